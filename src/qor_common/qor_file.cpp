@@ -1,0 +1,89 @@
+#include "qor_file.h"
+
+#include "qor_list.h"
+#include "qor_log.h"
+#include "qor_string.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+namespace {
+
+// Warnings of the recursion are reported under the public entry point.
+const char* const kListingFunction =
+    "bool_t qor_getFilesListInDirectory(const qor::String&, qor::List<qor::String>&, bool_t)";
+
+#define QOR_LISTING_WARNING(...) \
+    qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", kListingFunction, __VA_ARGS__)
+
+// The folders being listed, innermost first: a symbolic link back to one of them would recurse forever.
+struct FolderBeingListed {
+    dev_t m_device;
+    ino_t m_inode;
+    const FolderBeingListed* m_parent;
+
+    bool contains(dev_t device, ino_t inode) const
+    {
+        for (const FolderBeingListed* folder = this; folder != NULL; folder = folder->m_parent)
+            if (folder->m_device == device && folder->m_inode == inode)
+                return true;
+        return false;
+    }
+};
+
+bool_t listFolder(const qor::String& path, qor::List<qor::String>& files, bool_t recursive,
+                  const FolderBeingListed* parent)
+{
+    qor::String folder = path;
+    if (folder.m_size > 1 && folder.m_data[folder.m_size - 2] == '/')
+        folder.assignUTF8SubString(path.m_data, path.m_size - 2);
+
+    DIR* directory = opendir(folder.m_data);
+    if (directory == NULL) {
+        QOR_LISTING_WARNING("Unable to open directory: %s", folder.m_data);
+        return 0;
+    }
+
+    FolderBeingListed self = {0, 0, parent};
+    struct stat folderStatus;
+    if (fstat(dirfd(directory), &folderStatus) == 0) {
+        self.m_device = folderStatus.st_dev;
+        self.m_inode = folderStatus.st_ino;
+    }
+
+    while (struct dirent* entry = readdir(directory)) {
+        if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0)
+            continue;
+        qor::String entryPath = folder;
+        entryPath += "/";
+        entryPath += entry->d_name;
+
+        struct stat status;
+        if (stat(entryPath.m_data, &status) != 0) {
+            QOR_LISTING_WARNING("Unable to get stat from file path: %s", entryPath.m_data);
+            continue;
+        }
+        if (S_ISDIR(status.st_mode) && recursive) {
+            if (self.contains(status.st_dev, status.st_ino))
+                continue;
+            if (!listFolder(entryPath, files, recursive, &self)) {
+                QOR_LISTING_WARNING("Unable to get file in sub directory: %s", entryPath.m_data);
+                closedir(directory);
+                return 0;
+            }
+            continue;
+        }
+        files.pushBack(entryPath);
+    }
+    closedir(directory);
+    return 1;
+}
+
+} // namespace
+
+bool_t qor_getFilesListInDirectory(const qor::String& path, qor::List<qor::String>& files, bool_t recursive)
+{
+    return listFolder(path, files, recursive, NULL);
+}

@@ -1,0 +1,447 @@
+// The machinery shared by the hash containers: one insertion-ordered chain of entries plus an
+// array of bucket lists that point at the same entries.
+#ifndef QOR_HASHCHAIN_H
+#define QOR_HASHCHAIN_H
+
+#include "qor_types.h"
+#include "qor_allocator.h"
+#include "qor_hash.h"
+#include "qor_list.h"
+
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+namespace qor {
+
+// A position in the chain: the container, the entry (null at the end position) and the entry
+// before it (the last entry at the end position). Equal only when all three fields are.
+template <typename Container, typename Entry>
+class HashChainIterator {
+public:
+    HashChainIterator() : m_container(nullptr), m_current(nullptr), m_previous(nullptr) {}
+    HashChainIterator(const Container* container, Entry* current, Entry* previous)
+        : m_container(container), m_current(current), m_previous(previous) {}
+
+    // At the end position advancing changes nothing.
+    HashChainIterator& operator++()
+    {
+        if (m_current != nullptr) {
+            m_previous = m_current;
+            m_current = m_current->m_next;
+        }
+        return *this;
+    }
+    HashChainIterator operator++(int)
+    {
+        HashChainIterator before = *this;
+        ++*this;
+        return before;
+    }
+
+    // Stepping back from the end position lands on the last entry; at the first nothing changes.
+    HashChainIterator& operator--()
+    {
+        if (m_previous != nullptr) {
+            m_current = m_previous;
+            m_previous = m_previous->m_prev;
+        }
+        return *this;
+    }
+    HashChainIterator operator--(int)
+    {
+        HashChainIterator before = *this;
+        --*this;
+        return before;
+    }
+
+    Entry& operator*() const { return *m_current; }
+    Entry* operator->() const { return m_current; }
+
+    bool operator==(const HashChainIterator& other) const
+    {
+        return m_container == other.m_container && m_current == other.m_current && m_previous == other.m_previous;
+    }
+    bool operator!=(const HashChainIterator& other) const { return !(*this == other); }
+
+    const Container* m_container;
+    Entry* m_current;
+    Entry* m_previous;
+};
+
+// Stand-by item handed out by front/back of an empty map or set. Plain items (numbers, pointers,
+// guid_t) are zero-filled at every call; zero bytes are no valid class item (qor::String), so
+// those get a freshly default-constructed item instead.
+template <typename T>
+struct HashPlaceholder {
+    static const bool IS_PLAIN =
+        std::is_trivially_default_constructible<T>::value && std::is_trivially_destructible<T>::value;
+
+    // Allocated once per operation and instantiation, never freed.
+    static T* create(Allocator* allocator)
+    {
+        T* block = static_cast<T*>(allocateBlock(allocator, sizeof(T)));
+        memset(static_cast<void*>(block), 0, sizeof(T));
+        if (!IS_PLAIN)
+            new (static_cast<void*>(block)) T();
+        return block;
+    }
+
+    static T& reset(T* block)
+    {
+        if (!IS_PLAIN)
+            block->~T();
+        memset(static_cast<void*>(block), 0, sizeof(T));
+        if (!IS_PLAIN)
+            new (static_cast<void*>(block)) T();
+        return *block;
+    }
+};
+
+// Chain and bucket operations over the public fields of a hash container `Table`: m_head,
+// m_tail (null unless two or more entries), m_size, m_buckets, m_bucketCount, m_allocator, and
+// the typedefs Entry, Key, KeyHash and KeyEqual. Entries carry m_first, m_hash, m_prev and m_next.
+template <typename Table>
+struct HashChain {
+    typedef typename Table::Entry Entry;
+    typedef typename Table::Key Key;
+    typedef typename Table::iterator iterator;
+    typedef List<Entry*> Bucket;
+    typedef typename Bucket::ListNode BucketNode;
+
+    static const unsigned long INITIAL_BUCKET_COUNT = 8;
+
+    static Entry* getLast(const Table& table) { return table.m_tail != nullptr ? table.m_tail : table.m_head; }
+
+    static iterator begin(const Table& table) { return iterator(&table, table.m_head, nullptr); }
+    static iterator end(const Table& table) { return iterator(&table, nullptr, getLast(table)); }
+
+    static Bucket& getBucket(const Table& table, unsigned int hash)
+    {
+        // The remainder, not a mask, even though the count is always 8 times a power of two.
+        return table.m_buckets[static_cast<unsigned long>(hash) % table.m_bucketCount];
+    }
+
+    // Walks the key's bucket from its first node; the stored hashes take no part in the test.
+    static BucketNode* lookupNode(const Table& table, const Key& key, unsigned int hash)
+    {
+        typename Table::KeyEqual equal;
+        for (BucketNode* node = getBucket(table, hash).m_head; node != nullptr; node = node->m_next) {
+            if (equal(key, node->m_item->m_first))
+                return node;
+        }
+        return nullptr;
+    }
+
+    static Entry* lookup(const Table& table, const Key& key, unsigned int hash)
+    {
+        BucketNode* node = lookupNode(table, key, hash);
+        return node != nullptr ? node->m_item : nullptr;
+    }
+
+    // An empty table answers at once, without hashing.
+    static Entry* find(const Table& table, const Key& key)
+    {
+        if (table.m_size == 0)
+            return nullptr;
+        return lookup(table, key, typename Table::KeyHash()(key));
+    }
+
+    static iterator positionOf(const Table& table, Entry* entry)
+    {
+        return entry != nullptr ? iterator(&table, entry, entry->m_prev) : end(table);
+    }
+
+    static void createBuckets(Table& table)
+    {
+        void* block = allocateBlock(table.m_allocator, table.m_bucketCount * sizeof(Bucket));
+        table.m_buckets = static_cast<Bucket*>(block);
+        for (unsigned long i = 0; i < table.m_bucketCount; ++i) {
+            new (static_cast<void*>(table.m_buckets + i)) Bucket();
+            table.m_buckets[i].setAllocatorUnsafe(table.m_allocator);
+        }
+    }
+
+    static void destroyBuckets(Table& table)
+    {
+        for (unsigned long i = 0; i < table.m_bucketCount; ++i)
+            table.m_buckets[i].~Bucket();
+        freeBlock(table.m_allocator, table.m_buckets);
+        table.m_buckets = nullptr;
+    }
+
+    // Files every entry into the (empty) bucket lists in chain order, by its stored hash.
+    static void reorderBuckets(Table& table)
+    {
+        for (Entry* entry = table.m_head; entry != nullptr; entry = entry->m_next)
+            getBucket(table, entry->m_hash).pushBack(entry);
+    }
+
+    // Called for a key known to be absent, before its entry exists: the first key creates 8
+    // buckets; afterwards the count doubles when size + 1 would pass 7/10 of it (integer maths).
+    static void makeRoomForNewKey(Table& table)
+    {
+        if (table.m_size == 0) {
+            table.m_bucketCount = INITIAL_BUCKET_COUNT;
+            createBuckets(table);
+            return;
+        }
+        if (table.m_size + 1 <= 7 * table.m_bucketCount / 10)
+            return;
+        destroyBuckets(table);
+        table.m_bucketCount *= 2;
+        createBuckets(table);
+        reorderBuckets(table);
+    }
+
+    static void* allocateEntry(Table& table) { return allocateBlock(table.m_allocator, sizeof(Entry)); }
+
+    // Destroys the value before the key (reverse member order) and frees the entry.
+    static void destroyEntry(Table& table, Entry* entry)
+    {
+        entry->~Entry();
+        freeBlock(table.m_allocator, entry);
+    }
+
+    static void linkBack(Table& table, Entry* entry)
+    {
+        if (table.m_head == nullptr) {
+            table.m_head = entry;
+            return;
+        }
+        Entry* last = getLast(table);
+        entry->m_prev = last;
+        last->m_next = entry;
+        table.m_tail = entry;
+    }
+
+    static void linkFront(Table& table, Entry* entry)
+    {
+        if (table.m_head != nullptr) {
+            entry->m_next = table.m_head;
+            table.m_head->m_prev = entry;
+            if (table.m_tail == nullptr)
+                table.m_tail = table.m_head;
+        }
+        table.m_head = entry;
+    }
+
+    static void linkBefore(Table& table, Entry* entry, Entry* next)
+    {
+        if (next == table.m_head) {
+            linkFront(table, entry);
+            return;
+        }
+        entry->m_prev = next->m_prev;
+        entry->m_next = next;
+        next->m_prev->m_next = entry;
+        next->m_prev = entry;
+    }
+
+    // Within a bucket, entries stand in the order they were added since the last growth.
+    static void addToBucket(Table& table, Entry* entry) { getBucket(table, entry->m_hash).pushBack(entry); }
+
+    // Takes the entry out of the chain, its bucket and the count, without destroying it.
+    static void detach(Table& table, Entry* entry, BucketNode* node)
+    {
+        if (entry == table.m_head)
+            table.m_head = entry->m_next;
+        if (entry == table.m_tail)
+            table.m_tail = entry->m_prev;
+        if (table.m_tail == table.m_head)
+            table.m_tail = nullptr;
+        if (entry->m_prev != nullptr)
+            entry->m_prev->m_next = entry->m_next;
+        if (entry->m_next != nullptr)
+            entry->m_next->m_prev = entry->m_prev;
+        --table.m_size;
+
+        Bucket& bucket = getBucket(table, entry->m_hash);
+        typename Bucket::iterator position(&bucket, node, node->m_prev);
+        bucket.remove(position);
+    }
+
+    // Finds the key's entry and detaches it; null when it is absent.
+    static Entry* detachKey(Table& table, const Key& key)
+    {
+        if (table.m_size == 0)
+            return nullptr;
+        BucketNode* node = lookupNode(table, key, typename Table::KeyHash()(key));
+        if (node == nullptr)
+            return nullptr;
+        Entry* entry = node->m_item;
+        detach(table, entry, node);
+        return entry;
+    }
+
+    // Detaches this very entry, found through its stored hash; null when it is not in the table.
+    // Serves keys that are not equal to themselves (NaN), which a search by key never finds.
+    static Entry* detachEntry(Table& table, Entry* entry)
+    {
+        for (BucketNode* node = getBucket(table, entry->m_hash).m_head; node != nullptr; node = node->m_next) {
+            if (node->m_item == entry) {
+                detach(table, entry, node);
+                return entry;
+            }
+        }
+        return nullptr;
+    }
+
+    // Back to the constructed state (allocator and reference count aside) once the last entry went.
+    static void releaseBucketsIfEmpty(Table& table)
+    {
+        if (table.m_size != 0)
+            return;
+        destroyBuckets(table);
+        table.m_bucketCount = 0;
+    }
+
+    // Positions without an entry, or of another table, designate nothing that can be removed.
+    static bool designatesEntry(const Table& table, const iterator& position)
+    {
+        return table.m_size != 0 && position.m_container == &table && position.m_current != nullptr;
+    }
+
+    // A key that is not equal to itself can only be removed as that entry.
+    static bool isSelfEqual(const Key& key) { return typename Table::KeyEqual()(key, key); }
+
+    // Removes first through last, both included, through the table's removeByPosition. A walk
+    // that runs off the end of the chain without meeting `last` stops there.
+    static void removeRange(Table& table, const iterator& first, const iterator& last)
+    {
+        if (first.m_container != &table)
+            return;
+        iterator position = first;
+        for (;;) {
+            Entry* removed = position.m_current;
+            Entry* next = removed != nullptr ? removed->m_next : nullptr;
+            if (position == last) {
+                table.removeByPosition(position);
+                return;
+            }
+            if (removed == nullptr)
+                return;
+            table.removeByPosition(position);
+            // The removed address only serves the comparison with `last`.
+            position = iterator(&table, next, removed);
+        }
+    }
+
+    static void clear(Table& table)
+    {
+        if (table.m_head == nullptr)
+            return;
+        Entry* entry = table.m_head;
+        while (entry != nullptr) {
+            Entry* next = entry->m_next;
+            destroyEntry(table, entry);
+            entry = next;
+        }
+        destroyBuckets(table);
+        table.m_head = nullptr;
+        table.m_tail = nullptr;
+        table.m_size = 0;
+        table.m_bucketCount = 0;
+    }
+
+    template <typename T>
+    static void exchange(T& first, T& second)
+    {
+        T kept = first;
+        first = second;
+        second = kept;
+    }
+
+    // Everything but the reference counts changes hands.
+    static void swap(Table& table, Table& other)
+    {
+        exchange(table.m_head, other.m_head);
+        exchange(table.m_tail, other.m_tail);
+        exchange(table.m_size, other.m_size);
+        exchange(table.m_buckets, other.m_buckets);
+        exchange(table.m_bucketCount, other.m_bucketCount);
+        exchange(table.m_allocator, other.m_allocator);
+    }
+};
+
+// The grouping containers (multimap, multiset) keep one entry per distinct key holding all of its
+// values, and remember in m_lastEntry the entry that the last addition went to, so that runs of
+// additions under one key skip hashing. `Table` adds m_lastEntry, the typedef Values and the
+// static countValues(const Values&).
+template <typename Table>
+struct HashGroupChain : HashChain<Table> {
+    typedef HashChain<Table> Chain;
+    typedef typename Chain::Entry Entry;
+    typedef typename Chain::Key Key;
+
+    // The entry that takes a value under `key`, created (empty) at the head or tail of the chain
+    // when the key is new. `existed` reports only whether the key was already present.
+    static Entry* enter(Table& table, const Key& key, bool_t* existed, bool atFront)
+    {
+        if (table.m_lastEntry != nullptr && typename Table::KeyEqual()(table.m_lastEntry->m_first, key)) {
+            if (existed != nullptr)
+                *existed = 1;
+            return table.m_lastEntry;
+        }
+        const unsigned int hash = typename Table::KeyHash()(key);
+        if (table.m_size != 0) {
+            Entry* found = Chain::lookup(table, key, hash);
+            if (found != nullptr) {
+                if (existed != nullptr)
+                    *existed = 1;
+                table.m_lastEntry = found;
+                return found;
+            }
+        }
+        Chain::makeRoomForNewKey(table);
+        Entry* entry = new (Chain::allocateEntry(table)) Entry(key, hash);
+        if (atFront)
+            Chain::linkFront(table, entry);
+        else
+            Chain::linkBack(table, entry);
+        Chain::addToBucket(table, entry);
+        ++table.m_size;
+        if (existed != nullptr)
+            *existed = 0;
+        table.m_lastEntry = entry;
+        return entry;
+    }
+
+    // Destroys a detached entry with its values; the number of values it held, 0 for none.
+    static unsigned long discard(Table& table, Entry* entry)
+    {
+        if (entry == nullptr)
+            return 0;
+        if (entry == table.m_lastEntry)
+            table.m_lastEntry = nullptr;
+        const unsigned long count = Table::countValues(entry->m_second);
+        Chain::destroyEntry(table, entry);
+        Chain::releaseBucketsIfEmpty(table);
+        return count;
+    }
+
+    static unsigned long removeByPosition(Table& table, typename Chain::iterator& position)
+    {
+        if (!Chain::designatesEntry(table, position))
+            return 0;
+        if (Chain::isSelfEqual(position.m_current->m_first))
+            return table.remove(position.m_current->m_first);
+        return discard(table, Chain::detachEntry(table, position.m_current));
+    }
+
+    static void clear(Table& table)
+    {
+        Chain::clear(table);
+        table.m_lastEntry = nullptr;
+    }
+
+    static void swap(Table& table, Table& other)
+    {
+        Chain::swap(table, other);
+        Chain::exchange(table.m_lastEntry, other.m_lastEntry);
+    }
+};
+
+} // namespace qor
+
+#endif

@@ -1,0 +1,26 @@
+// Logging: one prefixed line per message, to the time-stamped log file of the current application data.
+#ifndef QOR_LOG_H
+#define QOR_LOG_H
+
+#include "qor_types.h"
+
+void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
+                  const char* function, const char* format, ...) __attribute__((format(printf, 6, 7)));
+
+qor::LogLevelEnum qor_getLogLevel();
+void qor_setLogLevel(qor::LogLevelEnum level);
+
+// Logs "assert(<condition>)" at level ERROR and ends the process with a failure status.
+[[noreturn]] void qor_assertFailed(const char* function, const char* condition);
+
+#define QOR_LOG_ERROR(...) qor_printLog("unknown", 1, qor::LOG_LEVEL_ERROR, "ERROR", __PRETTY_FUNCTION__, __VA_ARGS__)
+#define QOR_LOG_WARNING(...) qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", __PRETTY_FUNCTION__, __VA_ARGS__)
+#define QOR_LOG_INFO(...) qor_printLog("unknown", 0, qor::LOG_LEVEL_INFO, "INFO", __PRETTY_FUNCTION__, __VA_ARGS__)
+#define QOR_LOG_DEBUG(...) qor_printLog("unknown", 0, qor::LOG_LEVEL_DEBUG, "DEBUG", __PRETTY_FUNCTION__, __VA_ARGS__)
+#define QOR_LOG_TRACE(...) qor_printLog("unknown", 0, qor::LOG_LEVEL_TRACE, "TRACE", __PRETTY_FUNCTION__, __VA_ARGS__)
+
+// A broken internal invariant: logged as "assert(%s)" and fatal.
+#define QOR_ASSERT(condition) \
+    do { if (!(condition)) qor_assertFailed(__PRETTY_FUNCTION__, #condition); } while (0)
+
+#endif

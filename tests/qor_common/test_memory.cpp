@@ -1,0 +1,132 @@
+#include "qor_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct RoundingCase {
+    unsigned long requested;
+    unsigned long counted;
+};
+
+TEST(Memory, BlocksAreCountedByRoundedSizeAndReleasedExactly) {
+    const RoundingCase cases[] = {{1, 8}, {8, 8}, {9, 16}, {16, 16}, {17, 24}};
+    unsigned long before = qor_getProcessMemoryAmount();
+    void* blocks[5];
+    unsigned long expected = 0;
+    for (int i = 0; i < 5; ++i) {
+        blocks[i] = qor_tryMalloc(cases[i].requested);
+        ASSERT_NE(blocks[i], nullptr);
+        expected += cases[i].counted;
+        // The whole rounded area belongs to the caller.
+        std::memset(blocks[i], 0xAB, cases[i].counted);
+    }
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, expected);
+    for (void* block : blocks) qor_free(block);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+TEST(Memory, ZeroSizeAndNullAreNoAllocations) {
+    unsigned long before = qor_getProcessMemoryAmount();
+    EXPECT_EQ(qor_tryMalloc(0), nullptr);
+    EXPECT_EQ(qor_tryMalloc0(0), nullptr);
+    qor_free(nullptr);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+TEST(Memory, ZeroedAllocationClearsTheRoundedArea) {
+    unsigned char* block = static_cast<unsigned char*>(qor_tryMalloc0(5));
+    ASSERT_NE(block, nullptr);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(block[i], 0) << i;
+    qor_free(block);
+}
+
+TEST(Memory, OverflowingSizesFailInsteadOfWrapping) {
+    unsigned long before = qor_getProcessMemoryAmount();
+    EXPECT_EQ(qor_tryMalloc(~0UL), nullptr);
+    EXPECT_EQ(qor_tryMalloc(~0UL - 7), nullptr);
+    EXPECT_EQ(qor_tryMalloc0(~0UL - 20), nullptr);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+TEST(Memory, ReallocGrowsKeepingOldRoundedBytesAndZeroesTheRest) {
+    unsigned char* block = static_cast<unsigned char*>(qor_malloc(3));
+    for (int i = 0; i < 8; ++i) block[i] = static_cast<unsigned char>(i + 1);
+    unsigned char* grown = static_cast<unsigned char*>(qor_tryRealloc0(block, 100));
+    ASSERT_NE(grown, nullptr);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(grown[i], i + 1);
+    for (int i = 8; i < 104; ++i) EXPECT_EQ(grown[i], 0) << i;
+    qor_free(grown);
+}
+
+TEST(Memory, ReallocEdgeCases) {
+    unsigned long before = qor_getProcessMemoryAmount();
+    void* fromNull = qor_tryRealloc(nullptr, 10);
+    ASSERT_NE(fromNull, nullptr);
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, 16u);
+    EXPECT_EQ(qor_tryRealloc(fromNull, 0), nullptr);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+TEST(Memory, FailedReallocKeepsTheOldBlock) {
+    char* block = static_cast<char*>(qor_malloc(16));
+    std::strcpy(block, "still here");
+    EXPECT_EQ(qor_tryRealloc(block, ~0UL - 3), nullptr);
+    EXPECT_STREQ(block, "still here");
+    qor_free(block);
+}
+
+TEST(Memory, ShrinkCopiesOnlyTheNewSize) {
+    char* block = static_cast<char*>(qor_malloc(32));
+    std::memcpy(block, "abcdefghijklmnopqrstuvwxyz01234", 32);
+    char* shrunk = static_cast<char*>(qor_realloc(block, 4));
+    EXPECT_EQ(std::memcmp(shrunk, "abcd", 4), 0);
+    qor_free(shrunk);
+}
+
+TEST(MemoryDeathTest, PlainFormsAbortOnZeroSize) {
+    EXPECT_DEATH(qor_malloc(0), "");
+    EXPECT_DEATH(qor_malloc0(0), "");
+    EXPECT_DEATH(
+        {
+            void* block = qor_malloc(8);
+            qor_realloc(block, 0);
+        },
+        "");
+}
+
+TEST(Memory, MemcmpOrdersByLengthFirst) {
+    struct Case {
+        const char* first;
+        unsigned long firstSize;
+        const char* second;
+        unsigned long secondSize;
+        int sign;
+    };
+    const Case cases[] = {
+        {"aaa", 3, "z", 1, 1}, {"z", 1, "aaa", 3, -1}, {"", 0, "", 0, 0},
+        {"abc", 3, "abc", 3, 0}, {"abd", 3, "abc", 3, 1}, {"\x01", 1, "\xff", 1, -1},
+    };
+    for (const Case& c : cases) {
+        int result = qor_memcmp(c.first, c.firstSize, c.second, c.secondSize);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.first << " vs " << c.second;
+    }
+}
+
+#if defined(QOR_REPLACE_GLOBAL_NEW)
+TEST(Memory, GlobalNewGoesThroughTheCountedAllocator) {
+    unsigned long before = qor_getProcessMemoryAmount();
+    char* single = new char;
+    char* array = new char[0];
+    EXPECT_NE(single, array);
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, 16u);
+    delete single;
+    delete[] array;
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+#endif
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "qor_process.h"
+#include "qor_string.h"
+
+#include "test_runtimeSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+TEST(ProcessIdentity, IdAndShortName)
+{
+    EXPECT_EQ(qor_getCurrentProcessId(), (int)getpid());
+    qor::String name("stale");
+    ASSERT_EQ(qor_getCurrentProcessName(name), 1);
+    // The kernel keeps at most 15 bytes of the name; the line feed is gone.
+    std::string expected = std::string(program_invocation_short_name).substr(0, 15);
+    EXPECT_STREQ(name.m_data, expected.c_str());
+    EXPECT_EQ(name.getLength(), expected.size());
+}
+
+TEST(SharedLibrary, LoadsResolvesAndFrees)
+{
+    void* library = qor_loadLibrary(qor::String("libz.so.1"), 1, 0, 0);
+    ASSERT_NE(library, nullptr);
+    typedef const char* (*VersionFunction)();
+    VersionFunction version = (VersionFunction)qor_getProcAddress(library, qor::String("zlibVersion"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version()[0], '1');
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(qor_getProcAddress(library, qor::String("noSuchSymbolAnywhere")), nullptr);
+    EXPECT_EQ(qor_loadLibrary(qor::String("libNoSuchLibrary.so.7"), 1, 0, 0), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    void* eager = qor_loadLibrary(qor::String("libz.so.1"), 0, 1, 1);
+    EXPECT_NE(eager, nullptr);
+    qor_freeLibrary(eager);
+    qor_freeLibrary(library);
+}
+
+TEST(SharedLibrary, NullHandlesAreWarnedAbout)
+{
+    runtime_test::LoggedRun log;
+    EXPECT_EQ(qor_getProcAddress(nullptr, qor::String("zlibVersion")), nullptr);
+    qor_freeLibrary(nullptr);
+    EXPECT_TRUE(log.hasWarning("void* qor_getProcAddress(void*, const qor::String&)",
+                               "Unable to getProcAddress from NULL handle"))
+        << log.logText();
+    EXPECT_TRUE(log.hasWarning("void qor_freeLibrary(void*)", "Trying to freeLibrary with NULL handle: nothing to do"))
+        << log.logText();
+}
+
+namespace {
+
+class WorkingDirectory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char* previous = getcwd(nullptr, 0);
+        m_previous = previous;
+        free(previous);
+        m_folder = runtime_test::realPath(runtime_test::makeTemporaryFolder());
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(chdir(m_previous.c_str()), 0);
+        runtime_test::removeTree(m_folder);
+    }
+
+    std::string m_previous;
+    std::string m_folder;
+};
+
+} // namespace
+
+TEST_F(WorkingDirectory, SetThenGetEndsWithSlash)
+{
+    ASSERT_EQ(qor_setCurrentWorkingDirectory(qor::String(m_folder.c_str())), 1);
+    qor::String directory;
+    ASSERT_EQ(qor_getCurrentWorkingDirectory(directory), 1);
+    EXPECT_EQ(std::string(directory.m_data), m_folder + "/");
+}
+
+TEST_F(WorkingDirectory, FailuresWarnAndChangeNothing)
+{
+    ASSERT_EQ(chdir(m_folder.c_str()), 0);
+    runtime_test::LoggedRun log;
+    EXPECT_EQ(qor_setCurrentWorkingDirectory(qor::String((m_folder + "/missing").c_str())), 0);
+    EXPECT_TRUE(log.hasWarning("bool_t qor_setCurrentWorkingDirectory(const qor::String&)",
+                               "Failed to set current working directory"))
+        << log.logText();
+
+    // A working directory deeper than the 1024-byte buffer cannot be read.
+    std::string deep = m_folder;
+    ASSERT_EQ(chdir(m_folder.c_str()), 0);
+    while (deep.size() <= 1100) {
+        ASSERT_EQ(mkdir(std::string(200, 'd').c_str(), 0755), 0);
+        ASSERT_EQ(chdir(std::string(200, 'd').c_str()), 0);
+        deep += "/" + std::string(200, 'd');
+    }
+    qor::String directory("unchanged");
+    EXPECT_EQ(qor_getCurrentWorkingDirectory(directory), 0);
+    EXPECT_STREQ(directory.m_data, "unchanged");
+    EXPECT_TRUE(log.hasWarning("bool_t qor_getCurrentWorkingDirectory(qor::String&)",
+                               "Unable to get current working directory. getcwd returned with error"))
+        << log.logText();
+}
+
+TEST(ProcessDirectory, IsTheExecutablesFolder)
+{
+    std::string executable = runtime_test::realPath("/proc/self/exe");
+    qor::String directory;
+    ASSERT_EQ(qor_getCurrentProcessDirectory(directory), 1);
+    EXPECT_EQ(std::string(directory.m_data), executable.substr(0, executable.rfind('/') + 1));
+}
+
+TEST(ProcessDirectory, DerivedFromTheExecutablePath)
+{
+    struct Case {
+        const char* executable;
+        bool_t found;
+        const char* directory;
+    };
+    const Case cases[] = {
+        {"/opt/app/prog", 1, "/opt/app/"},
+        {"/opt/app/bin64/prog", 1, "/opt/app/bin64/"},
+        {"/prog", 0, "untouched"},
+        {"prog", 0, "untouched"},
+    };
+    for (const Case& c : cases) {
+        qor::String directory("untouched");
+        EXPECT_EQ(qor::getProcessDirectoryFromExecutablePath(qor::String(c.executable), directory), c.found)
+            << c.executable;
+        EXPECT_STREQ(directory.m_data, c.directory) << c.executable;
+    }
+}
+
+TEST_F(WorkingDirectory, LongLinkTargetsAreReadWhole)
+{
+    // Targets around and beyond the first 1024-byte read must never come back cut.
+    for (size_t length : {1, 1023, 1024, 1025, 3000}) {
+        std::string target = "/" + std::string(length - 1, 't');
+        std::string link = m_folder + "/link" + std::to_string(length);
+        ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+        qor::String read;
+        ASSERT_EQ(qor_readSymbolicLink(link.c_str(), read), 1) << length;
+        EXPECT_EQ(read.getLength(), length);
+        EXPECT_EQ(std::string(read.m_data), target) << length;
+    }
+    qor::String read("unchanged");
+    EXPECT_EQ(qor_readSymbolicLink((m_folder + "/missing").c_str(), read), 0);
+    EXPECT_STREQ(read.m_data, "unchanged");
+}
