@@ -71,30 +71,37 @@ public:
 
 // Stand-by item handed out by front/back of an empty map or set. Plain items (numbers, pointers,
 // guid_t) are zero-filled at every call; zero bytes are no valid class item (qor::String), so
-// those get a freshly default-constructed item instead.
+// those get a freshly default-constructed item instead. Items that cannot be default-constructed
+// stay zero-filled bytes.
 template <typename T>
 struct HashPlaceholder {
-    static const bool IS_PLAIN =
-        std::is_trivially_default_constructible<T>::value && std::is_trivially_destructible<T>::value;
+    static constexpr bool IS_CONSTRUCTED =
+        std::is_default_constructible<T>::value &&
+        !(std::is_trivially_default_constructible<T>::value && std::is_trivially_destructible<T>::value);
 
     // Allocated once per operation and instantiation, never freed.
     static T* create(Allocator* allocator)
     {
         T* block = static_cast<T*>(allocateBlock(allocator, sizeof(T)));
         memset(static_cast<void*>(block), 0, sizeof(T));
-        if (!IS_PLAIN)
-            new (static_cast<void*>(block)) T();
+        construct(block);
         return block;
     }
 
     static T& reset(T* block)
     {
-        if (!IS_PLAIN)
+        if constexpr (IS_CONSTRUCTED)
             block->~T();
         memset(static_cast<void*>(block), 0, sizeof(T));
-        if (!IS_PLAIN)
-            new (static_cast<void*>(block)) T();
+        construct(block);
         return *block;
+    }
+
+private:
+    static void construct(T* block)
+    {
+        if constexpr (IS_CONSTRUCTED)
+            new (static_cast<void*>(block)) T();
     }
 };
 
@@ -118,7 +125,7 @@ struct HashChain {
 
     static Bucket& getBucket(const Table& table, unsigned int hash)
     {
-        // The remainder, not a mask, even though the count is always 8 times a power of two.
+        // Bucket index: the hash modulo the bucket count.
         return table.m_buckets[static_cast<unsigned long>(hash) % table.m_bucketCount];
     }
 

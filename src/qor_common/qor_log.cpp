@@ -3,6 +3,7 @@
 #include "qor_applicationData.h"
 #include "qor_process.h"
 #include "qor_string.h"
+#include "qor_textConversion.h"
 #include "qor_threading.h"
 
 #include <cstdarg>

@@ -5,6 +5,7 @@
 #include "qor_main.h"
 #include "qor_types.h"
 
+#include <cstdarg>
 #include <string>
 
 namespace qor {
@@ -165,6 +166,17 @@ public:
     unsigned int parseBraketsUInt32(char open, char close) const;
     void parseCsvString(char separator, List<String>& list) const;
     bool_t compareTruncatedString(const String& pattern) const;
+
+    // Index range "first..last"; 0xFFFFFFFE marks an open side.
+    Pair<unsigned int, unsigned int> parseRangeUInt32() const;
+    // "name[content]" or "name[content,range]": the content, and the range when one is given.
+    String parseBraketsStringAndIndexRange(String name, char open, char close,
+                                           Pair<unsigned int, unsigned int>* range) const;
+
+    // Case-name maps: each name of a table to its index; "x[i]" entries match 'x[7]' with index 7.
+    static HashMap<String, unsigned int>* createMapOfStringCases(unsigned int count, const char** names);
+    static unsigned int getCaseFromString(const String& text, unsigned int& index,
+                                          const HashMap<String, unsigned int>& map);
 
     // Paths: a backslash separator wins over a slash.
     String getDirectoryName() const;

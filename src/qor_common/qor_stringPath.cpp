@@ -84,7 +84,6 @@ void String::getStringPathRoot(const String& path, String& root, String& rest)
     }
 }
 
-#ifdef QOR_STRING_TEXT_RANGES
 // ---- case-name maps
 
 HashMap<String, unsigned int>* String::createMapOfStringCases(unsigned int count, const char** names)
@@ -121,7 +120,6 @@ unsigned int String::getCaseFromString(const String& text, unsigned int& index,
     return position->m_second;
 }
 
-#endif
 
 // ---- printing and shared constants
 

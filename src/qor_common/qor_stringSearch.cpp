@@ -324,7 +324,6 @@ bool_t String::compareTruncatedString(const String& pattern) const
     return lastLength <= restLength && memcmp(rest + restLength - lastLength, piece, lastLength) == 0;
 }
 
-#ifdef QOR_STRING_TEXT_RANGES
 Pair<unsigned int, unsigned int> String::parseRangeUInt32() const
 {
     static const String RANGE_SEPARATOR("..");
@@ -361,6 +360,5 @@ String String::parseBraketsStringAndIndexRange(String name, char open, char clos
     return content;
 }
 
-#endif
 
 } // namespace qor

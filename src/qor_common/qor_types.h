@@ -43,6 +43,8 @@ class ApplicationData;
 class RefCountedData;
 template <typename T> class Array;
 template <typename T> class List;
+template <typename A, typename B> class Pair;
+template <typename K, typename V> class HashMap;
 
 } // namespace qor
 

@@ -186,6 +186,6 @@ TEST(HashMultiSet, ValueSetsDoNotUseTheAllocator)
     EXPECT_EQ(3, CountingAllocator::s_allocations);
     EXPECT_EQ(20u, multiset.count(1));
     EXPECT_EQ(nullptr, multiset.front()->m_allocator);
-    EXPECT_EQ(1u, multiset.popFront() == 20u);
+    EXPECT_EQ(20u, multiset.popFront());
     EXPECT_EQ(3, CountingAllocator::s_frees);
 }

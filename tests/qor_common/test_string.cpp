@@ -115,6 +115,11 @@ TEST(StringConstruct, CopyOfADegenerateStringKeepsSizeZero) {
     EXPECT_EQ(copy.m_size, 0u);
     EXPECT_EQ(copy.getLength(), 0u);
     EXPECT_EQ(copy.m_data[0], 0);
+
+    // Its stale bytes are not text.
+    String appended("x");
+    appended += s;
+    EXPECT_EQ(bytesOf(appended), "x");
 }
 
 TEST(StringLifetime, ReleaseDropsAnOwnerOrDeletesTheLastOne) {

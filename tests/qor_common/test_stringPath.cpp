@@ -97,7 +97,6 @@ TEST(StringPath, PathRoot)
     }
 }
 
-#ifdef QOR_STRING_TEXT_RANGES
 TEST(StringPath, CaseNameMaps)
 {
     const char* names[] = {"name", "values[i]", "points[i]"};
@@ -132,7 +131,6 @@ TEST(StringPath, CaseNameMaps)
     delete map;
 }
 
-#endif
 
 TEST(StringPath, PrintWritesTheBytesAsTheyAre)
 {

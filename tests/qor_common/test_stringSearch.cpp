@@ -208,7 +208,6 @@ TEST(StringSearch, ParseCsvString)
     }
 }
 
-#ifdef QOR_STRING_TEXT_RANGES
 TEST(StringSearch, ParseRangeUInt32)
 {
     const unsigned int OPEN = 0xFFFFFFFE;
@@ -258,7 +257,6 @@ TEST(StringSearch, ParseBraketsStringAndIndexRange)
                                                                                         nullptr)));
 }
 
-#endif
 
 TEST(StringSearch, CompareTruncatedString)
 {
