@@ -1,22 +1,37 @@
 #include "qor_applicationData.h"
 
 #include "qor_log.h"
+#include "qor_process.h"
 
 namespace {
 
 qor::ApplicationData* g_curr_applicationData = nullptr;
 
+// Keys of the callback maps: the format name alone, or the class GUID with it.
+struct FormatKey {
+    qor::String operator()(const qor::String& format) const { return format; }
+};
+
+struct ClassFormatKey {
+    const guid_t& m_classGUID;
+    qor::Pair<guid_t, qor::String> operator()(const qor::String& format) const
+    {
+        return qor::Pair<guid_t, qor::String>(m_classGUID, format);
+    }
+};
+
 // Registers one callback under every comma-separated name; the newest registration goes in front.
-template <typename Callback>
-void addCallbackForFormats(qor::ApplicationData* data, qor::HashMap<qor::String, qor::List<Callback>*>& map,
-                           const qor::String& formats, Callback callback) {
+template <typename Key, typename Callback, typename MakeKey>
+void addCallbackForFormats(qor::ApplicationData* data, qor::HashMap<Key, qor::List<Callback>*>& map,
+                           const qor::String& formats, Callback callback, const MakeKey& makeKey)
+{
     qor::List<qor::String> names;
     formats.parseCsvString(',', names);
     data->m_callbacksLock.writeLock();
     for (auto it = names.begin(); it != names.end(); ++it) {
         qor::List<Callback>** slot = nullptr;
         qor::List<Callback>* fresh = new qor::List<Callback>();
-        if (!map.pushBack(*it, fresh, &slot)) {
+        if (!map.pushBack(makeKey(*it), fresh, &slot)) {
             delete fresh;
             (*slot)->pushFront(callback);
         } else {
@@ -26,37 +41,98 @@ void addCallbackForFormats(qor::ApplicationData* data, qor::HashMap<qor::String,
     data->m_callbacksLock.unlock();
 }
 
-// Finds the front callback of a format under the read lock; it is called after the lock is released.
-template <typename Callback>
-Callback findFrontCallback(qor::HashMap<qor::String, qor::List<Callback>*>& map, const qor::String& format) {
-    qor::ApplicationData* data = qor_getApplicationData();
-    if (data == nullptr) return nullptr;
-    Callback callback = nullptr;
+// The front callback of a key, taken under the read lock (null when nothing is registered); the
+// caller runs it after the lock is released, so a callback may use the registry itself.
+template <typename Key, typename Callback>
+bool_t findFrontCallback(qor::ApplicationData* data, qor::HashMap<Key, qor::List<Callback>*>& map, const Key& key,
+                         Callback& callback)
+{
+    callback = nullptr;
     data->m_callbacksLock.readLock();
-    auto it = map.find(format);
-    if (it != map.end() && (*it).m_second != nullptr && !(*it).m_second->isEmpty()) callback = (*it).m_second->front();
+    auto it = map.find(key);
+    bool_t found = it != map.end() && (*it).m_second != nullptr && !(*it).m_second->isEmpty();
+    if (found) callback = (*it).m_second->front();
     data->m_callbacksLock.unlock();
-    return callback;
+    return found;
 }
 
-template <typename Callback>
-void deleteCallbackLists(qor::HashMap<qor::String, qor::List<Callback>*>& map) {
+template <typename Key, typename Callback>
+void deleteCallbackLists(qor::HashMap<Key, qor::List<Callback>*>& map)
+{
     for (auto it = map.begin(); it != map.end(); ++it) delete (*it).m_second;
     map.clear();
+}
+
+// deinitialize: every entry owns a list, anything else is a broken registry.
+template <typename Key, typename Callback>
+void deleteCheckedCallbackLists(qor::HashMap<Key, qor::List<Callback>*>& map)
+{
+    for (auto it1 = map.begin(); it1 != map.end(); ++it1) {
+        QOR_ASSERT(it1->m_second != NULL);
+        delete it1->m_second;
+    }
+    map.clear();
+}
+
+// File name made absolute below the working directory, with "/" separators only.
+qor::String getFullFilePath(const qor::String& fileName)
+{
+    qor::String fullPath;
+    if (!(fileName.m_size > 1 && fileName.m_data[0] == '/')) qor_getCurrentWorkingDirectory(fullPath);
+    fullPath += fileName;
+    for (size_t i = 0; i + 1 < fullPath.m_size; ++i)
+        if (fullPath.m_data[i] == '\\') fullPath.m_data[i] = '/';
+    return fullPath;
+}
+
+// The given format, or else the text after the last "." of the path (empty without one).
+qor::String getFileFormatUsed(const qor::String& format, const qor::String& fullPath)
+{
+    if (format.m_size > 1) return format;
+    for (size_t i = fullPath.m_size; i-- > 0;)
+        if (fullPath.m_data[i] == '.') return qor::String(fullPath.m_data + i + 1);
+    return qor::String("");
 }
 
 } // namespace
 
 namespace qor {
 
-ApplicationData::ApplicationData() : m_logLevel(LOG_LEVEL_DEBUG), m_logFileOpened(0), m_logFile(nullptr) {
-    for (unsigned int& state : m_moduleStates) state = MODULE_STATE_NOT_TRIED;
+ModuleFunctionTable::ModuleFunctionTable(unsigned int entryCount)
+    : m_entries(new objectAllocator_FUNC[entryCount]()), m_entryCount(entryCount)
+{
 }
 
-ApplicationData::~ApplicationData() {
-    // The registry owns the callback lists; the log stream stays open until the process ends.
+ModuleFunctionTable::~ModuleFunctionTable() { delete[] m_entries; }
+
+ApplicationData::ApplicationData()
+    : m_logLevel(LOG_LEVEL_DEBUG), m_logFileOpened(0), m_core(new ModuleFunctionTable(CORE_FUNCTION_TABLE_SIZE)),
+      m_spareTable(new ModuleFunctionTable(SPARE_FUNCTION_TABLE_SIZE)),
+      m_graphics(new ModuleFunctionTable(GRAPHICS_FUNCTION_TABLE_SIZE)),
+      m_gui(new ModuleFunctionTable(GUI_FUNCTION_TABLE_SIZE)),
+      m_project(new ModuleFunctionTable(PROJECT_FUNCTION_TABLE_SIZE)),
+      m_system(new ModuleFunctionTable(SYSTEM_FUNCTION_TABLE_SIZE)), m_logFile(nullptr), m_pluginModulesManager(nullptr)
+{
+    for (unsigned int& state : m_moduleStates) state = MODULE_STATE_NOT_TRIED;
+    for (moduleInitialize_FUNC& entryPoint : m_moduleEntryPoints) entryPoint = nullptr;
+}
+
+ApplicationData::~ApplicationData()
+{
+    // The registry owns the callback lists and the function tables; the log stream stays open
+    // until the process ends and the plug-in manager is released by deinitialize only.
     deleteCallbackLists(m_compressDataCallbacks);
     deleteCallbackLists(m_decompressDataCallbacks);
+    deleteCallbackLists(m_importFromDataCallbacks);
+    deleteCallbackLists(m_exportToDataCallbacks);
+    deleteCallbackLists(m_importFromFileCallbacks);
+    deleteCallbackLists(m_exportToFileCallbacks);
+    delete m_core;
+    delete m_spareTable;
+    delete m_graphics;
+    delete m_gui;
+    delete m_project;
+    delete m_system;
 }
 
 void ApplicationData::openLogFile(const String& path) {
@@ -100,13 +176,46 @@ void ApplicationData::printStringOnLogFile(const String& text) {
     m_logLock.unlock();
 }
 
-bool_t ApplicationData::commonInitialize() {
-    unsigned int& state = m_moduleStates[MODULE_COMMON];
+bool_t ApplicationData::startModule(ModuleEnum module, moduleInitialize_FUNC entryPoint)
+{
+    unsigned int& state = m_moduleStates[module];
     if (state == MODULE_STATE_FAILED) return 0;
     if (state == MODULE_STATE_STARTED) return 1;
-    bool_t started = qor::commonInitialize(this);
+    // The state is written only once the entry point has returned: a module that starts its
+    // dependencies sees itself as not tried until it is done.
+    bool_t started = entryPoint != nullptr && entryPoint(this) != 0;
     state = started ? MODULE_STATE_STARTED : MODULE_STATE_FAILED;
     return started;
+}
+
+// Common has no installable entry point: its start call always runs qor::commonInitialize.
+#define QOR_DEFINE_MODULE_START_CALL(module, startCall) \
+    bool_t ApplicationData::startCall() \
+    { \
+        return startModule(module, module == MODULE_COMMON ? &qor::commonInitialize : m_moduleEntryPoints[module]); \
+    }
+QOR_APPLICATION_MODULES(QOR_DEFINE_MODULE_START_CALL)
+#undef QOR_DEFINE_MODULE_START_CALL
+
+void ApplicationData::deinitialize()
+{
+    for (auto it = m_deinitializers.begin(); it != m_deinitializers.end(); ++it) {
+        QOR_ASSERT(*it != NULL);
+        (*it)();
+    }
+    m_objectAllocators.clear();
+    deleteCheckedCallbackLists(m_compressDataCallbacks);
+    deleteCheckedCallbackLists(m_decompressDataCallbacks);
+    deleteCheckedCallbackLists(m_importFromDataCallbacks);
+    deleteCheckedCallbackLists(m_exportToDataCallbacks);
+    deleteCheckedCallbackLists(m_importFromFileCallbacks);
+    deleteCheckedCallbackLists(m_exportToFileCallbacks);
+    m_deinitializers.clear();
+    for (unsigned int module = 0; module < MODULE_COUNT; ++module) {
+        m_moduleEntryPoints[module] = nullptr;
+        m_moduleStates[module] = MODULE_STATE_NOT_TRIED;
+    }
+    // The plug-in modules manager joins with the plug-in modules: it is released here then.
 }
 
 } // namespace qor
@@ -141,36 +250,163 @@ bool_t qor_getApplicationProcessDirectory(qor::String& out) {
     return 1;
 }
 
-void qor_addCompressDataCallback(const qor::String& formats, qor::compressData_FUNC callback) {
+void qor_addCompressDataCallback(const qor::String& formats, qor::compressData_FUNC callback)
+{
     qor::ApplicationData* data = qor_getApplicationData();
     if (data == nullptr) {
         QOR_LOG_WARNING("Application data is NULL, cannot add compressData callback for formats: %s", formats.m_data);
         return;
     }
-    addCallbackForFormats(data, data->m_compressDataCallbacks, formats, callback);
+    addCallbackForFormats(data, data->m_compressDataCallbacks, formats, callback, FormatKey());
 }
 
-void qor_addDecompressDataCallback(const qor::String& formats, qor::decompressData_FUNC callback) {
+void qor_addDecompressDataCallback(const qor::String& formats, qor::decompressData_FUNC callback)
+{
     qor::ApplicationData* data = qor_getApplicationData();
     if (data == nullptr) {
         QOR_LOG_WARNING("Application data is NULL, cannot add decompressData callback for formats: %s", formats.m_data);
         return;
     }
-    addCallbackForFormats(data, data->m_decompressDataCallbacks, formats, callback);
+    addCallbackForFormats(data, data->m_decompressDataCallbacks, formats, callback, FormatKey());
 }
 
-unsigned long qor_compressData(const qor::String& format, const void* source, unsigned long sourceSize,
-                               qor::Array<unsigned char>& output, unsigned char shrink) {
+void qor_addImportFromDataCallback(const guid_t& classGUID, const qor::String& formats,
+                                   qor::importFromData_FUNC callback)
+{
     qor::ApplicationData* data = qor_getApplicationData();
-    if (data == nullptr) return 0;
-    qor::compressData_FUNC callback = findFrontCallback(data->m_compressDataCallbacks, format);
-    return callback != nullptr ? callback(source, sourceSize, output, shrink) : 0;
+    if (data == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot add loadFromData callback for formats: %s", formats.m_data);
+        return;
+    }
+    addCallbackForFormats(data, data->m_importFromDataCallbacks, formats, callback, ClassFormatKey{classGUID});
 }
 
-unsigned long qor_decompressData(const qor::String& format, const void* source, unsigned long sourceSize,
-                                 void* destination, unsigned long capacity) {
+void qor_addExportToDataCallback(const guid_t& classGUID, const qor::String& formats, qor::exportToData_FUNC callback)
+{
     qor::ApplicationData* data = qor_getApplicationData();
-    if (data == nullptr) return 0;
-    qor::decompressData_FUNC callback = findFrontCallback(data->m_decompressDataCallbacks, format);
-    return callback != nullptr ? callback(source, sourceSize, destination, capacity) : 0;
+    if (data == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot add saveToData callback for formats: %s", formats.m_data);
+        return;
+    }
+    addCallbackForFormats(data, data->m_exportToDataCallbacks, formats, callback, ClassFormatKey{classGUID});
+}
+
+void qor_addImportFromFileCallback(const guid_t& classGUID, const qor::String& formats,
+                                   qor::importFromFile_FUNC callback)
+{
+    qor::ApplicationData* data = qor_getApplicationData();
+    if (data == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot add loadFromFile callback for formats: %s", formats.m_data);
+        return;
+    }
+    addCallbackForFormats(data, data->m_importFromFileCallbacks, formats, callback, ClassFormatKey{classGUID});
+}
+
+void qor_addExportToFileCallback(const guid_t& classGUID, const qor::String& formats, qor::exportToFile_FUNC callback)
+{
+    qor::ApplicationData* data = qor_getApplicationData();
+    if (data == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot add SaveToFile callback for formats: %s", formats.m_data);
+        return;
+    }
+    addCallbackForFormats(data, data->m_exportToFileCallbacks, formats, callback, ClassFormatKey{classGUID});
+}
+
+size_t qor_compressData(const qor::String& format, const void* source, size_t sourceSize,
+                        qor::Array<unsigned char>& output, bool_t shrink)
+{
+    qor::ApplicationData* data = qor_getApplicationData();
+    if (data == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot compress data with format %s", format.m_data);
+        return 0;
+    }
+    qor::compressData_FUNC compressDataCallback;
+    if (!findFrontCallback(data, data->m_compressDataCallbacks, format, compressDataCallback)) return 0;
+    QOR_ASSERT(compressDataCallback != NULL);
+    return compressDataCallback(source, sourceSize, output, shrink);
+}
+
+size_t qor_decompressData(const qor::String& format, const void* source, size_t sourceSize, void* destination,
+                          size_t capacity)
+{
+    qor::ApplicationData* data = qor_getApplicationData();
+    if (data == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot decompress data with format %s", format.m_data);
+        return 0;
+    }
+    qor::decompressData_FUNC decompressDataCallback;
+    if (!findFrontCallback(data, data->m_decompressDataCallbacks, format, decompressDataCallback)) return 0;
+    QOR_ASSERT(decompressDataCallback != NULL);
+    return decompressDataCallback(source, sourceSize, destination, capacity);
+}
+
+qor::IObject* qor_importFromData(const guid_t& classGUID, qor::VariableTypeEnum type,
+                                 const qor::Array<unsigned char>& data, const qor::String& format,
+                                 qor::IDataFormatInfo* formatInfo)
+{
+    qor::ApplicationData* appData = qor_getApplicationData();
+    if (appData == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot import file format %s from data", format.m_data);
+        return nullptr;
+    }
+    qor::importFromData_FUNC importFromDataCallback;
+    if (!findFrontCallback(appData, appData->m_importFromDataCallbacks, ClassFormatKey{classGUID}(format),
+                           importFromDataCallback))
+        return nullptr;
+    QOR_ASSERT(importFromDataCallback != NULL);
+    return importFromDataCallback(type, data, format, formatInfo);
+}
+
+bool_t qor_exportToData(const guid_t& classGUID, qor::IObject* object, qor::Array<unsigned char>& output,
+                        const qor::String& format, const qor::IDataFormatInfo* formatInfo)
+{
+    qor::ApplicationData* appData = qor_getApplicationData();
+    if (appData == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot export file format %s to data", format.m_data);
+        return 0;
+    }
+    qor::exportToData_FUNC exportToDataCallback;
+    if (!findFrontCallback(appData, appData->m_exportToDataCallbacks, ClassFormatKey{classGUID}(format),
+                           exportToDataCallback))
+        return 0;
+    QOR_ASSERT(exportToDataCallback != NULL);
+    return exportToDataCallback(object, output, format, formatInfo);
+}
+
+qor::IObject* qor_importFromFile(const guid_t& classGUID, qor::VariableTypeEnum type, const qor::String& fileName,
+                                 const qor::String& format, qor::IDataFormatInfo* formatInfo)
+{
+    qor::String fullPath = getFullFilePath(fileName);
+    qor::ApplicationData* appData = qor_getApplicationData();
+    if (appData == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot import file format %s from file %s", format.m_data,
+                        fullPath.m_data);
+        return nullptr;
+    }
+    qor::String formatUsed = getFileFormatUsed(format, fullPath);
+    qor::importFromFile_FUNC importFromFileCallback;
+    if (!findFrontCallback(appData, appData->m_importFromFileCallbacks, ClassFormatKey{classGUID}(formatUsed),
+                           importFromFileCallback))
+        return nullptr;
+    QOR_ASSERT(importFromFileCallback != NULL);
+    return importFromFileCallback(type, fullPath, formatUsed, formatInfo);
+}
+
+bool_t qor_exportToFile(const guid_t& classGUID, qor::IObject* object, const qor::String& fileName,
+                        const qor::String& format, const qor::IDataFormatInfo* formatInfo)
+{
+    qor::String fullPath = getFullFilePath(fileName);
+    qor::ApplicationData* appData = qor_getApplicationData();
+    if (appData == nullptr) {
+        QOR_LOG_WARNING("Application data is NULL, cannot export file format %s to file %s", format.m_data,
+                        fullPath.m_data);
+        return 0;
+    }
+    qor::String formatUsed = getFileFormatUsed(format, fullPath);
+    qor::exportToFile_FUNC exportToFileCallback;
+    if (!findFrontCallback(appData, appData->m_exportToFileCallbacks, ClassFormatKey{classGUID}(formatUsed),
+                           exportToFileCallback))
+        return 0;
+    QOR_ASSERT(exportToFileCallback != NULL);
+    return exportToFileCallback(object, fullPath, formatUsed, formatInfo);
 }

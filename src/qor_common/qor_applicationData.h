@@ -8,6 +8,8 @@
 #include "qor_array.h"
 #include "qor_hashmap.h"
 #include "qor_list.h"
+#include "qor_main.h"
+#include "qor_pair.h"
 #include "qor_string.h"
 #include "qor_threading.h"
 
@@ -15,11 +17,25 @@
 
 namespace qor {
 
-typedef unsigned long (*compressData_FUNC)(const void* source, unsigned long sourceSize, Array<unsigned char>& output,
-                                           bool_t shrink);
-typedef unsigned long (*decompressData_FUNC)(const void* source, unsigned long sourceSize, void* destination,
-                                             unsigned long capacity);
+class IObject;
+class IDataFormatInfo;
+class IPluginModulesManager;
+
+typedef size_t (*compressData_FUNC)(const void* source, size_t sourceSize, Array<unsigned char>& output,
+                                    bool_t shrink);
+typedef size_t (*decompressData_FUNC)(const void* source, size_t sourceSize, void* destination, size_t capacity);
+typedef IObject* (*importFromData_FUNC)(VariableTypeEnum type, const Array<unsigned char>& data, const String& format,
+                                        IDataFormatInfo* formatInfo);
+typedef bool_t (*exportToData_FUNC)(IObject* object, Array<unsigned char>& output, const String& format,
+                                    const IDataFormatInfo* formatInfo);
+typedef IObject* (*importFromFile_FUNC)(VariableTypeEnum type, const String& path, const String& format,
+                                        IDataFormatInfo* formatInfo);
+typedef bool_t (*exportToFile_FUNC)(IObject* object, const String& path, const String& format,
+                                    const IDataFormatInfo* formatInfo);
 typedef void (*deinitialize_FUNC)();
+typedef bool_t (*moduleInitialize_FUNC)(ApplicationData* applicationData);
+// Makes a new object of one class; the caller owns it.
+typedef IObject* (*objectAllocator_FUNC)();
 
 // Start state of a module behind a memoised initialise call.
 enum ModuleStateEnum : unsigned int {
@@ -28,34 +44,62 @@ enum ModuleStateEnum : unsigned int {
     MODULE_STATE_FAILED = 2,
 };
 
-// Position of each component module's start state.
-enum ModuleEnum : unsigned int {
-    MODULE_COMMON = 0,
-    MODULE_CORE,
-    MODULE_GEOMETRY,
-    MODULE_PICTURE,
-    MODULE_SAMPLE,
-    MODULE_SYSTEM,
-    MODULE_PROJECT,
-    MODULE_ENGINE,
-    MODULE_AUDIO,
-    MODULE_GRAPHICS,
-    MODULE_PHYSICS,
-    MODULE_CAIRO,
-    MODULE_VULKAN,
-    MODULE_SHADERC,
-    MODULE_OPENAL_SOFT,
-    MODULE_OGG_VORBIS,
-    MODULE_GUI,
-    MODULE_LANGUAGE,
-    MODULE_SHADER,
-    MODULE_REMOTE,
-    MODULE_COUNT
+// The component modules in the order of their start states, with their memoised start calls.
+#define QOR_APPLICATION_MODULES(X) \
+    X(MODULE_COMMON, commonInitialize) \
+    X(MODULE_CORE, coreInitialize) \
+    X(MODULE_GEOMETRY, geometryInitialize) \
+    X(MODULE_PICTURE, pictureInitialize) \
+    X(MODULE_SAMPLE, sampleInitialize) \
+    X(MODULE_SYSTEM, systemInitialize) \
+    X(MODULE_PROJECT, projectInitialize) \
+    X(MODULE_ENGINE, engineInitialize) \
+    X(MODULE_AUDIO, audioInitialize) \
+    X(MODULE_GRAPHICS, graphicsInitialize) \
+    X(MODULE_PHYSICS, physicsInitialize) \
+    X(MODULE_CAIRO, libCairoInitialize) \
+    X(MODULE_VULKAN, libVulkanInitialize) \
+    X(MODULE_SHADERC, libShadercInitialize) \
+    X(MODULE_OPENAL_SOFT, libOpenALSoftInitialize) \
+    X(MODULE_OGG_VORBIS, libOggVorbisInitialize) \
+    X(MODULE_GUI, guiInitialize) \
+    X(MODULE_LANGUAGE, languageInitialize) \
+    X(MODULE_SHADER, shaderInitialize) \
+    X(MODULE_REMOTE, remoteInitialize)
+
+#define QOR_MODULE_ENUMERATOR(module, startCall) module,
+enum ModuleEnum : unsigned int { QOR_APPLICATION_MODULES(QOR_MODULE_ENUMERATOR) MODULE_COUNT };
+#undef QOR_MODULE_ENUMERATOR
+
+// A module's table of creators and services at fixed positions, guarded by its own lock. The
+// registry only allocates and frees it; the owning module fills it, qor_createObject reads it.
+struct ModuleFunctionTable {
+    explicit ModuleFunctionTable(unsigned int entryCount);
+    ~ModuleFunctionTable();
+
+    objectAllocator_FUNC* m_entries;
+    unsigned int m_entryCount;
+    RWLock m_lock;
+
+private:
+    ModuleFunctionTable(const ModuleFunctionTable&) = delete;
+    ModuleFunctionTable& operator=(const ModuleFunctionTable&) = delete;
+};
+
+// Entry counts of the module function tables.
+enum ModuleFunctionTableSizeEnum : unsigned int {
+    CORE_FUNCTION_TABLE_SIZE = 288,
+    SPARE_FUNCTION_TABLE_SIZE = 4,
+    GRAPHICS_FUNCTION_TABLE_SIZE = 63,
+    GUI_FUNCTION_TABLE_SIZE = 68,
+    PROJECT_FUNCTION_TABLE_SIZE = 99,
+    SYSTEM_FUNCTION_TABLE_SIZE = 22,
 };
 
 class ApplicationData {
 public:
     ApplicationData();
+    // Frees what the registry owns; it neither deinitialises the modules nor closes the log stream.
     virtual ~ApplicationData();
 
     // Opens the log stream; a relative path is taken below the application directory.
@@ -65,8 +109,16 @@ public:
     virtual bool_t isLogFileStdout();
     virtual void printStringOnLogFile(const String& text);
 
-    // Starts the common module at most once; a failure sticks until the modules are taken down.
-    bool_t commonInitialize();
+    // Memoised module starts: each module is started at most once, and a failure (a missing entry
+    // point included) sticks until deinitialize. commonInitialize calls qor::commonInitialize; the
+    // others call the entry point that the caller installed in m_moduleEntryPoints.
+#define QOR_DECLARE_MODULE_START_CALL(module, startCall) bool_t startCall();
+    QOR_APPLICATION_MODULES(QOR_DECLARE_MODULE_START_CALL)
+#undef QOR_DECLARE_MODULE_START_CALL
+
+    // Runs the deinitialisers (most recently started module first), empties the class and callback
+    // registries and returns every module to "not tried" with no entry point.
+    void deinitialize();
 
     unsigned int m_logLevel;
     String m_logFilePath;
@@ -75,18 +127,43 @@ public:
     String m_applicationDirectory;
     String m_applicationProcessDirectory;
 
-    // Compressors and decompressors by format name; the front of each list is the one used.
+    // Class name to allocator; the first registration of a name stays.
+    HashMap<String, objectAllocator_FUNC> m_objectAllocators;
+    RWLock m_objectAllocatorsLock;
+
+    // Callbacks by format name (and class GUID); the front of each list is the one used.
     HashMap<String, List<compressData_FUNC>*> m_compressDataCallbacks;
     HashMap<String, List<decompressData_FUNC>*> m_decompressDataCallbacks;
+    HashMap<Pair<guid_t, String>, List<importFromData_FUNC>*> m_importFromDataCallbacks;
+    HashMap<Pair<guid_t, String>, List<exportToData_FUNC>*> m_exportToDataCallbacks;
+    HashMap<Pair<guid_t, String>, List<importFromFile_FUNC>*> m_importFromFileCallbacks;
+    HashMap<Pair<guid_t, String>, List<exportToFile_FUNC>*> m_exportToFileCallbacks;
+    // Guards the six callback maps and m_serializerFileFormats.
     RWLock m_callbacksLock;
+    // File format name (extension) to serializer family: "raw", "qbf", "xml" or "json".
+    HashMap<String, String> m_serializerFileFormats;
+    RWLock m_spareLock;
 
     unsigned int m_moduleStates[MODULE_COUNT];
     // Each module's start-up pushes its deinitialiser to the front: dependents run first.
     List<deinitialize_FUNC> m_deinitializers;
 
+    ModuleFunctionTable* m_core;
+    ModuleFunctionTable* m_spareTable;
+    ModuleFunctionTable* m_graphics;
+    ModuleFunctionTable* m_gui;
+    ModuleFunctionTable* m_project;
+    ModuleFunctionTable* m_system;
+
+    // Indexed by ModuleEnum; the common slot stays null (common starts through qor::commonInitialize).
+    moduleInitialize_FUNC m_moduleEntryPoints[MODULE_COUNT];
+
     FILE* m_logFile;
+    IPluginModulesManager* m_pluginModulesManager;
 
 private:
+    bool_t startModule(ModuleEnum module, moduleInitialize_FUNC entryPoint);
+
     ApplicationData(const ApplicationData&) = delete;
     ApplicationData& operator=(const ApplicationData&) = delete;
 };
@@ -100,11 +177,31 @@ void qor_setApplicationData(qor::ApplicationData* data);
 bool_t qor_getApplicationDirectory(qor::String& out);
 bool_t qor_getApplicationProcessDirectory(qor::String& out);
 
+// Callback registries. `formats` is a comma-separated list of format names; the newest callback
+// registered for a key is the one called. Lookups call the callback after releasing the lock.
 void qor_addCompressDataCallback(const qor::String& formats, qor::compressData_FUNC callback);
 void qor_addDecompressDataCallback(const qor::String& formats, qor::decompressData_FUNC callback);
-unsigned long qor_compressData(const qor::String& format, const void* source, unsigned long sourceSize,
-                               qor::Array<unsigned char>& output, unsigned char shrink);
-unsigned long qor_decompressData(const qor::String& format, const void* source, unsigned long sourceSize,
-                                 void* destination, unsigned long capacity);
+void qor_addImportFromDataCallback(const guid_t& classGUID, const qor::String& formats,
+                                   qor::importFromData_FUNC callback);
+void qor_addExportToDataCallback(const guid_t& classGUID, const qor::String& formats, qor::exportToData_FUNC callback);
+void qor_addImportFromFileCallback(const guid_t& classGUID, const qor::String& formats,
+                                   qor::importFromFile_FUNC callback);
+void qor_addExportToFileCallback(const guid_t& classGUID, const qor::String& formats, qor::exportToFile_FUNC callback);
+
+size_t qor_compressData(const qor::String& format, const void* source, size_t sourceSize,
+                        qor::Array<unsigned char>& output, bool_t shrink);
+size_t qor_decompressData(const qor::String& format, const void* source, size_t sourceSize, void* destination,
+                          size_t capacity);
+qor::IObject* qor_importFromData(const guid_t& classGUID, qor::VariableTypeEnum type,
+                                 const qor::Array<unsigned char>& data, const qor::String& format,
+                                 qor::IDataFormatInfo* formatInfo);
+bool_t qor_exportToData(const guid_t& classGUID, qor::IObject* object, qor::Array<unsigned char>& output,
+                        const qor::String& format, const qor::IDataFormatInfo* formatInfo);
+// A relative file name is taken below the current working directory; an empty format name means
+// the file's extension.
+qor::IObject* qor_importFromFile(const guid_t& classGUID, qor::VariableTypeEnum type, const qor::String& fileName,
+                                 const qor::String& format, qor::IDataFormatInfo* formatInfo);
+bool_t qor_exportToFile(const guid_t& classGUID, qor::IObject* object, const qor::String& fileName,
+                        const qor::String& format, const qor::IDataFormatInfo* formatInfo);
 
 #endif

@@ -1,0 +1,289 @@
+#include "qor_base64.h"
+
+#include "qor_memory.h"
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+const char BASE64_ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+const unsigned char BASE64_INVALID = 0xFF;
+
+// Index of each byte in the alphabet, or BASE64_INVALID; built once, on first use.
+struct DecodingTable {
+    unsigned char m_indices[256];
+
+    DecodingTable()
+    {
+        memset(m_indices, BASE64_INVALID, sizeof(m_indices));
+        for (unsigned char i = 0; i < 64; ++i)
+            m_indices[static_cast<unsigned char>(BASE64_ALPHABET[i])] = i;
+    }
+};
+
+const unsigned char* getDecodingTable()
+{
+    static const DecodingTable table;
+    return table.m_indices;
+}
+
+// 4 * ceil(n / 3), false when it does not fit an int (the C functions report sizes as int).
+bool getEncodedLength(size_t dataLen, size_t& encodedLength)
+{
+    const size_t groups = dataLen / 3 + (dataLen % 3 != 0 ? 1 : 0);
+    if (groups > static_cast<size_t>(INT_MAX) / 4)
+        return false;
+    encodedLength = groups * 4;
+    return true;
+}
+
+// The part of a text that is decoded: with three or more trailing '=', only two count as padding
+// and the rest is ignored. False for a text whose counted length is not a multiple of 4.
+struct DecodingExtent {
+    size_t counted;  // characters decoded
+    size_t padding;  // '=' among them, 0 to 2
+    size_t decodedSize;
+};
+
+bool getDecodingExtent(const char* text, DecodingExtent& extent)
+{
+    const size_t length = strlen(text);
+    size_t run = 0;
+    while (run < length && text[length - 1 - run] == '=')
+        ++run;
+    extent.counted = run >= 3 ? length - run + 2 : length;
+    extent.padding = run < 2 ? run : 2;
+    if (extent.counted % 4 != 0 || extent.counted > static_cast<size_t>(INT_MAX) / 3 * 4)
+        return false;
+    extent.decodedSize = extent.counted / 4 * 3 - extent.padding;
+    return true;
+}
+
+} // namespace
+
+int base64_encode(char* out, size_t outLen, const unsigned char* data, size_t dataLen)
+{
+    size_t encodedLength;
+    if (data == nullptr || out == nullptr || !getEncodedLength(dataLen, encodedLength) || outLen < encodedLength + 1)
+        return -1;
+    char* cursor = out;
+    size_t i = 0;
+    for (; i + 3 <= dataLen; i += 3) {
+        const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
+                                    (static_cast<unsigned long>(data[i + 1]) << 8) | data[i + 2];
+        *cursor++ = BASE64_ALPHABET[(group >> 18) & 0x3F];
+        *cursor++ = BASE64_ALPHABET[(group >> 12) & 0x3F];
+        *cursor++ = BASE64_ALPHABET[(group >> 6) & 0x3F];
+        *cursor++ = BASE64_ALPHABET[group & 0x3F];
+    }
+    const size_t rest = dataLen - i;
+    if (rest != 0) {
+        unsigned long group = static_cast<unsigned long>(data[i]) << 16;
+        if (rest == 2)
+            group |= static_cast<unsigned long>(data[i + 1]) << 8;
+        *cursor++ = BASE64_ALPHABET[(group >> 18) & 0x3F];
+        *cursor++ = BASE64_ALPHABET[(group >> 12) & 0x3F];
+        *cursor++ = rest == 2 ? BASE64_ALPHABET[(group >> 6) & 0x3F] : '=';
+        *cursor++ = '=';
+    }
+    *cursor = 0;
+    return static_cast<int>(encodedLength);
+}
+
+int base64_decode(unsigned char* out, size_t outLen, const char* text)
+{
+    const unsigned char* table = getDecodingTable();
+    if (text == nullptr || out == nullptr)
+        return -1;
+    if (text[0] == 0) {
+        if (outLen < 1)
+            return -1;
+        out[0] = 0;
+        return 0;
+    }
+    DecodingExtent extent;
+    if (!getDecodingExtent(text, extent) || outLen < extent.decodedSize + 1)
+        return -1;
+
+    unsigned char* cursor = out;
+    for (size_t groupStart = 0; groupStart < extent.counted; groupStart += 4) {
+        const bool lastGroup = groupStart + 4 == extent.counted;
+        // Padding may only close the last group: "x===" is never valid, "xx==" and "xxx=" are.
+        const size_t paddingHere = lastGroup ? extent.padding : 0;
+        unsigned long group = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const unsigned char c = static_cast<unsigned char>(text[groupStart + k]);
+            unsigned long sextet = 0;
+            if (k >= 4 - paddingHere) {
+                if (c != '=')
+                    return -1;
+            } else {
+                sextet = table[c];
+                if (sextet == BASE64_INVALID)
+                    return -1;
+            }
+            group = (group << 6) | sextet;
+        }
+        const size_t byteCount = 3 - paddingHere;
+        *cursor++ = static_cast<unsigned char>(group >> 16);
+        if (byteCount >= 2)
+            *cursor++ = static_cast<unsigned char>(group >> 8);
+        if (byteCount == 3)
+            *cursor++ = static_cast<unsigned char>(group);
+    }
+    *cursor = 0;
+    return static_cast<int>(extent.decodedSize);
+}
+
+char* base64_enc_malloc(const unsigned char* data, size_t len)
+{
+    size_t encodedLength;
+    if (!getEncodedLength(len, encodedLength))
+        return nullptr;
+    char* out = static_cast<char*>(qor_tryMalloc(encodedLength + 1));
+    if (out == nullptr)
+        return nullptr;
+    if (base64_encode(out, encodedLength + 1, data, len) < 0) {
+        qor_free(out);
+        return nullptr;
+    }
+    return out;
+}
+
+unsigned char* base64_dec_malloc(const char* text)
+{
+    // A text that cannot be decoded needs no buffer at all.
+    DecodingExtent extent = {0, 0, 0};
+    if (text != nullptr && text[0] != 0 && !getDecodingExtent(text, extent))
+        return nullptr;
+    unsigned char* out = static_cast<unsigned char*>(qor_tryMalloc(extent.decodedSize + 1));
+    if (out == nullptr)
+        return nullptr;
+    if (base64_decode(out, extent.decodedSize + 1, text) < 0) {
+        qor_free(out);
+        return nullptr;
+    }
+    return out;
+}
+
+void qor_encodeStringBase64(const qor::String& in, qor::String& out)
+{
+    char* encoded = base64_enc_malloc(reinterpret_cast<const unsigned char*>(in.m_data), in.getLength());
+    if (encoded == nullptr)
+        return;
+    out = encoded;
+    qor_free(encoded);
+}
+
+void qor_decodeStringBase64(const qor::String& in, qor::String& out)
+{
+    unsigned char* decoded = base64_dec_malloc(in.m_data);
+    if (decoded == nullptr)
+        return;
+    out = reinterpret_cast<const char*>(decoded);
+    qor_free(decoded);
+}
+
+namespace {
+
+struct Escape {
+    char character;
+    const char* text;
+};
+
+// The XML decoder tries the entities in this order.
+const Escape XML_ESCAPES[] = {
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"},
+};
+
+const Escape JSON_ESCAPES[] = {
+    {'\b', "\\b"}, {'\t', "\\t"}, {'\n', "\\n"}, {'\f', "\\f"}, {'\r', "\\r"}, {'"', "\\\""}, {'\\', "\\\\"},
+};
+
+template <size_t N>
+const Escape* findEscapeOfCharacter(const Escape (&escapes)[N], char c)
+{
+    for (const Escape& escape : escapes)
+        if (escape.character == c)
+            return &escape;
+    return nullptr;
+}
+
+// The escape whose whole text starts at `text` and lies within `end`.
+template <size_t N>
+const Escape* findEscapeAt(const Escape (&escapes)[N], const char* text, const char* end)
+{
+    for (const Escape& escape : escapes) {
+        const size_t length = strlen(escape.text);
+        if (static_cast<size_t>(end - text) >= length && memcmp(text, escape.text, length) == 0)
+            return &escape;
+    }
+    return nullptr;
+}
+
+// Copies runs of plain bytes in one append each. The input is copied first: `in` may be `out`.
+template <size_t N>
+void encodeEscapes(const Escape (&escapes)[N], const qor::String& in, qor::String& out)
+{
+    const qor::String source(in);
+    out.clear();
+    const char* text = source.m_data;
+    const size_t length = source.getLength();
+    size_t runStart = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const Escape* escape = findEscapeOfCharacter(escapes, text[i]);
+        if (escape == nullptr)
+            continue;
+        out.pushBackUTF8SubString(text + runStart, i - runStart);
+        out.pushBackUTF8String(escape->text);
+        runStart = i + 1;
+    }
+    out.pushBackUTF8SubString(text + runStart, length - runStart);
+}
+
+// `lead` starts every escape; an escape not recognised whole stays as plain text.
+template <size_t N>
+void decodeEscapes(const Escape (&escapes)[N], char lead, const qor::String& in, qor::String& out)
+{
+    const qor::String source(in);
+    out.clear();
+    const char* text = source.m_data;
+    const char* end = text + source.getLength();
+    const char* runStart = text;
+    const char* cursor = text;
+    while (cursor < end) {
+        const Escape* escape = *cursor == lead ? findEscapeAt(escapes, cursor, end) : nullptr;
+        if (escape == nullptr) {
+            ++cursor;
+            continue;
+        }
+        out.pushBackUTF8SubString(runStart, static_cast<size_t>(cursor - runStart));
+        out.pushBackAsciiCharacter(escape->character);
+        cursor += strlen(escape->text);
+        runStart = cursor;
+    }
+    out.pushBackUTF8SubString(runStart, static_cast<size_t>(end - runStart));
+}
+
+} // namespace
+
+void qor_encodeStringXmlSpecialCharacters(const qor::String& in, qor::String& out)
+{
+    encodeEscapes(XML_ESCAPES, in, out);
+}
+
+void qor_decodeStringXmlSpecialCharacters(const qor::String& in, qor::String& out)
+{
+    decodeEscapes(XML_ESCAPES, '&', in, out);
+}
+
+void qor_encodeStringJsonSpecialCharacters(const qor::String& in, qor::String& out)
+{
+    encodeEscapes(JSON_ESCAPES, in, out);
+}
+
+void qor_decodeStringJsonSpecialCharacters(const qor::String& in, qor::String& out)
+{
+    decodeEscapes(JSON_ESCAPES, '\\', in, out);
+}

@@ -1,0 +1,30 @@
+// Base64 (RFC 4648 standard alphabet, '=' padding, no line breaks) and the XML and JSON escapes of
+// text in files. Encoding and decoding are exact inverses on every text the writers produce.
+#ifndef QOR_BASE64_H
+#define QOR_BASE64_H
+
+#include "qor_string.h"
+#include "qor_types.h"
+
+#include <cstddef>
+
+// C buffers. The output is followed by a NUL and the sizes required count it; -1 on any failure
+// (partial output may stay in the buffer).
+int base64_encode(char* out, size_t outLen, const unsigned char* data, size_t dataLen);
+int base64_decode(unsigned char* out, size_t outLen, const char* text);
+// A new qor_malloc buffer (NUL-terminated), or null; the caller frees it with qor_free.
+char* base64_enc_malloc(const unsigned char* data, size_t len);
+unsigned char* base64_dec_malloc(const char* text);
+
+// `out` is left unchanged when the coding fails; the decoded text stops at the first NUL byte.
+void qor_encodeStringBase64(const qor::String& in, qor::String& out);
+void qor_decodeStringBase64(const qor::String& in, qor::String& out);
+
+// `in` and `out` may be the same string. XML escapes exactly " & ' < >, JSON exactly
+// backspace, tab, line feed, form feed, carriage return, " and backslash; anything else passes as it is.
+void qor_encodeStringXmlSpecialCharacters(const qor::String& in, qor::String& out);
+void qor_decodeStringXmlSpecialCharacters(const qor::String& in, qor::String& out);
+void qor_encodeStringJsonSpecialCharacters(const qor::String& in, qor::String& out);
+void qor_decodeStringJsonSpecialCharacters(const qor::String& in, qor::String& out);
+
+#endif

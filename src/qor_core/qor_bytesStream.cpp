@@ -1,0 +1,426 @@
+#include "qor_bytesStream.h"
+
+#include "qor_log.h"
+
+#include <cstring>
+
+// Fixed-width values travel as their in-memory bytes: that is the little-endian encoding only here.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the binary formats are little-endian");
+
+namespace qor {
+
+namespace {
+
+// The writer's block stack and the reader's block table: 64-bit entries in a byte array that
+// grows to the next power of two.
+Array<unsigned char>* createEntryTable()
+{
+    Array<unsigned char>* table = new Array<unsigned char>();
+    table->setAllocationModel(Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY,
+                              Array<unsigned char>::ALLOC_STEP_POWER_OF_TWO);
+    return table;
+}
+
+void pushEntry(Array<unsigned char>* table, uint64_t value)
+{
+    table->pushBackRange(&value, sizeof(value));
+}
+
+uint64_t readEntryAt(const Array<unsigned char>* table, uint64_t index)
+{
+    uint64_t value;
+    memcpy(&value, table->getData() + index * sizeof(uint64_t), sizeof(value));
+    return value;
+}
+
+void releaseArray(Array<unsigned char>*& array)
+{
+    if (array != nullptr)
+        array->release();
+    array = nullptr;
+}
+
+} // namespace
+
+// ---- writer
+
+BytesStreamWriter::BytesStreamWriter() : m_outputData(nullptr), m_position(0), m_blockStack(nullptr) {}
+
+BytesStreamWriter::~BytesStreamWriter()
+{
+    clear();
+}
+
+void BytesStreamWriter::clear()
+{
+    releaseArray(m_outputData);
+    releaseArray(m_blockStack);
+    m_position = 0;
+}
+
+void BytesStreamWriter::setOutputData(Array<unsigned char>* data)
+{
+    clear();
+    if (data != nullptr)
+        m_outputData = data->addRef();
+}
+
+Array<unsigned char>* BytesStreamWriter::getOutputData(bool_t addRef) const
+{
+    if (addRef && m_outputData != nullptr)
+        m_outputData->addRef();
+    return m_outputData;
+}
+
+bool_t BytesStreamWriter::appendBytes(const void* src, size_t len)
+{
+    const unsigned long sizeBefore = m_outputData->getSize();
+    m_outputData->pushBackRange(src, len);
+    // An array bound to fixed-size data refuses to grow: never count bytes that were not stored.
+    if (m_outputData->getSize() != sizeBefore + len) {
+        QOR_LOG_WARNING("Internal data cannot grow, cannot write %lu bytes", static_cast<unsigned long>(len));
+        return 0;
+    }
+    m_position += len;
+    return 1;
+}
+
+bool_t BytesStreamWriter::writeBytes(const void* src, size_t len)
+{
+    if (len == 0)
+        return 1;
+    if (m_outputData == nullptr) {
+        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        return 0;
+    }
+    return appendBytes(src, len);
+}
+
+bool_t BytesStreamWriter::writeSingleBoolean(const bool_t& value)
+{
+    const uint8_t byte = value == 1 ? 1 : 0;
+    return writeBytes(&byte, 1);
+}
+
+#define QOR_DEFINE_WRITE_SINGLE(X, word, type, code, width) \
+    bool_t BytesStreamWriter::writeSingle##word(const type& value) \
+    { \
+        static_assert(sizeof(type) == width, "kind width"); \
+        return writeBytes(&value, width); \
+    }
+QOR_KINDS_NUMBER(QOR_DEFINE_WRITE_SINGLE, )
+#undef QOR_DEFINE_WRITE_SINGLE
+
+unsigned long BytesStreamWriter::getSizeSingleUInt32Ext(const uint32_t& value, unsigned long* headerSize) const
+{
+    if (headerSize != nullptr)
+        *headerSize = 1;
+    if (value <= 0xFFu)
+        return 1;
+    if (value <= 0xFFFFu)
+        return 2;
+    if (value <= 0xFFFFFFu)
+        return 3;
+    return 4;
+}
+
+bool_t BytesStreamWriter::writeSingleUInt32Ext(const uint32_t& value)
+{
+    const unsigned long count = getSizeSingleUInt32Ext(value, nullptr);
+    const uint8_t lengthByte = static_cast<uint8_t>(count - 1);
+    if (!writeSingleUInt8(lengthByte))
+        return 0;
+    // Most significant byte first, starting at the first significant one.
+    uint32_t shifted = count == 4 ? value : value << ((4 - count) * 8);
+    for (unsigned long i = 0; i < count; ++i) {
+        const uint8_t byte = static_cast<uint8_t>(shifted >> 24);
+        if (!writeSingleUInt8(byte))
+            return 0;
+        shifted <<= 8;
+    }
+    return 1;
+}
+
+bool_t BytesStreamWriter::writeSingleInt32Ext(const int32_t& value)
+{
+    // The two's-complement pattern, no sign folding: every negative value takes four bytes.
+    const uint32_t pattern = static_cast<uint32_t>(value);
+    return writeSingleUInt32Ext(pattern);
+}
+
+bool_t BytesStreamWriter::writeMultipleBooleans(uint32_t count, const bool_t* values)
+{
+    for (uint32_t i = 0; i < count; ++i)
+        if (!writeSingleBoolean(values[i]))
+            return 0;
+    return 1;
+}
+
+#define QOR_DEFINE_WRITE_MULTIPLE(X, word, type, code, width) \
+    bool_t BytesStreamWriter::writeMultiple##word(uint32_t count, const type* values) \
+    { \
+        return writeBytes(values, static_cast<size_t>(count) * width); \
+    }
+QOR_KINDS_NUMBER(QOR_DEFINE_WRITE_MULTIPLE, )
+#undef QOR_DEFINE_WRITE_MULTIPLE
+
+bool_t BytesStreamWriter::beginBlock()
+{
+    if (m_outputData == nullptr) {
+        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        return 0;
+    }
+    if (m_blockStack == nullptr)
+        m_blockStack = createEntryTable();
+    const uint64_t placeholderPosition = m_position;
+    static const unsigned char placeholder[sizeof(uint64_t)] = {};
+    if (!appendBytes(placeholder, sizeof(placeholder)))
+        return 0;
+    pushEntry(m_blockStack, placeholderPosition);
+    return 1;
+}
+
+void BytesStreamWriter::endBlock()
+{
+    if (m_outputData == nullptr) {
+        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        return;
+    }
+    if (m_blockStack == nullptr || m_blockStack->getSize() < sizeof(uint64_t)) {
+        QOR_LOG_WARNING("No block is open, nothing to end");
+        return;
+    }
+    uint64_t placeholderPosition;
+    m_blockStack->popBackRange(&placeholderPosition, sizeof(placeholderPosition));
+    // Positions are offsets into the array only when it was empty when bound.
+    if (placeholderPosition > m_outputData->getSize() ||
+        m_outputData->getSize() - placeholderPosition < sizeof(uint64_t)) {
+        QOR_LOG_WARNING("Block size field at %lu lies outside the output data",
+                        static_cast<unsigned long>(placeholderPosition));
+        return;
+    }
+    const uint64_t contentSize = m_position - placeholderPosition - sizeof(uint64_t);
+    memcpy(m_outputData->getData() + placeholderPosition, &contentSize, sizeof(contentSize));
+}
+
+// ---- reader
+
+BytesStreamReader::BytesStreamReader()
+    : m_inputData(nullptr), m_position(0), m_groupStart(0), m_groupBase(0), m_groupCount(0), m_blockTable(nullptr),
+      m_groupClosed(0)
+{
+}
+
+BytesStreamReader::~BytesStreamReader()
+{
+    clear();
+}
+
+void BytesStreamReader::clear()
+{
+    releaseArray(m_inputData);
+    releaseArray(m_blockTable);
+    m_position = 0;
+    m_groupStart = 0;
+    m_groupBase = 0;
+    m_groupCount = 0;
+    m_groupClosed = 0;
+}
+
+void BytesStreamReader::setInputData(Array<unsigned char>* data)
+{
+    clear();
+    if (data != nullptr)
+        m_inputData = data->addRef();
+}
+
+Array<unsigned char>* BytesStreamReader::getInputData() const
+{
+    return m_inputData;
+}
+
+uint64_t BytesStreamReader::getInputSize() const
+{
+    return m_inputData != nullptr ? m_inputData->getSize() : 0;
+}
+
+uint64_t BytesStreamReader::getBlockTableEntryCount() const
+{
+    return m_blockTable != nullptr ? m_blockTable->getSize() / sizeof(uint64_t) : 0;
+}
+
+uint64_t BytesStreamReader::getBlockTableEntry(uint64_t index) const
+{
+    return readEntryAt(m_blockTable, index);
+}
+
+bool_t BytesStreamReader::readBytes(void* dst, size_t len)
+{
+    if (m_inputData == nullptr) {
+        QOR_LOG_WARNING("Unable to read bytes, internal data is NULL");
+        return 0;
+    }
+    const uint64_t size = m_inputData->getSize();
+    // Compared as "what is asked exceeds what is left", which cannot wrap.
+    if (m_position > size || len > size - m_position) {
+        QOR_LOG_DEBUG("Unable to read bytes, current position is over internal data size: %d", static_cast<int>(size));
+        return 0;
+    }
+    if (len != 0)
+        memcpy(dst, m_inputData->getData() + m_position, len);
+    m_position += len;
+    return 1;
+}
+
+bool_t BytesStreamReader::readSingleBoolean(bool_t& value)
+{
+    uint8_t byte;
+    if (!readBytes(&byte, 1))
+        return 0;
+    value = byte != 0 ? 1 : 0;
+    return 1;
+}
+
+#define QOR_DEFINE_READ_SINGLE(X, word, type, code, width) \
+    bool_t BytesStreamReader::readSingle##word(type& value) \
+    { \
+        static_assert(sizeof(type) == width, "kind width"); \
+        return readBytes(&value, width); \
+    }
+QOR_KINDS_NUMBER(QOR_DEFINE_READ_SINGLE, )
+#undef QOR_DEFINE_READ_SINGLE
+
+bool_t BytesStreamReader::readSingleUInt32Ext(uint32_t& value)
+{
+    uint8_t lengthByte;
+    if (!readSingleUInt8(lengthByte))
+        return 0;
+    // A long form: the bytes up to and including the first one with bit 7 clear are skipped.
+    uint8_t last = lengthByte;
+    while ((last & 0x80u) != 0)
+        if (!readSingleUInt8(last))
+            return 0;
+    value = 0;
+    const unsigned int count = (lengthByte & 0x7Fu) + 1;
+    for (unsigned int i = 0; i < count; ++i) {
+        uint8_t byte;
+        if (!readSingleUInt8(byte))
+            return 0;
+        // Bytes beyond the fourth push the earliest ones out.
+        value = static_cast<uint32_t>(value << 8) | byte;
+    }
+    return 1;
+}
+
+bool_t BytesStreamReader::readSingleInt32Ext(int32_t& value)
+{
+    // Short forms are not sign-extended: 00 FF reads 255.
+    uint32_t pattern = 0;
+    const bool_t result = readSingleUInt32Ext(pattern);
+    value = static_cast<int32_t>(pattern);
+    return result;
+}
+
+bool_t BytesStreamReader::readMultipleBooleans(uint32_t count, bool_t* values)
+{
+    for (uint32_t i = 0; i < count; ++i)
+        if (!readSingleBoolean(values[i]))
+            return 0;
+    return 1;
+}
+
+#define QOR_DEFINE_READ_MULTIPLE(X, word, type, code, width) \
+    bool_t BytesStreamReader::readMultiple##word(uint32_t count, type* values) \
+    { \
+        return readBytes(values, static_cast<size_t>(count) * width); \
+    }
+QOR_KINDS_NUMBER(QOR_DEFINE_READ_MULTIPLE, )
+#undef QOR_DEFINE_READ_MULTIPLE
+
+bool_t BytesStreamReader::beginGroupOfBlocks()
+{
+    // The entries of an open group have no count entry yet: a group nested there could not be popped.
+    if (m_blockTable != nullptr && !m_groupClosed) {
+        QOR_LOG_WARNING("The current group of blocks is still open, cannot begin another one");
+        return 0;
+    }
+    m_groupStart = m_position;
+    m_groupBase += m_groupCount;
+    m_groupCount = 0;
+    m_groupClosed = 0;
+    if (m_blockTable == nullptr)
+        m_blockTable = createEntryTable();
+    return 1;
+}
+
+bool_t BytesStreamReader::pushBlock(size_t size)
+{
+    if (m_blockTable == nullptr || m_groupClosed) {
+        QOR_LOG_WARNING("No group of blocks is open, cannot push a block");
+        return 0;
+    }
+    const uint64_t sizeFieldPosition = m_position;
+    uint64_t blockSize = size;
+    if (size == 0 && !readSingleUInt64(blockSize))
+        return 0;
+    // The size may come from the data: the block must lie within the input.
+    const uint64_t inputSize = getInputSize();
+    if (m_position > inputSize || blockSize > inputSize - m_position) {
+        QOR_LOG_WARNING("Block of %lu bytes at position %lu goes past the end of the data (%lu bytes)",
+                        static_cast<unsigned long>(blockSize), static_cast<unsigned long>(m_position),
+                        static_cast<unsigned long>(inputSize));
+        m_position = sizeFieldPosition;
+        return 0;
+    }
+    pushEntry(m_blockTable, m_position);
+    m_position += blockSize;
+    ++m_groupCount;
+    return 1;
+}
+
+void BytesStreamReader::endGroupOfBlocks()
+{
+    if (m_blockTable == nullptr || m_groupClosed) {
+        QOR_LOG_WARNING("No group of blocks is open, nothing to end");
+        return;
+    }
+    pushEntry(m_blockTable, m_groupCount);
+    m_position = m_groupStart;
+    ++m_groupCount;
+    m_groupClosed = 1;
+}
+
+bool_t BytesStreamReader::readFromBlockPosition(size_t index)
+{
+    if (m_blockTable == nullptr) {
+        QOR_LOG_WARNING("No group of blocks, cannot read from block %lu", static_cast<unsigned long>(index));
+        return 0;
+    }
+    const uint64_t blockCount = m_groupClosed ? m_groupCount - 1 : m_groupCount;
+    if (index >= blockCount) {
+        QOR_LOG_WARNING("Block %lu is outside the group of %lu blocks", static_cast<unsigned long>(index),
+                        static_cast<unsigned long>(blockCount));
+        return 0;
+    }
+    m_position = getBlockTableEntry(m_groupBase + index);
+    return 1;
+}
+
+bool_t BytesStreamReader::popGroupOfBlocks()
+{
+    // The outermost group lives until clear; popping it would read the entry before the table.
+    if (m_blockTable == nullptr || m_groupBase == 0) {
+        QOR_LOG_WARNING("No nested group of blocks, cannot pop");
+        return 0;
+    }
+    // All entries of the current group (its blocks and, once closed, its count entry).
+    m_blockTable->popBackRange(nullptr, m_groupCount * sizeof(uint64_t));
+    // A group nests only inside a closed one, so the entry now last is the enclosing count entry.
+    const uint64_t enclosingBlockCount = getBlockTableEntry(getBlockTableEntryCount() - 1);
+    m_groupCount = enclosingBlockCount + 1;
+    m_groupBase -= m_groupCount;
+    m_groupClosed = 1;
+    return 1;
+}
+
+} // namespace qor

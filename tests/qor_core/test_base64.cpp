@@ -1,0 +1,196 @@
+#include "qor_base64.h"
+
+#include "qor_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string encode(const std::string& bytes)
+{
+    qor::String out("unchanged");
+    qor_encodeStringBase64(qor::String(bytes.c_str()), out);
+    return out.m_data;
+}
+
+// ---- Base64
+
+TEST(Base64, Rfc4648VectorsEncodeAndDecodeBack)
+{
+    const std::vector<std::pair<std::string, std::string>> vectors = {
+        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"abc", "YWJj"},
+        {"ab", "YWI="},    {"a", "YQ=="},
+    };
+    for (const auto& v : vectors) {
+        SCOPED_TRACE(v.first);
+        EXPECT_EQ(encode(v.first), v.second);
+        qor::String decoded("unchanged");
+        qor_decodeStringBase64(qor::String(v.second.c_str()), decoded);
+        EXPECT_STREQ(decoded.m_data, v.first.c_str());
+    }
+}
+
+TEST(Base64, EveryByteValueRoundTripsThroughTheCBuffers)
+{
+    std::vector<unsigned char> data(256 * 3 + 2);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<unsigned char>(i * 7 + 3);
+    for (size_t length : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(255), data.size()}) {
+        SCOPED_TRACE(length);
+        char* text = base64_enc_malloc(data.data(), length);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(strlen(text), (length + 2) / 3 * 4);
+        std::vector<unsigned char> out(length + 1, 0xEE);
+        ASSERT_EQ(base64_decode(out.data(), out.size(), text), static_cast<int>(length));
+        EXPECT_EQ(std::vector<unsigned char>(out.begin(), out.begin() + length),
+                  std::vector<unsigned char>(data.begin(), data.begin() + length));
+        EXPECT_EQ(out[length], 0);
+        unsigned char* copy = base64_dec_malloc(text);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(memcmp(copy, data.data(), length), 0);
+        qor_free(copy);
+        qor_free(text);
+    }
+}
+
+TEST(Base64, MalformedTextFailsAndLeavesTheDestination)
+{
+    const char* const malformed[] = {
+        "YQ=",    // length 3
+        "Y===",   // only two '=' count, which leaves three characters
+        "YW=j",   // padding inside
+        "YW Jj",  // a space
+        "YWJ\n",  // a line break
+        "YW\x80j",
+        "YWJ\xff",
+        "=",      "==",     "====", "======",  // only padding, scanned without looking before the text
+        "Y=Q=",   "YQ==YWJj",  // padding before the last group
+        "YWJ*",
+    };
+    for (const char* text : malformed) {
+        SCOPED_TRACE(text);
+        unsigned char out[16];
+        EXPECT_EQ(base64_decode(out, sizeof(out), text), -1);
+        EXPECT_EQ(base64_dec_malloc(text), nullptr);
+        qor::String destination("kept");
+        qor_decodeStringBase64(qor::String(text), destination);
+        EXPECT_STREQ(destination.m_data, "kept");
+    }
+}
+
+TEST(Base64, ExtraPaddingCountsAsTwoAndEmbeddedNulEndsTheText)
+{
+    unsigned char out[8];
+    ASSERT_EQ(base64_decode(out, sizeof(out), "YQ==="), 1);
+    EXPECT_EQ(out[0], 'a');
+    EXPECT_EQ(out[1], 0);
+
+    // YQBi holds 61 00 62: the string keeps the bytes before the NUL.
+    ASSERT_EQ(base64_decode(out, sizeof(out), "YQBi"), 3);
+    EXPECT_EQ(out[2], 'b');
+    qor::String text("kept");
+    qor_decodeStringBase64(qor::String("YQBi"), text);
+    EXPECT_STREQ(text.m_data, "a");
+}
+
+TEST(Base64, BufferSizesCountTheNulAndNullArgumentsFail)
+{
+    char text[5];
+    const unsigned char abc[] = {'a', 'b', 'c'};
+    EXPECT_EQ(base64_encode(text, 4, abc, 3), -1);
+    EXPECT_EQ(base64_encode(text, 5, abc, 3), 4);
+    EXPECT_STREQ(text, "YWJj");
+    EXPECT_EQ(base64_encode(text, 5, nullptr, 3), -1);
+    EXPECT_EQ(base64_encode(nullptr, 5, abc, 3), -1);
+    EXPECT_EQ(base64_encode(text, 5, abc, 0), 0);
+    EXPECT_STREQ(text, "");
+
+    unsigned char out[4] = {0xEE, 0xEE, 0xEE, 0xEE};
+    EXPECT_EQ(base64_decode(out, 3, "YWJj"), -1);
+    EXPECT_EQ(base64_decode(out, 4, "YWJj"), 3);
+    EXPECT_EQ(base64_decode(out, 0, ""), -1);
+    EXPECT_EQ(base64_decode(out, 1, ""), 0);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(base64_decode(nullptr, 4, "YWJj"), -1);
+    EXPECT_EQ(base64_decode(out, 4, nullptr), -1);
+}
+
+TEST(Base64, SameStringAsInputAndOutput)
+{
+    qor::String text("hello, world");
+    qor_encodeStringBase64(text, text);
+    EXPECT_STREQ(text.m_data, "aGVsbG8sIHdvcmxk");
+    qor_decodeStringBase64(text, text);
+    EXPECT_STREQ(text.m_data, "hello, world");
+}
+
+// ---- XML and JSON escapes
+
+typedef void (*Transform)(const qor::String&, qor::String&);
+
+std::string apply(Transform transform, const std::string& text)
+{
+    qor::String out("stale");
+    transform(qor::String(text.c_str()), out);
+    // The same string as input and output gives the same result.
+    qor::String inPlace(text.c_str());
+    transform(inPlace, inPlace);
+    EXPECT_STREQ(inPlace.m_data, out.m_data) << text;
+    return out.m_data;
+}
+
+struct EscapeCase {
+    std::string plain;
+    std::string escaped;
+};
+
+TEST(SpecialCharacters, XmlEscapesExactlyFiveCharactersAndDecodesThemBack)
+{
+    const std::vector<EscapeCase> cases = {
+        {"<a href=\"x\">Tom & Jerry's</a>", "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&apos;s&lt;/a&gt;"},
+        {"x&", "x&amp;"},
+        {"\"'<>&", "&quot;&apos;&lt;&gt;&amp;"},
+        {"plain \xc3\xa9t\xc3\xa9 /\\\t", "plain \xc3\xa9t\xc3\xa9 /\\\t"},
+        {"", ""},
+    };
+    for (const EscapeCase& c : cases) {
+        EXPECT_EQ(apply(qor_encodeStringXmlSpecialCharacters, c.plain), c.escaped);
+        EXPECT_EQ(apply(qor_decodeStringXmlSpecialCharacters, c.escaped), c.plain);
+    }
+}
+
+TEST(SpecialCharacters, XmlLeavesIncompleteNumericAndUnknownEntities)
+{
+    for (const char* text : {"&amp", "x&lt", "&#38;", "&nbsp;", "&", "a&&b", "&AMP;"})
+        EXPECT_EQ(apply(qor_decodeStringXmlSpecialCharacters, text), text);
+    EXPECT_EQ(apply(qor_decodeStringXmlSpecialCharacters, "&amp;lt;"), "&lt;");  // decoded once only
+}
+
+TEST(SpecialCharacters, JsonEscapesExactlySevenCharactersAndDecodesThemBack)
+{
+    const std::vector<EscapeCase> cases = {
+        {"a\tb\nc\"d\\e", "a\\tb\\nc\\\"d\\\\e"},
+        {"\b\f\r", "\\b\\f\\r"},
+        {"x\n", "x\\n"},
+        {"\x0b/\x01\x1f \xc3\xa9", "\x0b/\x01\x1f \xc3\xa9"},  // other controls and the slash stay raw
+        {"", ""},
+    };
+    for (const EscapeCase& c : cases) {
+        EXPECT_EQ(apply(qor_encodeStringJsonSpecialCharacters, c.plain), c.escaped);
+        EXPECT_EQ(apply(qor_decodeStringJsonSpecialCharacters, c.escaped), c.plain);
+    }
+}
+
+TEST(SpecialCharacters, JsonKeepsUnknownEscapesAndALoneFinalBackslash)
+{
+    EXPECT_EQ(apply(qor_decodeStringJsonSpecialCharacters, "a\\"), "a\\");
+    EXPECT_EQ(apply(qor_decodeStringJsonSpecialCharacters, "\\/\\u0041\\x"), "\\/\\u0041\\x");
+    EXPECT_EQ(apply(qor_decodeStringJsonSpecialCharacters, "\\\\n"), "\\n");
+    EXPECT_EQ(apply(qor_decodeStringJsonSpecialCharacters, "\\q\\n"), "\\q\n");
+}
+
+} // namespace
