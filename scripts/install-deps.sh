@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
   zlib1g-dev liblz4-dev libxxhash-dev
+  libglm-dev
 )
 
 missing=()
