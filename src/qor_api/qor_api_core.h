@@ -41,6 +41,38 @@ namespace qor {
     X(IPluginModule, "PluginModule", 132) \
     X(IPluginModulesManager, "PluginModulesManager", 133)
 
+// Positions of the two consecutive runs of creators in m_core: lexer, parsers and writers from
+// 116 (between the memory streams and the resources), programs, compilers and executors from 134
+// (before the variable values at 146).
+enum CoreParserWriterPositionEnum : unsigned int {
+    CORE_POSITION_LEXER = 116,
+    CORE_POSITION_PARSER,
+    CORE_POSITION_BINARY_PARSER,
+    CORE_POSITION_TEXT_PARSER,
+    CORE_POSITION_WRITER,
+    CORE_POSITION_BINARY_WRITER,
+    CORE_POSITION_TEXT_WRITER,
+    CORE_POSITION_JSON_PARSER,
+    CORE_POSITION_JSON_WRITER,
+    CORE_POSITION_XML_PARSER,
+    CORE_POSITION_XML_WRITER,
+};
+
+enum CoreProgramPositionEnum : unsigned int {
+    CORE_POSITION_PROGRAM = 134,
+    CORE_POSITION_BINARY_PROGRAM,
+    CORE_POSITION_TEXT_PROGRAM,
+    CORE_POSITION_PROGRAM_COMPILER,
+    CORE_POSITION_PROGRAM_BINARY_PARSER,
+    CORE_POSITION_PROGRAM_TEXT_PARSER,
+    CORE_POSITION_PROGRAM_BINARY_WRITER,
+    CORE_POSITION_PROGRAM_TEXT_WRITER,
+    CORE_POSITION_EXECUTOR,
+    CORE_POSITION_AST_EXECUTOR,
+    CORE_POSITION_RUNTIME_AST_EXECUTOR,
+    CORE_POSITION_PROGRAM_EXECUTOR,
+};
+
 // Value records of the object model: the type names serializers write for them.
 #define QOR_CORE_VALUE_RECORDS(X) \
     X(FileFormatHeader, "FileFormatHeader") \
@@ -134,6 +166,30 @@ void qor_addObjectAllocator()
     qor_releaseObject(temporary);
 }
 
+// The identifier form of T's registered name that creation messages show: "{" and "}" become "_"
+// and " *" becomes "Ptr" ("HashMapOfObjects{uint8 *}" gives "HashMapOfObjects_uint8Ptr_"). Built once.
+template <typename T>
+const qor::String& qor_getCreationTokenOfType()
+{
+    static const qor::String token = [] {
+        const qor::String& name = qor_getNameAssociatedToType<T>(nullptr);
+        qor::String text("");
+        for (size_t position = 0; position < name.getLength(); ++position) {
+            char character = name.m_data[position];
+            if (character == '{' || character == '}') {
+                text.pushBackAsciiCharacter('_');
+            } else if (character == ' ' && name.m_data[position + 1] == '*') {
+                text.pushBackUTF8String("Ptr");
+                ++position;
+            } else {
+                text.pushBackAsciiCharacter(character);
+            }
+        }
+        return text;
+    }();
+    return token;
+}
+
 // A new implementation of the interface T from its module's function table, or null when no
 // registry is current or the module has not filled the position yet.
 template <typename T>
@@ -143,7 +199,7 @@ T* qor_createObject()
     qor::ApplicationData* appData = qor_getApplicationData();
     if (appData == nullptr) {
         QOR_LOG_WARNING("Application data is NULL, cannot create object from name %s. Return NULL",
-                        qor_getNameAssociatedToType<T>(nullptr).m_data);
+                        qor_getCreationTokenOfType<T>().m_data);
         return nullptr;
     }
     qor::ModuleFunctionTable* table = Slot::getTable(appData);

@@ -203,6 +203,8 @@ public:
     void clear() { init_This(); }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void init_This() { r = 0; g = 0; b = 0; }
     void copy_This(const ColorRGB& other) { r = other.r; g = other.g; b = other.b; }
 
@@ -252,6 +254,8 @@ public:
     void clear() { init_This(); }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void init_This() { r = 0; g = 0; b = 0; a = 0; }
     void copy_This(const ColorRGBA& other) { r = other.r; g = other.g; b = other.b; a = other.a; }
 
@@ -297,6 +301,8 @@ public:
 
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void copy_This(const ColorRGBAStop& other) { color = other.color; offset = other.offset; }
 };
 

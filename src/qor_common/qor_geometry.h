@@ -36,6 +36,8 @@ public:
     void copy_This(const RectSize& other) { width = other.width; height = other.height; }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     // Exact comparison: a NaN field makes two sizes unequal; 0 equals -0.
     bool_t operator==(const RectSize& other) const { return width == other.width && height == other.height; }
@@ -60,6 +62,8 @@ public:
     void copy_This(const Rect& other) { x = other.x; y = other.y; width = other.width; height = other.height; }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const Rect& other) const {
         return x == other.x && y == other.y && width == other.width && height == other.height;
@@ -100,6 +104,8 @@ public:
     void copy_This(const BoxSize& other) { width = other.width; height = other.height; depth = other.depth; }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const BoxSize& other) const {
         return width == other.width && height == other.height && depth == other.depth;
@@ -130,6 +136,8 @@ public:
     }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const Box& other) const {
         return x == other.x && y == other.y && z == other.z && width == other.width && height == other.height &&
@@ -164,6 +172,8 @@ public:
     }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const Transform2D& other) const {
         return baseMatrix == other.baseMatrix && position == other.position && rotation == other.rotation &&
@@ -193,6 +203,8 @@ public:
     }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const Transform3D& other) const {
         return baseMatrix == other.baseMatrix && position == other.position && rotation == other.rotation &&
@@ -216,6 +228,8 @@ public:
     void copy_This(const Orientation3D& other) { at = other.at; up = other.up; }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const Orientation3D& other) const { return at == other.at && up == other.up; }
     bool_t operator!=(const Orientation3D& other) const { return !(*this == other); }
@@ -239,6 +253,7 @@ public:                                                                         
     void copy_This(const Class& other) { value = other.value; anchor = other.anchor; }                     \
     const String& getClassName() const;                                                                    \
     unsigned int getClassVersion() const { return 100; }                                                   \
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);                             \
                                                                                                            \
     /* The value compares as a number (NaN is never equal), the anchor as a byte. */                       \
     bool_t operator==(const Class& other) const { return value == other.value && anchor == other.anchor; } \
@@ -301,6 +316,8 @@ public:
     }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const ExtVector2& other) const {
         return this->x == other.x && this->y == other.y && xAnchor == other.xAnchor && yAnchor == other.yAnchor;
@@ -335,6 +352,8 @@ public:
     }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const ExtVector3& other) const {
         return this->x == other.x && this->y == other.y && this->z == other.z && xAnchor == other.xAnchor &&
@@ -388,6 +407,8 @@ public:
     }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const ExtRect& other) const {
         return Rect<T>::operator==(other) && xAnchor == other.xAnchor && yAnchor == other.yAnchor &&
@@ -455,6 +476,8 @@ public:
     }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
 
     bool_t operator==(const ExtBox& other) const {
         return Box<T>::operator==(other) && xAnchor == other.xAnchor && yAnchor == other.yAnchor &&

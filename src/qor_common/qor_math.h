@@ -29,6 +29,8 @@
 
 namespace qor {
 
+class VariableReferenceAbstract;
+
 // The rounded circle constant of every degree conversion (not full-precision pi).
 static constexpr double MATH_PI = 3.14159265;
 
@@ -117,6 +119,8 @@ public:
     void clear() { init_This(); }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void init_This() { r = 0; i = 0; }
     void copy_This(const Complex& other) { r = other.r; i = other.i; }
 
@@ -167,6 +171,8 @@ public:
     void clear() { init_This(); }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void init_This() { x = 0; y = 0; }
     void copy_This(const Vector2& other) { x = other.x; y = other.y; }
 
@@ -217,6 +223,8 @@ public:
     void clear() { init_This(); }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void init_This() { x = 0; y = 0; z = 0; }
     void copy_This(const Vector3& other) { x = other.x; y = other.y; z = other.z; }
 
@@ -273,6 +281,8 @@ public:
     void clear() { init_This(); }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void init_This() { x = 0; y = 0; z = 0; w = 0; }
     void copy_This(const Vector4& other) { x = other.x; y = other.y; z = other.z; w = other.w; }
 
@@ -329,6 +339,8 @@ public:
     void clear() { setIdentity(); }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void init_This() { setIdentity(); }
     void copy_This(const Matrix3x3& other) { for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) v[i] = other.v[i]; }
     void setIdentity() { setZero(); v[0] = v[4] = v[8] = 1; }
@@ -401,6 +413,8 @@ public:
     void clear() { setIdentity(); }
     const String& getClassName() const;
     unsigned int getClassVersion() const { return 100; }
+    // A new reference on the field that the path names (the caller releases it), or null.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     void init_This() { setIdentity(); }
     void copy_This(const Matrix4x4& other) { for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) v[i] = other.v[i]; }
     void setIdentity() { setZero(); v[0] = v[5] = v[10] = v[15] = 1; }

@@ -1,0 +1,566 @@
+// Value records that name another object or resource: by name (qor::ObjectNameReference), by GUID
+// (qor::ObjectGUIDReference), by GUID and input index (qor::ObjectInputGUIDReference), by GUID with
+// a rank (qor::RankGUIDPair) or a content digest (qor::GUIDDigestPair), and by GUID with a sub-data
+// index (qor::ResourceID, qor::NamedResourceID).
+//
+// They are no framework objects (no class GUID, no reference count) and are embedded by value. The
+// three references may hold the object their name or GUID stands for, with one counted reference on
+// it; they never look it up themselves: the holder resolves the reference, binds the result with
+// refObject and clears the dirty flag. The held object is neither serialized nor copied.
+#ifndef QOR_API_OBJECT_REFERENCE_H
+#define QOR_API_OBJECT_REFERENCE_H
+
+#include "qor_api_core.h"
+#include "qor_constantNameMap.h"
+#include "qor_object.h"
+#include "qor_serializedField.h"
+#include "qor_serializer.h"
+#include "qor_string.h"
+
+#include <cstdint>
+
+namespace qor {
+
+namespace objectReferenceKeys {
+QOR_SERIALIZED_KEY(nameRef, "nameRef")
+QOR_SERIALIZED_KEY(guidRef, "guidRef")
+QOR_SERIALIZED_KEY(inputIndex, "inputIndex")
+QOR_SERIALIZED_KEY(rank, "rank")
+QOR_SERIALIZED_KEY(name, "name")
+QOR_SERIALIZED_KEY(digestRef, "digestRef")
+QOR_SERIALIZED_KEY(subDataID, "subDataID")
+} // namespace objectReferenceKeys
+
+// Sub-data indices with a name: no sub-data selected, and the largest index.
+constexpr uint32_t RESOURCE_SUB_DATA_ID_NONE = 0xFFFFFFFEu;
+constexpr uint32_t RESOURCE_SUB_DATA_ID_MAX = 0xFFFFFFFFu;
+
+// Name callback of "subDataID": "NONE" <-> 0xFFFFFFFE, "MAX" <-> 0xFFFFFFFF; false for anything else,
+// so that the text formats fall back to the number.
+inline bool_t constantMapCallbackUInt32(String& name, uint32_t& value, bool_t nameToValue)
+{
+    static const ConstantNameMap<uint32_t>::Entry entries[] = {
+        {"NONE", RESOURCE_SUB_DATA_ID_NONE},
+        {"MAX", RESOURCE_SUB_DATA_ID_MAX},
+    };
+    static const ConstantNameMap<uint32_t> map(entries);
+    return map.convert(name, value, nameToValue);
+}
+
+// ---- qor::ObjectNameReference
+
+struct ObjectNameReference {
+    ObjectNameReference() : m_object(nullptr), m_dirty(1) { init_This(); }
+    ObjectNameReference(const ObjectNameReference& source) : ObjectNameReference() { copy_This(source); }
+    ObjectNameReference& operator=(const ObjectNameReference& source)
+    {
+        copy_This(source);
+        return *this;
+    }
+    virtual ~ObjectNameReference() { release_This(); }
+
+    virtual void clear()
+    {
+        release_This();
+        init_This();
+    }
+    virtual bool_t readSerialized(IDeserializer* deserializer)
+    {
+        clear();
+        return readSerialized_This(deserializer);
+    }
+    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
+    {
+        return runWritePasses(serializer, [&](bool_t propertyPass) {
+            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
+        });
+    }
+    // Binds object (a new counted reference) in place of the held one. With an object, an empty
+    // name keeps the stored name; without one, the name replaces it, empty included.
+    virtual void refObject(IObject* object, const String& name)
+    {
+        // The new reference first: binding the held object again keeps it alive.
+        if (object != nullptr) object->addRef();
+        if (m_object != nullptr) m_object->release();
+        m_object = object;
+        if ((object == nullptr || name.m_size > 1) && &name != &m_name) m_name = name;
+        m_dirty = 1;
+    }
+    virtual IObject* getObject() const { return m_object; }
+    virtual const String& getName() const { return m_name; }
+    virtual void setDirty(bool_t dirty) { m_dirty = dirty; }
+    virtual bool_t isDirty() const { return m_dirty; }
+
+    void init_This()
+    {
+        m_object = nullptr;
+        m_dirty = 1;
+    }
+    void release_This()
+    {
+        if (m_object != nullptr) m_object->release();
+        m_object = nullptr;
+        m_name.clear();
+    }
+    // The copy is unbound and dirty, with the source's name; the source is not changed.
+    void copy_This(const ObjectNameReference& source)
+    {
+        refObject(nullptr, source.m_name);
+        m_dirty = 1;
+    }
+    bool_t readSerialized_This(IDeserializer* deserializer)
+    {
+        bool_t found = 0;
+        return deserializer->readSingleStringVariable(objectReferenceKeys::nameRef(), found, m_name, nullptr);
+    }
+    bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
+    {
+        return writeSingleStringField(serializer, objectReferenceKeys::nameRef(), m_name, propertyPass, headerPass,
+                                      headerFlag);
+    }
+
+    IObject* m_object;
+    String m_name;
+    bool_t m_dirty;
+};
+
+// ---- qor::ObjectGUIDReference
+
+struct ObjectGUIDReference {
+    ObjectGUIDReference() : m_object(nullptr), m_guid(), m_dirty(1) { init_This(); }
+    ObjectGUIDReference(IObject* object, const guid_t& guid) : ObjectGUIDReference() { refObject(object, guid); }
+    ObjectGUIDReference(const ObjectGUIDReference& source) : ObjectGUIDReference() { copy_This(source); }
+    ObjectGUIDReference& operator=(const ObjectGUIDReference& source)
+    {
+        copy_This(source);
+        return *this;
+    }
+    virtual ~ObjectGUIDReference() { release_This(); }
+
+    virtual void clear()
+    {
+        release_This();
+        init_This();
+    }
+    virtual bool_t readSerialized(IDeserializer* deserializer)
+    {
+        clear();
+        return readSerialized_This(deserializer);
+    }
+    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
+    {
+        return runWritePasses(serializer, [&](bool_t propertyPass) {
+            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
+        });
+    }
+    // Binds object in place of the held one. With an object, a zero GUID keeps the stored GUID;
+    // without one, the GUID replaces it, zero included.
+    virtual void refObject(IObject* object, const guid_t& guid)
+    {
+        if (object != nullptr) object->addRef();
+        if (m_object != nullptr) m_object->release();
+        m_object = object;
+        if (object == nullptr || !isNullGUID(guid)) m_guid = guid;
+        m_dirty = 1;
+    }
+    virtual IObject* getObject() const { return m_object; }
+    virtual const guid_t& getGUID() const { return m_guid; }
+    // The held object is kept: the holder finds out from the dirty flag that it must look again.
+    virtual void setGUID(const guid_t& guid)
+    {
+        m_guid = guid;
+        m_dirty = 1;
+    }
+    virtual void setDirty(bool_t dirty) { m_dirty = dirty; }
+    virtual bool_t isDirty() const { return m_dirty; }
+
+    void init_This()
+    {
+        m_object = nullptr;
+        m_dirty = 1;
+    }
+    void release_This()
+    {
+        if (m_object != nullptr) m_object->release();
+        m_object = nullptr;
+        m_guid = guid_t();
+    }
+    void copy_This(const ObjectGUIDReference& source)
+    {
+        refObject(nullptr, source.m_guid);
+        m_dirty = 1;
+    }
+    bool_t readSerialized_This(IDeserializer* deserializer)
+    {
+        return readGUIDField(deserializer, objectReferenceKeys::guidRef(), m_guid);
+    }
+    bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
+    {
+        return writeGUIDField(serializer, objectReferenceKeys::guidRef(), m_guid, propertyPass, headerPass, headerFlag);
+    }
+
+    IObject* m_object;
+    guid_t m_guid;
+    bool_t m_dirty;
+};
+
+// ---- qor::ObjectInputGUIDReference
+
+// A GUID reference that carries an input index, whose meaning belongs to the holder.
+struct ObjectInputGUIDReference : public ObjectGUIDReference {
+    ObjectInputGUIDReference() : m_inputIndex(0) { init_This(); }
+    ObjectInputGUIDReference(IObject* object, const guid_t& guid, uint32_t inputIndex) : ObjectInputGUIDReference()
+    {
+        refObject(object, guid);
+        m_inputIndex = inputIndex;
+    }
+    ObjectInputGUIDReference(const ObjectInputGUIDReference& source) : ObjectInputGUIDReference()
+    {
+        copy_Backwards(source);
+    }
+    ObjectInputGUIDReference& operator=(const ObjectInputGUIDReference& source)
+    {
+        copy_Backwards(source);
+        return *this;
+    }
+    ~ObjectInputGUIDReference() override { release_This(); }
+
+    void clear() override
+    {
+        release_This();
+        ObjectGUIDReference::clear();
+        init_This();
+    }
+    bool_t readSerialized(IDeserializer* deserializer) override
+    {
+        clear();
+        return readSerialized_Backwards(deserializer);
+    }
+    bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override
+    {
+        return runWritePasses(serializer, [&](bool_t propertyPass) {
+            return writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
+        });
+    }
+    virtual void refObjectInputIndex(IObject* object, const guid_t& guid, uint32_t inputIndex)
+    {
+        refObject(object, guid);
+        m_inputIndex = inputIndex;
+    }
+    virtual uint32_t getInputIndex() const { return m_inputIndex; }
+
+    void init_This() { m_inputIndex = 0; }
+    void release_This() {}
+    void copy_Backwards(const ObjectInputGUIDReference& source)
+    {
+        ObjectGUIDReference::copy_This(source);
+        m_inputIndex = source.m_inputIndex;
+    }
+    bool_t readSerialized_Backwards(IDeserializer* deserializer)
+    {
+        if (!ObjectGUIDReference::readSerialized_This(deserializer)) return 0;
+        bool_t found = 0;
+        return deserializer->readSingleUInt32Variable(objectReferenceKeys::inputIndex(), found, m_inputIndex, nullptr);
+    }
+    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
+                                     bool_t& headerFlag)
+    {
+        if (!ObjectGUIDReference::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0;
+        return writeSingleUInt32Field(serializer, objectReferenceKeys::inputIndex(), m_inputIndex, propertyPass,
+                                      headerPass, headerFlag);
+    }
+
+    uint32_t m_inputIndex;
+};
+
+// ---- qor::RankGUIDPair
+
+struct RankGUIDPair {
+    RankGUIDPair() : m_rank(0), m_guid() { init_This(); }
+    RankGUIDPair(int32_t rank, const guid_t& guid) : RankGUIDPair()
+    {
+        m_rank = rank;
+        m_guid = guid;
+    }
+    RankGUIDPair(const RankGUIDPair& source) : RankGUIDPair() { copy_This(source); }
+    RankGUIDPair& operator=(const RankGUIDPair& source)
+    {
+        copy_This(source);
+        return *this;
+    }
+    virtual ~RankGUIDPair() { release_This(); }
+
+    virtual void clear()
+    {
+        release_This();
+        init_This();
+    }
+    virtual bool_t readSerialized(IDeserializer* deserializer)
+    {
+        clear();
+        return readSerialized_This(deserializer);
+    }
+    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
+    {
+        return runWritePasses(serializer, [&](bool_t propertyPass) {
+            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
+        });
+    }
+
+    void init_This() { m_rank = 0; }
+    void release_This() { m_guid = guid_t(); }
+    void copy_This(const RankGUIDPair& source)
+    {
+        m_rank = source.m_rank;
+        m_guid = source.m_guid;
+    }
+    bool_t readSerialized_This(IDeserializer* deserializer)
+    {
+        bool_t found = 0;
+        if (!deserializer->readSingleInt32Variable(objectReferenceKeys::rank(), found, m_rank, nullptr)) return 0;
+        return readGUIDField(deserializer, objectReferenceKeys::guidRef(), m_guid);
+    }
+    bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
+    {
+        if (!writeSingleInt32Field(serializer, objectReferenceKeys::rank(), m_rank, propertyPass, headerPass,
+                                   headerFlag))
+            return 0;
+        return writeGUIDField(serializer, objectReferenceKeys::guidRef(), m_guid, propertyPass, headerPass, headerFlag);
+    }
+
+    int32_t m_rank;
+    guid_t m_guid;
+};
+
+// ---- qor::GUIDDigestPair
+
+struct GUIDDigestPair {
+    GUIDDigestPair() : m_guid(), m_digest() { init_This(); }
+    GUIDDigestPair(const String& name, const guid_t& guid, const guid_t& digest) : GUIDDigestPair()
+    {
+        m_name = name;
+        m_guid = guid;
+        m_digest = digest;
+    }
+    GUIDDigestPair(const GUIDDigestPair& source) : GUIDDigestPair() { copy_This(source); }
+    GUIDDigestPair& operator=(const GUIDDigestPair& source)
+    {
+        copy_This(source);
+        return *this;
+    }
+    virtual ~GUIDDigestPair() { release_This(); }
+
+    virtual void clear()
+    {
+        release_This();
+        init_This();
+    }
+    virtual bool_t readSerialized(IDeserializer* deserializer)
+    {
+        clear();
+        return readSerialized_This(deserializer);
+    }
+    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
+    {
+        return runWritePasses(serializer, [&](bool_t propertyPass) {
+            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
+        });
+    }
+
+    void init_This() {}
+    void release_This()
+    {
+        m_name.clear();
+        m_guid = guid_t();
+        m_digest = guid_t();
+    }
+    void copy_This(const GUIDDigestPair& source)
+    {
+        if (&source == this) return;
+        m_name = source.m_name;
+        m_guid = source.m_guid;
+        m_digest = source.m_digest;
+    }
+    bool_t readSerialized_This(IDeserializer* deserializer)
+    {
+        bool_t found = 0;
+        if (!deserializer->readSingleStringVariable(objectReferenceKeys::name(), found, m_name, nullptr)) return 0;
+        if (!readGUIDField(deserializer, objectReferenceKeys::guidRef(), m_guid)) return 0;
+        return readGUIDField(deserializer, objectReferenceKeys::digestRef(), m_digest);
+    }
+    bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
+    {
+        if (!writeSingleStringField(serializer, objectReferenceKeys::name(), m_name, propertyPass, headerPass,
+                                    headerFlag))
+            return 0;
+        if (!writeGUIDField(serializer, objectReferenceKeys::guidRef(), m_guid, propertyPass, headerPass, headerFlag))
+            return 0;
+        return writeGUIDField(serializer, objectReferenceKeys::digestRef(), m_digest, propertyPass, headerPass,
+                              headerFlag);
+    }
+
+    String m_name;
+    guid_t m_guid;
+    guid_t m_digest;
+};
+
+// ---- qor::ResourceID
+
+// The field of a resource ID that a reflection path names.
+enum class ResourceIDField : unsigned int { NONE, GUID, SUB_DATA_ID, NAME };
+
+// A resource by GUID, with the index of one item of its data (a sub-image of an image resource).
+struct ResourceID {
+    ResourceID() : m_guid(), m_subDataID(RESOURCE_SUB_DATA_ID_NONE) { init_This(); }
+    ResourceID(const guid_t& guid, uint32_t subDataID) : ResourceID()
+    {
+        m_guid = guid;
+        m_subDataID = subDataID;
+    }
+    ResourceID(const ResourceID& source) : ResourceID() { copy_This(source); }
+    ResourceID& operator=(const ResourceID& source)
+    {
+        copy_This(source);
+        return *this;
+    }
+    virtual ~ResourceID() { release_This(); }
+
+    virtual void clear()
+    {
+        release_This();
+        init_This();
+    }
+    // A new reference on the field that path names (findFieldByPath), owned by the caller, or null.
+    // TODO: return qor::VariableReference<guid_t> / <unsigned int> / <qor::String> on the field once
+    // the typed variable references exist; until then no path gives a reference.
+    virtual VariableReferenceAbstract* getVariableReferenceByPath(const String& path) { return nullptr; }
+    virtual bool_t readSerialized(IDeserializer* deserializer)
+    {
+        clear();
+        return readSerialized_This(deserializer);
+    }
+    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
+    {
+        return runWritePasses(serializer, [&](bool_t propertyPass) {
+            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
+        });
+    }
+    // The field that a reflection path names: a key of the record, with nothing after it.
+    virtual ResourceIDField findFieldByPath(const String& path) const
+    {
+        static const char* keys[] = {"guidRef", "subDataID"};
+        static const HashMap<String, unsigned int>* const keyMap = String::createMapOfStringCases(2, keys);
+        String root, rest;
+        String::getStringPathRoot(path, root, rest);
+        if (rest.m_size > 1) return ResourceIDField::NONE;
+        unsigned int index = 0;
+        switch (String::getCaseFromString(root, index, *keyMap)) {
+        case 0: return ResourceIDField::GUID;
+        case 1: return ResourceIDField::SUB_DATA_ID;
+        default: return ResourceIDField::NONE;
+        }
+    }
+
+    void init_This() { m_subDataID = RESOURCE_SUB_DATA_ID_NONE; }
+    void release_This() { m_guid = guid_t(); }
+    void copy_This(const ResourceID& source)
+    {
+        m_guid = source.m_guid;
+        m_subDataID = source.m_subDataID;
+    }
+    bool_t readSerialized_This(IDeserializer* deserializer)
+    {
+        if (!readGUIDField(deserializer, objectReferenceKeys::guidRef(), m_guid)) return 0;
+        bool_t found = 0;
+        return deserializer->readSingleUInt32Variable(objectReferenceKeys::subDataID(), found, m_subDataID,
+                                                      constantMapCallbackUInt32);
+    }
+    bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
+    {
+        if (!writeGUIDField(serializer, objectReferenceKeys::guidRef(), m_guid, propertyPass, headerPass, headerFlag))
+            return 0;
+        // The header declaration is a plain UInt32; values pass the "NONE"/"MAX" names.
+        return writeSingleUInt32Field(serializer, objectReferenceKeys::subDataID(), m_subDataID, propertyPass,
+                                      headerPass, headerFlag, headerPass ? nullptr : constantMapCallbackUInt32);
+    }
+
+    guid_t m_guid;
+    uint32_t m_subDataID;
+};
+
+// ---- qor::NamedResourceID
+
+// A resource ID with an entry name (a resource's thumbnails are kept as named resource IDs).
+struct NamedResourceID : public ResourceID {
+    NamedResourceID() { init_This(); }
+    NamedResourceID(const String& name, const guid_t& guid, uint32_t subDataID) : NamedResourceID()
+    {
+        m_name = name;
+        m_guid = guid;
+        m_subDataID = subDataID;
+    }
+    NamedResourceID(const NamedResourceID& source) : NamedResourceID() { copy_Backwards(source); }
+    NamedResourceID& operator=(const NamedResourceID& source)
+    {
+        copy_Backwards(source);
+        return *this;
+    }
+    ~NamedResourceID() override { release_This(); }
+
+    void clear() override
+    {
+        release_This();
+        ResourceID::clear();
+        init_This();
+    }
+    bool_t readSerialized(IDeserializer* deserializer) override
+    {
+        clear();
+        return readSerialized_Backwards(deserializer);
+    }
+    bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override
+    {
+        return runWritePasses(serializer, [&](bool_t propertyPass) {
+            return writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
+        });
+    }
+    // "name" itself; any other root is resolved by the resource ID with the whole path.
+    ResourceIDField findFieldByPath(const String& path) const override
+    {
+        static const char* keys[] = {"name"};
+        static const HashMap<String, unsigned int>* const keyMap = String::createMapOfStringCases(1, keys);
+        String root, rest;
+        String::getStringPathRoot(path, root, rest);
+        unsigned int index = 0;
+        if (String::getCaseFromString(root, index, *keyMap) == 0)
+            return rest.m_size > 1 ? ResourceIDField::NONE : ResourceIDField::NAME;
+        return ResourceID::findFieldByPath(path);
+    }
+
+    void init_This() {}
+    void release_This() { m_name.clear(); }
+    void copy_Backwards(const NamedResourceID& source)
+    {
+        ResourceID::copy_This(source);
+        if (&source != this) m_name = source.m_name;
+    }
+    bool_t readSerialized_Backwards(IDeserializer* deserializer)
+    {
+        if (!ResourceID::readSerialized_This(deserializer)) return 0;
+        bool_t found = 0;
+        return deserializer->readSingleStringVariable(objectReferenceKeys::name(), found, m_name, nullptr);
+    }
+    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
+                                     bool_t& headerFlag)
+    {
+        if (!ResourceID::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0;
+        return writeSingleStringField(serializer, objectReferenceKeys::name(), m_name, propertyPass, headerPass,
+                                      headerFlag);
+    }
+
+    String m_name;
+};
+
+} // namespace qor
+
+#endif

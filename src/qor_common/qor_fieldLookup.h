@@ -1,0 +1,121 @@
+// Field lookup by path for value records: the one lookup that every record's
+// getVariableReferenceByPath runs over its own table of field cases.
+//
+// A path names fields joined by "."; each level takes the root before the first "." and hands the
+// rest on. A record lists its own fields in case order, each bound in one role:
+// - component: a scalar leaf that ignores the rest of the path (vectors, matrices, colours);
+// - exact: a leaf that answers only to an empty rest (rects, boxes, anchors, limits);
+// - nested: a member record; an empty rest refers to the whole member, otherwise the member's own
+//   lookup answers for the rest;
+// - element: an array entry named "name[i]" (or the bare name for element 0), ignoring the rest;
+//   an index beyond the array answers null.
+// A record with a base hands a root it does not know, with the whole path, to the base's lookup.
+// Null answers are silent.
+#ifndef QOR_FIELDLOOKUP_H
+#define QOR_FIELDLOOKUP_H
+
+#include "qor_hashmap.h"
+#include "qor_string.h"
+#include "qor_variableReference.h"
+
+#include <cstddef>
+#include <type_traits>
+
+namespace qor {
+namespace field_lookup {
+
+template <typename Record>
+using Resolver = VariableReferenceAbstract* (*)(Record& record, const String& rest, unsigned int index);
+
+template <typename Record> struct FieldCase {
+    const char* name;
+    Resolver<Record> resolve;
+};
+
+template <typename MemberPointer> struct MemberOf;
+template <typename Class, typename Field> struct MemberOf<Field Class::*> {
+    using Record = Class;
+    using Type = Field;
+};
+
+template <auto MEMBER> using RecordOf = typename MemberOf<decltype(MEMBER)>::Record;
+template <auto MEMBER> using FieldOf = typename MemberOf<decltype(MEMBER)>::Type;
+
+// The rest is empty when nothing, not even an empty segment, follows the root's "." ("width." is width).
+inline bool isEmptyRest(const String& rest) { return rest.getLength() == 0; }
+
+template <auto MEMBER>
+VariableReferenceAbstract* resolveComponent(RecordOf<MEMBER>& record, const String&, unsigned int) {
+    return new VariableReference<FieldOf<MEMBER>>(&(record.*MEMBER));
+}
+
+template <auto MEMBER>
+VariableReferenceAbstract* resolveExact(RecordOf<MEMBER>& record, const String& rest, unsigned int) {
+    if (!isEmptyRest(rest))
+        return nullptr;
+    return new VariableReference<FieldOf<MEMBER>>(&(record.*MEMBER));
+}
+
+template <auto MEMBER>
+VariableReferenceAbstract* resolveNested(RecordOf<MEMBER>& record, const String& rest, unsigned int) {
+    if (isEmptyRest(rest))
+        return new VariableReference<FieldOf<MEMBER>>(&(record.*MEMBER));
+    return (record.*MEMBER).getVariableReferenceByPath(rest);
+}
+
+template <auto MEMBER>
+VariableReferenceAbstract* resolveElement(RecordOf<MEMBER>& record, const String&, unsigned int index) {
+    using Array = FieldOf<MEMBER>;
+    static_assert(std::is_array<Array>::value, "element cases name array fields");
+    if (index >= std::extent<Array>::value)
+        return nullptr;
+    return new VariableReference<std::remove_extent_t<Array>>(&(record.*MEMBER)[index]);
+}
+
+template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> component(const char* name) {
+    return {name, &resolveComponent<MEMBER>};
+}
+template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> exact(const char* name) {
+    return {name, &resolveExact<MEMBER>};
+}
+template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> nested(const char* name) {
+    return {name, &resolveNested<MEMBER>};
+}
+template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> element(const char* name) {
+    return {name, &resolveElement<MEMBER>};
+}
+
+// The case map of one record type: built on the first lookup (a thread-safe one-time
+// initialisation, so concurrent first callers wait for one builder) and kept for the process.
+template <typename Record, std::size_t COUNT>
+const HashMap<String, unsigned int>& caseMapOf(const FieldCase<Record> (&cases)[COUNT]) {
+    static const HashMap<String, unsigned int>* const stringCases = [&cases]() {
+        const char* stringsArray[COUNT];
+        for (std::size_t i = 0; i < COUNT; ++i)
+            stringsArray[i] = cases[i].name;
+        return String::createMapOfStringCases(static_cast<unsigned int>(COUNT), stringsArray);
+    }();
+    return *stringCases;
+}
+
+// The lookup of a record without a base (Base = void) or with one.
+template <typename Base = void, typename Record, std::size_t COUNT>
+VariableReferenceAbstract* lookup(Record& record, const String& path, const FieldCase<Record> (&cases)[COUNT]) {
+    const HashMap<String, unsigned int>& stringCases = caseMapOf(cases);
+    String root;
+    String rest;
+    String::getStringPathRoot(path, root, rest);
+    unsigned int index = 0;
+    const unsigned int caseNumber = String::getCaseFromString(root, index, stringCases);
+    if (caseNumber < COUNT)
+        return cases[caseNumber].resolve(record, rest, index);
+    if constexpr (std::is_void<Base>::value)
+        return nullptr;
+    else
+        return static_cast<Base&>(record).getVariableReferenceByPath(path);
+}
+
+} // namespace field_lookup
+} // namespace qor
+
+#endif

@@ -1,0 +1,247 @@
+// qbf: the framework's self-describing binary format. A payload is a schema (named structures of
+// named, typed elements) followed by the data, in which values carry no names: fixed-width values
+// stand bare, everything else is size-prefixed so that a reader can skip what it does not know.
+//
+// QbfSerializer collects the schema in the header pass and writes it when that pass ends; the data
+// pass then writes bytes at once. QbfDeserializer reads the schema in begin and turns every named
+// read into one lookup and one jump, converting numbers stored as another kind.
+//
+// Payloads may come from outside: the reader bounds every count and length by the bytes present,
+// checks every structure number and type code, and reports bad data as a WARNING and false.
+#ifndef QOR_QBF_H
+#define QOR_QBF_H
+
+#include "qor_array.h"
+#include "qor_bytesStream.h"
+#include "qor_hashmap.h"
+#include "qor_list.h"
+#include "qor_parser.h"
+#include "qor_serialization.h"
+#include "qor_string.h"
+
+namespace qor {
+
+// One variable of a schema structure.
+struct QbfHeaderElement {
+    String m_name;
+    uint8_t m_type = 0;     // RawTypeEnum code
+    uint8_t m_subtype = 0;  // the items' code of a multiple variable, else 0
+    uint32_t m_structureNumber = 0;
+    // Writer only: the record type a structure-typed element refers to (empty for plain values and objects).
+    String m_structureName;
+};
+
+// One structure of a schema; owns its elements (the writer keeps them by name, the reader by position).
+struct QbfHeaderStructure {
+    QbfHeaderStructure() = default;
+    QbfHeaderStructure(const String& name, uint32_t number) : m_name(name), m_number(number) {}
+    ~QbfHeaderStructure();
+
+    Array<QbfHeaderElement*> m_elements;
+    HashMap<String, QbfHeaderElement*> m_elementsByName;
+    HashMap<String, unsigned int> m_elementPositions;
+    String m_name;
+    uint32_t m_number = 0;
+
+private:
+    QbfHeaderStructure(const QbfHeaderStructure&) = delete;
+    QbfHeaderStructure& operator=(const QbfHeaderStructure&) = delete;
+};
+
+class QbfSerializer : public Serializer {
+public:
+    QbfSerializer();
+    ~QbfSerializer() override;
+
+    void clear() override;
+    const String& getClassName() const override;
+    unsigned int getClassVersion() const override;
+    const guid_t& getClassGUID() const override;
+    bool_t findClassGUID(const guid_t& classGUID) const override;
+    IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override;
+
+    bool_t begin() override;
+    bool_t end() override;
+    bool_t beginWriteHeader() override;
+    void endWriteHeader() override;
+    bool_t beginWriteHeaderStructure(const String& className) override;
+    void endWriteHeaderStructure() override;
+    bool_t writeHeaderVariable(const String& name, uint8_t rawType, uint8_t subType, const String& className) override;
+    bool_t beginWriteVariable(const String& name, bool_t declaration) override;
+    void endWriteVariable() override;
+    bool_t beginWriteObject(const String& name, const String& className) override;
+    void endWriteObject() override;
+    bool_t beginWriteMultipleVariables(const String& name, uint32_t count, RawTypeEnum itemType) override;
+    void endWriteMultipleVariables() override;
+    bool_t beginWriteVariableItem(uint32_t index) override;
+    void endWriteVariableItem() override;
+    bool_t beginWriteObjectItem(uint32_t index, const String& className) override;
+    void endWriteObjectItem() override;
+    bool_t writeCount(const uint32_t& count, RawTypeEnum itemType) override;
+    const void* getOutputData() const override;
+    size_t getOutputSize() const override;
+    bool_t isBinaryFormat() const override;
+    bool_t isHeaderDependant() const override;
+
+    QOR_KINDS_SPLIT_HEXADECIMAL(QOR_ISERIALIZER_WRITE_SINGLE, QOR_ISERIALIZER_WRITE_SINGLE_HEXADECIMAL,
+                                QOR_DECLARE_OVERRIDE_OPERATION)
+    QOR_KINDS_SPLIT_HEXADECIMAL(QOR_ISERIALIZER_WRITE_MULTIPLE, QOR_ISERIALIZER_WRITE_MULTIPLE_HEXADECIMAL,
+                                QOR_DECLARE_OVERRIDE_OPERATION)
+    // Fixed-width kinds only: an absent value keeps its kind's width (zero bytes), because readers
+    // step over it by that width.
+    QOR_KINDS_BOOLEAN(QOR_ISERIALIZER_WRITE_OPTIONAL, QOR_DECLARE_OVERRIDE_OPERATION)
+    QOR_KINDS_INTEGER(QOR_ISERIALIZER_WRITE_OPTIONAL_HEXADECIMAL, QOR_DECLARE_OVERRIDE_OPERATION)
+    QOR_KINDS_REAL(QOR_ISERIALIZER_WRITE_OPTIONAL, QOR_DECLARE_OVERRIDE_OPERATION)
+    bool_t writeNullReference() override;
+    bool_t writeNullOptional() override;
+
+    void init_This();
+    void release_This();
+
+    // Owns the output while begun; null while idle.
+    BytesStreamWriter* m_writer;
+    List<QbfHeaderStructure*> m_structureStack;
+    HashMap<String, QbfHeaderStructure*> m_structuresByName;
+    // Entry k - 1 holds structure number k; owns the structures once the header is written.
+    Array<QbfHeaderStructure*> m_structures;
+    // Set by endWriteHeader: one schema per payload.
+    bool_t m_headerWritten;
+
+private:
+    QbfSerializer(const QbfSerializer&) = delete;
+    QbfSerializer& operator=(const QbfSerializer&) = delete;
+
+    // uint16 count of Base64 characters, then the characters.
+    bool_t writeShortText(const String& text);
+    void writeSchema();
+};
+
+class QbfDeserializer : public Deserializer {
+public:
+    QbfDeserializer();
+    ~QbfDeserializer() override;
+
+    void clear() override;
+    const String& getClassName() const override;
+    unsigned int getClassVersion() const override;
+    const guid_t& getClassGUID() const override;
+    bool_t findClassGUID(const guid_t& classGUID) const override;
+    IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override;
+
+    // The bytes are read in place: the caller keeps them alive and unchanged until end.
+    bool_t begin(const void* data, size_t size) override;
+    bool_t end() override;
+    bool_t beginReadSingleVariable(const String& name, bool_t& found) override;
+    void endReadSingleVariable() override;
+    bool_t beginReadSingleObject(const String& name, bool_t& found) override;
+    void endReadSingleObject() override;
+    bool_t beginReadMultipleVariables(const String& name, bool_t& found, uint8_t* itemType) override;
+    void endReadMultipleVariables(uint8_t itemType) override;
+    bool_t beginReadSingleVariableItem(uint32_t index, bool_t& found) override;
+    void endReadSingleVariableItem() override;
+    bool_t beginReadSingleObjectItem(uint32_t index, bool_t& found) override;
+    void endReadSingleObjectItem() override;
+    bool_t readCount() override;
+    bool_t isBinaryFormat() const override;
+    bool_t isHeaderDependant() const override;
+
+    QOR_KINDS(QOR_IDESERIALIZER_READ_SINGLE, QOR_DECLARE_OVERRIDE_OPERATION)
+    QOR_KINDS(QOR_IDESERIALIZER_READ_FIXED_MULTIPLE, QOR_DECLARE_OVERRIDE_OPERATION)
+    QOR_KINDS(QOR_IDESERIALIZER_READ_MULTIPLE, QOR_DECLARE_OVERRIDE_OPERATION)
+
+    void init_This();
+    void release_This();
+
+    // Present while an input is open.
+    BinaryParser* m_parser;
+    List<QbfHeaderStructure*> m_structureStack;
+    // The first structure of each name.
+    HashMap<String, QbfHeaderStructure*> m_structuresByName;
+    // Every structure in schema order (structure number k is entry k - 1); owns them.
+    Array<QbfHeaderStructure*> m_structures;
+    QbfHeaderStructure* m_currentStructure;
+
+private:
+    QbfDeserializer(const QbfDeserializer&) = delete;
+    QbfDeserializer& operator=(const QbfDeserializer&) = delete;
+
+    enum LookupResult { LOOKUP_FAILED, LOOKUP_ABSENT, LOOKUP_FOUND };
+    // Finds the name in the current structure and moves the read position to its value.
+    LookupResult locateVariable(const String& name, const QbfHeaderElement** element);
+    bool_t readSchema();
+    bool_t readSchemaStructure(QbfHeaderStructure* structure);
+    // Opens a group recording the value position of each element of the structure at the read
+    // position. False when the data ends inside it: the positions read so far stay recorded, or the
+    // group is dropped again when `dropIncomplete`.
+    bool_t indexStructureBlocks(const QbfHeaderStructure* structure, bool_t dropIncomplete);
+    // Pushes the current structure and enters `structure` at the read position; false (nothing
+    // pushed, no group left open) when its values do not fit in the data.
+    bool_t enterStructure(QbfHeaderStructure* structure);
+    QbfHeaderStructure* findStructureByNumber(uint32_t number) const;
+    // `length` bytes of Base64 text decoded into `text` (a text that does not decode stays as read
+    // when `keepUndecodable`, else `text` is left empty).
+    bool_t readBase64Text(uint64_t length, String& text, bool_t keepUndecodable);
+    bool_t readShortText(String& text, bool_t keepUndecodable);
+    bool_t readClassName(bool_t& isNull);
+    bool_t remainingBytesHold(uint64_t count, uint64_t width, const char* what);
+
+    template <RawTypeEnum Code>
+    bool_t readSingleNumber(const String& name, bool_t& found, typename RawKind<Code>::ValueType& value);
+    template <RawTypeEnum Code>
+    bool_t readMultipleNumbers(const String& name, bool_t& found, uint32_t capacity,
+                               typename RawKind<Code>::ValueType* fixedValues,
+                               Array<typename RawKind<Code>::ValueType>* growableValues);
+    bool_t readMultipleStrings(const String& name, bool_t& found, uint32_t capacity, String* fixedValues,
+                               Array<String>* growableValues);
+};
+
+// Reads one value stored with the kind `storedType` and converts it into the kind Code: integers
+// keep their low bits or extend by sign, reals truncate toward zero and saturate (NaN gives 0),
+// anything becomes a Boolean by being non-zero. False, value untouched, for a code that has no
+// conversion or a value that cannot be read.
+template <RawTypeEnum Code>
+bool_t parseCorrectIntVariableType(BinaryParser* parser, uint8_t storedType,
+                                   typename RawKind<Code>::ValueType& value);
+// The same for `count` values into the first `count` elements of `values`, through one bulk read
+// and one conversion loop. A code without a conversion reads nothing and returns true.
+template <RawTypeEnum Code>
+bool_t parseCorrectMultipleIntVariablesType(BinaryParser* parser, uint8_t storedType, uint32_t count,
+                                            typename RawKind<Code>::ValueType* values);
+
+// True for the codes that convert to the numeric kinds: 1 to 9, 11 and 12.
+bool_t isQbfConvertibleType(uint8_t storedType);
+
+// Reads of one fixed-width kind through the parser, keyed by kind (Boolean and UInt8 share a type).
+template <RawTypeEnum Code>
+struct QbfKindReader;
+
+template <>
+struct QbfKindReader<RAW_TYPE_BOOLEAN> {
+    static bool_t readOne(BinaryParser* parser, bool_t& value) { return parser->readSingleBoolean(value); }
+    static bool_t readMany(BinaryParser* parser, uint32_t count, bool_t* values)
+    {
+        return parser->readMultipleBooleans(count, values);
+    }
+};
+
+#define QOR_DEFINE_QBF_KIND_READER(X, word, type, code, width) \
+    template <> \
+    struct QbfKindReader<code> { \
+        static bool_t readOne(BinaryParser* parser, type& value) { return parser->readSingle##word(value); } \
+        static bool_t readMany(BinaryParser* parser, uint32_t count, type* values) \
+        { \
+            return parser->readMultiple##word(count, values); \
+        } \
+    };
+QOR_KINDS_NUMBER(QOR_DEFINE_QBF_KIND_READER, )
+#undef QOR_DEFINE_QBF_KIND_READER
+
+} // namespace qor
+
+QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::QbfSerializer, "QbfSerializer")
+QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::QbfDeserializer, "QbfDeserializer")
+
+// Registers the qbf serializer and deserializer by name; called by the core module's start-up.
+void qor_registerQbfClasses();
+
+#endif

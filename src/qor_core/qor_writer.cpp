@@ -1,0 +1,157 @@
+#include "qor_writer.h"
+
+namespace qor {
+
+#define QOR_DEFINE_WRITER_COMPANION_COPY(Companion, Owner, Interface) \
+    void Companion::copy_Backwards(const Interface* source) \
+    { \
+        QOR_ASSERT(m_object != NULL); \
+        m_object->Owner::copy_Backwards(dynamic_cast<const Owner*>(source)); \
+    }
+
+QOR_DEFINE_WRITER_COMPANION_COPY(WriterReserved, Writer, IWriter)
+QOR_DEFINE_WRITER_COMPANION_COPY(BinaryWriterReserved, BinaryWriter, IBinaryWriter)
+QOR_DEFINE_WRITER_COMPANION_COPY(TextWriterReserved, TextWriter, ITextWriter)
+
+// The identity and lifecycle of one writer level over its base level.
+#define QOR_DEFINE_WRITER_LEVEL(Class, Base, Interface, classGUID) \
+    void Class::clear() \
+    { \
+        Class::release_This(); \
+        Object::clear(); \
+        Class::init_This(); \
+    } \
+    void Class::copyUnsafe(const IObject* source) \
+    { \
+        clear(); \
+        copy_Backwards(dynamic_cast<const Class*>(source)); \
+    } \
+    IObject* Class::clone() const \
+    { \
+        Class* copied = new Class(); \
+        copied->copyUnsafe(this); \
+        return copied; \
+    } \
+    const String& Class::getClassName() const { return qor_getNameAssociatedToType<Interface>(nullptr); } \
+    unsigned int Class::getClassVersion() const { return 100; } \
+    const guid_t& Class::getClassGUID() const { return classGUID; } \
+    bool_t Class::findClassGUID(const guid_t& guid) const \
+    { \
+        return guid == classGUID ? 1 : Base::findClassGUID(guid); \
+    } \
+    IObject* Class::findInterfaceObjectByClassGUID(const guid_t& guid) const \
+    { \
+        return findClassGUID(guid) ? const_cast<Class*>(this) : nullptr; \
+    } \
+    void Class::copy_Backwards(const Class* p_src) \
+    { \
+        QOR_ASSERT(p_src != NULL); \
+        Object::copy_This(p_src); \
+    }
+
+// ---- Writer
+
+QOR_DEFINE_WRITER_LEVEL(Writer, Object, IWriter, QOR_WRITER_CLASS_GUID)
+
+Writer::Writer() : m_outputData(nullptr), m_writerReserved(nullptr)
+{
+    m_writerReserved = new WriterReserved(this);
+    Writer::init_This();
+}
+
+Writer::~Writer()
+{
+    Writer::release_This();
+    m_writerReserved->release();
+}
+
+void Writer::init_This() { m_outputData = nullptr; }
+
+void Writer::release_This()
+{
+    if (m_outputData != nullptr) m_outputData->release();
+    m_outputData = nullptr;
+}
+
+Array<unsigned char>* Writer::getOutputData(bool_t addRef) const
+{
+    if (addRef && m_outputData != nullptr) m_outputData->addRef();
+    return m_outputData;
+}
+
+void Writer::setOutputData(Array<unsigned char>* data)
+{
+    // The new reference first, so that setting the array already held keeps it alive.
+    if (data != nullptr) data->addRef();
+    if (m_outputData != nullptr) m_outputData->release();
+    m_outputData = data;
+}
+
+WriterReserved* Writer::getWriterReserved() const { return m_writerReserved; }
+
+// ---- BinaryWriter
+
+QOR_DEFINE_WRITER_LEVEL(BinaryWriter, Writer, IBinaryWriter, QOR_BINARY_WRITER_CLASS_GUID)
+
+BinaryWriter::BinaryWriter() : m_binaryWriterReserved(nullptr)
+{
+    m_binaryWriterReserved = new BinaryWriterReserved(this);
+    BinaryWriter::init_This();
+}
+
+BinaryWriter::~BinaryWriter()
+{
+    BinaryWriter::release_This();
+    m_binaryWriterReserved->release();
+}
+
+void BinaryWriter::release_This() { m_bytesStream.clear(); }
+
+void BinaryWriter::setOutputData(Array<unsigned char>* data)
+{
+    Writer::setOutputData(data);
+    m_bytesStream.setOutputData(data);
+}
+
+#define QOR_FORWARD_TO_BYTES_STREAM(result, name, parameters, arguments, qualifiers) \
+    result BinaryWriter::name parameters qualifiers { return m_bytesStream.name arguments; }
+QOR_IBINARY_WRITER_ENCODING_OPERATIONS(QOR_FORWARD_TO_BYTES_STREAM)
+#undef QOR_FORWARD_TO_BYTES_STREAM
+
+BinaryWriterReserved* BinaryWriter::getBinaryWriterReserved() const { return m_binaryWriterReserved; }
+
+// ---- TextWriter
+
+QOR_DEFINE_WRITER_LEVEL(TextWriter, Writer, ITextWriter, QOR_TEXT_WRITER_CLASS_GUID)
+
+TextWriter::TextWriter() : m_textWriterReserved(nullptr)
+{
+    m_textWriterReserved = new TextWriterReserved(this);
+    TextWriter::init_This();
+}
+
+TextWriter::~TextWriter()
+{
+    TextWriter::release_This();
+    m_textWriterReserved->release();
+}
+
+TextWriterReserved* TextWriter::getTextWriterReserved() const { return m_textWriterReserved; }
+
+// ---- core start-up
+
+void coreRegisterWriterClasses()
+{
+    qor_addObjectAllocator<Writer>();
+    qor_addObjectAllocator<BinaryWriter>();
+    qor_addObjectAllocator<TextWriter>();
+}
+
+void coreSetWriterCreators(ModuleFunctionTable* table)
+{
+    setCoreCreator<IWriter, Writer>(table);
+    setCoreCreator<IBinaryWriter, BinaryWriter>(table);
+    setCoreCreator<ITextWriter, TextWriter>(table);
+}
+
+} // namespace qor
