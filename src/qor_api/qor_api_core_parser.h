@@ -47,8 +47,18 @@ public:
         m_nodes = nullptr;
     }
 
-    virtual void pushFront(const K& key, TreeNodeHashMap<K>* p_node) { link(key, p_node, true); }
-    virtual void pushBack(const K& key, TreeNodeHashMap<K>* p_node) { link(key, p_node, false); }
+    virtual void pushFront(const K& key, TreeNodeHashMap<K>* p_node)
+    {
+        if (m_nodes == nullptr) m_nodes = new Nodes();
+        QOR_ASSERT(p_node != NULL);
+        link(key, p_node, true);
+    }
+    virtual void pushBack(const K& key, TreeNodeHashMap<K>* p_node)
+    {
+        if (m_nodes == nullptr) m_nodes = new Nodes();
+        QOR_ASSERT(p_node != NULL);
+        link(key, p_node, false);
+    }
 
     virtual TreeNodeHashMap<K>* findNode(const K& key) const
     {
@@ -126,8 +136,6 @@ private:
     // caller's release frees it.
     void link(const K& key, TreeNodeHashMap<K>* p_node, bool atFront)
     {
-        if (m_nodes == nullptr) m_nodes = new Nodes();
-        QOR_ASSERT(p_node != NULL);
         if (m_nodes->findConst(key) != m_nodes->endConst()) return;
         p_node->m_parent = this;
         p_node->addRef();

@@ -205,6 +205,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void init_This() { r = 0; g = 0; b = 0; }
     void copy_This(const ColorRGB& other) { r = other.r; g = other.g; b = other.b; }
 
@@ -256,6 +257,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void init_This() { r = 0; g = 0; b = 0; a = 0; }
     void copy_This(const ColorRGBA& other) { r = other.r; g = other.g; b = other.b; a = other.a; }
 
@@ -303,6 +305,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void copy_This(const ColorRGBAStop& other) { color = other.color; offset = other.offset; }
 };
 

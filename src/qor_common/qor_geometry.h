@@ -38,6 +38,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
 
     // Exact comparison: a NaN field makes two sizes unequal; 0 equals -0.
     bool_t operator==(const RectSize& other) const { return width == other.width && height == other.height; }
@@ -64,6 +65,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
 
     bool_t operator==(const Rect& other) const {
         return x == other.x && y == other.y && width == other.width && height == other.height;
@@ -106,6 +108,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
 
     bool_t operator==(const BoxSize& other) const {
         return width == other.width && height == other.height && depth == other.depth;
@@ -138,6 +141,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
 
     bool_t operator==(const Box& other) const {
         return x == other.x && y == other.y && z == other.z && width == other.width && height == other.height &&
@@ -174,6 +178,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
 
     bool_t operator==(const Transform2D& other) const {
         return baseMatrix == other.baseMatrix && position == other.position && rotation == other.rotation &&
@@ -205,6 +210,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
 
     bool_t operator==(const Transform3D& other) const {
         return baseMatrix == other.baseMatrix && position == other.position && rotation == other.rotation &&
@@ -230,6 +236,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
 
     bool_t operator==(const Orientation3D& other) const { return at == other.at && up == other.up; }
     bool_t operator!=(const Orientation3D& other) const { return !(*this == other); }
@@ -254,6 +261,7 @@ public:                                                                         
     const String& getClassName() const;                                                                    \
     unsigned int getClassVersion() const { return 100; }                                                   \
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);                             \
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)                                                                \
                                                                                                            \
     /* The value compares as a number (NaN is never equal), the anchor as a byte. */                       \
     bool_t operator==(const Class& other) const { return value == other.value && anchor == other.anchor; } \
@@ -318,6 +326,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_Backwards)
 
     bool_t operator==(const ExtVector2& other) const {
         return this->x == other.x && this->y == other.y && xAnchor == other.xAnchor && yAnchor == other.yAnchor;
@@ -354,6 +363,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_Backwards)
 
     bool_t operator==(const ExtVector3& other) const {
         return this->x == other.x && this->y == other.y && this->z == other.z && xAnchor == other.xAnchor &&
@@ -409,6 +419,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_Backwards)
 
     bool_t operator==(const ExtRect& other) const {
         return Rect<T>::operator==(other) && xAnchor == other.xAnchor && yAnchor == other.yAnchor &&
@@ -478,6 +489,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_Backwards)
 
     bool_t operator==(const ExtBox& other) const {
         return Box<T>::operator==(other) && xAnchor == other.xAnchor && yAnchor == other.yAnchor &&

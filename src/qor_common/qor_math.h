@@ -30,6 +30,19 @@
 namespace qor {
 
 class VariableReferenceAbstract;
+class ISerializer;
+class IDeserializer;
+
+// The serialization levels of a value record (defined with the record's serialization; the helpers
+// are in qor_recordSerialization.h). readSerialized reads this level; writeSerialized runs the
+// level once for a binary serializer and twice (attribute pass first) for a text one. isHeader
+// selects the header pass, in which the level declares its variables instead of writing them;
+// headerFlag goes unchanged to every declaration.
+#define QOR_RECORD_SERIALIZATION_MEMBERS(Level)                                                   \
+    bool_t readSerialized(IDeserializer* deserializer);                                           \
+    bool_t readSerialized##Level(IDeserializer* deserializer);                                    \
+    bool_t writeSerialized(ISerializer* serializer, bool_t isHeader, bool_t& headerFlag) const; \
+    bool_t writeSerialized##Level(ISerializer* serializer, bool_t isAttributePass, bool_t isHeader, bool_t& headerFlag) const;
 
 // The rounded circle constant of every degree conversion (not full-precision pi).
 static constexpr double MATH_PI = 3.14159265;
@@ -121,6 +134,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void init_This() { r = 0; i = 0; }
     void copy_This(const Complex& other) { r = other.r; i = other.i; }
 
@@ -173,6 +187,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void init_This() { x = 0; y = 0; }
     void copy_This(const Vector2& other) { x = other.x; y = other.y; }
 
@@ -225,6 +240,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void init_This() { x = 0; y = 0; z = 0; }
     void copy_This(const Vector3& other) { x = other.x; y = other.y; z = other.z; }
 
@@ -283,6 +299,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void init_This() { x = 0; y = 0; z = 0; w = 0; }
     void copy_This(const Vector4& other) { x = other.x; y = other.y; z = other.z; w = other.w; }
 
@@ -341,6 +358,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void init_This() { setIdentity(); }
     void copy_This(const Matrix3x3& other) { for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) v[i] = other.v[i]; }
     void setIdentity() { setZero(); v[0] = v[4] = v[8] = 1; }
@@ -415,6 +433,7 @@ public:
     unsigned int getClassVersion() const { return 100; }
     // A new reference on the field that the path names (the caller releases it), or null.
     VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
     void init_This() { setIdentity(); }
     void copy_This(const Matrix4x4& other) { for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) v[i] = other.v[i]; }
     void setIdentity() { setZero(); v[0] = v[5] = v[10] = v[15] = 1; }

@@ -1,6 +1,7 @@
 #include "qor_compression.h"
 
 #include "qor_applicationData.h"
+#include "qor_serializerObjects.h"
 
 namespace qor {
 
@@ -11,54 +12,6 @@ QOR_SERIALIZED_KEY(accelerationKey, "acceleration")
 QOR_SERIALIZED_KEY(levelKey, "level")
 QOR_SERIALIZED_KEY(compressionInfoKey, "compressionInfo")
 QOR_SERIALIZED_KEY(compressedDataKey, "compressedData")
-
-// The compression info is written, declared and read as a plain object variable: a compression
-// info is never itself stored in a deferred file or compressed.
-// TODO: use the serializers' writeSingleObject / writeHeaderSingleObject / readSingleObject templates
-// once they exist; they behave the same for such an object.
-bool_t writeCompressionInfoVariable(ISerializer* serializer, const String& name, const ICompressionInfo* info)
-{
-    if (info == nullptr) return serializer->writeNullReference();
-    IObject* tli = info->getTLIObject();
-    if (!serializer->beginWriteObject(name, tli->getClassName())) return 0;
-    bool_t headerFlag = 0;
-    const bool_t result = tli->writeSerialized(serializer, 0, headerFlag);
-    serializer->endWriteObject();
-    return result;
-}
-
-bool_t declareCompressionInfoVariable(ISerializer* serializer, const String& name, const ICompressionInfo* info,
-                                      bool_t& headerFlag)
-{
-    if (info != nullptr) {
-        IObject* tli = info->getTLIObject();
-        if (!serializer->beginWriteHeaderStructure(tli->getClassName())) return 0;
-        const bool_t result = tli->writeSerialized(serializer, 1, headerFlag);
-        serializer->endWriteHeaderStructure();
-        if (!result) return 0;
-    }
-    return serializer->writeHeaderVariable(name, RAW_TYPE_OBJECT, 0, String::getConstEmpty());
-}
-
-// info receives the object read (owned by the caller), or null when the stream holds none or
-// names no registered compression info.
-bool_t readCompressionInfoVariable(IDeserializer* deserializer, const String& name, ICompressionInfo*& info)
-{
-    info = nullptr;
-    bool_t found = 0;
-    if (!deserializer->beginReadSingleObject(name, found)) return 0;
-    if (!found) return 1;
-    IObject* object = qor_createObjectFromName(deserializer->getLastClassName());
-    if (object != nullptr && object->findClassGUID(QOR_OBJECT_CLASS_GUID))
-        info = dynamic_cast<ICompressionInfo*>(object);
-    bool_t result = 1;
-    if (info != nullptr)
-        result = info->readSerialized(deserializer);
-    else if (object != nullptr)
-        object->release();
-    deserializer->endReadSingleObject();
-    return result;
-}
 
 } // namespace
 
@@ -268,7 +221,9 @@ bool_t CompressedObject::readSerialized_Backwards(IDeserializer* deserializer)
 {
     if (!Object::readSerialized_This(deserializer)) return 0;
     ICompressionInfo* info = nullptr;
-    const bool_t infoRead = readCompressionInfoVariable(deserializer, compressionInfoKey(), info);
+    bool_t infoFound = 0;
+    const bool_t infoRead = readSingleObject<ICompressionInfo>(deserializer, compressionInfoKey(), infoFound, &info,
+                                                               String::getConstEmpty());
     if (info != nullptr) {
         // The object base takes over the reference the read created.
         setCompressionInfo(info);
@@ -291,10 +246,11 @@ bool_t CompressedObject::writeSerialized_Backwards(ISerializer* serializer, bool
     if (!Object::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0;
     if (headerPass) {
         headerFlag = 1;
-        if (!declareCompressionInfoVariable(serializer, compressionInfoKey(), m_compressionInfo, headerFlag)) return 0;
+        if (!writeHeaderSingleObject<ICompressionInfo>(serializer, compressionInfoKey(), m_compressionInfo, headerFlag))
+            return 0;
     } else if (!isElementPass(propertyPass)) {
         return 1;
-    } else if (!writeCompressionInfoVariable(serializer, compressionInfoKey(), m_compressionInfo)) {
+    } else if (!writeSingleObject<ICompressionInfo>(serializer, compressionInfoKey(), m_compressionInfo)) {
         return 0;
     }
     return writeBytesField(serializer, compressedDataKey(), m_compressedData, propertyPass, headerPass, headerFlag);

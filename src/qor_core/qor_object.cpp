@@ -1,8 +1,10 @@
 #include "qor_object.h"
 
+#include "qor_api_variableValue.h"
 #include "qor_dataFormatInfo.h"
 #include "qor_guid.h"
 #include "qor_threading.h"
+#include "qor_variableReference.h"
 
 namespace {
 
@@ -139,8 +141,13 @@ void Object::copy(const IObject* source)
 {
     IObject* srcTLIObject = source->getTLIObject();
     QOR_ASSERT(srcTLIObject != NULL);
-    IObject* level = queryInterfaceObject(srcTLIObject->getClassGUID(), nullptr);
-    if (level != nullptr) level->copyUnsafe(srcTLIObject);
+    const guid_t& sourceClass = srcTLIObject->getClassGUID();
+    IObject* level = queryInterfaceObject(sourceClass, nullptr);
+    if (level == nullptr) return;
+    // A plain wrapper stands for the object it holds: the copy levels read that object, which is
+    // what the wrapper's class lookup gives. A class of its own (or a derived wrapper) answers itself.
+    const IObject* sourceLevel = srcTLIObject->findInterfaceObjectByClassGUID(sourceClass);
+    level->copyUnsafe(sourceLevel != nullptr ? sourceLevel : srcTLIObject);
 }
 
 void Object::copyUnsafe(const IObject* source)
@@ -206,10 +213,9 @@ bool_t Object::setVariableValue(const String& name, IVariableValueAbstract* valu
     if (tli->setVariableValueByPath(name, value)) return 1;
     VariableReferenceAbstract* reference = tli->getVariableReference(name);
     if (reference == nullptr) return 0;
-    // TODO: copy the value into the reference (copyValueToVariableReference) and release the
-    // reference once the variable reference and value interfaces exist; no class answers
-    // getVariableReferenceByPath with a reference until then.
-    return 0;
+    const bool_t copied = value != nullptr ? value->copyValueToVariableReference(reference) : 0;
+    reference->release();
+    return copied;
 }
 
 bool_t Object::setVariableValueByPath(const String&, IVariableValueAbstract*) { return 0; }

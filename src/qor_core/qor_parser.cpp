@@ -1,5 +1,7 @@
 #include "qor_parser.h"
 
+#include "qor_stream.h"
+
 namespace qor {
 
 namespace {
@@ -24,6 +26,17 @@ void ParserReserved::copy_Backwards(const IParser* source)
 {
     QOR_ASSERT(m_object != NULL);
     m_object->Parser::copy_Backwards(dynamic_cast<const Parser*>(source));
+}
+
+TextParserReserved::TextParserReserved(TextParser* owner)
+    : Reserved<TextParser>(requireOwner(owner, __PRETTY_FUNCTION__))
+{
+}
+
+void TextParserReserved::copy_Backwards(const ITextParser* source)
+{
+    QOR_ASSERT(m_object != NULL);
+    m_object->TextParser::copy_Backwards(dynamic_cast<const TextParser*>(source));
 }
 
 BinaryParserReserved::BinaryParserReserved(BinaryParser* owner)
@@ -137,6 +150,83 @@ void Parser::setInputData(Array<unsigned char>* data)
 ParserReserved* Parser::getParserReserved() const
 {
     return m_parserReserved;
+}
+
+// ---- TextParser
+
+TextParser::TextParser() : m_textParserReserved(nullptr)
+{
+    m_textParserReserved = new TextParserReserved(this);
+    TextParser::init_This();
+}
+
+TextParser::~TextParser()
+{
+    TextParser::release_This();
+    m_textParserReserved->release();
+}
+
+void TextParser::copy_Backwards(const TextParser* p_src)
+{
+    QOR_ASSERT(p_src != NULL);
+    Parser::copy_Backwards(p_src);
+}
+
+void TextParser::copyUnsafe(const IObject* source)
+{
+    clear();
+    TextParser::copy_Backwards(dynamic_cast<const TextParser*>(source));
+}
+
+IObject* TextParser::clone() const
+{
+    TextParser* copied = new TextParser();
+    copied->copyUnsafe(this);
+    return copied;
+}
+
+void TextParser::clear()
+{
+    TextParser::release_This();
+    Parser::clear();
+    TextParser::init_This();
+}
+
+const String& TextParser::getClassName() const
+{
+    return qor_getNameAssociatedToType<ITextParser>(nullptr);
+}
+
+unsigned int TextParser::getClassVersion() const
+{
+    return 100;
+}
+
+const guid_t& TextParser::getClassGUID() const
+{
+    return QOR_TEXT_PARSER_CLASS_GUID;
+}
+
+bool_t TextParser::findClassGUID(const guid_t& classGUID) const
+{
+    return classGUID == QOR_TEXT_PARSER_CLASS_GUID ? 1 : Parser::findClassGUID(classGUID);
+}
+
+IObject* TextParser::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
+{
+    if (classGUID == QOR_TEXT_PARSER_CLASS_GUID)
+        return const_cast<TextParser*>(this);
+    return Parser::findInterfaceObjectByClassGUID(classGUID);
+}
+
+bool_t TextParser::parse()
+{
+    return 0;
+}
+
+TextParserReserved* TextParser::getTextParserReserved() const
+{
+    return m_textParserReserved;
 }
 
 // ---- BinaryParser
@@ -299,5 +389,13 @@ BinaryParserReserved* BinaryParser::getBinaryParserReserved() const
 void qor_registerParserClasses()
 {
     qor_addObjectAllocator<qor::Parser>();
+    qor_addObjectAllocator<qor::TextParser>();
     qor_addObjectAllocator<qor::BinaryParser>();
+}
+
+void qor_setParserCreators(qor::ModuleFunctionTable* table)
+{
+    qor::setCoreCreator<qor::IParser, qor::Parser>(table);
+    qor::setCoreCreator<qor::ITextParser, qor::TextParser>(table);
+    qor::setCoreCreator<qor::IBinaryParser, qor::BinaryParser>(table);
 }

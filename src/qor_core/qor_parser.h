@@ -11,12 +11,19 @@
 namespace qor {
 
 class Parser;
+class TextParser;
 class BinaryParser;
 
 class ParserReserved : public Reserved<Parser> {
 public:
     explicit ParserReserved(Parser* owner);
     virtual void copy_Backwards(const IParser* source);
+};
+
+class TextParserReserved : public Reserved<TextParser> {
+public:
+    explicit TextParserReserved(TextParser* owner);
+    virtual void copy_Backwards(const ITextParser* source);
 };
 
 class BinaryParserReserved : public Reserved<BinaryParser> {
@@ -52,6 +59,37 @@ public:
 private:
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
+};
+
+// The level of the parsers that turn text into a tree. It keeps no cursor between calls: each
+// concrete parse keeps its own.
+class TextParser : public Parser, public virtual ITextParser {
+public:
+    TextParser();
+    ~TextParser() override;
+
+    void copyUnsafe(const IObject* source) override;
+    IObject* clone() const override;
+    void clear() override;
+    const String& getClassName() const override;
+    unsigned int getClassVersion() const override;
+    const guid_t& getClassGUID() const override;
+    bool_t findClassGUID(const guid_t& classGUID) const override;
+    IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override;
+
+    // The base parses nothing: false, without a log line.
+    QOR_ITEXT_PARSER_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
+
+    void init_This() {}
+    void release_This() {}
+    // The Parser level: a copy shares the source's input.
+    void copy_Backwards(const TextParser* p_src);
+
+    TextParserReserved* m_textParserReserved;
+
+private:
+    TextParser(const TextParser&) = delete;
+    TextParser& operator=(const TextParser&) = delete;
 };
 
 class BinaryParser : public Parser, public virtual IBinaryParser {
@@ -93,5 +131,8 @@ private:
 
 // Registers the parser classes by name; called by the core module's start-up.
 void qor_registerParserClasses();
+// Writes the creators of IParser, ITextParser and IBinaryParser into the core function table, whose
+// write lock the caller holds.
+void qor_setParserCreators(qor::ModuleFunctionTable* table);
 
 #endif

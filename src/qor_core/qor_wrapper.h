@@ -38,6 +38,12 @@
 //   creation:  an expression giving a new qor::I<Name>* owned by the caller, or null
 //   OPERATIONS: the interface's own operation list
 #define QOR_WRAPPER_CLASS_BODY(Wrapper, Base, Name, creation, OPERATIONS) \
+    QOR_WRAPPER_CLASS_BODY_OF(Wrapper, Base, Name, qor::I##Name, creation, OPERATIONS)
+
+// The same where the interface type is not qor::I<Name> itself but an instance of an interface
+// template (Interface: qor::IVariableValue<T>, Name: VariableValue). Used in a class template, the
+// members' logged signatures carry the "[with T = ...]" of the instance.
+#define QOR_WRAPPER_CLASS_BODY_OF(Wrapper, Base, Name, Interface, creation, OPERATIONS) \
     Wrapper() : m_interface##Name(nullptr) {} \
     ~Wrapper() override; \
     \
@@ -47,7 +53,7 @@
     void initObjectInterface() \
     { \
         if (m_interfaceObject != NULL) return; \
-        qor::I##Name* interface##Name = creation; \
+        Interface* interface##Name = creation; \
         QOR_ASSERT(interface##Name != NULL); \
         /* The implementation reports this wrapper (or the class derived from it) as its top level. */ \
         interface##Name->setTLIObject(this); \
@@ -55,12 +61,12 @@
     } \
     \
     /* The held object as this level's interface; null while unbound. */ \
-    qor::I##Name* m_interface##Name; \
+    Interface* m_interface##Name; \
     \
 protected: \
-    qor::I##Name* wrappedInterface() const { return m_interface##Name; } \
+    Interface* wrappedInterface() const { return m_interface##Name; } \
     /* Stores the object in this level's view and in every level below. */ \
-    void bindInterface(qor::I##Name* object) \
+    void bindInterface(Interface* object) \
     { \
         m_interface##Name = object; \
         Base::bindInterface(object); \
@@ -99,6 +105,25 @@ public:
         return m_interface##Name->get##Name##Reserved()->writeSerialized_Backwards(serializer, propertyPass, \
                                                                                  headerPass, headerFlag); \
     }
+
+// A new implementation of the interface I made from I's registered name, owned by the caller: the
+// creation of the wrappers whose implementations live in a module reached only by name. Null when
+// nothing is registered under the name; a registered class that does not implement I is released
+// with a WARNING, never used as the wrong type.
+template <typename I>
+I* qor_createObjectFromAssociatedName()
+{
+    const qor::String& name = qor_getNameAssociatedToType<I>(nullptr);
+    qor::IObject* object = qor_createObjectFromName(name);
+    if (object == nullptr) return nullptr;
+    I* result = dynamic_cast<I*>(object);
+    if (result == nullptr) {
+        QOR_LOG_WARNING("The class registered as %s made a %s. Return NULL", name.m_data,
+                        qor_getClassName(object).m_data);
+        qor_releaseObject(object);
+    }
+    return result;
+}
 
 namespace qor {
 

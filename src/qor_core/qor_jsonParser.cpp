@@ -1,0 +1,414 @@
+#include "qor_json.h"
+
+namespace qor {
+
+namespace {
+
+// Length of the UTF-8 character whose lead byte is `lead`; 0 for a byte that cannot lead one.
+// Continuation bytes are not checked: only single-byte characters can be special.
+size_t utf8CharacterLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+bool_t isJsonWhiteSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r';
+}
+
+bool_t startsUnquotedValue(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The cursor of one parseElement or parseElementArray call, with the state that is local to it:
+// the quote and escape flags and the run being collected. Moves never form a pointer past `end`.
+class JsonScan {
+public:
+    JsonScan(const char*& cursor, const char* end)
+        : m_cursor(cursor), m_end(end), m_inQuotes(0), m_escape(0), m_runStart(nullptr), m_runLength(0)
+    {
+    }
+
+    // Reads the character at the cursor; false (cursor at the end) when the input ends first.
+    bool_t atCharacter()
+    {
+        if (m_cursor >= m_end) {
+            m_cursor = m_end;
+            return 0;
+        }
+        m_character = *m_cursor;
+        m_length = utf8CharacterLength(static_cast<unsigned char>(m_character));
+        return 1;
+    }
+    bool_t isValid() const { return m_length != 0; }
+    // A special character: single-byte and equal to `c`.
+    bool_t is(char c) const { return m_length == 1 && m_character == c; }
+    bool_t isSingle() const { return m_length == 1; }
+    bool_t isWhiteSpace() const { return m_length == 1 && isJsonWhiteSpace(m_character); }
+    bool_t isUnescapedQuote() const { return is('"') && !m_escape; }
+
+    // Steps over the character; false (cursor at the end) when that reaches the end.
+    bool_t skip()
+    {
+        m_escape = is('\\') && !m_escape;
+        if (static_cast<size_t>(m_end - m_cursor) <= m_length) {
+            m_cursor = m_end;
+            return 0;
+        }
+        m_cursor += m_length;
+        return 1;
+    }
+    bool_t count()
+    {
+        if (m_runStart == nullptr)
+            m_runStart = m_cursor;
+        m_runLength += m_length;
+        return skip();
+    }
+    bool_t hasRun() const { return m_runStart != nullptr; }
+    WrappedString commitRun()
+    {
+        WrappedString view;
+        if (m_runStart != nullptr)
+            view.bindData(m_runStart, m_runLength);
+        m_runStart = nullptr;
+        m_runLength = 0;
+        return view;
+    }
+    void stopAtEnd() { m_cursor = m_end; }
+
+    const char*& m_cursor;
+    const char* const m_end;
+    bool_t m_inQuotes;
+    bool_t m_escape;
+
+private:
+    const char* m_runStart;
+    size_t m_runLength;
+    char m_character = 0;
+    size_t m_length = 0;
+};
+
+enum MemberState { BEFORE_NAME, IN_NAME, BEFORE_VALUE, IN_VALUE, AFTER_VALUE };
+
+} // namespace
+
+// ---- companion
+
+JsonParserReserved::JsonParserReserved(JsonParser* owner)
+    : Reserved<JsonParser>(checkedCompanionOwner(owner, __PRETTY_FUNCTION__))
+{
+}
+
+void JsonParserReserved::copy_Backwards(const IJsonParser* source)
+{
+    QOR_ASSERT(m_object != NULL);
+    m_object->JsonParser::copy_Backwards(dynamic_cast<const JsonParser*>(source));
+}
+
+// ---- identity and lifecycle
+
+JsonParser::JsonParser() : m_elementTree(nullptr), m_jsonParserReserved(nullptr), m_depth(0)
+{
+    m_jsonParserReserved = new JsonParserReserved(this);
+    JsonParser::init_This();
+}
+
+JsonParser::~JsonParser()
+{
+    JsonParser::release_This();
+    m_jsonParserReserved->release();
+}
+
+void JsonParser::init_This()
+{
+    m_elementTree = nullptr;
+    m_depth = 0;
+}
+
+void JsonParser::release_This()
+{
+    if (m_elementTree != nullptr)
+        m_elementTree->release();
+    m_elementTree = nullptr;
+}
+
+void JsonParser::copy_Backwards(const JsonParser* p_src)
+{
+    QOR_ASSERT(p_src != NULL);
+    TextParser::copy_Backwards(p_src);
+}
+
+void JsonParser::clear()
+{
+    JsonParser::release_This();
+    TextParser::clear();
+    JsonParser::init_This();
+}
+
+void JsonParser::copyUnsafe(const IObject* source)
+{
+    clear();
+    JsonParser::copy_Backwards(dynamic_cast<const JsonParser*>(source));
+}
+
+IObject* JsonParser::clone() const
+{
+    JsonParser* copied = new JsonParser();
+    copied->copyUnsafe(this);
+    return copied;
+}
+
+const String& JsonParser::getClassName() const
+{
+    return qor_getNameAssociatedToType<IJsonParser>(nullptr);
+}
+
+unsigned int JsonParser::getClassVersion() const
+{
+    return 100;
+}
+
+const guid_t& JsonParser::getClassGUID() const
+{
+    return QOR_PARSER_JSON_CLASS_GUID;
+}
+
+bool_t JsonParser::findClassGUID(const guid_t& classGUID) const
+{
+    return classGUID == QOR_PARSER_JSON_CLASS_GUID ? 1 : TextParser::findClassGUID(classGUID);
+}
+
+IObject* JsonParser::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
+{
+    if (classGUID == QOR_PARSER_JSON_CLASS_GUID)
+        return const_cast<JsonParser*>(this);
+    return TextParser::findInterfaceObjectByClassGUID(classGUID);
+}
+
+JsonElement* JsonParser::getElementTree() const
+{
+    return m_elementTree;
+}
+
+JsonParserReserved* JsonParser::getJsonParserReserved() const
+{
+    return m_jsonParserReserved;
+}
+
+// ---- parsing
+
+bool_t JsonParser::parse()
+{
+    JsonParser::release_This();
+    if (m_inputData == nullptr) {
+        QOR_LOG_WARNING("Unable to parse. Input data is NULL");
+        return 0;
+    }
+    m_elementTree = new JsonElement();
+    m_depth = 0;
+    const char* cursor = reinterpret_cast<const char*>(m_inputData->getData());
+    const size_t size = m_inputData->getSize();
+    if (size == 0 || cursor == nullptr)
+        return 1;
+    // The document is the members of an object whose opening brace is not written.
+    parseElement(cursor, cursor + size, m_elementTree);
+    return 1;
+}
+
+JsonElement* JsonParser::parseNested(const char*& cursor, const char* end, const WrappedString& name, bool_t isArray)
+{
+    if (m_depth >= MAX_DEPTH) {
+        QOR_LOG_WARNING("Nesting deeper than %u levels. Unable to parse json", MAX_DEPTH);
+        cursor = end;
+        return nullptr;
+    }
+    // Step over the bracket; an element cut off right there is not attached.
+    if (static_cast<size_t>(end - cursor) <= 1) {
+        cursor = end;
+        return nullptr;
+    }
+    ++cursor;
+    JsonElement* element = new JsonElement();
+    element->setName(name);
+    ++m_depth;
+    if (isArray)
+        parseElementArray(cursor, end, element);
+    else
+        parseElement(cursor, end, element);
+    --m_depth;
+    return element;
+}
+
+void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement* element)
+{
+    JsonScan scan(cursor, end);
+    MemberState state = BEFORE_NAME;
+    WrappedString name;
+
+    while (scan.atCharacter()) {
+        if (!scan.isValid()) {
+            QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse json");
+            scan.stopAtEnd();
+            return;
+        }
+        const bool_t quoted = scan.m_inQuotes;
+        switch (state) {
+        case BEFORE_NAME:
+            if (scan.is('}') && !quoted)
+                return;
+            if (scan.isWhiteSpace() && !quoted) {
+                if (!scan.skip())
+                    return;
+            } else if (scan.isUnescapedQuote()) {
+                scan.m_inQuotes = !quoted;
+                if (!scan.skip())
+                    return;
+            } else {
+                if (!scan.count())
+                    return;
+                state = IN_NAME;
+            }
+            break;
+
+        case IN_NAME:
+            if (scan.is('}') && !quoted)
+                return;
+            if (scan.is(':') && !quoted) {
+                // With no run the name of the previous member stays.
+                if (scan.hasRun())
+                    name = scan.commitRun();
+                state = BEFORE_VALUE;
+                if (!scan.skip())
+                    return;
+            } else if (scan.isWhiteSpace() && !quoted) {
+                if (!scan.skip())
+                    return;
+            } else if (scan.isUnescapedQuote()) {
+                scan.m_inQuotes = !quoted;
+                if (!scan.skip())
+                    return;
+            } else if (!scan.count()) {
+                return;
+            }
+            break;
+
+        case BEFORE_VALUE:
+            if (scan.is('}'))
+                return;
+            if (scan.is('{') || scan.is('[')) {
+                JsonElement* child = parseNested(cursor, end, name, scan.is('['));
+                if (child == nullptr)
+                    return;
+                // A name already present keeps its first child; this one is freed.
+                element->pushBack(name, child);
+                child->release();
+                if (!scan.atCharacter() || !scan.skip())
+                    return;
+                state = AFTER_VALUE;
+            } else if (scan.isUnescapedQuote()) {
+                scan.m_inQuotes = 1;
+                state = IN_VALUE;
+                if (!scan.skip())
+                    return;
+            } else if (scan.isSingle() && startsUnquotedValue(*cursor)) {
+                state = IN_VALUE;
+            } else if (!scan.skip()) {
+                return;
+            }
+            break;
+
+        case IN_VALUE: {
+            const bool_t closingQuote = scan.isUnescapedQuote() && quoted;
+            const bool_t separator = (scan.is(',') || scan.is('}')) && !quoted;
+            if (closingQuote || separator) {
+                const WrappedString value = scan.commitRun();
+                ElementAttributes& attributes = element->getMutableAttributes();
+                if (attributes.findConst(name) == attributes.endConst())
+                    attributes.pushBack(name, value, nullptr);
+                if (scan.is('}'))
+                    return;
+                state = AFTER_VALUE;
+                if (closingQuote) {
+                    scan.m_inQuotes = 0;
+                    if (!scan.skip())
+                        return;
+                }
+            } else {
+                if (scan.isUnescapedQuote())
+                    scan.m_inQuotes = !quoted;
+                if (!scan.count())
+                    return;
+            }
+            break;
+        }
+
+        case AFTER_VALUE:
+            if (scan.is('}'))
+                return;
+            if (scan.is(',')) {
+                state = BEFORE_NAME;
+            } else if (scan.isUnescapedQuote()) {
+                scan.m_inQuotes = !quoted;
+            }
+            if (!scan.skip())
+                return;
+            break;
+        }
+    }
+}
+
+void JsonParser::parseElementArray(const char*& cursor, const char* end, JsonElement* element)
+{
+    JsonScan scan(cursor, end);
+    bool_t afterItem = 0;
+
+    while (scan.atCharacter()) {
+        if (!scan.isValid()) {
+            QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse json");
+            scan.stopAtEnd();
+            return;
+        }
+        const bool_t quoted = scan.m_inQuotes;
+        if (!scan.isSingle()) {
+            if (!(afterItem ? scan.skip() : scan.count()))
+                return;
+        } else if (scan.is(']') && !quoted) {
+            if (scan.hasRun())
+                element->setContent(scan.commitRun());
+            return;
+        } else if (afterItem) {
+            if (scan.is(',') && !quoted)
+                afterItem = 0;
+            else if (scan.isUnescapedQuote())
+                scan.m_inQuotes = !quoted;
+            if (!scan.skip())
+                return;
+        } else if ((scan.is('{') || scan.is('[')) && !quoted) {
+            JsonElement* item = parseNested(cursor, end, WrappedString(), scan.is('['));
+            if (item == nullptr)
+                return;
+            element->insertItem(item);
+            item->release();
+            if (!scan.atCharacter() || !scan.skip())
+                return;
+            afterItem = 1;
+        } else {
+            if (scan.isUnescapedQuote())
+                scan.m_inQuotes = !quoted;
+            if (!scan.count())
+                return;
+        }
+    }
+}
+
+} // namespace qor

@@ -1,0 +1,14 @@
+// The variable values of the 52 structure types.
+#include "qor_variableValue.h"
+
+#define QOR_VARIABLE_VALUE_INSTANTIATE_STRUCTURE(code, Type, kind, suffix, heldSize, textName, op, spelling) \
+    QOR_IF_STRUCTURE_VALUE_KIND_##kind(template class qor::VariableValue<Type>;)
+#define QOR_IF_STRUCTURE_VALUE_KIND_NONE(...)
+#define QOR_IF_STRUCTURE_VALUE_KIND_SCALAR(...)
+#define QOR_IF_STRUCTURE_VALUE_KIND_TEXT(...)
+#define QOR_IF_STRUCTURE_VALUE_KIND_STRUCTURE(...) __VA_ARGS__
+#define QOR_IF_STRUCTURE_VALUE_KIND_GUID(...)
+#define QOR_IF_STRUCTURE_VALUE_KIND_GUID_REFERENCE(...)
+#define QOR_IF_STRUCTURE_VALUE_KIND_STRING_REFERENCE(...)
+#define QOR_IF_STRUCTURE_VALUE_KIND_OBJECT_REFERENCE(...)
+QOR_VALUE_TYPES(QOR_VARIABLE_VALUE_INSTANTIATE_STRUCTURE)

@@ -1,0 +1,312 @@
+#include "qor_xml.h"
+
+namespace qor {
+
+namespace {
+
+// Length of the UTF-8 character led by this byte; 0 for a byte that cannot lead one.
+size_t utf8CharacterLength(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+// A run of ordinary characters: [m_start, m_end) once started.
+struct Run {
+    const char* m_start = nullptr;
+    const char* m_end = nullptr;
+
+    bool pending() const { return m_start != nullptr; }
+    void extend(const char* character, size_t length)
+    {
+        if (!m_start) m_start = character;
+        m_end = character + length;
+    }
+    WrappedString take()
+    {
+        WrappedString view;
+        if (m_start) view.bindData(m_start, (size_t)(m_end - m_start));
+        m_start = m_end = nullptr;
+        return view;
+    }
+    void drop() { m_start = m_end = nullptr; }
+};
+
+} // namespace
+
+XmlParserReserved::XmlParserReserved(XmlParser* owner) : Reserved<XmlParser>(checkedCompanionOwner(owner, __PRETTY_FUNCTION__)) {}
+
+void XmlParserReserved::copy_Backwards(const IXmlParser* source)
+{
+    QOR_ASSERT(m_object != NULL);
+    m_object->XmlParser::copy_Backwards(dynamic_cast<const XmlParser*>(source));
+}
+
+XmlParser::XmlParser() : m_elementTree(nullptr), m_xmlParserReserved(nullptr), m_depth(0)
+{
+    m_xmlParserReserved = new XmlParserReserved(this);
+    XmlParser::init_This();
+}
+
+XmlParser::~XmlParser()
+{
+    XmlParser::release_This();
+    m_xmlParserReserved->release();
+}
+
+void XmlParser::init_This()
+{
+    m_elementTree = nullptr;
+    m_depth = 0;
+}
+
+void XmlParser::release_This()
+{
+    if (m_elementTree != nullptr) m_elementTree->release();
+    m_elementTree = nullptr;
+}
+
+void XmlParser::copy_Backwards(const XmlParser* p_src)
+{
+    QOR_ASSERT(p_src != NULL);
+    TextParser::copy_Backwards(p_src);
+}
+
+void XmlParser::copyUnsafe(const IObject* source)
+{
+    clear();
+    XmlParser::copy_Backwards(dynamic_cast<const XmlParser*>(source));
+}
+
+IObject* XmlParser::clone() const
+{
+    XmlParser* copied = new XmlParser();
+    copied->copyUnsafe(this);
+    return copied;
+}
+
+void XmlParser::clear()
+{
+    XmlParser::release_This();
+    TextParser::clear();
+    XmlParser::init_This();
+}
+
+const String& XmlParser::getClassName() const
+{
+    return qor_getNameAssociatedToType<IXmlParser>(nullptr);
+}
+
+unsigned int XmlParser::getClassVersion() const
+{
+    return 100;
+}
+
+const guid_t& XmlParser::getClassGUID() const
+{
+    return QOR_PARSER_XML_CLASS_GUID;
+}
+
+bool_t XmlParser::findClassGUID(const guid_t& classGUID) const
+{
+    return classGUID == QOR_PARSER_XML_CLASS_GUID ? 1 : TextParser::findClassGUID(classGUID);
+}
+
+IObject* XmlParser::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
+{
+    if (classGUID == QOR_PARSER_XML_CLASS_GUID) return const_cast<XmlParser*>(this);
+    return TextParser::findInterfaceObjectByClassGUID(classGUID);
+}
+
+XmlElement* XmlParser::getElementTree() const
+{
+    return m_elementTree;
+}
+
+XmlParserReserved* XmlParser::getXmlParserReserved() const
+{
+    return m_xmlParserReserved;
+}
+
+bool_t XmlParser::parse()
+{
+    XmlParser::release_This();
+    Array<unsigned char>* input = getInputData();
+    if (input == nullptr) {
+        QOR_LOG_WARNING("Unable to parse. Input data is NULL");
+        return 0;
+    }
+    m_elementTree = new XmlElement();
+    m_depth = 0;
+    const char* cursor = reinterpret_cast<const char*>(input->getData());
+    const char* end = cursor + (cursor != nullptr ? input->getSize() : 0);
+    bool_t endFlag = cursor >= end ? 1 : 0;
+    while (!endFlag) {
+        XmlElement* element = parseElement(cursor, end, endFlag, nullptr);
+        if (element != nullptr) {
+            m_elementTree->pushBack(element->getName(), element);
+            element->release();
+        }
+    }
+    return 1;
+}
+
+XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t& endFlag, XmlElement* parent)
+{
+    enum State { TEXT, NAME, ATTRIBUTE, BEFORE_VALUE, VALUE };
+    State state = TEXT;
+    XmlElement* element = nullptr;
+    Run run;
+    WrappedString attributeName;
+    bool selfClosing = false;
+
+    // The start tag, up to ">" or the closing mark.
+    for (;;) {
+        if (cursor >= end) {
+            endFlag = 1;
+            return element;
+        }
+        const size_t length = utf8CharacterLength((unsigned char)*cursor);
+        if (length == 0) {
+            QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse xml");
+            endFlag = 1;
+            if (element != nullptr) element->release();
+            return nullptr;
+        }
+        if ((size_t)(end - cursor) < length) {
+            // A character cut by the end of the input ends it like any other end.
+            cursor = end;
+            endFlag = 1;
+            return element;
+        }
+        const char* character = cursor;
+        const int c = length == 1 ? (unsigned char)*character : -1;
+        cursor += length;
+        const int closingMark = (element != nullptr && element->isProcessingInstruction()) ? '?' : '/';
+        bool tagComplete = false;
+
+        switch (state) {
+        case TEXT:
+            if (c == '<') {
+                if (m_depth >= MAX_ELEMENT_DEPTH) {
+                    QOR_LOG_WARNING("Xml elements nested deeper than %d levels. Unable to parse xml",
+                                    (int)MAX_ELEMENT_DEPTH);
+                    cursor = character;
+                    endFlag = 1;
+                    return nullptr;
+                }
+                if (run.pending() && parent != nullptr) parent->setContent(run.take());
+                run.drop();
+                element = new XmlElement();
+                state = NAME;
+            } else if (parent != nullptr) {
+                run.extend(character, length);
+            }
+            break;
+        case NAME:
+            if (c == ' ') {
+                if (run.pending()) element->setName(run.take());
+                state = ATTRIBUTE;
+            } else if (c == '?') {
+                element->setProcessingInstruction(1);
+                run.drop();
+            } else if (c == '>') {
+                if (run.pending()) element->setName(run.take());
+                tagComplete = true;
+            } else if (c == '/' && !element->isProcessingInstruction()) {
+                if (run.pending()) element->setName(run.take());
+                if (element->getName().m_length != 0)
+                    selfClosing = true;
+                else
+                    element->setEndTag(1);
+            } else {
+                run.extend(character, length);
+            }
+            break;
+        case ATTRIBUTE:
+            if (c == '=') {
+                if (run.pending()) attributeName = run.take();
+                state = BEFORE_VALUE;
+            } else if (c == '>') {
+                run.drop();
+                tagComplete = true;
+            } else if (c == closingMark) {
+                run.drop();
+                selfClosing = true;
+            } else if (c == ' ') {
+                if (run.pending()) attributeName = run.take();
+            } else {
+                run.extend(character, length);
+            }
+            break;
+        case BEFORE_VALUE:
+            if (c == '"') {
+                run.drop();
+                state = VALUE;
+            } else if (c == '>') {
+                tagComplete = true;
+            } else if (c == closingMark) {
+                selfClosing = true;
+            }
+            break;
+        case VALUE:
+            if (c == '"') {
+                element->getMutableAttributes().pushBack(attributeName, run.take(), nullptr);
+                state = ATTRIBUTE;
+            } else if (c == '>') {
+                run.drop();
+                tagComplete = true;
+            } else {
+                run.extend(character, length);
+            }
+            break;
+        }
+
+        if (selfClosing) {
+            // The character after the closing mark (normally ">") goes with it.
+            if (cursor >= end) {
+                endFlag = 1;
+                return element;
+            }
+            const size_t next = utf8CharacterLength((unsigned char)*cursor);
+            if (next == 0) {
+                QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse xml");
+                endFlag = 1;
+                element->release();
+                return nullptr;
+            }
+            if ((size_t)(end - cursor) < next) {
+                cursor = end;
+                endFlag = 1;
+                return element;
+            }
+            cursor += next;
+            return element;
+        }
+        if (tagComplete) break;
+    }
+
+    if (element->getEndTag() || endFlag) return element;
+
+    // The children, up to the matching end tag or the end of the input.
+    ++m_depth;
+    for (;;) {
+        XmlElement* child = parseElement(cursor, end, endFlag, element);
+        if (child != nullptr) {
+            if (child->getEndTag() && child->getName() == element->getName()) {
+                child->release();
+                break;
+            }
+            element->pushBack(child->getName(), child);
+            child->release();
+        }
+        if (endFlag) break;
+    }
+    --m_depth;
+    return element;
+}
+
+} // namespace qor

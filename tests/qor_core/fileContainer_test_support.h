@@ -1,0 +1,212 @@
+// Fixtures of the file container and object-variable tests: a registry with the core module
+// started, a scratch folder, and a holder class with every object and record form.
+#ifndef QOR_TEST_FILE_CONTAINER_TEST_SUPPORT_H
+#define QOR_TEST_FILE_CONTAINER_TEST_SUPPORT_H
+
+#include "object_test_support.h"
+#include "qor_coreMain.h"
+#include "qor_fileContainer.h"
+#include "qor_objectReference.h"
+#include "qor_serializerObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fileContainerTest {
+
+typedef std::vector<unsigned char> Bytes;
+
+inline Bytes fromHex(const std::string& hex)
+{
+    Bytes bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<unsigned char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+inline Bytes toBytes(const qor::Array<unsigned char>& array)
+{
+    return Bytes(array.getData(), array.getData() + array.getSize());
+}
+
+inline qor::Array<unsigned char> toArray(const Bytes& bytes)
+{
+    qor::Array<unsigned char> array;
+    if (!bytes.empty()) array.pushBackRange(bytes.data(), bytes.size());
+    return array;
+}
+
+inline Bytes readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<std::string> listFolder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* directory = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(directory))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") names.push_back(entry->d_name);
+        closedir(directory);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Holds every object and record form: a child object, an array of objects (null entries kept),
+// one record (a file header record) and an array of records (name references, a type no document
+// declares by itself).
+class TestHolder : public qor::Object {
+public:
+    TestHolder() = default;
+    ~TestHolder() override { releaseHeld(); }
+
+    static const qor::String& className()
+    {
+        static const qor::String name("TestHolder");
+        return name;
+    }
+    const qor::String& getClassName() const override { return className(); }
+
+    void setChild(qor::IObject* child)
+    {
+        if (m_child != nullptr) m_child->release();
+        m_child = child;
+    }
+    void addItem(qor::IObject* item) { m_items.push_back(item); }
+
+    bool_t readSerialized(qor::IDeserializer* deserializer) override
+    {
+        releaseHeld();
+        clear();
+        if (!Object::readSerialized_This(deserializer)) return 0;
+        bool_t found = 0;
+        qor::IObject* child = nullptr;
+        if (!qor::readSingleObject<qor::IObject>(deserializer, "child", found, &child, "")) return 0;
+        if (found) m_child = child;
+        uint32_t count = 0;
+        qor::IObject** items = nullptr;
+        const bool_t itemsRead = qor::readMultipleObjects<qor::IObject>(deserializer, "items", found, &count, &items, "");
+        if (found) {
+            m_items.assign(items, items + count);
+            qor_free(items);
+        }
+        if (!itemsRead) return 0;
+        if (!qor::readSingleStructureTypeVariable(deserializer, "record", found, m_record)) return 0;
+        // Arrays of records are read item by item.
+        if (!deserializer->beginReadMultipleVariables("records", found, nullptr)) return 0;
+        if (!found) return 1;
+        const uint32_t recordCount = deserializer->getLastCount();
+        bool_t result = 1;
+        for (uint32_t index = 0; index < recordCount && result; ++index) {
+            bool_t itemFound = 0;
+            result = deserializer->beginReadSingleVariableItem(index, itemFound);
+            if (result && itemFound) {
+                qor::ObjectNameReference record;
+                result = record.readSerialized(deserializer);
+                deserializer->endReadSingleVariableItem();
+                m_records.push_back(record);
+            }
+        }
+        deserializer->endReadMultipleVariables(qor::RAW_TYPE_STRUCTURE);
+        return result;
+    }
+
+    bool_t writeSerialized(qor::ISerializer* serializer, bool_t headerPass, bool_t& flag) override
+    {
+        return qor::runWritePasses(serializer, [&](bool_t propertyPass) {
+            if (!Object::writeSerialized_This(serializer, propertyPass, headerPass, flag)) return bool_t(0);
+            const uint32_t count = static_cast<uint32_t>(m_items.size());
+            qor::IObject** items = m_items.empty() ? nullptr : m_items.data();
+            const uint32_t recordCount = static_cast<uint32_t>(m_records.size());
+            const qor::ObjectNameReference* records = m_records.empty() ? nullptr : m_records.data();
+            if (headerPass)
+                return bool_t(qor::writeHeaderSingleObject(serializer, "child", m_child, flag) &&
+                              qor::writeHeaderMultipleObjects(serializer, "items", count, items, flag) &&
+                              qor::writeHeaderSingleStructureTypeVariable(serializer, "record", m_record, flag) &&
+                              qor::writeHeaderMultipleStructureTypeVariables(serializer, "records", recordCount,
+                                                                             records, flag));
+            if (!qor::isElementPass(propertyPass)) return bool_t(1);
+            return bool_t(qor::writeSingleObject(serializer, "child", m_child) &&
+                          qor::writeMultipleObjects(serializer, "items", count, items) &&
+                          qor::writeSingleStructureTypeVariable(serializer, "record", m_record, 0) &&
+                          qor::writeMultipleStructureTypeVariables(serializer, "records", recordCount, records));
+        });
+    }
+
+    qor::IObject* m_child = nullptr;
+    std::vector<qor::IObject*> m_items;
+    qor::FileFormatHeader m_record;
+    std::vector<qor::ObjectNameReference> m_records;
+
+private:
+    void releaseHeld()
+    {
+        setChild(nullptr);
+        for (qor::IObject* item : m_items)
+            if (item != nullptr) item->release();
+        m_items.clear();
+        m_records.clear();
+    }
+};
+
+// A registry with the core module started through its memoised start, a scratch folder (with a
+// trailing "/") and the holder class registered. Log lines go to standard output.
+class CoreRegistry : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_data = new qor::ApplicationData();
+        qor_setApplicationData(m_data);
+        m_data->m_logFile = stdout;
+        m_data->m_logFileOpened = 1;
+        m_data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
+        ASSERT_TRUE(m_data->coreInitialize());
+        qor_addObjectAllocator<TestHolder>();
+        char folderTemplate[] = "/tmp/qor_fileContainer_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folderTemplate));
+        m_folder = std::string(folderTemplate) + "/";
+    }
+    void TearDown() override
+    {
+        for (const std::string& name : listFolder(m_folder)) std::remove((m_folder + name).c_str());
+        rmdir(m_folder.c_str());
+        qor_setApplicationData(nullptr);
+    }
+
+    std::string path(const char* name) const { return m_folder + name; }
+
+    qor::ApplicationData* m_data = nullptr;
+    std::string m_folder;
+};
+
+// "signature: message" lines logged while the callable runs.
+template <typename Call>
+std::string logOf(Call call)
+{
+    testing::internal::CaptureStdout();
+    call();
+    return objectTest::loggedLines(testing::internal::GetCapturedStdout());
+}
+
+} // namespace fileContainerTest
+
+#endif

@@ -1,0 +1,416 @@
+#include "fileContainer_test_support.h"
+#include "qor_compression.h"
+#include "qor_deferredFile.h"
+#include "qor_qbf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using fileContainerTest::Bytes;
+using fileContainerTest::CoreRegistry;
+using fileContainerTest::TestHolder;
+using fileContainerTest::logOf;
+using fileContainerTest::readFile;
+using fileContainerTest::toArray;
+using fileContainerTest::toBytes;
+
+namespace {
+
+class ObjectVariables : public CoreRegistry {};
+
+qor::ObjectNameReference nameReference(const char* name)
+{
+    qor::ObjectNameReference reference;
+    reference.refObject(nullptr, name);
+    return reference;
+}
+
+// A holder with every form: a child, items [Object, null, holder], a record and two records.
+TestHolder* makeRichHolder()
+{
+    TestHolder* holder = new TestHolder();
+    holder->setChild(new qor::Object());
+    holder->addItem(new qor::Object());
+    holder->addItem(nullptr);
+    TestHolder* inner = new TestHolder();
+    inner->m_record.m_info = "inner";
+    holder->addItem(inner);
+    holder->m_record.m_format = "rec";
+    holder->m_record.m_version = 7;
+    holder->m_record.m_info = "info";
+    holder->m_records.push_back(nameReference("first"));
+    holder->m_records.push_back(nameReference("second"));
+    return holder;
+}
+
+void expectRichHolder(qor::IObject* loaded)
+{
+    TestHolder* holder = dynamic_cast<TestHolder*>(loaded);
+    ASSERT_NE(nullptr, holder);
+    ASSERT_NE(nullptr, holder->m_child);
+    EXPECT_STREQ("Object", holder->m_child->getClassName().m_data);
+    ASSERT_EQ(3u, holder->m_items.size());
+    ASSERT_NE(nullptr, holder->m_items[0]);
+    EXPECT_STREQ("Object", holder->m_items[0]->getClassName().m_data);
+    EXPECT_EQ(nullptr, holder->m_items[1]);
+    TestHolder* inner = dynamic_cast<TestHolder*>(holder->m_items[2]);
+    ASSERT_NE(nullptr, inner);
+    EXPECT_STREQ("inner", inner->m_record.m_info.m_data);
+    EXPECT_EQ(nullptr, inner->m_child);
+    EXPECT_TRUE(inner->m_items.empty());
+    EXPECT_STREQ("rec", holder->m_record.m_format.m_data);
+    EXPECT_EQ(7u, holder->m_record.m_version);
+    EXPECT_STREQ("info", holder->m_record.m_info.m_data);
+    ASSERT_EQ(2u, holder->m_records.size());
+    EXPECT_STREQ("first", holder->m_records[0].getName().m_data);
+    EXPECT_STREQ("second", holder->m_records[1].getName().m_data);
+}
+
+// The payload of a document (the bytes after the container prefix).
+Bytes payloadOf(const qor::Array<unsigned char>& document)
+{
+    const Bytes bytes = toBytes(document);
+    return Bytes(bytes.begin() + 32, bytes.end());
+}
+
+} // namespace
+
+TEST_F(ObjectVariables, EveryFormRoundTripsInMemoryAndThroughAFile)
+{
+    TestHolder* holder = makeRichHolder();
+    for (const char* format : {"qbf", "raw"}) {
+        SCOPED_TRACE(format);
+        qor::Array<unsigned char> data;
+        ASSERT_TRUE(qor_saveToData(holder, data, format, 1, ""));
+        qor::IObject* loaded = qor_loadFromData(data, format, "");
+        expectRichHolder(loaded);
+        if (loaded != nullptr) loaded->release();
+    }
+    ASSERT_TRUE(qor_saveToFile(holder, "rich.qbf", "", 1, m_folder.c_str()));
+    qor::IObject* loaded = qor_loadFromFile("rich.qbf", "", m_folder.c_str());
+    expectRichHolder(loaded);
+    if (loaded != nullptr) loaded->release();
+    holder->release();
+}
+
+// The first object of a class may hold no record while a later one does: the record structure is
+// declared all the same, so the later records read back.
+TEST_F(ObjectVariables, EmptyRecordArrayStillDeclaresTheRecordStructure)
+{
+    TestHolder* outer = new TestHolder();
+    outer->addItem(new TestHolder());
+    TestHolder* withRecords = new TestHolder();
+    withRecords->m_records.push_back(nameReference("kept"));
+    outer->addItem(withRecords);
+    qor::Array<unsigned char> data;
+    ASSERT_TRUE(qor_saveToData(outer, data, "qbf", 1, ""));
+    outer->release();
+    TestHolder* loaded = dynamic_cast<TestHolder*>(qor_loadFromData(data, "qbf", ""));
+    ASSERT_NE(nullptr, loaded);
+    ASSERT_EQ(2u, loaded->m_items.size());
+    TestHolder* second = dynamic_cast<TestHolder*>(loaded->m_items[1]);
+    ASSERT_NE(nullptr, second);
+    ASSERT_EQ(1u, second->m_records.size());
+    EXPECT_STREQ("kept", second->m_records[0].getName().m_data);
+    loaded->release();
+}
+
+// ---- class checks
+
+TEST_F(ObjectVariables, DataClassMustImplementTheExpectedInterface)
+{
+    qor::Object object;
+    qor::Array<unsigned char> document;
+    ASSERT_TRUE(qor_saveToData(&object, document, "qbf", 1, ""));
+    const Bytes payload = payloadOf(document);
+
+    qor::QbfDeserializer deserializer;
+    ASSERT_TRUE(deserializer.begin(payload.data(), payload.size()));
+    qor::ICompressionInfo* sentinel = reinterpret_cast<qor::ICompressionInfo*>(8);
+    qor::ICompressionInfo* info = sentinel;
+    bool_t found = 1;
+    bool_t result = 0;
+    const std::string log = logOf([&] {
+        result = qor::readSingleObject<qor::ICompressionInfo>(&deserializer, "fileObject", found, &info, "");
+    });
+    EXPECT_NE(std::string::npos,
+              log.find("The class Object read from the data is not of the expected kind; it is not created"));
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(sentinel, info);
+
+    // A forced type stands in for the unfit class.
+    ASSERT_TRUE(qor::readSingleObject<qor::ICompressionInfo>(&deserializer, "fileObject", found, &info,
+                                                             "ZipCompressionInfo"));
+    ASSERT_TRUE(found);
+    ASSERT_NE(sentinel, info);
+    EXPECT_STREQ("ZipCompressionInfo", info->getClassName().m_data);
+    info->release();
+    EXPECT_TRUE(deserializer.end());
+}
+
+TEST_F(ObjectVariables, ForcedTypeThatCreatesNothingIsFatal)
+{
+    qor::Object object;
+    qor::Array<unsigned char> document;
+    ASSERT_TRUE(qor_saveToData(&object, document, "qbf", 1, ""));
+    const Bytes payload = payloadOf(document);
+    EXPECT_EXIT(
+        {
+            // The fatal line goes where the death test looks.
+            qor_getApplicationData()->m_logFile = stderr;
+            qor::QbfDeserializer deserializer;
+            deserializer.begin(payload.data(), payload.size());
+            qor::ICompressionInfo* info = nullptr;
+            bool_t found = 0;
+            qor::readSingleObject<qor::ICompressionInfo>(&deserializer, "fileObject", found, &info, "NoSuchClass");
+        },
+        objectTest::exitedWithFailure, "assert\\(object != NULL\\)");
+}
+
+// A reader that claims 4e9 items but holds two: the array grows with the items that arrive.
+TEST_F(ObjectVariables, ArrayOfObjectsIsNeverSizedByTheStoredCount)
+{
+    class ClaimingDeserializer : public objectTest::StubDeserializer {
+    public:
+        bool_t beginReadMultipleVariables(const qor::String&, bool_t& found, uint8_t*) override
+        {
+            found = 1;
+            return 1;
+        }
+        uint32_t getLastCount() const override { return 0xFFFFFFFFu; }
+        bool_t beginReadSingleObjectItem(uint32_t index, bool_t& found) override
+        {
+            found = 1;
+            m_className = index == 1 ? "NULL" : "Object";
+            return index < 3;
+        }
+        void endReadSingleObjectItem() override { ++m_itemEnds; }
+        void endReadMultipleVariables(uint8_t itemType) override { m_arrayEnds.push_back(itemType); }
+        const qor::String& getLastClassName() const override { return m_className; }
+        bool_t readSingleStringVariable(const qor::String&, bool_t& found, qor::String&,
+                                        qor::NameMappingCallback<qor::String>) override
+        {
+            found = 0;
+            return 1;
+        }
+        bool_t readSingleUInt32Variable(const qor::String&, bool_t& found, uint32_t&,
+                                        qor::NameMappingCallback<uint32_t>) override
+        {
+            found = 0;
+            return 1;
+        }
+
+        qor::String m_className;
+        int m_itemEnds = 0;
+        std::vector<uint8_t> m_arrayEnds;
+    } deserializer;
+
+    bool_t found = 0;
+    uint32_t count = 99;
+    qor::IObject** objects = nullptr;
+    EXPECT_FALSE(qor::readMultipleObjects<qor::IObject>(&deserializer, "items", found, &count, &objects, ""));
+    EXPECT_TRUE(found);
+    ASSERT_EQ(3u, count);
+    ASSERT_NE(nullptr, objects);
+    EXPECT_NE(nullptr, objects[0]);
+    EXPECT_EQ(nullptr, objects[1]);  // class "NULL": no end step
+    EXPECT_NE(nullptr, objects[2]);
+    EXPECT_EQ(2, deserializer.m_itemEnds);
+    EXPECT_EQ(std::vector<uint8_t>{qor::RAW_TYPE_OBJECT}, deserializer.m_arrayEnds);
+    for (uint32_t i = 0; i < count; ++i)
+        if (objects[i] != nullptr) objects[i]->release();
+    qor_free(objects);
+}
+
+// ---- nesting bound
+
+TEST_F(ObjectVariables, NestingIsBoundedOnWriteAndRead)
+{
+    // fileObject counts as one level: a chain of cap - 1 holders below it is the deepest document.
+    const auto makeChain = [](unsigned int depth) {
+        TestHolder* top = new TestHolder();
+        TestHolder* current = top;
+        for (unsigned int level = 1; level < depth; ++level) {
+            TestHolder* child = new TestHolder();
+            current->setChild(child);
+            current = child;
+        }
+        return top;
+    };
+    TestHolder* deepest = makeChain(QOR_MAX_OBJECT_NESTING_DEPTH);
+    qor::Array<unsigned char> data;
+    ASSERT_TRUE(qor_saveToData(deepest, data, "qbf", 1, ""));
+    qor::IObject* loaded = qor_loadFromData(data, "qbf", "");
+    ASSERT_NE(nullptr, loaded);
+    loaded->release();
+
+    // Reading below levels already entered fails at the cap.
+    for (int level = 0; level < 10; ++level) ASSERT_TRUE(qor::enterObjectNesting());
+    const std::string log = logOf([&] { loaded = qor_loadFromData(data, "qbf", ""); });
+    for (int level = 0; level < 10; ++level) qor::leaveObjectNesting();
+    EXPECT_EQ(nullptr, loaded);
+    EXPECT_NE(std::string::npos, log.find("Objects are nested deeper than 256 levels: the object cannot be processed"));
+    EXPECT_EQ(0u, qor::getObjectNestingDepth());
+    deepest->release();
+
+    TestHolder* tooDeep = makeChain(QOR_MAX_OBJECT_NESTING_DEPTH + 1);
+    qor::Array<unsigned char> refused;
+    EXPECT_NE(std::string::npos, logOf([&] { EXPECT_FALSE(qor_saveToData(tooDeep, refused, "qbf", 1, "")); })
+                                     .find("Objects are nested deeper than 256 levels"));
+    EXPECT_EQ(0u, refused.getSize());
+    EXPECT_EQ(0u, qor::getObjectNestingDepth());
+    tooDeep->release();
+}
+
+// ---- deferred files
+
+TEST_F(ObjectVariables, DeferredObjectIsSavedToItsOwnFileAndLoadedFromIt)
+{
+    TestHolder* holder = new TestHolder();
+    qor::Object* child = new qor::Object();
+    child->setDeferredFile("child.qbf");
+    holder->setChild(child);
+    ASSERT_TRUE(qor_saveToFile(holder, "main.qbf", "", 1, m_folder.c_str()));
+    EXPECT_EQ(readFile(path("child.qbf")), [] {
+        qor::Object plain;
+        qor::Array<unsigned char> data;
+        qor_saveToData(&plain, data, "qbf", 1, "");
+        return toBytes(data);
+    }());
+    // The stand-in kept no trace of the object's own variables, and the object its path.
+    EXPECT_STREQ("child.qbf", child->getDeferredFile()->m_data);
+
+    qor::IObject* loaded = qor_loadFromFile("main.qbf", "", m_folder.c_str());
+    TestHolder* loadedHolder = dynamic_cast<TestHolder*>(loaded);
+    ASSERT_NE(nullptr, loadedHolder);
+    ASSERT_NE(nullptr, loadedHolder->m_child);
+    EXPECT_STREQ("Object", loadedHolder->m_child->getClassName().m_data);
+    ASSERT_NE(nullptr, loadedHolder->m_child->getDeferredFile());
+    EXPECT_STREQ("child.qbf", loadedHolder->m_child->getDeferredFile()->m_data);
+    EXPECT_FALSE(loadedHolder->m_child->isDeferredFileReadOnly());
+    loaded->release();
+
+    // Read-only objects and saves without deferred files leave the object's file alone.
+    std::remove(path("child.qbf").c_str());
+    child->setDeferredFileReadOnly(1);
+    ASSERT_TRUE(qor_saveToFile(holder, "main.qbf", "", 1, m_folder.c_str()));
+    child->setDeferredFileReadOnly(0);
+    ASSERT_TRUE(qor_saveToFile(holder, "main.qbf", "", 0, m_folder.c_str()));
+    EXPECT_EQ(std::vector<std::string>{"main.qbf"}, fileContainerTest::listFolder(m_folder));
+    holder->release();
+}
+
+TEST_F(ObjectVariables, DeferredPathsStayInsideTheDocumentFolder)
+{
+    TestHolder* holder = new TestHolder();
+    qor::Object* child = new qor::Object();
+    child->setDeferredFile("../escape.qbf");
+    holder->setChild(child);
+    bool_t saved = 1;
+    const std::string saveLog = logOf([&] { saved = qor_saveToFile(holder, "main.qbf", "", 1, m_folder.c_str()); });
+    EXPECT_FALSE(saved);
+    EXPECT_NE(std::string::npos, saveLog.find("Refused file path ../escape.qbf: \"..\" would leave the document's folder"));
+    EXPECT_TRUE(fileContainerTest::listFolder(m_folder).empty());
+
+    // A document whose stand-in names an absolute path is refused on load.
+    qor::IDeferredFileObject* standIn = qor_createObject<qor::IDeferredFileObject>();
+    ASSERT_NE(nullptr, standIn);
+    standIn->setFilePath("/etc/hostname");
+    holder->setChild(standIn);
+    ASSERT_TRUE(qor_saveToFile(holder, "absolute.qbf", "", 1, m_folder.c_str()));
+    qor::IObject* loaded = reinterpret_cast<qor::IObject*>(1);
+    const std::string loadLog = logOf([&] { loaded = qor_loadFromFile("absolute.qbf", "", m_folder.c_str()); });
+    EXPECT_EQ(nullptr, loaded);
+    EXPECT_NE(std::string::npos,
+              loadLog.find("Refused absolute file path /etc/hostname: a nested file must stay inside the document's folder"));
+    EXPECT_NE(std::string::npos, loadLog.find("The object cannot be deserialized from loaded data: bad data format"));
+    holder->release();
+}
+
+TEST_F(ObjectVariables, FileThatRefersToItselfFailsCleanly)
+{
+    qor::IDeferredFileObject* standIn = qor_createObject<qor::IDeferredFileObject>();
+    ASSERT_NE(nullptr, standIn);
+    standIn->setFilePath("self.qbf");
+    ASSERT_TRUE(qor_saveToFile(standIn, "self.qbf", "", 1, m_folder.c_str()));
+    standIn->release();
+    qor::IObject* loaded = reinterpret_cast<qor::IObject*>(1);
+    const std::string log = logOf([&] { loaded = qor_loadFromFile("self.qbf", "", m_folder.c_str()); });
+    EXPECT_EQ(nullptr, loaded);
+    EXPECT_NE(std::string::npos, log.find("Objects are nested deeper than 256 levels"));
+    EXPECT_EQ(0u, qor::getObjectNestingDepth());
+}
+
+// ---- compressed objects
+
+TEST_F(ObjectVariables, CompressedObjectHoldsANestedDocumentOfTheFamily)
+{
+    for (const char* compression : {"zip", "lz4"}) {
+        SCOPED_TRACE(compression);
+        qor::ICompressionInfo* info = qor_createObject<qor::ICompressionInfo>();
+        ASSERT_NE(nullptr, info);
+        info->setFormatName(compression);
+        TestHolder* holder = makeRichHolder();
+        holder->setCompressionInfo(info);
+        info->release();
+        qor::Array<unsigned char> document;
+        ASSERT_TRUE(qor_saveToData(holder, document, "qbf", 1, ""));
+        // The info travels back to the object after the save, with the nested document's size.
+        EXPECT_EQ(info, holder->getCompressionInfo(0));
+        EXPECT_GT(info->getDecompressSize(), 32u);
+
+        // Inside: a compressed object whose bytes are a complete qbf document of exactly that size.
+        const Bytes payload = payloadOf(document);
+        qor::QbfDeserializer deserializer;
+        ASSERT_TRUE(deserializer.begin(payload.data(), payload.size()));
+        bool_t found = 0;
+        ASSERT_TRUE(deserializer.beginReadSingleObject("fileObject", found));
+        ASSERT_TRUE(found);
+        EXPECT_STREQ("CompressedObject", deserializer.getLastClassName().m_data);
+        qor::CompressedObject compressed;
+        ASSERT_TRUE(compressed.readSerialized(&deserializer));
+        deserializer.endReadSingleObject();
+        deserializer.end();
+        qor::Array<unsigned char> inner;
+        ASSERT_TRUE(qor_decompressFromObject(&compressed, inner));
+        EXPECT_EQ(info->getDecompressSize(), inner.getSize());
+        EXPECT_EQ(fileContainerTest::fromHex("b136dd6d3d1d45e681ab6897c140739b"),
+                  Bytes(inner.getData(), inner.getData() + 16));
+        qor::IObject* nested = qor_loadFromData(inner, "qbf", "");
+        expectRichHolder(nested);
+        if (nested != nullptr) nested->release();
+
+        qor::IObject* loaded = qor_loadFromData(document, "qbf", "");
+        expectRichHolder(loaded);
+        ASSERT_NE(nullptr, loaded);
+        ASSERT_NE(nullptr, loaded->getCompressionInfo(0));
+        EXPECT_STREQ(compression, loaded->getCompressionInfo(0)->getFormatName().m_data);
+        loaded->release();
+        holder->release();
+    }
+}
+
+TEST_F(ObjectVariables, DamagedCompressedBytesFailTheLoad)
+{
+    qor::IZipCompressionInfo* info = qor_createObject<qor::IZipCompressionInfo>();
+    ASSERT_NE(nullptr, info);
+    info->setFormatName("zip");
+    TestHolder holder;
+    holder.setCompressionInfo(info);
+    info->release();
+    qor::Array<unsigned char> document;
+    ASSERT_TRUE(qor_saveToData(&holder, document, "raw", 1, ""));
+    holder.setCompressionInfo(nullptr);
+    // Break the compressed stream, then fix the container's digest so that only the nested
+    // document is damaged.
+    Bytes bytes = toBytes(document);
+    bytes[bytes.size() - 3] ^= 0xFF;
+    const uint64_t digest = qor_xxHash64(bytes.data() + 32, bytes.size() - 32, QOR_BINARY_RAW_FILE_FORMAT_SEED);
+    for (int byte = 0; byte < 8; ++byte) bytes[16 + byte] = static_cast<unsigned char>(digest >> (8 * byte));
+    qor::IObject* loaded = reinterpret_cast<qor::IObject*>(1);
+    const std::string log = logOf([&] { loaded = qor_loadFromData(toArray(bytes), "raw", ""); });
+    EXPECT_EQ(nullptr, loaded);
+    EXPECT_NE(std::string::npos, log.find("The object cannot be deserialized from data: bad data format"));
+}
