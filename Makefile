@@ -11,4 +11,4 @@ deps:
 	scripts/install-deps.sh
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz

@@ -8,6 +8,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   zlib1g-dev liblz4-dev libxxhash-dev
   libglm-dev
+  # What the benchmarks compare against.
+  libmsgpack-dev libssl-dev libpugixml-dev rapidjson-dev
+  # The fuzz harnesses (scripts/run-fuzz.sh, run briefly by the test script).
+  clang-14 libfuzzer-14-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "qor_applicationData.h"
 
+#include "qor_api_plugins.h"
 #include "qor_log.h"
 #include "qor_process.h"
 
@@ -176,6 +177,11 @@ void ApplicationData::printStringOnLogFile(const String& text) {
     m_logLock.unlock();
 }
 
+IListOfObjects* ApplicationData::getPluginModules(bool_t addReference) const
+{
+    return m_pluginModulesManager != nullptr ? m_pluginModulesManager->getPluginModules(addReference) : nullptr;
+}
+
 bool_t ApplicationData::startModule(ModuleEnum module, moduleInitialize_FUNC entryPoint)
 {
     unsigned int& state = m_moduleStates[module];
@@ -215,7 +221,12 @@ void ApplicationData::deinitialize()
         m_moduleEntryPoints[module] = nullptr;
         m_moduleStates[module] = MODULE_STATE_NOT_TRIED;
     }
-    // The plug-in modules manager joins with the plug-in modules: it is released here then.
+    // Releasing the manager releases its modules, which unloads every plug-in library. Only the
+    // interface's virtual operations are used here: the manager lives in the core module.
+    if (m_pluginModulesManager != nullptr) {
+        static_cast<IObject*>(m_pluginModulesManager)->release();
+        m_pluginModulesManager = nullptr;
+    }
 }
 
 } // namespace qor

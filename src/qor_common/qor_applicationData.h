@@ -19,6 +19,7 @@ namespace qor {
 
 class IObject;
 class IDataFormatInfo;
+class IListOfObjects;
 class IPluginModulesManager;
 
 typedef size_t (*compressData_FUNC)(const void* source, size_t sourceSize, Array<unsigned char>& output,
@@ -108,6 +109,9 @@ public:
     // True when the log is NOT standard output: a file of its own, or no stream yet.
     virtual bool_t isLogFileStdout();
     virtual void printStringOnLogFile(const String& text);
+    // The plug-in modules manager's list of loaded modules, with a reference added for the caller
+    // when addReference is set; null without a manager or before the first module is accepted.
+    virtual IListOfObjects* getPluginModules(bool_t addReference) const;
 
     // Memoised module starts: each module is started at most once, and a failure (a missing entry
     // point included) sticks until deinitialize. commonInitialize calls qor::commonInitialize; the
@@ -119,6 +123,11 @@ public:
     // Runs the deinitialisers (most recently started module first), empties the class and callback
     // registries and returns every module to "not tried" with no entry point.
     void deinitialize();
+
+    // Creates the plug-in modules manager when there is none, loads the plug-ins of each directory
+    // in turn (the first failing directory ends the call with false) and initialises the modules.
+    // Defined with the core module: the manager is made through the core creation table.
+    bool_t pluginModulesInitialize(const List<String>& directories);
 
     unsigned int m_logLevel;
     String m_logFilePath;

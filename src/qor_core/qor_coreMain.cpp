@@ -2,11 +2,13 @@
 
 #include "qor_api_core.h"
 #include "qor_compression.h"
+#include "qor_containerOfObjects.h"
 #include "qor_deferredFile.h"
 #include "qor_json.h"
 #include "qor_log.h"
 #include "qor_object.h"
 #include "qor_parser.h"
+#include "qor_plugins.h"
 #include "qor_qbf.h"
 #include "qor_raw.h"
 #include "qor_stream.h"
@@ -47,6 +49,12 @@ const char* const CORE_DEINITIALIZE_SIGNATURE = "void qor::coreDeinitialize()";
     X(XmlParser, IXmlParser) \
     X(XmlWriter, IXmlWriter)
 
+// Positions 131-133, after the resources.
+#define QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(X) \
+    X(ObjectDescriptor, IObjectDescriptor) \
+    X(PluginModule, IPluginModule) \
+    X(PluginModulesManager, IPluginModulesManager)
+
 // The serialization classes, in the order of the table's last positions; no interface creation
 // function reads these positions.
 #define QOR_CORE_SERIALIZATION_CLASSES(X) \
@@ -69,8 +77,10 @@ void registerCoreClasses()
 #define QOR_REGISTER_TABLE_CLASS(Class, Interface) qor_addObjectAllocator<Class>();
 #define QOR_REGISTER_SERIALIZATION_CLASS(Class) qor_addObjectAllocator<Class>();
     QOR_CORE_OBJECT_CLASSES(QOR_REGISTER_TABLE_CLASS)
+    coreRegisterContainerClasses();
     coreRegisterStreamClasses();
     QOR_CORE_PARSER_AND_WRITER_CLASSES(QOR_REGISTER_TABLE_CLASS)
+    QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(QOR_REGISTER_TABLE_CLASS)
     // Also writes the variables' creators into the table, under its lock.
     qor_registerVariableClasses();
     QOR_CORE_SERIALIZATION_CLASSES(QOR_REGISTER_SERIALIZATION_CLASS)
@@ -83,8 +93,10 @@ void setCoreCreators(ModuleFunctionTable* table)
 {
 #define QOR_SET_TABLE_CREATOR(Class, Interface) setCoreCreator<Interface, Class>(table);
     QOR_CORE_OBJECT_CLASSES(QOR_SET_TABLE_CREATOR)
+    coreSetContainerCreators(table);
     coreSetStreamCreators(table);
     QOR_CORE_PARSER_AND_WRITER_CLASSES(QOR_SET_TABLE_CREATOR)
+    QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(QOR_SET_TABLE_CREATOR)
 #undef QOR_SET_TABLE_CREATOR
     unsigned int position = CORE_POSITION_FIRST_SERIALIZATION_CLASS;
 #define QOR_SET_SERIALIZATION_CREATOR(Class) table->m_entries[position++] = &qor_objectAllocator<Class>;

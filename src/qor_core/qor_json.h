@@ -253,10 +253,4 @@ private:
 QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::JsonSerializer, "JsonSerializer")
 QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::JsonDeserializer, "JsonDeserializer")
 
-// For the core start-up: registers JsonParser, JsonWriter, JsonSerializer and JsonDeserializer by
-// name, and writes the parser and writer creators into the core function table, whose write lock
-// the caller holds.
-void qor_registerJsonClasses();
-void qor_setJsonCreators(qor::ModuleFunctionTable* table);
-
 #endif

@@ -451,17 +451,3 @@ bool_t JsonDeserializer::readSingleStringVariable(const String& name, bool_t& fo
 }
 
 } // namespace qor
-
-void qor_registerJsonClasses()
-{
-    qor_addObjectAllocator<qor::JsonParser>();
-    qor_addObjectAllocator<qor::JsonWriter>();
-    qor_addObjectAllocator<qor::JsonSerializer>();
-    qor_addObjectAllocator<qor::JsonDeserializer>();
-}
-
-void qor_setJsonCreators(qor::ModuleFunctionTable* table)
-{
-    qor::setCoreCreator<qor::IJsonParser, qor::JsonParser>(table);
-    qor::setCoreCreator<qor::IJsonWriter, qor::JsonWriter>(table);
-}

@@ -178,14 +178,15 @@ bool_t JsonSerializer::writeCount(const uint32_t&, RawTypeEnum)
     return 1;
 }
 
+// Nothing is written for either; without a writer they fail like every other write.
 bool_t JsonSerializer::writeNullReference()
 {
-    return 1;
+    return m_writer != nullptr;
 }
 
 bool_t JsonSerializer::writeNullOptional()
 {
-    return 1;
+    return m_writer != nullptr;
 }
 
 bool_t JsonSerializer::beginWriteVariable(const String& name, bool_t)

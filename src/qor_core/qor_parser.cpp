@@ -385,17 +385,3 @@ BinaryParserReserved* BinaryParser::getBinaryParserReserved() const
 }
 
 } // namespace qor
-
-void qor_registerParserClasses()
-{
-    qor_addObjectAllocator<qor::Parser>();
-    qor_addObjectAllocator<qor::TextParser>();
-    qor_addObjectAllocator<qor::BinaryParser>();
-}
-
-void qor_setParserCreators(qor::ModuleFunctionTable* table)
-{
-    qor::setCoreCreator<qor::IParser, qor::Parser>(table);
-    qor::setCoreCreator<qor::ITextParser, qor::TextParser>(table);
-    qor::setCoreCreator<qor::IBinaryParser, qor::BinaryParser>(table);
-}

@@ -129,10 +129,4 @@ private:
 
 } // namespace qor
 
-// Registers the parser classes by name; called by the core module's start-up.
-void qor_registerParserClasses();
-// Writes the creators of IParser, ITextParser and IBinaryParser into the core function table, whose
-// write lock the caller holds.
-void qor_setParserCreators(qor::ModuleFunctionTable* table);
-
 #endif

@@ -583,9 +583,3 @@ QOR_KINDS(QOR_RAW_READ_ARRAYS, )
 #undef QOR_RAW_READ_ARRAYS
 
 } // namespace qor
-
-void qor_registerRawClasses()
-{
-    qor_addObjectAllocator<qor::RawSerializer>();
-    qor_addObjectAllocator<qor::RawDeserializer>();
-}

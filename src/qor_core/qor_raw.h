@@ -136,7 +136,4 @@ private:
 QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::RawSerializer, "RawSerializer")
 QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::RawDeserializer, "RawDeserializer")
 
-// Registers the raw serializer and deserializer by name; called by the core module's start-up.
-void qor_registerRawClasses();
-
 #endif

@@ -234,10 +234,4 @@ private:
 
 } // namespace qor
 
-// For the core start-up: registers "XmlParser", "XmlWriter", "XmlSerializer" and "XmlDeserializer"
-// by name, the "xml" format family, and the parser and writer creators of the core function table
-// (whose write lock the caller holds).
-void qor_registerXmlClasses();
-void qor_setXmlCreators(qor::ModuleFunctionTable* table);
-
 #endif

@@ -379,18 +379,3 @@ bool_t XmlSerializer::writeMultipleStringVariables(const String& name, uint32_t 
 }
 
 } // namespace qor
-
-void qor_registerXmlClasses()
-{
-    qor_addObjectAllocator<qor::XmlParser>();
-    qor_addObjectAllocator<qor::XmlWriter>();
-    qor_addObjectAllocator<qor::XmlSerializer>();
-    qor_addObjectAllocator<qor::XmlDeserializer>();
-    qor_addSerializerFileFormat("xml", "xml");
-}
-
-void qor_setXmlCreators(qor::ModuleFunctionTable* table)
-{
-    qor::setCoreCreator<qor::IXmlParser, qor::XmlParser>(table);
-    qor::setCoreCreator<qor::IXmlWriter, qor::XmlWriter>(table);
-}

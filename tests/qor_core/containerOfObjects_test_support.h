@@ -139,6 +139,18 @@ std::string logOf(Call call)
     return objectTest::loggedLines(testing::internal::GetCapturedStdout());
 }
 
+// Inside a death statement: log lines (with their signatures) go to standard error.
+inline void logToStandardError()
+{
+    qor::ApplicationData* data = qor_getApplicationData();
+    if (data == nullptr) {
+        data = new qor::ApplicationData();
+        qor_setApplicationData(data);
+    }
+    data->m_logFile = stderr;
+    data->m_logFileOpened = 1;
+}
+
 inline guid_t guidOf(const char* text)
 {
     guid_t guid;

@@ -94,7 +94,7 @@ TEST_F(ContainerRegistry, GUIDListNodeFindsItsOwnThePlainNodesAndObjectsClassBut
 
 TEST(ContainerCompanion, MissingOwnerIsFatalUnderTheCompanionsSignature)
 {
-    EXPECT_EXIT(qor::ListOfObjectsReserved(nullptr), objectTest::exitedWithFailure,
+    EXPECT_EXIT({ containerTest::logToStandardError(); qor::ListOfObjectsReserved reserved(nullptr); }, objectTest::exitedWithFailure,
                 "qor::ListOfObjectsReserved::ListOfObjectsReserved\\(qor::ListOfObjects\\*\\): assert\\(m_object != "
                 "NULL\\)");
 }
@@ -169,7 +169,9 @@ TEST(SequenceReferences, DestructionAndClearReleaseEveryItemOnceAndSkipNulls)
     list->pushBack(nullptr);
     array->pushBack(shared);
     array->pushBack(nullptr);
-    array->pushBack(new TrackedObject(&destroyed));
+    TrackedObject* owned = new TrackedObject(&destroyed);
+    array->pushBack(owned);
+    owned->release();
     shared->release();
     EXPECT_EQ(0, destroyed);
     EXPECT_EQ(nullptr, array->get(1));
@@ -201,7 +203,7 @@ TEST(ArrayOfObjects, CapacityIsTheSmallestPowerOfTwoAboveTheSize)
     EXPECT_EQ(nullptr, array.get(0));
 }
 
-TEST(ArrayOfObjects, ReplaceAppendsOpensGapsAndRefusesAGapOverSixteenMillion)
+TEST_F(ContainerRegistry, ArrayReplaceAppendsOpensGapsAndRefusesAGapOverSixteenMillion)
 {
     qor::Object a, b;
     qor::ArrayOfObjects array;
@@ -227,14 +229,18 @@ TEST(ArrayOfObjects, NullingTheLastEntryTrimsTrailingNullsOrFreesTheStorage)
     qor::Object a;
     qor::ArrayOfObjects array;
     array.replace(0, &a);
-    array.replace(3, new TrackedObject(&destroyed));
+    TrackedObject* last = new TrackedObject(&destroyed);
+    array.replace(3, last);
+    last->release();
     array.replace(3, nullptr);
     EXPECT_EQ(1, destroyed);
     EXPECT_EQ((std::vector<qor::IObject*>{&a}), itemsOf(array));
     EXPECT_EQ(2u, array.getAllocatedSize());
 
     qor::ArrayOfObjects nulls;
-    nulls.replace(2, new TrackedObject(&destroyed));
+    last = new TrackedObject(&destroyed);
+    nulls.replace(2, last);
+    last->release();
     nulls.replace(2, nullptr);
     EXPECT_EQ(2, destroyed);
     EXPECT_EQ(0u, nulls.getSize());
@@ -269,6 +275,7 @@ TEST(ArrayOfObjects, PopBackHandsOutTheLastEntriesUnreleasedAndClipsTheCount)
 
 TEST_F(ContainerRegistry, ListWarnsWithTheListTemplatesSignatureOnEmptyPopsAndEndRemoval)
 {
+    qor::Object a;
     qor::ListOfObjects list;
     EXPECT_EQ(nullptr, list.front());
     EXPECT_EQ(nullptr, list.backConst());
@@ -276,7 +283,6 @@ TEST_F(ContainerRegistry, ListWarnsWithTheListTemplatesSignatureOnEmptyPopsAndEn
               logOf([&] { list.popFront(); }));
     EXPECT_EQ("void qor::List<T>::popBack() [with T = qor::IObject*]: Cannot pop further, the list is empty\n",
               logOf([&] { list.popBack(); }));
-    qor::Object a;
     list.pushBack(&a);
     qor::ListOfObjectsIterator end = list.end();
     EXPECT_EQ("void qor::List<T>::remove(iterator&) [with T = qor::IObject*]: Unable to remove NULL entry from the "
@@ -352,12 +358,15 @@ TEST(SequenceCopies, ShallowSharesDeepClonesNullsStayNull)
     int destroyed = 0;
     qor::ListOfObjects* source = new qor::ListOfObjects();
     TrackedObject* item = new TrackedObject(&destroyed);
+    item->getGUID();
     source->pushBack(item);
     source->pushBack(nullptr);
     item->release();
 
     qor::ListOfObjects shallow, deep;
-    shallow.pushBack(new TrackedObject(&destroyed));
+    TrackedObject* replaced = new TrackedObject(&destroyed);
+    shallow.pushBack(replaced);
+    replaced->release();
     shallow.setItems(source, 0);
     EXPECT_EQ(1, destroyed);
     deep.setItems(source, 1);
@@ -407,11 +416,11 @@ TEST_F(ContainerRegistry, ACopyOfItselfChangesNothingAndAForeignSourceIsRefused)
 TEST(SequenceCopies, NullSourceIsFatalUnderTheCopyLevelsSignature)
 {
     qor::ListOfObjects list;
-    EXPECT_EXIT(list.copy_Backwards(nullptr, 0), objectTest::exitedWithFailure,
+    EXPECT_EXIT({ containerTest::logToStandardError(); list.copy_Backwards(nullptr, 0); }, objectTest::exitedWithFailure,
                 "void qor::ListOfObjects::copy_Backwards\\(const qor::IListOfObjects\\*, bool_t\\): "
                 "assert\\(p_src != NULL\\)");
     qor::ArrayOfObjects array;
-    EXPECT_EXIT(array.copy_Backwards(nullptr, 1), objectTest::exitedWithFailure,
+    EXPECT_EXIT({ containerTest::logToStandardError(); array.copy_Backwards(nullptr, 1); }, objectTest::exitedWithFailure,
                 "void qor::ArrayOfObjects::copy_Backwards\\(const qor::IArrayOfObjects\\*, bool_t\\): "
                 "assert\\(p_src != NULL\\)");
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,23 +63,29 @@ TEST_F(CoreModule, RegistersTheExistingClassesInOrder)
 {
     ASSERT_TRUE(m_data->coreInitialize());
     const std::vector<std::string> names = registeredNames(m_data);
-    const std::vector<std::string> head = {
-        "Object", "DeferredFileObject", "DataFormatInfo", "NativeFormatInfo", "CompressionInfo", "Lz4CompressionInfo",
-        "ZipCompressionInfo", "CompressedObject",
-        // streams
-        "InputStream", "OutputStream", "IOStream", "IOStreamJoin", "FileStream", "InputStreamFile", "OutputStreamFile",
-        "IOStreamFile", "MemoryStream", "InputStreamMemory", "OutputStreamMemory", "IOStreamMemory",
-        // parsers and writers
-        "Parser", "BinaryParser", "TextParser", "Writer", "BinaryWriter", "TextWriter", "JsonParser", "JsonWriter",
-        "XmlParser", "XmlWriter"};
+    const std::vector<std::string> objectClasses = {"Object", "DeferredFileObject", "DataFormatInfo",
+                                                    "NativeFormatInfo", "CompressionInfo", "Lz4CompressionInfo",
+                                                    "ZipCompressionInfo", "CompressedObject", "ArrayOfObjects"};
+    const std::vector<std::string> streams = {"InputStream",      "OutputStream",     "IOStream",
+                                              "IOStreamJoin",     "FileStream",       "InputStreamFile",
+                                              "OutputStreamFile", "IOStreamFile",     "MemoryStream",
+                                              "InputStreamMemory", "OutputStreamMemory", "IOStreamMemory",
+                                              "Parser",           "BinaryParser",     "TextParser",
+                                              "Writer",           "BinaryWriter",     "TextWriter",
+                                              "JsonParser",       "JsonWriter",       "XmlParser",
+                                              "XmlWriter",        "ObjectDescriptor", "PluginModule",
+                                              "PluginModulesManager", "VariableValueAbstract"};
     const std::vector<std::string> tail = {"JsonSerializer", "JsonDeserializer", "RawSerializer", "RawDeserializer",
                                            "QbfSerializer",  "QbfDeserializer",  "XmlSerializer", "XmlDeserializer"};
-    ASSERT_GT(names.size(), head.size() + tail.size());
-    EXPECT_EQ(head, std::vector<std::string>(names.begin(), names.begin() + head.size()));
+    ASSERT_GT(names.size(), objectClasses.size() + streams.size() + tail.size());
+    // The object classes open the list, the object containers follow them; then come the streams,
+    // parsers and writers in one run, the variable families, and the serializer families last.
+    EXPECT_EQ(objectClasses, std::vector<std::string>(names.begin(), names.begin() + objectClasses.size()));
+    auto firstStream = std::find(names.begin(), names.end(), "InputStream");
+    ASSERT_NE(names.end(), firstStream);
+    EXPECT_EQ(streams, std::vector<std::string>(firstStream, firstStream + streams.size()));
     EXPECT_EQ(tail, std::vector<std::string>(names.end() - tail.size(), names.end()));
-    // The variable values and descriptors come between them: 2 abstract bases and 67 of each family.
-    EXPECT_EQ(head.size() + 2 + 2 * 67 + tail.size(), names.size());
-    EXPECT_EQ("VariableValueAbstract", names[head.size()]);
+    EXPECT_EQ(names.end() - tail.size() - 2 * 67, firstStream + streams.size() + 1);
 
     std::vector<std::string> formats;
     for (auto it = m_data->m_serializerFileFormats.begin(); it != m_data->m_serializerFileFormats.end(); ++it) {
@@ -97,7 +105,9 @@ TEST_F(CoreModule, CreatesByNameAndByInterface)
         EXPECT_STREQ(name, object->getClassName().m_data);
         object->release();
     }
-    EXPECT_EQ(nullptr, qor_createObjectFromName("ArrayOfObjects"));
+    qor::IObject* container = qor_createObjectFromName("ArrayOfObjects");
+    ASSERT_NE(nullptr, container);
+    container->release();
 
     qor::IInputStream* stream = qor_createObject<qor::IInputStream>();
     ASSERT_NE(nullptr, stream);
@@ -115,7 +125,7 @@ TEST_F(CoreModule, CreatesByNameAndByInterface)
     // Positions of classes that exist are filled, the others stay empty; 280-287 hold the
     // serialization classes.
     qor::ModuleFunctionTable* table = m_data->m_core;
-    EXPECT_EQ(nullptr, table->m_entries[8]);     // ArrayOfObjects
+    EXPECT_NE(nullptr, table->m_entries[8]);     // ArrayOfObjects
     EXPECT_EQ(nullptr, table->m_entries[116]);   // Lexer
     EXPECT_NE(nullptr, table->m_entries[154]);   // VariableValue<float>
     EXPECT_NE(nullptr, table->m_entries[221]);   // VariableDescriptor<float>

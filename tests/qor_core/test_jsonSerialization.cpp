@@ -1,4 +1,5 @@
 // The JSON serializer's document layout and the deserializer's lookups and conversions.
+#include "qor_coreMain.h"
 #include "qor_json.h"
 #include "qor_stream.h"
 
@@ -9,7 +10,8 @@
 
 namespace {
 
-// Application data whose core table creates the JSON writer and parser.
+// Application data with the core module started: its function table creates the JSON writer and
+// parser.
 class JsonFormat : public ::testing::Test {
 protected:
     void SetUp() override
@@ -18,9 +20,7 @@ protected:
         qor_setApplicationData(m_data);
         m_data->m_logFile = stdout;
         m_data->m_logFileOpened = 1;
-        m_data->m_core->m_lock.writeLock();
-        qor_setJsonCreators(m_data->m_core);
-        m_data->m_core->m_lock.unlock();
+        ASSERT_TRUE(qor::coreInitialize(m_data));
     }
     void TearDown() override { qor_setApplicationData(nullptr); }
 
@@ -38,6 +38,8 @@ TEST_F(JsonFormat, SerializerLifecycle)
     EXPECT_FALSE(serializer.end());
     EXPECT_FALSE(serializer.beginWriteVariable("a", 0));
     EXPECT_FALSE(serializer.writeSingleInt32Variable("a", 1, 0, 0, nullptr));
+    EXPECT_FALSE(serializer.writeNullReference());
+    EXPECT_FALSE(serializer.writeNullOptional());
     EXPECT_EQ(0u, serializer.getOutputSize());
     ASSERT_TRUE(serializer.begin());
     EXPECT_FALSE(serializer.begin());

@@ -1,3 +1,4 @@
+#include "qor_coreMain.h"
 #include "qor_parser.h"
 
 #include <gtest/gtest.h>
@@ -118,8 +119,9 @@ TEST(ParserDeathTest, CopyFromNullAndCompanionWithoutOwnerAreBrokenInvariants)
 
 TEST(Parser, RegisteredByName)
 {
-    qor_setApplicationData(new qor::ApplicationData());
-    qor_registerParserClasses();
+    qor::ApplicationData* data = new qor::ApplicationData();
+    qor_setApplicationData(data);
+    ASSERT_TRUE(qor::coreInitialize(data));
     qor::IObject* object = qor_createObjectFromName("BinaryParser");
     EXPECT_NE(nullptr, dynamic_cast<qor::IBinaryParser*>(object));
     if (object != nullptr) object->release();

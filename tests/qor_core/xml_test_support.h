@@ -1,8 +1,10 @@
-// A current registry whose core function table creates the XML parser and writer, with log lines
-// in the log-file form on standard output (that form carries the function signature).
+// A current registry with the core module started (its function table creates the XML parser and
+// writer), with log lines in the log-file form on standard output (that form carries the function
+// signature).
 #ifndef QOR_TEST_XML_TEST_SUPPORT_H
 #define QOR_TEST_XML_TEST_SUPPORT_H
 
+#include "qor_coreMain.h"
 #include "qor_xml.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +21,7 @@ protected:
         qor_setApplicationData(m_data);
         m_data->m_logFile = stdout;
         m_data->m_logFileOpened = 1;
-        m_data->m_core->m_lock.writeLock();
-        qor_setXmlCreators(m_data->m_core);
-        m_data->m_core->m_lock.unlock();
+        ASSERT_TRUE(qor::coreInitialize(m_data));
     }
     void TearDown() override
     {

@@ -1,0 +1,135 @@
+// The picture module's interfaces besides the image (qor_api_image.h): diffmaps of changed blocks,
+// palettes, the JPEG format info, packed and unpacked frame data, and the frame decoder and encoder.
+// The module registers its classes under the names of the hooks below; objects are created by name.
+// Operation lists follow qor_object.h.
+#ifndef QOR_API_PICTURE_H
+#define QOR_API_PICTURE_H
+
+#include "qor_api_image.h"
+#include "qor_array.h"
+#include "qor_dataFormatInfo.h"
+#include "qor_geometry.h"
+
+#include <cstdint>
+
+namespace qor {
+
+class FrameCodecInfo;
+class IUnpackedFrameData;
+class IPackedFrameData;
+// Completed by the picture module.
+enum VideoEncodingModeEnum : int32_t;
+
+class DiffmapReserved;
+class PaletteReserved;
+class JpegFormatInfoReserved;
+class UnpackedFrameDataReserved;
+class PackedFrameDataReserved;
+class FrameDecoderReserved;
+class FrameEncoderReserved;
+
+} // namespace qor
+
+// isEmpty is not const: the diffmap may settle its blocks while testing.
+#define QOR_IDIFFMAP_OPERATIONS(X) \
+    X(bool_t, init, \
+      (unsigned int imageWidth, unsigned int imageHeight, unsigned int blockWidth, unsigned int blockHeight, \
+       bool_t value), \
+      (imageWidth, imageHeight, blockWidth, blockHeight, value), ) \
+    X(void, clearValue, (bool_t value), (value), ) \
+    X(bool_t, changeSize, (unsigned int imageWidth, unsigned int imageHeight), (imageWidth, imageHeight), ) \
+    X(void, setAllocationModel, (unsigned int granularity, unsigned int reserve), (granularity, reserve), ) \
+    X(bool_t, isEmpty, (), (), ) \
+    X(void, convertIntoRects, (qor::Array<qor::Rect<int> >& rects), (rects), ) \
+    X(void, drawSingleRect, (const qor::Rect<int>& rect), (rect), ) \
+    X(void, drawMultipleRects, (const qor::Array<qor::Rect<int> >& rects), (rects), ) \
+    X(void, printToLog, (qor::LogLevelEnum level, bool_t console), (level, console), ) \
+    X(unsigned int, getImageWidth, (), (), const) \
+    X(unsigned int, getImageHeight, (), (), const) \
+    X(unsigned int, getHBlocks, (), (), const) \
+    X(unsigned int, getVBlocks, (), (), const) \
+    X(unsigned int, getBlockWidth, (), (), const) \
+    X(unsigned int, getBlockHeight, (), (), const) \
+    X(unsigned char*, getData, (), (), const) \
+    X(unsigned long, getSize, (), (), const) \
+    X(qor::DiffmapReserved*, getDiffmapReserved, (), (), const)
+
+#define QOR_IPALETTE_OPERATIONS(X) \
+    X(void, init, (unsigned int numOfIndices, qor::PixelFormatEnum format), (numOfIndices, format), ) \
+    X(void, resize, (unsigned int numOfIndices), (numOfIndices), ) \
+    X(bool_t, convert, (qor::IPalette* destination), (destination), const) \
+    X(bool_t, changeFormat, (qor::PixelFormatEnum format), (format), ) \
+    X(unsigned int, getNumOfIndices, (), (), const) \
+    X(void*, getData, (), (), const) \
+    X(unsigned long, getSize, (), (), const) \
+    X(qor::PixelFormatEnum, getFormat, (), (), const) \
+    X(qor::PaletteReserved*, getPaletteReserved, (), (), const)
+
+#define QOR_IJPEG_FORMAT_INFO_OPERATIONS(X) \
+    X(unsigned char, getQuality, (), (), const) \
+    X(void, setQuality, (unsigned char quality), (quality), ) \
+    X(bool_t, isProgressive, (), (), const) \
+    X(void, setProgressive, (bool_t progressive), (progressive), ) \
+    X(qor::JpegFormatInfoReserved*, getJpegFormatInfoReserved, (), (), const)
+
+// The getters of held objects add a reference only with the flag set and the object present.
+#define QOR_IUNPACKED_FRAME_DATA_OPERATIONS(X) \
+    X(unsigned int, getWidth, (), (), const) \
+    X(unsigned int, getHeight, (), (), const) \
+    X(qor::IImage*, getSystemMemory, (bool_t addRef), (addRef), const) \
+    X(qor::IObject*, getGPUMemory, (bool_t addRef), (addRef), const) \
+    X(qor::IDiffmap*, getDiffmap, (bool_t addRef), (addRef), const) \
+    X(qor::UnpackedFrameDataReserved*, getUnpackedFrameDataReserved, (), (), const)
+
+#define QOR_IPACKED_FRAME_DATA_OPERATIONS(X) \
+    X(unsigned int, getWidth, (), (), const) \
+    X(unsigned int, getHeight, (), (), const) \
+    X(const qor::Array<unsigned char>&, getPackedData, (), (), const) \
+    X(qor::IDiffmap*, getDiffmap, (bool_t addRef), (addRef), const) \
+    X(qor::PackedFrameDataReserved*, getPackedFrameDataReserved, (), (), const)
+
+#define QOR_IFRAME_DECODER_OPERATIONS(X) \
+    X(bool_t, initialize, (const qor::FrameCodecInfo& codec), (codec), ) \
+    X(bool_t, deinitialize, (), (), ) \
+    X(bool_t, decode, (qor::IPackedFrameData* packed), (packed), ) \
+    X(qor::FrameDecoderReserved*, getFrameDecoderReserved, (), (), const)
+
+#define QOR_IFRAME_ENCODER_OPERATIONS(X) \
+    X(bool_t, initialize, \
+      (const qor::FrameCodecInfo& codec, unsigned int width, unsigned int height, qor::VideoEncodingModeEnum mode, \
+       unsigned int bitRate), \
+      (codec, width, height, mode, bitRate), ) \
+    X(bool_t, deinitialize, (), (), ) \
+    X(bool_t, encode, (qor::IUnpackedFrameData* unpacked), (unpacked), ) \
+    X(qor::FrameEncoderReserved*, getFrameEncoderReserved, (), (), const)
+
+// (interface name without I, base interface, operations, registered name); the image is declared
+// in qor_api_image.h.
+#define QOR_PICTURE_INTERFACES(X) \
+    X(Diffmap, IObject, QOR_IDIFFMAP_OPERATIONS, "Diffmap") \
+    X(Palette, IObject, QOR_IPALETTE_OPERATIONS, "Palette") \
+    X(JpegFormatInfo, INativeFormatInfo, QOR_IJPEG_FORMAT_INFO_OPERATIONS, "JpegFormatInfo") \
+    X(UnpackedFrameData, IObject, QOR_IUNPACKED_FRAME_DATA_OPERATIONS, "UnpackedFrameData") \
+    X(PackedFrameData, IObject, QOR_IPACKED_FRAME_DATA_OPERATIONS, "PackedFrameData") \
+    X(FrameDecoder, IObject, QOR_IFRAME_DECODER_OPERATIONS, "FrameDecoder") \
+    X(FrameEncoder, IObject, QOR_IFRAME_ENCODER_OPERATIONS, "FrameEncoder")
+
+namespace qor {
+
+#define QOR_DECLARE_PICTURE_INTERFACE(Name, Base, OPERATIONS, registeredName) \
+    class I##Name : public virtual Base { \
+    public: \
+        ~I##Name() override {} \
+        OPERATIONS(QOR_DECLARE_PURE_OPERATION) \
+    };
+QOR_PICTURE_INTERFACES(QOR_DECLARE_PICTURE_INTERFACE)
+#undef QOR_DECLARE_PICTURE_INTERFACE
+
+} // namespace qor
+
+#define QOR_DECLARE_PICTURE_INTERFACE_NAME(Name, Base, OPERATIONS, registeredName) \
+    QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::I##Name, registeredName)
+QOR_PICTURE_INTERFACES(QOR_DECLARE_PICTURE_INTERFACE_NAME)
+#undef QOR_DECLARE_PICTURE_INTERFACE_NAME
+
+#endif

@@ -1,0 +1,35 @@
+// Wrappers of the picture module's interfaces, created by registered name ("Image", "Palette", ...).
+// The picture classes themselves derive from WObject and WNativeFormatInfo, not from these.
+#ifndef QOR_CORE_PICTURE_WRAPPERS_H
+#define QOR_CORE_PICTURE_WRAPPERS_H
+
+#include "qor_api_picture.h"
+#include "qor_coreWrappers.h"
+#include "qor_wrapperLevels.h"
+
+// (name without W/I, base wrapper, operation list of the level, lifecycle members). The format-info
+// wrapper creates the picture class by its own name, never through its base wrapper's creation.
+#define QOR_PICTURE_WRAPPERS(X) \
+    X(Image, WObject, QOR_IIMAGE_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
+    X(Diffmap, WObject, QOR_IDIFFMAP_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
+    X(Palette, WObject, QOR_IPALETTE_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
+    X(JpegFormatInfo, WNativeFormatInfo, QOR_IJPEG_FORMAT_INFO_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
+    X(UnpackedFrameData, WObject, QOR_IUNPACKED_FRAME_DATA_OPERATIONS, QOR_DEFERRED_WRAPPER_INIT_RELEASE) \
+    X(PackedFrameData, WObject, QOR_IPACKED_FRAME_DATA_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
+    X(FrameDecoder, WObject, QOR_IFRAME_DECODER_OPERATIONS, QOR_DEFERRED_WRAPPER_INIT_RELEASE) \
+    X(FrameEncoder, WObject, QOR_IFRAME_ENCODER_OPERATIONS, QOR_DEFERRED_WRAPPER_INIT_RELEASE)
+
+namespace qor {
+
+#define QOR_DECLARE_PICTURE_WRAPPER(Name, Base, OPERATIONS, LEVELS) \
+    class W##Name : public Base, public virtual I##Name { \
+    public: \
+        QOR_WRAPPER_CLASS_BODY(W##Name, Base, Name, qor_createObjectFromAssociatedName<qor::I##Name>(), OPERATIONS) \
+        LEVELS(W##Name, Name) \
+    };
+QOR_PICTURE_WRAPPERS(QOR_DECLARE_PICTURE_WRAPPER)
+#undef QOR_DECLARE_PICTURE_WRAPPER
+
+} // namespace qor
+
+#endif
