@@ -10,7 +10,7 @@ cmake --build "$build" -j "$jobs"
 
 if [ ! -x "$build/app/Pallimex" ]; then
   echo "The framework libraries are built; the Pallimex application is not part of the tree yet."
-  echo "Modules built so far: $(ls "$build/src" | tr '\n' ' ')"
+  echo "Modules built so far: $(cd "$build/src" && ls -d qor_* | tr '\n' ' ')"
   exit 0
 fi
 cd "$top" && exec "$build/app/Pallimex" "$@"
