@@ -191,27 +191,27 @@ const qor::String& qor_getCreationTokenOfType()
 }
 
 // A new implementation of the interface T from its module's function table, or null when no
-// registry is current or the module has not filled the position yet.
+// registry is current or the module has not filled the position yet. Both cases give the same
+// warning: to the caller the owning module is simply not there. A creator whose object lacks T is
+// refused and its object released.
 template <typename T>
 T* qor_createObject()
 {
     typedef qor::ObjectCreationSlot<T> Slot;
     qor::ApplicationData* appData = qor_getApplicationData();
-    if (appData == nullptr) {
+    qor::objectAllocator_FUNC creator = nullptr;
+    if (appData != nullptr) {
+        qor::ModuleFunctionTable* table = Slot::getTable(appData);
+        if (table == nullptr) qor_assertFailed(__PRETTY_FUNCTION__, Slot::tableCondition);
+        QOR_ASSERT(Slot::position < table->m_entryCount);
+        table->m_lock.readLock();
+        creator = table->m_entries[Slot::position];
+        table->m_lock.unlock();
+    }
+    if (creator == nullptr) {
+        // An empty position is never called.
         QOR_LOG_WARNING("Application data is NULL, cannot create object from name %s. Return NULL",
                         qor_getCreationTokenOfType<T>().m_data);
-        return nullptr;
-    }
-    qor::ModuleFunctionTable* table = Slot::getTable(appData);
-    if (table == nullptr) qor_assertFailed(__PRETTY_FUNCTION__, Slot::tableCondition);
-    QOR_ASSERT(Slot::position < table->m_entryCount);
-    table->m_lock.readLock();
-    qor::objectAllocator_FUNC creator = table->m_entries[Slot::position];
-    table->m_lock.unlock();
-    if (creator == nullptr) {
-        // The owning module has not started: an empty position is never called.
-        QOR_LOG_WARNING("Module function table has no creator for %s yet. Return NULL",
-                        qor_getNameAssociatedToType<T>(nullptr).m_data);
         return nullptr;
     }
     qor::IObject* object = creator();

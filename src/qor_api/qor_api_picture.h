@@ -1,11 +1,13 @@
 // The picture module's interfaces besides the image (qor_api_image.h): diffmaps of changed blocks,
-// palettes, the JPEG format info, packed and unpacked frame data, and the frame decoder and encoder.
+// palettes, the JPEG format info, packed and unpacked frame data, the frame decoder and encoder, and
+// the descriptors that name a codec library and tell whether it handles a codec.
 // The module registers its classes under the names of the hooks below; objects are created by name.
 // Operation lists follow qor_object.h.
 #ifndef QOR_API_PICTURE_H
 #define QOR_API_PICTURE_H
 
 #include "qor_api_image.h"
+#include "qor_api_plugins.h"
 #include "qor_array.h"
 #include "qor_dataFormatInfo.h"
 #include "qor_geometry.h"
@@ -27,6 +29,8 @@ class UnpackedFrameDataReserved;
 class PackedFrameDataReserved;
 class FrameDecoderReserved;
 class FrameEncoderReserved;
+class FrameDecoderDescriptorReserved;
+class FrameEncoderDescriptorReserved;
 
 } // namespace qor
 
@@ -103,6 +107,20 @@ class FrameEncoderReserved;
     X(bool_t, encode, (qor::IUnpackedFrameData* unpacked), (unpacked), ) \
     X(qor::FrameEncoderReserved*, getFrameEncoderReserved, (), (), const)
 
+// The descriptors follow IObjectDescriptor's operations (name, priority). matchCodec fills the
+// second record with what the library makes of the requested codec.
+#define QOR_IFRAME_DECODER_DESCRIPTOR_OPERATIONS(X) \
+    X(const qor::String&, getLibName, (), (), const) \
+    X(bool_t, matchCodec, (const qor::FrameCodecInfo& requested, qor::FrameCodecInfo& matched), \
+      (requested, matched), ) \
+    X(qor::FrameDecoderDescriptorReserved*, getFrameDecoderDescriptorReserved, (), (), const)
+
+#define QOR_IFRAME_ENCODER_DESCRIPTOR_OPERATIONS(X) \
+    X(const qor::String&, getLibName, (), (), const) \
+    X(bool_t, matchCodec, (const qor::FrameCodecInfo& requested, qor::FrameCodecInfo& matched), \
+      (requested, matched), ) \
+    X(qor::FrameEncoderDescriptorReserved*, getFrameEncoderDescriptorReserved, (), (), const)
+
 // (interface name without I, base interface, operations, registered name); the image is declared
 // in qor_api_image.h.
 #define QOR_PICTURE_INTERFACES(X) \
@@ -112,7 +130,9 @@ class FrameEncoderReserved;
     X(UnpackedFrameData, IObject, QOR_IUNPACKED_FRAME_DATA_OPERATIONS, "UnpackedFrameData") \
     X(PackedFrameData, IObject, QOR_IPACKED_FRAME_DATA_OPERATIONS, "PackedFrameData") \
     X(FrameDecoder, IObject, QOR_IFRAME_DECODER_OPERATIONS, "FrameDecoder") \
-    X(FrameEncoder, IObject, QOR_IFRAME_ENCODER_OPERATIONS, "FrameEncoder")
+    X(FrameEncoder, IObject, QOR_IFRAME_ENCODER_OPERATIONS, "FrameEncoder") \
+    X(FrameDecoderDescriptor, IObjectDescriptor, QOR_IFRAME_DECODER_DESCRIPTOR_OPERATIONS, "FrameDecoderDescriptor") \
+    X(FrameEncoderDescriptor, IObjectDescriptor, QOR_IFRAME_ENCODER_DESCRIPTOR_OPERATIONS, "FrameEncoderDescriptor")
 
 namespace qor {
 

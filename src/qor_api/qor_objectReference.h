@@ -16,6 +16,7 @@
 #include "qor_serializedField.h"
 #include "qor_serializer.h"
 #include "qor_string.h"
+#include "qor_variableReference.h"
 
 #include <cstdint>
 
@@ -431,9 +432,7 @@ struct ResourceID {
         init_This();
     }
     // A new reference on the field that path names (findFieldByPath), owned by the caller, or null.
-    // TODO: return qor::VariableReference<guid_t> / <unsigned int> / <qor::String> on the field once
-    // the typed variable references exist; until then no path gives a reference.
-    virtual VariableReferenceAbstract* getVariableReferenceByPath(const String& path) { return nullptr; }
+    virtual VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     virtual bool_t readSerialized(IDeserializer* deserializer)
     {
         clear();
@@ -560,6 +559,16 @@ struct NamedResourceID : public ResourceID {
 
     String m_name;
 };
+
+inline VariableReferenceAbstract* ResourceID::getVariableReferenceByPath(const String& path)
+{
+    switch (findFieldByPath(path)) {
+    case ResourceIDField::GUID: return new VariableReference<guid_t>(&m_guid);
+    case ResourceIDField::SUB_DATA_ID: return new VariableReference<unsigned int>(&m_subDataID);
+    case ResourceIDField::NAME: return new VariableReference<String>(&static_cast<NamedResourceID*>(this)->m_name);
+    default: return nullptr;
+    }
+}
 
 } // namespace qor
 

@@ -1,14 +1,17 @@
 // Wrappers of the picture module's interfaces, created by registered name ("Image", "Palette", ...).
-// The picture classes themselves derive from WObject and WNativeFormatInfo, not from these.
+// The picture classes themselves derive from WObject, WNativeFormatInfo and WObjectDescriptor, not
+// from these.
 #ifndef QOR_CORE_PICTURE_WRAPPERS_H
 #define QOR_CORE_PICTURE_WRAPPERS_H
 
 #include "qor_api_picture.h"
 #include "qor_coreWrappers.h"
+#include "qor_pluginWrappers.h"
 #include "qor_wrapperLevels.h"
 
 // (name without W/I, base wrapper, operation list of the level, lifecycle members). The format-info
-// wrapper creates the picture class by its own name, never through its base wrapper's creation.
+// and descriptor wrappers create the picture class by its own name, never through their base
+// wrapper's creation.
 #define QOR_PICTURE_WRAPPERS(X) \
     X(Image, WObject, QOR_IIMAGE_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
     X(Diffmap, WObject, QOR_IDIFFMAP_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
@@ -17,7 +20,11 @@
     X(UnpackedFrameData, WObject, QOR_IUNPACKED_FRAME_DATA_OPERATIONS, QOR_DEFERRED_WRAPPER_INIT_RELEASE) \
     X(PackedFrameData, WObject, QOR_IPACKED_FRAME_DATA_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
     X(FrameDecoder, WObject, QOR_IFRAME_DECODER_OPERATIONS, QOR_DEFERRED_WRAPPER_INIT_RELEASE) \
-    X(FrameEncoder, WObject, QOR_IFRAME_ENCODER_OPERATIONS, QOR_DEFERRED_WRAPPER_INIT_RELEASE)
+    X(FrameEncoder, WObject, QOR_IFRAME_ENCODER_OPERATIONS, QOR_DEFERRED_WRAPPER_INIT_RELEASE) \
+    X(FrameDecoderDescriptor, WObjectDescriptor, QOR_IFRAME_DECODER_DESCRIPTOR_OPERATIONS, \
+      QOR_DEFERRED_WRAPPER_INIT_RELEASE) \
+    X(FrameEncoderDescriptor, WObjectDescriptor, QOR_IFRAME_ENCODER_DESCRIPTOR_OPERATIONS, \
+      QOR_DEFERRED_WRAPPER_INIT_RELEASE)
 
 namespace qor {
 

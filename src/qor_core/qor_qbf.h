@@ -53,47 +53,13 @@ public:
     QbfSerializer();
     ~QbfSerializer() override;
 
-    void clear() override;
-    const String& getClassName() const override;
-    unsigned int getClassVersion() const override;
-    const guid_t& getClassGUID() const override;
-    bool_t findClassGUID(const guid_t& classGUID) const override;
-    IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override;
+    QOR_FORMAT_SERIALIZER_OVERRIDES
 
-    bool_t begin() override;
-    bool_t end() override;
-    bool_t beginWriteHeader() override;
-    void endWriteHeader() override;
-    bool_t beginWriteHeaderStructure(const String& className) override;
-    void endWriteHeaderStructure() override;
-    bool_t writeHeaderVariable(const String& name, uint8_t rawType, uint8_t subType, const String& className) override;
-    bool_t beginWriteVariable(const String& name, bool_t declaration) override;
-    void endWriteVariable() override;
-    bool_t beginWriteObject(const String& name, const String& className) override;
-    void endWriteObject() override;
-    bool_t beginWriteMultipleVariables(const String& name, uint32_t count, RawTypeEnum itemType) override;
-    void endWriteMultipleVariables() override;
-    bool_t beginWriteVariableItem(uint32_t index) override;
-    void endWriteVariableItem() override;
-    bool_t beginWriteObjectItem(uint32_t index, const String& className) override;
-    void endWriteObjectItem() override;
-    bool_t writeCount(const uint32_t& count, RawTypeEnum itemType) override;
-    const void* getOutputData() const override;
-    size_t getOutputSize() const override;
-    bool_t isBinaryFormat() const override;
-    bool_t isHeaderDependant() const override;
-
-    QOR_KINDS_SPLIT_HEXADECIMAL(QOR_ISERIALIZER_WRITE_SINGLE, QOR_ISERIALIZER_WRITE_SINGLE_HEXADECIMAL,
-                                QOR_DECLARE_OVERRIDE_OPERATION)
-    QOR_KINDS_SPLIT_HEXADECIMAL(QOR_ISERIALIZER_WRITE_MULTIPLE, QOR_ISERIALIZER_WRITE_MULTIPLE_HEXADECIMAL,
-                                QOR_DECLARE_OVERRIDE_OPERATION)
     // Fixed-width kinds only: an absent value keeps its kind's width (zero bytes), because readers
     // step over it by that width.
     QOR_KINDS_BOOLEAN(QOR_ISERIALIZER_WRITE_OPTIONAL, QOR_DECLARE_OVERRIDE_OPERATION)
     QOR_KINDS_INTEGER(QOR_ISERIALIZER_WRITE_OPTIONAL_HEXADECIMAL, QOR_DECLARE_OVERRIDE_OPERATION)
     QOR_KINDS_REAL(QOR_ISERIALIZER_WRITE_OPTIONAL, QOR_DECLARE_OVERRIDE_OPERATION)
-    bool_t writeNullReference() override;
-    bool_t writeNullOptional() override;
 
     void init_This();
     void release_This();
@@ -121,33 +87,8 @@ public:
     QbfDeserializer();
     ~QbfDeserializer() override;
 
-    void clear() override;
-    const String& getClassName() const override;
-    unsigned int getClassVersion() const override;
-    const guid_t& getClassGUID() const override;
-    bool_t findClassGUID(const guid_t& classGUID) const override;
-    IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override;
-
     // The bytes are read in place: the caller keeps them alive and unchanged until end.
-    bool_t begin(const void* data, size_t size) override;
-    bool_t end() override;
-    bool_t beginReadSingleVariable(const String& name, bool_t& found) override;
-    void endReadSingleVariable() override;
-    bool_t beginReadSingleObject(const String& name, bool_t& found) override;
-    void endReadSingleObject() override;
-    bool_t beginReadMultipleVariables(const String& name, bool_t& found, uint8_t* itemType) override;
-    void endReadMultipleVariables(uint8_t itemType) override;
-    bool_t beginReadSingleVariableItem(uint32_t index, bool_t& found) override;
-    void endReadSingleVariableItem() override;
-    bool_t beginReadSingleObjectItem(uint32_t index, bool_t& found) override;
-    void endReadSingleObjectItem() override;
-    bool_t readCount() override;
-    bool_t isBinaryFormat() const override;
-    bool_t isHeaderDependant() const override;
-
-    QOR_KINDS(QOR_IDESERIALIZER_READ_SINGLE, QOR_DECLARE_OVERRIDE_OPERATION)
-    QOR_KINDS(QOR_IDESERIALIZER_READ_FIXED_MULTIPLE, QOR_DECLARE_OVERRIDE_OPERATION)
-    QOR_KINDS(QOR_IDESERIALIZER_READ_MULTIPLE, QOR_DECLARE_OVERRIDE_OPERATION)
+    QOR_FORMAT_DESERIALIZER_OVERRIDES
 
     void init_This();
     void release_This();

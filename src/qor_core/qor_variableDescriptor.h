@@ -6,7 +6,7 @@
 
 #include "qor_api_variableDescriptor.h"
 #include "qor_classGUIDs.h"
-#include "qor_deferredFile.h"
+#include "qor_backwardsReserved.h"
 #include "qor_object.h"
 #include "qor_objectReference.h"
 #include "qor_serializedField.h"

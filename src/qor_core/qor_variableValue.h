@@ -5,7 +5,7 @@
 #define QOR_CORE_VARIABLE_VALUE_H
 
 #include "qor_classGUIDs.h"
-#include "qor_deferredFile.h"
+#include "qor_backwardsReserved.h"
 #include "qor_object.h"
 #include "qor_objectReference.h"
 #include "qor_serializedField.h"

@@ -227,6 +227,24 @@ TEST_F(InterfaceHookCreation, EachHookReadsItsOwnEntry)
     }
 }
 
+// An empty entry (the owning module not started) is never called: the missing-data WARNING with the
+// hook's token, and null.
+TEST_F(InterfaceHookCreation, AnEmptyEntryWarnsAsWithoutApplicationData)
+{
+    for (const HookRow& r : allRows()) {
+        if (r.m_create == nullptr) continue;
+        SCOPED_TRACE(r.m_name);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(r.m_create(), nullptr);
+        const std::string line = objectTest::loggedLines(testing::internal::GetCapturedStdout());
+        const size_t message = line.find("]: ");
+        ASSERT_NE(message, std::string::npos) << line;
+        EXPECT_EQ(line.compare(0, 37, "T* qor_createObject() [with T = qor::"), 0) << line;
+        EXPECT_EQ(line.substr(message + 3),
+                  "Application data is NULL, cannot create object from name " + r.m_token + ". Return NULL\n");
+    }
+}
+
 // ---- what a creator returns
 
 int g_liveObjects = 0;

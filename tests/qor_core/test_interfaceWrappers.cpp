@@ -5,7 +5,9 @@
 #include "wrapper_test_support.h"
 
 #include "qor_containerOfObjectsHashMap.h"
+#include "qor_containerOfObjectsMultiMap.h"
 #include "qor_containerOfObjectsSortedMap.h"
+#include "qor_containerOfObjectsTreeSortedMap.h"
 #include "qor_containerWrappers.h"
 #include "qor_geometryWrappers.h"
 #include "qor_languageWrappers.h"
@@ -384,6 +386,82 @@ TEST_F(InterfaceWrappers, RealContainersThroughWrappers)
     root->release();
 }
 
+// Each multimap and tree-node sorted-map wrapper family binds its real class and forwards to it.
+template <typename K>
+void checkRealKeyedFamilies(const K& first, const K& second)
+{
+    SCOPED_TRACE(qor_getNameAssociatedToType<qor::IHashMultiMapOfObjects<K> >(nullptr).m_data);
+    qor::IObject* item = qor_createObject<qor::IObject>();
+    ASSERT_NE(item, nullptr);
+
+    qor::WHashMultiMapOfObjects<K>* multiMap = new qor::WHashMultiMapOfObjects<K>();
+    multiMap->initObjectInterface();
+    EXPECT_NE(dynamic_cast<qor::HashMultiMapOfObjects<K>*>(multiMap->m_interfaceObject), nullptr);
+    EXPECT_EQ(&multiMap->getClassName(), &qor_getNameAssociatedToType<qor::IHashMultiMapOfObjects<K> >(nullptr));
+    multiMap->pushBack(first, item, nullptr);
+    bool_t existed = 0;
+    qor::ArrayOfObjectPointers* values = multiMap->pushBack(first, item, &existed);
+    EXPECT_EQ(existed, 1);
+    multiMap->pushFront(second, item, nullptr);
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->getSize(), 2u);
+    EXPECT_EQ(multiMap->count(first), 2u);
+    EXPECT_NE(multiMap->frontConst(), values);
+    EXPECT_EQ(multiMap->backConst(), values);
+    EXPECT_EQ(item->getRefCount(), 3u);
+    multiMap->release();
+    EXPECT_EQ(item->getRefCount(), 0u);
+    item->release();
+
+    // Tree forms: a child pushed through the wrapper is found again and names the wrapper its parent.
+    auto checkTreeFamily = [&](auto* node, auto* child, auto store, auto find) {
+        node->initObjectInterface();
+        ASSERT_NE(child, nullptr);
+        store(node, child);
+        EXPECT_EQ(find(node), child);
+        auto* parent = child->getParent(1);
+        EXPECT_EQ(parent, node);
+        if (parent != nullptr) parent->release();
+        child->release();
+        node->release();
+    };
+    qor::WTreeNodeHashMultiMapOfObjects<K>* treeMultiMap = new qor::WTreeNodeHashMultiMapOfObjects<K>();
+    checkTreeFamily(
+        treeMultiMap, qor_createObject<qor::ITreeNodeHashMultiMapOfObjects<K> >(),
+        [&](auto* node, auto* child) { node->pushBack(first, child); },
+        [&](auto* node) {
+            EXPECT_NE(dynamic_cast<qor::TreeNodeHashMultiMapOfObjects<K>*>(node->m_interfaceObject), nullptr);
+            return node->findNode(first, 0);
+        });
+    qor::WTreeNodeGUIDHashMultiMapOfObjects<K>* guidMultiMap = new qor::WTreeNodeGUIDHashMultiMapOfObjects<K>();
+    checkTreeFamily(
+        guidMultiMap, qor_createObject<qor::ITreeNodeHashMultiMapOfObjects<K> >(),
+        [&](auto* node, auto* child) { node->pushFront(second, child); },
+        [&](auto* node) {
+            EXPECT_NE(dynamic_cast<qor::TreeNodeGUIDHashMultiMapOfObjects<K>*>(node->m_interfaceObject), nullptr);
+            EXPECT_EQ(node->findNode(second, 0), node->findNodeByGUID(node->findNode(second, 0)->getGUID(), 0));
+            return node->findNode(second, 0);
+        });
+    qor::WTreeNodeSortedMapOfObjects<K>* treeSortedMap = new qor::WTreeNodeSortedMapOfObjects<K>();
+    checkTreeFamily(
+        treeSortedMap, qor_createObject<qor::ITreeNodeSortedMapOfObjects<K> >(),
+        [&](auto* node, auto* child) { EXPECT_EQ(node->insert(second, child), 1); },
+        [&](auto* node) {
+            EXPECT_NE(dynamic_cast<qor::TreeNodeSortedMapOfObjects<K>*>(node->m_interfaceObject), nullptr);
+            EXPECT_EQ(node->getNodes()->getSize(), 1u);
+            return node->findNode(second);
+        });
+}
+
+TEST_F(InterfaceWrappers, RealMultiMapAndTreeSortedMapFamiliesThroughWrappers)
+{
+    m_data->m_core->m_lock.writeLock();
+    qor::coreSetContainerCreators(m_data->m_core);
+    m_data->m_core->m_lock.unlock();
+    checkRealKeyedFamilies<long>(7, -3);
+    checkRealKeyedFamilies<qor::String>(qor::String("b"), qor::String("a"));
+}
+
 // ---- name-created wrappers: fakes registered by name
 
 class RecordingImage : public RecordingBase<int>, public virtual qor::IImage {
@@ -449,6 +527,89 @@ TEST_F(InterfaceWrappers, NameCreatedWrappersForward)
         QOR_ISHADER_PROGRAM_COMPILER_OPERATIONS(CHECK_OPERATION)
         wrapper->release();
     }
+}
+
+// ---- frame codecs and their descriptors, created by their registered names
+
+} // namespace
+
+namespace wrapperTest {
+
+// The codec record belongs to the picture module and is never read on the way through: a distinct
+// address stands for it.
+template <typename P>
+struct OpaqueArgumentStorage {
+    explicit OpaqueArgumentStorage(unsigned int) {}
+    P get() { return reinterpret_cast<P>(m_bytes); }
+    alignas(16) unsigned char m_bytes[16];
+};
+template <>
+struct ArgumentStorage<const qor::FrameCodecInfo&> : OpaqueArgumentStorage<const qor::FrameCodecInfo&> {
+    using OpaqueArgumentStorage<const qor::FrameCodecInfo&>::OpaqueArgumentStorage;
+};
+template <>
+struct ArgumentStorage<qor::FrameCodecInfo&> : OpaqueArgumentStorage<qor::FrameCodecInfo&> {
+    using OpaqueArgumentStorage<qor::FrameCodecInfo&>::OpaqueArgumentStorage;
+};
+
+} // namespace wrapperTest
+
+namespace {
+
+// (name without W/I, operations of the level, operations of the base level below it)
+#define FRAME_CODEC_WRAPPERS(X) \
+    X(FrameDecoder, QOR_IFRAME_DECODER_OPERATIONS, NO_OPERATIONS) \
+    X(FrameEncoder, QOR_IFRAME_ENCODER_OPERATIONS, NO_OPERATIONS) \
+    X(FrameDecoderDescriptor, QOR_IFRAME_DECODER_DESCRIPTOR_OPERATIONS, QOR_IOBJECT_DESCRIPTOR_OPERATIONS) \
+    X(FrameEncoderDescriptor, QOR_IFRAME_ENCODER_DESCRIPTOR_OPERATIONS, QOR_IOBJECT_DESCRIPTOR_OPERATIONS)
+
+#define DECLARE_FRAME_CODEC_FAKE(Name, OPERATIONS, BASE_OPERATIONS) \
+    class Recording##Name : public RecordingBase<int>, public virtual qor::I##Name { \
+    public: \
+        BASE_OPERATIONS(RECORDING_OPERATION) \
+        OPERATIONS(RECORDING_OPERATION) \
+    };
+FRAME_CODEC_WRAPPERS(DECLARE_FRAME_CODEC_FAKE)
+#undef DECLARE_FRAME_CODEC_FAKE
+
+TEST_F(InterfaceWrappers, FrameCodecWrappersCreateByNameAndForward)
+{
+    // The descriptor wrappers never fall back to their base wrapper's creation.
+    setCreator<qor::IObjectDescriptor, qor::ObjectDescriptor>();
+    WRAPPER_EXPECT_FATAL(
+        {
+            qor::WFrameEncoderDescriptor wrapper;
+            wrapper.initObjectInterface();
+        },
+        "void qor::WFrameEncoderDescriptor::initObjectInterface\\(\\): "
+        "assert\\(interfaceFrameEncoderDescriptor != NULL\\)");
+
+#define CHECK_FRAME_CODEC_WRAPPER(Name, OPERATIONS, BASE_OPERATIONS) \
+    { \
+        SCOPED_TRACE(#Name); \
+        const qor::String& name = qor_getNameAssociatedToType<qor::I##Name>(nullptr); \
+        EXPECT_STREQ(name.m_data, #Name); \
+        EXPECT_EQ(&name, &qor_getNameAssociatedToType<qor::I##Name>(nullptr)); \
+        registerByName<Recording##Name>(#Name); \
+        qor::W##Name* wrapper = new qor::W##Name(); \
+        wrapper->initObjectInterface(); \
+        Recording##Name* fake = dynamic_cast<Recording##Name*>(wrapper->m_interfaceObject); \
+        ASSERT_NE(fake, nullptr); \
+        EXPECT_EQ(fake->getTLIObject(), static_cast<qor::IObject*>(wrapper)); \
+        wrapper->initObjectInterface(); \
+        EXPECT_EQ(wrapper->m_interfaceObject, static_cast<qor::IObject*>(fake)); \
+        { \
+            typedef qor::I##Name Level; \
+            OPERATIONS(CHECK_OPERATION) \
+        } \
+        { \
+            using Level [[maybe_unused]] = qor::IObjectDescriptor; \
+            BASE_OPERATIONS(CHECK_OPERATION) \
+        } \
+        wrapper->release(); \
+    }
+    FRAME_CODEC_WRAPPERS(CHECK_FRAME_CODEC_WRAPPER)
+#undef CHECK_FRAME_CODEC_WRAPPER
 }
 
 // ---- two-step chain: a class derived from WProgram registered as "LanguageTextProgram"

@@ -360,6 +360,27 @@ TEST(ResourceID, ReflectionPaths)
     }
 }
 
+TEST(ResourceID, ReflectionReferencesReachTheFields)
+{
+    qor::NamedResourceID named;
+    qor::VariableReferenceAbstract* guidReference = named.getVariableReferenceByPath(qor::String("guidRef"));
+    qor::VariableReferenceAbstract* subDataReference = named.getVariableReferenceByPath(qor::String("subDataID"));
+    qor::VariableReferenceAbstract* nameReference = named.getVariableReferenceByPath(qor::String("name"));
+    ASSERT_NE(guidReference, nullptr);
+    ASSERT_NE(subDataReference, nullptr);
+    ASSERT_NE(nameReference, nullptr);
+    EXPECT_EQ(static_cast<qor::VariableReference<guid_t>*>(guidReference)->m_variable, &named.m_guid);
+    EXPECT_EQ(static_cast<qor::VariableReference<unsigned int>*>(subDataReference)->m_variable, &named.m_subDataID);
+    EXPECT_EQ(static_cast<qor::VariableReference<qor::String>*>(nameReference)->m_variable, &named.m_name);
+    guidReference->release();
+    subDataReference->release();
+    nameReference->release();
+
+    qor::ResourceID plain;
+    EXPECT_EQ(plain.getVariableReferenceByPath(qor::String("name")), nullptr);
+    EXPECT_EQ(plain.getVariableReferenceByPath(qor::String("guidRef.x")), nullptr);
+}
+
 TEST(ObjectReferenceRecords, AssociatedTypeNames)
 {
     EXPECT_STREQ(qor_getNameAssociatedToType<qor::ObjectGUIDReference>(nullptr).m_data, "ObjectGUIDReference");

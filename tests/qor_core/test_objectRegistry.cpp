@@ -113,12 +113,12 @@ TEST(ObjectRegistryWithoutData, WarningsNameTheFunctionAndTheClass)
 
 TEST_F(ObjectRegistry, CreationThroughTheCoreTable)
 {
-    // position 0 empty until the core module fills it: no call, null
+    // position 0 empty until the core module fills it: no call, the missing-data warning, null
     testing::internal::CaptureStdout();
     EXPECT_EQ(qor_createObject<qor::IObject>(), nullptr);
     EXPECT_EQ(loggedLines(testing::internal::GetCapturedStdout()),
-              "T* qor_createObject() [with T = qor::IObject]: Module function table has no creator for Object yet. "
-              "Return NULL\n");
+              "T* qor_createObject() [with T = qor::IObject]: Application data is NULL, cannot create object from "
+              "name Object. Return NULL\n");
 
     m_data->m_core->m_entries[0] = &qor_objectAllocator<qor::Object>;
     qor::IObject* object = qor_createObject<qor::IObject>();
