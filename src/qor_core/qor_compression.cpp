@@ -264,16 +264,6 @@ void CompressedObject::setCompressedData(const Array<unsigned char>& bytes) { m_
 
 CompressedObjectReserved* CompressedObject::getCompressedObjectReserved() const { return m_compressedObjectReserved; }
 
-// ---- registration
-
-void registerCompressionClasses()
-{
-    qor_addObjectAllocator<CompressionInfo>();
-    qor_addObjectAllocator<Lz4CompressionInfo>();
-    qor_addObjectAllocator<ZipCompressionInfo>();
-    qor_addObjectAllocator<CompressedObject>();
-}
-
 } // namespace qor
 
 bool_t qor_isDecompressSizeAllowed(const qor::String& format, uint64_t decompressSize, uint64_t compressedSize)

@@ -112,9 +112,6 @@ private:
     CompressedObject& operator=(const CompressedObject&) = delete;
 };
 
-// Registers the four classes by name. Called by the core module's start-up.
-void registerCompressionClasses();
-
 } // namespace qor
 
 // Bounds on a decompress size that comes from a file, checked before anything is allocated for it:

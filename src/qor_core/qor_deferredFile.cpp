@@ -238,15 +238,6 @@ void NativeFormatInfo::setOriginalFile(const Array<unsigned char>& bytes) { m_or
 
 NativeFormatInfoReserved* NativeFormatInfo::getNativeFormatInfoReserved() const { return m_nativeFormatInfoReserved; }
 
-// ---- registration
-
-void registerDeferredFileClasses()
-{
-    qor_addObjectAllocator<DeferredFileObject>();
-    qor_addObjectAllocator<DataFormatInfo>();
-    qor_addObjectAllocator<NativeFormatInfo>();
-}
-
 } // namespace qor
 
 namespace {

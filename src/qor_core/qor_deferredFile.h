@@ -99,9 +99,6 @@ private:
 // Name callback of "accessType": "DATA" 0, "ORIGINAL_FILE" 1, "FILE_PATH" 2 (exact text).
 bool_t constantMapCallbackNativeFormatAccessTypeEnum(String& name, unsigned char& value, bool_t nameToValue);
 
-// Registers the three classes by name. Called by the core module's start-up.
-void registerDeferredFileClasses();
-
 } // namespace qor
 
 // A file path read from a document (a deferred file, a native format's FILE_PATH), joined to the

@@ -182,7 +182,4 @@ QOR_KINDS_NUMBER(QOR_DEFINE_QBF_KIND_READER, )
 QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::QbfSerializer, "QbfSerializer")
 QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::QbfDeserializer, "QbfDeserializer")
 
-// Registers the qbf serializer and deserializer by name; called by the core module's start-up.
-void qor_registerQbfClasses();
-
 #endif

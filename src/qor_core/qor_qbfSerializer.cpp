@@ -501,9 +501,3 @@ bool_t QbfSerializer::writeNullOptional()
 #undef QOR_QBF_REQUIRE_WRITER
 
 } // namespace qor
-
-void qor_registerQbfClasses()
-{
-    qor_addObjectAllocator<qor::QbfSerializer>();
-    qor_addObjectAllocator<qor::QbfDeserializer>();
-}

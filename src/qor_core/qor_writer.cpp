@@ -140,13 +140,6 @@ TextWriterReserved* TextWriter::getTextWriterReserved() const { return m_textWri
 
 // ---- core start-up
 
-void coreRegisterWriterClasses()
-{
-    qor_addObjectAllocator<Writer>();
-    qor_addObjectAllocator<BinaryWriter>();
-    qor_addObjectAllocator<TextWriter>();
-}
-
 void coreSetWriterCreators(ModuleFunctionTable* table)
 {
     setCoreCreator<IWriter, Writer>(table);

@@ -117,10 +117,8 @@ private:
 
 #undef QOR_DECLARE_WRITER_LEVEL
 
-// For the core start-up: registers Writer, BinaryWriter and TextWriter by name (in that order),
-// and writes their creators into positions 120-122 of the core function table, whose write lock
-// the caller holds.
-void coreRegisterWriterClasses();
+// Writes the creators of Writer, BinaryWriter and TextWriter into positions 120-122 of the core
+// function table, whose write lock the caller holds.
 void coreSetWriterCreators(ModuleFunctionTable* table);
 
 } // namespace qor

@@ -32,7 +32,10 @@ protected:
         qor_addDecompressDataCallback("lz4", qor_decompressLZ4);
         qor_addCompressDataCallback("zip", qor_compressZIP);
         qor_addDecompressDataCallback("zip", qor_decompressZIP);
-        qor::registerCompressionClasses();
+        qor_addObjectAllocator<qor::CompressionInfo>();
+        qor_addObjectAllocator<qor::Lz4CompressionInfo>();
+        qor_addObjectAllocator<qor::ZipCompressionInfo>();
+        qor_addObjectAllocator<qor::CompressedObject>();
     }
 
     // A payload that compresses well, like a serialized document.

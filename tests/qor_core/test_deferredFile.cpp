@@ -294,7 +294,9 @@ class DeferredFileRegistration : public CurrentRegistry {};
 
 TEST_F(DeferredFileRegistration, ClassesAreCreatedByName)
 {
-    qor::registerDeferredFileClasses();
+    qor_addObjectAllocator<qor::DeferredFileObject>();
+    qor_addObjectAllocator<qor::DataFormatInfo>();
+    qor_addObjectAllocator<qor::NativeFormatInfo>();
     for (const char* name : {"DeferredFileObject", "DataFormatInfo", "NativeFormatInfo"}) {
         qor::IObject* object = qor_createObjectFromName(qor::String(name));
         ASSERT_NE(object, nullptr) << name;

@@ -1024,7 +1024,8 @@ TEST(QbfIdentity, ClassNamesGUIDsAndRegistration)
     EXPECT_TRUE(deserializer.isBinaryFormat() && deserializer.isHeaderDependant());
 
     qor_setApplicationData(new qor::ApplicationData());
-    qor_registerQbfClasses();
+    qor_addObjectAllocator<qor::QbfSerializer>();
+    qor_addObjectAllocator<qor::QbfDeserializer>();
     qor_addSerializerFileFormat("qbf", "qbf");
     qor::ISerializer* created = qor_getSerializerFromFileFormat("qbf");
     qor::IDeserializer* reader = qor_getDeserializerFromFileFormat("qbf");

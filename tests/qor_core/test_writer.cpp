@@ -96,7 +96,9 @@ TEST_F(Writer, CreatedThroughTheCoreTableAndByName)
     ASSERT_NE(dynamic_cast<qor::TextWriter*>(text), nullptr);
     text->release();
 
-    qor::coreRegisterWriterClasses();
+    qor_addObjectAllocator<qor::Writer>();
+    qor_addObjectAllocator<qor::BinaryWriter>();
+    qor_addObjectAllocator<qor::TextWriter>();
     qor::IObject* byName = qor_createObjectFromName(qor::String("BinaryWriter"));
     EXPECT_NE(dynamic_cast<qor::BinaryWriter*>(byName), nullptr);
     byName->release();
