@@ -8,6 +8,7 @@
 
 #include "qor_api_hashMapContainers.h"
 #include "qor_array.h"
+#include "qor_classGUIDs.h"
 #include "qor_hashmap.h"
 #include "qor_hashset.h"
 #include "qor_object.h"
@@ -107,24 +108,28 @@ namespace qor {
 class IResource : public virtual IObject {
 public:
     virtual ~IResource() {}
+    static const guid_t& getClassGUIDStatic() { return QOR_RESOURCE_CLASS_GUID; }
     QOR_IRESOURCE_OPERATIONS(QOR_DECLARE_PURE_OPERATION)
 };
 
 class IDynamicResource : public virtual IResource {
 public:
     virtual ~IDynamicResource() {}
+    static const guid_t& getClassGUIDStatic() { return QOR_DYNAMIC_RESOURCE_CLASS_GUID; }
     QOR_IDYNAMIC_RESOURCE_OPERATIONS(QOR_DECLARE_PURE_OPERATION)
 };
 
 class IResourcesCategory : public virtual IObject {
 public:
     virtual ~IResourcesCategory() {}
+    static const guid_t& getClassGUIDStatic() { return QOR_RESOURCES_CATEGORY_CLASS_GUID; }
     QOR_IRESOURCES_CATEGORY_OPERATIONS(QOR_DECLARE_PURE_OPERATION)
 };
 
 class IResourcesPack : public virtual IObject {
 public:
     virtual ~IResourcesPack() {}
+    static const guid_t& getClassGUIDStatic() { return QOR_RESOURCES_PACK_CLASS_GUID; }
     QOR_IRESOURCES_PACK_OPERATIONS(QOR_DECLARE_PURE_OPERATION)
 };
 

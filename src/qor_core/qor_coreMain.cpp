@@ -4,6 +4,7 @@
 #include "qor_compression.h"
 #include "qor_containerOfObjects.h"
 #include "qor_deferredFile.h"
+#include "qor_dynamicResource.h"
 #include "qor_json.h"
 #include "qor_log.h"
 #include "qor_object.h"
@@ -11,6 +12,9 @@
 #include "qor_plugins.h"
 #include "qor_qbf.h"
 #include "qor_raw.h"
+#include "qor_resource.h"
+#include "qor_resourcesCategory.h"
+#include "qor_resourcesPack.h"
 #include "qor_stream.h"
 #include "qor_variableRegistration.h"
 #include "qor_writer.h"
@@ -49,6 +53,13 @@ const char* const CORE_DEINITIALIZE_SIGNATURE = "void qor::coreDeinitialize()";
     X(XmlParser, IXmlParser) \
     X(XmlWriter, IXmlWriter)
 
+// Positions 127-130.
+#define QOR_CORE_RESOURCE_CLASSES(X) \
+    X(Resource, IResource) \
+    X(DynamicResource, IDynamicResource) \
+    X(ResourcesCategory, IResourcesCategory) \
+    X(ResourcesPack, IResourcesPack)
+
 // Positions 131-133, after the resources.
 #define QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(X) \
     X(ObjectDescriptor, IObjectDescriptor) \
@@ -80,6 +91,7 @@ void registerCoreClasses()
     coreRegisterContainerClasses();
     coreRegisterStreamClasses();
     QOR_CORE_PARSER_AND_WRITER_CLASSES(QOR_REGISTER_TABLE_CLASS)
+    QOR_CORE_RESOURCE_CLASSES(QOR_REGISTER_TABLE_CLASS)
     QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(QOR_REGISTER_TABLE_CLASS)
     // Also writes the variables' creators into the table, under its lock.
     qor_registerVariableClasses();
@@ -96,6 +108,7 @@ void setCoreCreators(ModuleFunctionTable* table)
     coreSetContainerCreators(table);
     coreSetStreamCreators(table);
     QOR_CORE_PARSER_AND_WRITER_CLASSES(QOR_SET_TABLE_CREATOR)
+    QOR_CORE_RESOURCE_CLASSES(QOR_SET_TABLE_CREATOR)
     QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(QOR_SET_TABLE_CREATOR)
 #undef QOR_SET_TABLE_CREATOR
     unsigned int position = CORE_POSITION_FIRST_SERIALIZATION_CLASS;

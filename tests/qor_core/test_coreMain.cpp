@@ -73,7 +73,9 @@ TEST_F(CoreModule, RegistersTheExistingClassesInOrder)
                                               "Parser",           "BinaryParser",     "TextParser",
                                               "Writer",           "BinaryWriter",     "TextWriter",
                                               "JsonParser",       "JsonWriter",       "XmlParser",
-                                              "XmlWriter",        "ObjectDescriptor", "PluginModule",
+                                              "XmlWriter",        "Resource",
+                                              "DynamicResource",  "ResourcesCategory", "ResourcesPack",
+                                              "ObjectDescriptor", "PluginModule",
                                               "PluginModulesManager", "VariableValueAbstract"};
     const std::vector<std::string> tail = {"JsonSerializer", "JsonDeserializer", "RawSerializer", "RawDeserializer",
                                            "QbfSerializer",  "QbfDeserializer",  "XmlSerializer", "XmlDeserializer"};
