@@ -1,6 +1,7 @@
 // Every wrapper operation reaches the same-named operation of its held object with the same
 // arguments and hands back the same result. The fakes and the checks are generated from the
 // interfaces' operation lists, so a swapped overload, a dropped const or a lost argument shows up.
+#include "qor_resourceWrappers.h"
 #include "wrapper_test_support.h"
 
 #include <algorithm>
@@ -44,7 +45,13 @@ namespace {
     X(IOStreamMemory, IIOStream, QOR_IIO_STREAM_OPERATIONS, IIOStreamMemory, QOR_IIO_STREAM_MEMORY_OPERATIONS, \
       IObject, NO_OPERATIONS) \
     X(IOStreamJoin, IIOStream, QOR_IIO_STREAM_OPERATIONS, IIOStreamJoin, QOR_IIO_STREAM_JOIN_OPERATIONS, IObject, \
-      NO_OPERATIONS)
+      NO_OPERATIONS) \
+    X(Resource, IResource, QOR_IRESOURCE_OPERATIONS, IObject, NO_OPERATIONS, IObject, NO_OPERATIONS) \
+    X(DynamicResource, IResource, QOR_IRESOURCE_OPERATIONS, IDynamicResource, QOR_IDYNAMIC_RESOURCE_OPERATIONS, \
+      IObject, NO_OPERATIONS) \
+    X(ResourcesCategory, IResourcesCategory, QOR_IRESOURCES_CATEGORY_OPERATIONS, IObject, NO_OPERATIONS, IObject, \
+      NO_OPERATIONS) \
+    X(ResourcesPack, IResourcesPack, QOR_IRESOURCES_PACK_OPERATIONS, IObject, NO_OPERATIONS, IObject, NO_OPERATIONS)
 
 // A fake implementation of I<Name>: qor::Object for the object level, recording operations for the
 // interface's own levels.
@@ -187,6 +194,23 @@ TEST(WrapperOperationLists, MatchTheInterfaceTables)
          names({"open", "setMemoryStream", "getIOStreamMemoryReserved"})},
         {"IIOStreamJoin", names({QOR_IIO_STREAM_JOIN_OPERATIONS(OPERATION_NAME)}),
          names({"setInputOutputStreams", "getIOStreamJoinReserved"})},
+        {"IResource", names({QOR_IRESOURCE_OPERATIONS(OPERATION_NAME)}),
+         names({"getName", "setName", "getLabel", "setLabel", "getGroupName", "setGroupName", "getGroupLabel",
+                "setGroupLabel", "getReadme", "setReadme", "getContentDigest", "getMutableContentDigest",
+                "setContentDigest", "getThumbnailResourceIDs", "getMutableThumbnailResourceIDs",
+                "setThumbnailResourceIDs", "isContentDirty", "setDirtyContent", "getResourceReserved"})},
+        {"IDynamicResource", names({QOR_IDYNAMIC_RESOURCE_OPERATIONS(OPERATION_NAME)}),
+         names({"getResourceGUID", "setResourceGUID", "isReadOnly", "setReadOnly", "getPackedData",
+                "getMutablePackedData", "setPackedData", "getUnpackedResource", "setUnpackedResource",
+                "unpackResourceFromPackedData", "packResourceToPackedData", "getDynamicResourceReserved"})},
+        {"IResourcesCategory", names({QOR_IRESOURCES_CATEGORY_OPERATIONS(OPERATION_NAME)}),
+         names({"getName", "setName", "getResource", "getResourceByName", "getResources", "pushBackResource",
+                "removeResource", "clearResources", "getResourcesCategoryReserved"})},
+        {"IResourcesPack", names({QOR_IRESOURCES_PACK_OPERATIONS(OPERATION_NAME)}),
+         names({"insertCategory", "removeCategory", "getCategory", "getCategories", "getMutableCategories",
+                "clearCategories", "getGUIDToDigestMap", "getMutableGUIDToDigestMap", "setGUIDToDigestMap",
+                "unfoldCollectedGUIDReferences", "updateResourceContentDigest", "mergeResourcesPack",
+                "getResourcesPackReserved"})},
     };
     for (const Case& c : cases) EXPECT_EQ(c.m_listed, c.m_expected) << c.m_interface;
 }
