@@ -3,10 +3,10 @@
 // map against std::map, the list of objects against std::vector, and a GUID lookup through a tree of
 // GUID tree nodes. The object containers also count a reference per stored object, which the
 // standard ones do not; their iterators (the sorted map's keeps a stack) are part of what is measured.
+#include "bench_support.h"
 #include "qor_containerOfObjects.h"
 #include "qor_containerOfObjectsHashMap.h"
 #include "qor_containerOfObjectsSortedMap.h"
-#include "qor_coreMain.h"
 #include "qor_hash.h"
 #include "qor_sortedMap.h"
 
@@ -23,27 +23,12 @@ namespace {
 const uint32_t ITEM_COUNT = 10000;
 const uint32_t TREE_FAN_OUT = 10;
 
-// The registry with the core module started, made once.
-void startCore()
-{
-    static const bool started = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
-        data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        if (!data->coreInitialize()) std::abort();
-        return true;
-    }();
-    (void)started;
-}
-
 // ITEM_COUNT objects, their GUIDs and a fixed shuffle of 0..ITEM_COUNT-1 as integer keys; kept for
 // the whole run.
 struct Items {
     Items()
     {
-        startCore();
+        benchSupport::startCore();
         for (uint32_t index = 0; index < ITEM_COUNT; ++index) {
             qor::IObject* object = qor_createObject<qor::IObject>();
             if (object == nullptr) std::abort();
@@ -333,7 +318,7 @@ BENCHMARK(BM_StdVector_AppendAndIterate);
 struct GuidTree {
     GuidTree()
     {
-        startCore();
+        benchSupport::startCore();
         for (uint32_t index = 0; index < ITEM_COUNT; ++index) {
             qor::ITreeNodeGUIDListOfObjects* node = qor_createObject<qor::ITreeNodeGUIDListOfObjects>();
             if (node == nullptr) std::abort();

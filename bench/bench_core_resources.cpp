@@ -5,8 +5,8 @@
 //   a receiver resource (recycled), half new (copied). The recycle scan is linear in the receiver
 //   category per source resource, so a merge grows quadratically with N.
 // INFO lines of the merge are filtered out by the log level so that they do not dominate.
+#include "bench_support.h"
 #include "qor_api_core.h"
-#include "qor_coreMain.h"
 #include "qor_log.h"
 #include "qor_resource.h"
 #include "qor_resourcesCategory.h"
@@ -20,19 +20,10 @@
 
 namespace {
 
+// INFO lines of the merge are filtered out.
 void startCore()
 {
-    static const bool started = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
-        data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        if (!data->coreInitialize()) std::abort();
-        qor_setLogLevel(qor::LOG_LEVEL_WARNING);
-        return true;
-    }();
-    (void)started;
+    benchSupport::startCore([] { qor_setLogLevel(qor::LOG_LEVEL_WARNING); });
 }
 
 guid_t guidOf(unsigned int id, unsigned int pack)

@@ -1,9 +1,9 @@
 // The text formats: XML parse side by side with pugixml and JSON parse with RapidJSON on the same
 // documents (RapidJSON gets the members wrapped in braces), then save and load of a recorded-events
 // document of 10^5 events (six Int32 values each) in XML, JSON and raw.
+#include "bench_support.h"
 #include "qor_api_core.h"
 #include "qor_applicationData.h"
-#include "qor_coreMain.h"
 #include "qor_fileContainer.h"
 #include "qor_json.h"
 #include "qor_object.h"
@@ -154,20 +154,10 @@ public:
     qor::Array<int32_t> m_events;
 };
 
-// The registry with the core module started and the events class registered, made once.
+// The started core with the events class registered.
 void startCore()
 {
-    static const bool started = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
-        data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        if (!data->coreInitialize()) std::abort();
-        qor_addObjectAllocator<RecordedEvents>();
-        return true;
-    }();
-    (void)started;
+    benchSupport::startCore([] { qor_addObjectAllocator<RecordedEvents>(); });
 }
 
 RecordedEvents* newRecording()

@@ -2,8 +2,8 @@
 // forwarded by qor::WVariableValue<float> against the same read on qor::VariableValue<float>,
 // creation through the core table against a plain new, and one qor_system_isKeyDown dispatch
 // through the system table (with a trivial entry) against a direct call of that entry.
+#include "bench_support.h"
 #include "qor_api_system.h"
-#include "qor_coreMain.h"
 #include "qor_variableValue.h"
 #include "qor_variableWrappers.h"
 
@@ -16,26 +16,12 @@ namespace {
 
 const uint32_t CALL_COUNT = 1000;
 
-void startCore()
-{
-    static const bool started = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
-        data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        if (!data->coreInitialize()) std::abort();
-        return true;
-    }();
-    (void)started;
-}
-
 // ---- a value read, forwarded or direct, both through the interface
 
 template <bool Forwarded>
 void valueReads(benchmark::State& state)
 {
-    startCore();
+    benchSupport::startCore();
     qor::WVariableValue<float>* wrapper = new qor::WVariableValue<float>();
     wrapper->initObjectInterface();
     wrapper->setValue(1.5f);
@@ -59,7 +45,7 @@ BENCHMARK(BM_FloatValueDirect);
 
 void BM_CreateFloatValueThroughCoreTable(benchmark::State& state)
 {
-    startCore();
+    benchSupport::startCore();
     for (auto _ : state) {
         qor::IVariableValue<float>* value = qor_createObject<qor::IVariableValue<float>>();
         benchmark::DoNotOptimize(value);
@@ -70,7 +56,7 @@ BENCHMARK(BM_CreateFloatValueThroughCoreTable);
 
 void BM_NewFloatValue(benchmark::State& state)
 {
-    startCore();
+    benchSupport::startCore();
     for (auto _ : state) {
         qor::IVariableValue<float>* value = new qor::VariableValue<float>();
         benchmark::DoNotOptimize(value);
@@ -85,7 +71,7 @@ bool_t trivialIsKeyDown(qor::SystemKeyEnum key) { return key == qor::SYSTEM_KEY_
 
 void BM_IsKeyDownThroughSystemTable(benchmark::State& state)
 {
-    startCore();
+    benchSupport::startCore();
     qor::ApplicationData* data = qor_getApplicationData();
     data->m_system->m_lock.writeLock();
     data->m_system->m_entries[qor::SYSTEM_FUNCTION_IS_KEY_DOWN] = qor::toSystemFunctionEntry(&trivialIsKeyDown);

@@ -2,10 +2,10 @@
 // qor::TreeNodeHashMultiMap<qor::WrappedString> and on std::unordered_multimap<std::string_view>,
 // creation of a list of objects through the core table against a plain new, and a container call
 // forwarded by a wrapper against the same call on the implementation.
+#include "bench_support.h"
 #include "qor_api_core_parser.h"
 #include "qor_containerOfObjects.h"
 #include "qor_containerWrappers.h"
-#include "qor_coreMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,20 +28,6 @@ const uint32_t TAG_NAME_COUNT = sizeof(TAG_NAMES) / sizeof(TAG_NAMES[0]);
 std::string_view tagNameOf(uint32_t index)
 {
     return std::string_view(TAG_NAMES[(index * 2654435761u >> 7) % TAG_NAME_COUNT]);
-}
-
-void startCore()
-{
-    static const bool started = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
-        data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        if (!data->coreInitialize()) std::abort();
-        return true;
-    }();
-    (void)started;
 }
 
 // ---- name-keyed trees; node n hangs under node (n - 1) / FAN_OUT
@@ -153,7 +139,7 @@ BENCHMARK(BM_StdUnorderedMultiMapTree_Query)->Unit(benchmark::kMillisecond);
 
 void BM_CreateListOfObjectsThroughCoreTable(benchmark::State& state)
 {
-    startCore();
+    benchSupport::startCore();
     for (auto _ : state) {
         qor::IListOfObjects* list = qor_createObject<qor::IListOfObjects>();
         benchmark::DoNotOptimize(list);
@@ -164,7 +150,7 @@ BENCHMARK(BM_CreateListOfObjectsThroughCoreTable);
 
 void BM_NewListOfObjects(benchmark::State& state)
 {
-    startCore();
+    benchSupport::startCore();
     for (auto _ : state) {
         qor::IListOfObjects* list = new qor::ListOfObjects();
         benchmark::DoNotOptimize(list);
@@ -180,7 +166,7 @@ const uint32_t CALL_COUNT = 1000;
 template <bool Forwarded>
 void listCalls(benchmark::State& state)
 {
-    startCore();
+    benchSupport::startCore();
     qor::WListOfObjects* wrapper = new qor::WListOfObjects();
     wrapper->initObjectInterface();
     qor::IObject* item = qor_createObject<qor::IObject>();

@@ -254,6 +254,34 @@ bool_t writeMultipleStructureTypeVariables(ISerializer* serializer, const String
     return 1;
 }
 
+// Reads an array of records and appends them to values, in order, once every item was read: a
+// failed read appends nothing. Items the data lacks are left out; the count read never sizes
+// anything. The array is closed also after a failed item.
+template <class T>
+bool_t readMultipleStructureTypeVariables(IDeserializer* deserializer, const String& name, bool_t& found,
+                                          Array<T>& values)
+{
+    if (!deserializer->beginReadMultipleVariables(name, found, nullptr)) return 0;
+    if (!found) return 1;
+    const uint32_t count = deserializer->getLastCount();
+    Array<T> items;
+    bool_t result = 1;
+    for (uint32_t index = 0; index < count && result; ++index) {
+        bool_t itemFound = 0;
+        result = deserializer->beginReadSingleVariableItem(index, itemFound);
+        // An item not found was not entered: it has no end step.
+        if (!result || !itemFound) continue;
+        T item;
+        result = item.readSerialized(deserializer);
+        deserializer->endReadSingleVariableItem();
+        if (result) items.pushBack(item);
+    }
+    deserializer->endReadMultipleVariables(RAW_TYPE_STRUCTURE);
+    if (!result) return 0;
+    for (unsigned long index = 0; index < items.getSize(); ++index) values.pushBack(items[index]);
+    return 1;
+}
+
 } // namespace qor
 
 #endif

@@ -5,6 +5,8 @@
 #define QOR_CORE_BACKWARDS_RESERVED_H
 
 #include "qor_api_core.h"
+#include "qor_copySource.h"
+#include "qor_log.h"
 #include "qor_object.h"
 #include "qor_serializedField.h"
 
@@ -21,10 +23,7 @@ public:
 
     virtual void init_This() { m_object->Owner::init_This(); }
     virtual void release_This() { m_object->Owner::release_This(); }
-    virtual void copy_Backwards(const Interface* source)
-    {
-        m_object->Owner::copy_Backwards(dynamic_cast<const Owner*>(source));
-    }
+    virtual void copy_Backwards(const Interface* source) { copyLevel_Backwards(source, __PRETTY_FUNCTION__); }
     virtual bool_t readSerialized_Backwards(IDeserializer* deserializer)
     {
         return m_object->Owner::readSerialized_Backwards(deserializer);
@@ -39,13 +38,22 @@ public:
     // The owner; not owned.
     Owner* m_object;
 
+protected:
+    // copy_Backwards of the owner's level from the source resolved to Owner's class; a refusal is
+    // logged under function.
+    void copyLevel_Backwards(const Interface* source, const char* function)
+    {
+        copyFromResolvedSource(static_cast<const Owner*>(m_object), source, function,
+                               [this](const Owner* resolved) { m_object->Owner::copy_Backwards(resolved); });
+    }
+
 private:
     BackwardsReserved(const BackwardsReserved&) = delete;
     BackwardsReserved& operator=(const BackwardsReserved&) = delete;
 };
 
-// Declares a companion class; its own constructor checks the owner, so that the check reports the
-// companion's signature.
+// Declares a companion class; its own constructor checks the owner and its own copy logs a refused
+// source, so that both report the companion's signature.
 #define QOR_DECLARE_BACKWARDS_RESERVED(Reserved, Owner, Interface) \
     class Owner; \
     class Reserved : public BackwardsReserved<Owner, Interface> { \
@@ -54,6 +62,7 @@ private:
         { \
             QOR_ASSERT(m_object != NULL); \
         } \
+        void copy_Backwards(const Interface* source) override { copyLevel_Backwards(source, __PRETTY_FUNCTION__); } \
     };
 
 // The IObject operations that every class of this family overrides; the rest come from its base.
@@ -71,14 +80,22 @@ private:
     bool_t readSerialized(IDeserializer* deserializer) override; \
     bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override;
 
-// Defines those operations (all but readSerialized, whose clearing differs per class) from the
-// class, its base class, the interface whose registered name it reports and its class GUID.
-#define QOR_DEFINE_OBJECT_CLASS_IDENTITY(Class, Base, Interface, classGUID) \
+// The parts below define those operations; a class whose walks, reading or copy differ takes the
+// parts that fit and writes the rest.
+
+// copyUnsafe: the source resolved to Class (see copyFromResolvedSource), then the whole object
+// cleared and copied level by level.
+#define QOR_DEFINE_OBJECT_COPY(Class) \
     void Class::copyUnsafe(const IObject* source) \
     { \
-        clear(); \
-        copy_Backwards(dynamic_cast<const Class*>(source)); \
-    } \
+        copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const Class* resolved) { \
+            clear(); \
+            Class::copy_Backwards(resolved); \
+        }); \
+    }
+
+// clone and clear.
+#define QOR_DEFINE_OBJECT_LIFECYCLE(Class, Base) \
     IObject* Class::clone() const \
     { \
         Class* copied = new Class(); \
@@ -90,7 +107,11 @@ private:
         Class::release_This(); \
         Base::clear(); \
         Class::init_This(); \
-    } \
+    }
+
+// The registered name of Interface, the class GUID and the lookups by class GUID. Compared with this
+// class's constant, so that derived classes answer for this level too.
+#define QOR_DEFINE_OBJECT_NAMES(Class, Base, Interface, classGUID) \
     const String& Class::getClassName() const { return qor_getNameAssociatedToType<Interface>(nullptr); } \
     const guid_t& Class::getClassGUID() const { return classGUID; } \
     bool_t Class::findClassGUID(const guid_t& guid) const \
@@ -101,7 +122,16 @@ private:
     { \
         if (guid == classGUID) return const_cast<Class*>(this); \
         return Base::findInterfaceObjectByClassGUID(guid); \
-    } \
+    }
+
+// copyUnsafe, clone, clear, names and class GUIDs.
+#define QOR_DEFINE_OBJECT_COPY_IDENTITY(Class, Base, Interface, classGUID) \
+    QOR_DEFINE_OBJECT_COPY(Class) \
+    QOR_DEFINE_OBJECT_LIFECYCLE(Class, Base) \
+    QOR_DEFINE_OBJECT_NAMES(Class, Base, Interface, classGUID)
+
+// The GUID walks of a class holding no GUIDs of its own: those of its base.
+#define QOR_DEFINE_OBJECT_WALKS(Class, Base) \
     void Class::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const \
     { \
         Base::collectResourceGUIDReferences(recursive, references); \
@@ -113,13 +143,30 @@ private:
     void Class::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) \
     { \
         Base::replaceGUIDsWhereAvailable(recursive, oldToNew); \
-    } \
+    }
+
+// readSerialized of a class that reads into a cleared object.
+#define QOR_DEFINE_OBJECT_CLEARING_READ(Class) \
+    bool_t Class::readSerialized(IDeserializer* deserializer) \
+    { \
+        clear(); \
+        return Class::readSerialized_Backwards(deserializer); \
+    }
+
+// writeSerialized: the write passes over the class's own level chain.
+#define QOR_DEFINE_OBJECT_WRITE_FRAME(Class) \
     bool_t Class::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
     { \
         return runWritePasses(serializer, [&](bool_t propertyPass) { \
             return Class::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag); \
         }); \
     }
+
+// All those operations but readSerialized, whose clearing differs per class.
+#define QOR_DEFINE_OBJECT_CLASS_IDENTITY(Class, Base, Interface, classGUID) \
+    QOR_DEFINE_OBJECT_COPY_IDENTITY(Class, Base, Interface, classGUID) \
+    QOR_DEFINE_OBJECT_WALKS(Class, Base) \
+    QOR_DEFINE_OBJECT_WRITE_FRAME(Class)
 
 } // namespace qor
 

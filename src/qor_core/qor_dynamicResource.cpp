@@ -13,34 +13,7 @@ QOR_SERIALIZED_KEY(packedFormat, "qbf")
 // The current working directory.
 QOR_SERIALIZED_KEY(workingDirectory, "")
 
-const DynamicResource* resolveDynamicResource(const IObject* source)
-{
-    if (source == nullptr) return nullptr;
-    return dynamic_cast<const DynamicResource*>(
-        source->findInterfaceObjectByClassGUID(QOR_DYNAMIC_RESOURCE_CLASS_GUID));
-}
-
 } // namespace
-
-// ---- DynamicResourceReserved
-
-DynamicResourceReserved::DynamicResourceReserved(DynamicResource* owner)
-    : BackwardsReserved<DynamicResource, IDynamicResource>(owner)
-{
-    QOR_ASSERT(m_object != NULL);
-}
-
-void DynamicResourceReserved::copy_Backwards(const IDynamicResource* source)
-{
-    // A null source reaches the level's own check.
-    const DynamicResource* resolved = source != nullptr ? resolveDynamicResource(source) : nullptr;
-    if (source != nullptr && resolved == nullptr) {
-        QOR_LOG_WARNING("The object to copy from is not a %s object, nothing is copied",
-                        m_object->DynamicResource::getClassName().m_data);
-        return;
-    }
-    m_object->DynamicResource::copy_Backwards(resolved);
-}
 
 // ---- DynamicResource
 
@@ -58,87 +31,29 @@ DynamicResource::~DynamicResource()
 }
 
 // A dynamic source copies whole; a plain resource gives the resource level only, the dynamic
-// fields staying cleared.
+// fields staying cleared. Anything else is refused as no resource.
 void DynamicResource::copyUnsafe(const IObject* source)
 {
-    if (source == nullptr) {
-        // Broken invariant: reported by the level.
-        DynamicResource::copy_Backwards(nullptr);
+    const DynamicResource* dynamicSource = resolveCopySource(this, source);
+    if (dynamicSource != nullptr || source == nullptr) {
+        copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const DynamicResource* resolved) {
+            clear();
+            DynamicResource::copy_Backwards(resolved);
+        });
         return;
     }
-    const DynamicResource* dynamicSource = resolveDynamicResource(source);
-    const Resource* resourceSource = dynamicSource != nullptr ? dynamicSource : resolveResource(source);
-    if (resourceSource == nullptr) {
-        QOR_LOG_WARNING("The object to copy from is not a %s object, nothing is copied",
-                        Resource::getClassName().m_data);
-        return;
-    }
-    // Clearing first would lose everything a copy onto itself should keep.
-    if (resourceSource == this) return;
-    clear();
-    if (dynamicSource != nullptr)
-        DynamicResource::copy_Backwards(dynamicSource);
-    else
-        Resource::copy_Backwards(resourceSource);
-}
-
-IObject* DynamicResource::clone() const
-{
-    DynamicResource* copied = new DynamicResource();
-    copied->copyUnsafe(this);
-    return copied;
-}
-
-void DynamicResource::clear()
-{
-    DynamicResource::release_This();
-    Resource::clear();
-    DynamicResource::init_This();
-}
-
-const String& DynamicResource::getClassName() const { return qor_getNameAssociatedToType<IDynamicResource>(nullptr); }
-
-const guid_t& DynamicResource::getClassGUID() const { return QOR_DYNAMIC_RESOURCE_CLASS_GUID; }
-
-bool_t DynamicResource::findClassGUID(const guid_t& classGUID) const
-{
-    return classGUID == QOR_DYNAMIC_RESOURCE_CLASS_GUID ? 1 : Resource::findClassGUID(classGUID);
-}
-
-IObject* DynamicResource::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
-{
-    if (classGUID == QOR_DYNAMIC_RESOURCE_CLASS_GUID) return const_cast<DynamicResource*>(this);
-    return Resource::findInterfaceObjectByClassGUID(classGUID);
-}
-
-// The packed resource's GUID, bytes and live object are not walked.
-void DynamicResource::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const
-{
-    Resource::collectResourceGUIDReferences(recursive, references);
-}
-
-void DynamicResource::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const
-{
-    Resource::collectGUIDsWhereAvailable(recursive, guids);
-}
-
-void DynamicResource::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew)
-{
-    Resource::replaceGUIDsWhereAvailable(recursive, oldToNew);
-}
-
-bool_t DynamicResource::readSerialized(IDeserializer* deserializer)
-{
-    clear();
-    return DynamicResource::readSerialized_Backwards(deserializer);
-}
-
-bool_t DynamicResource::writeSerialized(ISerializer* serializer, bool_t header, bool_t& found)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return DynamicResource::writeSerialized_Backwards(serializer, propertyPass, header, found);
+    copyFromResolvedSource<Resource>(this, source, __PRETTY_FUNCTION__, [this](const Resource* resolved) {
+        clear();
+        Resource::copy_Backwards(resolved);
     });
 }
+
+QOR_DEFINE_OBJECT_LIFECYCLE(DynamicResource, Resource)
+QOR_DEFINE_OBJECT_NAMES(DynamicResource, Resource, IDynamicResource, QOR_DYNAMIC_RESOURCE_CLASS_GUID)
+// The packed resource's GUID, bytes and live object are not walked.
+QOR_DEFINE_OBJECT_WALKS(DynamicResource, Resource)
+QOR_DEFINE_OBJECT_CLEARING_READ(DynamicResource)
+QOR_DEFINE_OBJECT_WRITE_FRAME(DynamicResource)
 
 void DynamicResource::init_This()
 {

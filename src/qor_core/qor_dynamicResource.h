@@ -7,14 +7,8 @@
 
 namespace qor {
 
-class DynamicResource;
-
-// Companion of the dynamic level; its copy resolves the source like the resource companion does.
-class DynamicResourceReserved : public BackwardsReserved<DynamicResource, IDynamicResource> {
-public:
-    explicit DynamicResourceReserved(DynamicResource* owner);
-    void copy_Backwards(const IDynamicResource* source) override;
-};
+// Companion of the dynamic level.
+QOR_DECLARE_BACKWARDS_RESERVED(DynamicResourceReserved, DynamicResource, IDynamicResource)
 
 class DynamicResource : public Resource, public virtual IDynamicResource {
 public:

@@ -5,6 +5,7 @@
 
 #include "qor_api_core.h"
 #include "qor_classGUIDs.h"
+#include "qor_copySource.h"
 #include "qor_log.h"
 #include "qor_object.h"
 #include "qor_serializer.h"
@@ -35,7 +36,8 @@ public:
     virtual void copy_This(const IObject* source)
     {
         QOR_ASSERT(m_object != NULL);
-        m_object->Owner::copy_This(dynamic_cast<const Owner*>(source));
+        copyFromResolvedSource(static_cast<const Owner*>(m_object), source, __PRETTY_FUNCTION__,
+                               [this](const Owner* resolved) { m_object->Owner::copy_This(resolved); });
     }
     virtual bool_t readSerialized_This(IDeserializer* deserializer)
     {

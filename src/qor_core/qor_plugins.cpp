@@ -1,6 +1,7 @@
 #include "qor_plugins.h"
 
 #include "qor_api_core.h"
+#include "qor_backwardsReserved.h"
 #include "qor_file.h"
 #include "qor_log.h"
 #include "qor_process.h"
@@ -33,29 +34,8 @@ const char* const PLUGIN_LIBRARY_EXTENSION = "so";
 } // namespace
 
 #define QOR_DEFINE_PLUGIN_CLASS_IDENTITY(Class, Interface, classGUID) \
-    void Class::clear() \
-    { \
-        Class::release_This(); \
-        Object::clear(); \
-        Class::init_This(); \
-    } \
-    IObject* Class::clone() const \
-    { \
-        Class* copied = new Class(); \
-        copied->copyUnsafe(this); \
-        return copied; \
-    } \
-    const String& Class::getClassName() const { return qor_getNameAssociatedToType<Interface>(nullptr); } \
-    const guid_t& Class::getClassGUID() const { return classGUID; } \
-    bool_t Class::findClassGUID(const guid_t& guid) const \
-    { \
-        return guid == classGUID ? 1 : Object::findClassGUID(guid); \
-    } \
-    IObject* Class::findInterfaceObjectByClassGUID(const guid_t& guid) const \
-    { \
-        if (guid == classGUID) return const_cast<Class*>(this); \
-        return Object::findInterfaceObjectByClassGUID(guid); \
-    }
+    QOR_DEFINE_OBJECT_LIFECYCLE(Class, Object) \
+    QOR_DEFINE_OBJECT_NAMES(Class, Object, Interface, classGUID)
 
 // ---- ObjectDescriptor
 

@@ -31,25 +31,6 @@ void addThumbnails(HashMap<String, ResourceID>& target, const HashMap<String, Re
 
 } // namespace
 
-// ---- ResourceReserved
-
-ResourceReserved::ResourceReserved(Resource* owner) : BackwardsReserved<Resource, IResource>(owner)
-{
-    QOR_ASSERT(m_object != NULL);
-}
-
-void ResourceReserved::copy_Backwards(const IResource* source)
-{
-    // A null source reaches the level's own check.
-    const Resource* resolved = source != nullptr ? Resource::resolveResource(source) : nullptr;
-    if (source != nullptr && resolved == nullptr) {
-        QOR_LOG_WARNING("The object to copy from is not a %s object, nothing is copied",
-                        m_object->Resource::getClassName().m_data);
-        return;
-    }
-    m_object->Resource::copy_Backwards(resolved);
-}
-
 // ---- Resource
 
 Resource::Resource() : m_contentDigest(), m_contentDirty(1), m_resourceReserved(nullptr)
@@ -64,60 +45,9 @@ Resource::~Resource()
     m_resourceReserved->release();
 }
 
-const Resource* Resource::resolveResource(const IObject* source)
-{
-    if (source == nullptr) return nullptr;
-    return dynamic_cast<const Resource*>(source->findInterfaceObjectByClassGUID(QOR_RESOURCE_CLASS_GUID));
-}
-
-void Resource::copyUnsafe(const IObject* source)
-{
-    if (source == nullptr) {
-        // Broken invariant: reported by the level.
-        Resource::copy_Backwards(nullptr);
-        return;
-    }
-    const Resource* resolved = resolveResource(source);
-    if (resolved == nullptr) {
-        QOR_LOG_WARNING("The object to copy from is not a %s object, nothing is copied",
-                        Resource::getClassName().m_data);
-        return;
-    }
-    // Clearing first would lose everything a copy onto itself should keep.
-    if (resolved == this) return;
-    clear();
-    Resource::copy_Backwards(resolved);
-}
-
-IObject* Resource::clone() const
-{
-    Resource* copied = new Resource();
-    copied->copyUnsafe(this);
-    return copied;
-}
-
-void Resource::clear()
-{
-    Resource::release_This();
-    Object::clear();
-    Resource::init_This();
-}
-
-const String& Resource::getClassName() const { return qor_getNameAssociatedToType<IResource>(nullptr); }
-
-const guid_t& Resource::getClassGUID() const { return QOR_RESOURCE_CLASS_GUID; }
-
-// Compared with this class's constant, so that derived classes answer for this level too.
-bool_t Resource::findClassGUID(const guid_t& classGUID) const
-{
-    return classGUID == QOR_RESOURCE_CLASS_GUID ? 1 : Object::findClassGUID(classGUID);
-}
-
-IObject* Resource::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
-{
-    if (classGUID == QOR_RESOURCE_CLASS_GUID) return const_cast<Resource*>(this);
-    return Object::findInterfaceObjectByClassGUID(classGUID);
-}
+QOR_DEFINE_OBJECT_COPY_IDENTITY(Resource, Object, IResource, QOR_RESOURCE_CLASS_GUID)
+QOR_DEFINE_OBJECT_CLEARING_READ(Resource)
+QOR_DEFINE_OBJECT_WRITE_FRAME(Resource)
 
 void Resource::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const
 {
@@ -140,19 +70,6 @@ void Resource::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid
         auto found = oldToNew.findConst(guid);
         if (found != oldToNew.endConst()) guid = found->m_second;
     }
-}
-
-bool_t Resource::readSerialized(IDeserializer* deserializer)
-{
-    clear();
-    return Resource::readSerialized_Backwards(deserializer);
-}
-
-bool_t Resource::writeSerialized(ISerializer* serializer, bool_t header, bool_t& found)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return Resource::writeSerialized_Backwards(serializer, propertyPass, header, found);
-    });
 }
 
 void Resource::init_This() { m_contentDirty = 1; }
@@ -213,29 +130,10 @@ bool_t Resource::readSerialized_Backwards(IDeserializer* deserializer)
         if (!deserializer->readSingleStringVariable(*keys[index], found, *fields[index], nullptr)) return 0;
     }
 
+    // The map takes the items only once the whole variable was read; the first of a name stays.
     bool_t found = 0;
-    if (!deserializer->beginReadMultipleVariables(thumbnailResourceIDsKey(), found, nullptr)) return 0;
-    if (!found) return 1;
-    const uint32_t count = deserializer->getLastCount();
-    // The map takes the items only once the whole variable was read.
     Array<NamedResourceID> items;
-    for (uint32_t index = 0; index < count; ++index) {
-        bool_t itemFound = 0;
-        if (!deserializer->beginReadSingleVariableItem(index, itemFound)) {
-            deserializer->endReadMultipleVariables(RAW_TYPE_STRUCTURE);
-            return 0;
-        }
-        if (!itemFound) continue;
-        NamedResourceID item;
-        const bool_t read = item.readSerialized(deserializer);
-        deserializer->endReadSingleVariableItem();
-        if (!read) {
-            deserializer->endReadMultipleVariables(RAW_TYPE_STRUCTURE);
-            return 0;
-        }
-        items.pushBack(item);
-    }
-    deserializer->endReadMultipleVariables(RAW_TYPE_STRUCTURE);
+    if (!readMultipleStructureTypeVariables(deserializer, thumbnailResourceIDsKey(), found, items)) return 0;
     for (unsigned long index = 0; index < items.getSize(); ++index)
         m_thumbnailResourceIDs.pushBack(items[index].m_name, ResourceID(items[index].m_guid, items[index].m_subDataID),
                                         nullptr);

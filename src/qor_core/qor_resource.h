@@ -10,15 +10,8 @@
 
 namespace qor {
 
-class Resource;
-
-// Companion of the resource level. Its copy resolves the source to the resource implementation it
-// stands for (a wrapper forwards the class lookup to the resource it holds) and refuses anything else.
-class ResourceReserved : public BackwardsReserved<Resource, IResource> {
-public:
-    explicit ResourceReserved(Resource* owner);
-    void copy_Backwards(const IResource* source) override;
-};
+// Companion of the resource level.
+QOR_DECLARE_BACKWARDS_RESERVED(ResourceReserved, Resource, IResource)
 
 class Resource : public Object, public virtual IResource {
 public:
@@ -33,9 +26,6 @@ public:
     void copy_Backwards(const qor::Resource* p_src);
     bool_t readSerialized_Backwards(IDeserializer* deserializer);
     bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t header, bool_t& found);
-
-    // The resource level of source (null, a foreign object or a wrapper of no resource: null).
-    static const Resource* resolveResource(const IObject* source);
 
     // Takes the descriptive block (strings, digest, thumbnails added by name) from a resource of any
     // implementation; the GUID, the dirty flag and the existing thumbnails stay.

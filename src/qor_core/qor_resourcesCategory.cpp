@@ -29,27 +29,12 @@ bool_t removeEntryHolding(IHashMapOfObjects<guid_t>* map, const guid_t& key, con
 
 } // namespace
 
-// ---- companion
+// ---- copy refusal
 
-ResourcesCategoryReserved::ResourcesCategoryReserved(ResourcesCategory* owner)
-    : BackwardsReserved<ResourcesCategory, IResourcesCategory>(owner)
+void CopySourceRefusal<ResourcesCategory>::log(const char* function, const ResourcesCategory*, const IObject* source)
 {
-    QOR_ASSERT(m_object != NULL);
-}
-
-void ResourcesCategoryReserved::copy_Backwards(const IResourcesCategory* source)
-{
-    if (source == nullptr) {
-        m_object->ResourcesCategory::copy_Backwards(nullptr);
-        return;
-    }
-    const ResourcesCategory* resolved = ResourcesCategory::resolveResourcesCategory(source);
-    if (resolved == nullptr) {
-        QOR_LOG_WARNING("Source of class %s is no resources category. Nothing copied",
-                        qor_getClassName(source).m_data);
-        return;
-    }
-    m_object->ResourcesCategory::copy_Backwards(resolved);
+    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
+                 "Source of class %s is no resources category. Nothing copied", qor_getClassName(source).m_data);
 }
 
 // ---- construction and class identity
@@ -66,63 +51,7 @@ ResourcesCategory::~ResourcesCategory()
     m_resourcesCategoryReserved->release();
 }
 
-const ResourcesCategory* ResourcesCategory::resolveResourcesCategory(const IObject* source)
-{
-    if (source == nullptr) return nullptr;
-    return dynamic_cast<const ResourcesCategory*>(
-        source->findInterfaceObjectByClassGUID(QOR_RESOURCES_CATEGORY_CLASS_GUID));
-}
-
-// Copying onto itself keeps everything (clearing first would lose it); a foreign source changes nothing.
-void ResourcesCategory::copyUnsafe(const IObject* source)
-{
-    if (source == nullptr) {
-        clear();
-        ResourcesCategory::copy_Backwards(nullptr);
-        return;
-    }
-    const ResourcesCategory* resolved = resolveResourcesCategory(source);
-    if (resolved == this) return;
-    if (resolved == nullptr) {
-        QOR_LOG_WARNING("Source of class %s is no resources category. Nothing copied",
-                        qor_getClassName(source).m_data);
-        return;
-    }
-    clear();
-    ResourcesCategory::copy_Backwards(resolved);
-}
-
-IObject* ResourcesCategory::clone() const
-{
-    ResourcesCategory* copied = new ResourcesCategory();
-    copied->copyUnsafe(this);
-    return copied;
-}
-
-void ResourcesCategory::clear()
-{
-    ResourcesCategory::release_This();
-    Object::clear();
-    ResourcesCategory::init_This();
-}
-
-const String& ResourcesCategory::getClassName() const
-{
-    return qor_getNameAssociatedToType<IResourcesCategory>(nullptr);
-}
-
-const guid_t& ResourcesCategory::getClassGUID() const { return QOR_RESOURCES_CATEGORY_CLASS_GUID; }
-
-bool_t ResourcesCategory::findClassGUID(const guid_t& classGUID) const
-{
-    return classGUID == QOR_RESOURCES_CATEGORY_CLASS_GUID ? 1 : Object::findClassGUID(classGUID);
-}
-
-IObject* ResourcesCategory::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
-{
-    if (classGUID == QOR_RESOURCES_CATEGORY_CLASS_GUID) return const_cast<ResourcesCategory*>(this);
-    return Object::findInterfaceObjectByClassGUID(classGUID);
-}
+QOR_DEFINE_OBJECT_COPY_IDENTITY(ResourcesCategory, Object, IResourcesCategory, QOR_RESOURCES_CATEGORY_CLASS_GUID)
 
 // ---- levels
 
@@ -162,11 +91,7 @@ void ResourcesCategory::copy_Backwards(const qor::ResourcesCategory* p_src)
     m_name = p_src->m_name;
 }
 
-bool_t ResourcesCategory::readSerialized(IDeserializer* deserializer)
-{
-    clear();
-    return ResourcesCategory::readSerialized_Backwards(deserializer);
-}
+QOR_DEFINE_OBJECT_CLEARING_READ(ResourcesCategory)
 
 bool_t ResourcesCategory::readSerialized_Backwards(IDeserializer* deserializer)
 {
@@ -189,12 +114,7 @@ bool_t ResourcesCategory::readSerialized_Backwards(IDeserializer* deserializer)
         });
 }
 
-bool_t ResourcesCategory::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return ResourcesCategory::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    });
-}
+QOR_DEFINE_OBJECT_WRITE_FRAME(ResourcesCategory)
 
 bool_t ResourcesCategory::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t header,
                                                     bool_t& found)

@@ -18,13 +18,14 @@ namespace qor {
 
 class ResourcesCategory;
 
-// Companion of the category level. Its copy resolves the source to the category implementation it
-// stands for (a wrapper forwards the class lookup to the category it holds) and refuses anything else.
-class ResourcesCategoryReserved : public BackwardsReserved<ResourcesCategory, IResourcesCategory> {
-public:
-    explicit ResourcesCategoryReserved(ResourcesCategory* owner);
-    void copy_Backwards(const IResourcesCategory* source) override;
+// A source that stands for no resources category is refused naming the source's class.
+template <>
+struct CopySourceRefusal<ResourcesCategory> {
+    static void log(const char* function, const ResourcesCategory* target, const IObject* source);
 };
+
+// Companion of the category level.
+QOR_DECLARE_BACKWARDS_RESERVED(ResourcesCategoryReserved, ResourcesCategory, IResourcesCategory)
 
 class ResourcesCategory : public Object, public virtual IResourcesCategory {
 public:
@@ -39,9 +40,6 @@ public:
     void copy_Backwards(const qor::ResourcesCategory* p_src);
     bool_t readSerialized_Backwards(IDeserializer* deserializer);
     bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t header, bool_t& found);
-
-    // The category level of source (null, a foreign object or a wrapper of no category: null).
-    static const ResourcesCategory* resolveResourcesCategory(const IObject* source);
 
     String m_name;
     // Resources by GUID; null while the category holds none. One reference per entry.

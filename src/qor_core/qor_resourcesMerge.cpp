@@ -203,7 +203,7 @@ bool_t ResourcesPack::mergeResourcesPack(const IResourcesPack* source, HashMap<g
     }
 
     // The source's categories are walked by its implementation (a wrapper hands it out).
-    const ResourcesPack* sourcePack = resolveResourcesPack(source);
+    const ResourcesPack* sourcePack = resolveCopySource(this, source);
     if (sourcePack == nullptr) {
         QOR_LOG_WARNING("Resources pack to merge has no resources pack implementation. Unable to merge it");
         return 0;

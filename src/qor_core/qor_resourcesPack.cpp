@@ -40,54 +40,14 @@ bool_t declareGUIDDigestPairs(ISerializer* serializer, const String& name, const
     return serializer->writeHeaderVariable(name, RAW_TYPE_MULTIPLE, RAW_TYPE_STRUCTURE, typeName);
 }
 
-// The digest pairs as stored: items that are absent are left out; the count read from the data
-// never sizes anything.
-bool_t readGUIDDigestPairs(IDeserializer* deserializer, const String& name, Array<GUIDDigestPair>& pairs)
-{
-    bool_t found = 0;
-    if (!deserializer->beginReadMultipleVariables(name, found, nullptr)) return 0;
-    if (!found) return 1;
-    const uint32_t count = deserializer->getLastCount();
-    bool_t result = 1;
-    for (uint32_t index = 0; index < count && result; ++index) {
-        bool_t itemFound = 0;
-        if (!deserializer->beginReadSingleVariableItem(index, itemFound)) {
-            result = 0;
-            break;
-        }
-        if (itemFound) {
-            GUIDDigestPair pair;
-            result = pair.readSerialized(deserializer);
-            if (result) pairs.pushBack(pair);
-        }
-        deserializer->endReadSingleVariableItem();
-    }
-    deserializer->endReadMultipleVariables(RAW_TYPE_STRUCTURE);
-    return result;
-}
-
 } // namespace
 
-// ---- companion
+// ---- copy refusal
 
-ResourcesPackReserved::ResourcesPackReserved(ResourcesPack* owner)
-    : BackwardsReserved<ResourcesPack, IResourcesPack>(owner)
+void CopySourceRefusal<ResourcesPack>::log(const char* function, const ResourcesPack*, const IObject* source)
 {
-    QOR_ASSERT(m_object != NULL);
-}
-
-void ResourcesPackReserved::copy_Backwards(const IResourcesPack* source)
-{
-    if (source == nullptr) {
-        m_object->ResourcesPack::copy_Backwards(nullptr);
-        return;
-    }
-    const ResourcesPack* resolved = ResourcesPack::resolveResourcesPack(source);
-    if (resolved == nullptr) {
-        QOR_LOG_WARNING("Source of class %s is no resources pack. Nothing copied", qor_getClassName(source).m_data);
-        return;
-    }
-    m_object->ResourcesPack::copy_Backwards(resolved);
+    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
+                 "Source of class %s is no resources pack. Nothing copied", qor_getClassName(source).m_data);
 }
 
 // ---- construction and class identity
@@ -104,58 +64,7 @@ ResourcesPack::~ResourcesPack()
     m_resourcesPackReserved->release();
 }
 
-const ResourcesPack* ResourcesPack::resolveResourcesPack(const IObject* source)
-{
-    if (source == nullptr) return nullptr;
-    return dynamic_cast<const ResourcesPack*>(source->findInterfaceObjectByClassGUID(QOR_RESOURCES_PACK_CLASS_GUID));
-}
-
-// Copying onto itself keeps everything (clearing first would lose it); a foreign source changes nothing.
-void ResourcesPack::copyUnsafe(const IObject* source)
-{
-    if (source == nullptr) {
-        clear();
-        ResourcesPack::copy_Backwards(nullptr);
-        return;
-    }
-    const ResourcesPack* resolved = resolveResourcesPack(source);
-    if (resolved == this) return;
-    if (resolved == nullptr) {
-        QOR_LOG_WARNING("Source of class %s is no resources pack. Nothing copied", qor_getClassName(source).m_data);
-        return;
-    }
-    clear();
-    ResourcesPack::copy_Backwards(resolved);
-}
-
-IObject* ResourcesPack::clone() const
-{
-    ResourcesPack* copied = new ResourcesPack();
-    copied->copyUnsafe(this);
-    return copied;
-}
-
-void ResourcesPack::clear()
-{
-    ResourcesPack::release_This();
-    Object::clear();
-    ResourcesPack::init_This();
-}
-
-const String& ResourcesPack::getClassName() const { return qor_getNameAssociatedToType<IResourcesPack>(nullptr); }
-
-const guid_t& ResourcesPack::getClassGUID() const { return QOR_RESOURCES_PACK_CLASS_GUID; }
-
-bool_t ResourcesPack::findClassGUID(const guid_t& classGUID) const
-{
-    return classGUID == QOR_RESOURCES_PACK_CLASS_GUID ? 1 : Object::findClassGUID(classGUID);
-}
-
-IObject* ResourcesPack::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
-{
-    if (classGUID == QOR_RESOURCES_PACK_CLASS_GUID) return const_cast<ResourcesPack*>(this);
-    return Object::findInterfaceObjectByClassGUID(classGUID);
-}
+QOR_DEFINE_OBJECT_COPY_IDENTITY(ResourcesPack, Object, IResourcesPack, QOR_RESOURCES_PACK_CLASS_GUID)
 
 // ---- levels
 
@@ -186,11 +95,7 @@ void ResourcesPack::copy_Backwards(const qor::ResourcesPack* p_src)
         m_guidToDigestMap.pushBack(it->m_first, it->m_second, nullptr);
 }
 
-bool_t ResourcesPack::readSerialized(IDeserializer* deserializer)
-{
-    clear();
-    return ResourcesPack::readSerialized_Backwards(deserializer);
-}
+QOR_DEFINE_OBJECT_CLEARING_READ(ResourcesPack)
 
 bool_t ResourcesPack::readSerialized_Backwards(IDeserializer* deserializer)
 {
@@ -207,19 +112,16 @@ bool_t ResourcesPack::readSerialized_Backwards(IDeserializer* deserializer)
         // A stored category keeps the name it was read with, even an empty one.
         [&](IResourcesCategory* category) { m_categories->pushBack(category->getName(), category, nullptr); });
     if (!categoriesRead) return 0;
+    // The map takes the pairs only once the whole variable was read; the first of a GUID stays.
+    bool_t found = 0;
     Array<GUIDDigestPair> pairs;
-    if (!readGUIDDigestPairs(deserializer, guidToDigestMapKey(), pairs)) return 0;
+    if (!readMultipleStructureTypeVariables(deserializer, guidToDigestMapKey(), found, pairs)) return 0;
     for (unsigned long index = 0; index < pairs.getSize(); ++index)
         m_guidToDigestMap.pushBack(pairs[index].m_guid, pairs[index], nullptr);
     return 1;
 }
 
-bool_t ResourcesPack::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return ResourcesPack::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    });
-}
+QOR_DEFINE_OBJECT_WRITE_FRAME(ResourcesPack)
 
 bool_t ResourcesPack::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t header,
                                                 bool_t& found)

@@ -21,13 +21,14 @@ namespace qor {
 
 class ResourcesPack;
 
-// Companion of the pack level. Its copy resolves the source to the pack implementation it stands for
-// (a wrapper forwards the class lookup to the pack it holds) and refuses anything else.
-class ResourcesPackReserved : public BackwardsReserved<ResourcesPack, IResourcesPack> {
-public:
-    explicit ResourcesPackReserved(ResourcesPack* owner);
-    void copy_Backwards(const IResourcesPack* source) override;
+// A source that stands for no resources pack is refused naming the source's class.
+template <>
+struct CopySourceRefusal<ResourcesPack> {
+    static void log(const char* function, const ResourcesPack* target, const IObject* source);
 };
+
+// Companion of the pack level.
+QOR_DECLARE_BACKWARDS_RESERVED(ResourcesPackReserved, ResourcesPack, IResourcesPack)
 
 class ResourcesPack : public Object, public virtual IResourcesPack {
 public:
@@ -42,9 +43,6 @@ public:
     void copy_Backwards(const qor::ResourcesPack* p_src);
     bool_t readSerialized_Backwards(IDeserializer* deserializer);
     bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t header, bool_t& found);
-
-    // The pack level of source (null, a foreign object or a wrapper of no pack: null).
-    static const ResourcesPack* resolveResourcesPack(const IObject* source);
 
     // Calls visit(IResourcesCategory* category) for every category of the pack, in insertion order.
     // A visitor returning bool_t stops the walk with false, and the walk then returns false; a

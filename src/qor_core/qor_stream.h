@@ -9,6 +9,7 @@
 #define QOR_CORE_STREAM_H
 
 #include "qor_api_stream.h"
+#include "qor_backwardsReserved.h"
 #include "qor_object.h"
 
 namespace qor {
@@ -72,29 +73,8 @@ size_t measureUTF8Characters(const unsigned char* bytes, size_t length, size_t c
 
 // Identity of a stream class with a class GUID of its own; the base is the next level down.
 #define QOR_DEFINE_STREAM_CLASS_IDENTITY(Class, Base, Interface, classGUID) \
-    void Class::clear() \
-    { \
-        Class::release_This(); \
-        Base::clear(); \
-        Class::init_This(); \
-    } \
-    IObject* Class::clone() const \
-    { \
-        Class* copied = new Class(); \
-        copied->copyUnsafe(this); \
-        return copied; \
-    } \
-    const String& Class::getClassName() const { return qor_getNameAssociatedToType<Interface>(nullptr); } \
-    const guid_t& Class::getClassGUID() const { return classGUID; } \
-    bool_t Class::findClassGUID(const guid_t& guid) const \
-    { \
-        return guid == classGUID ? 1 : Base::findClassGUID(guid); \
-    } \
-    IObject* Class::findInterfaceObjectByClassGUID(const guid_t& guid) const \
-    { \
-        if (guid == classGUID) return const_cast<Class*>(this); \
-        return Base::findInterfaceObjectByClassGUID(guid); \
-    }
+    QOR_DEFINE_OBJECT_LIFECYCLE(Class, Base) \
+    QOR_DEFINE_OBJECT_NAMES(Class, Base, Interface, classGUID)
 
 class InputStream : public Object, public virtual IInputStream {
 public:

@@ -2,47 +2,25 @@
 
 namespace qor {
 
-#define QOR_DEFINE_WRITER_COMPANION_COPY(Companion, Owner, Interface) \
-    void Companion::copy_Backwards(const Interface* source) \
+#define QOR_DEFINE_WRITER_COMPANION_COPY(Companion, Owner) \
+    void Companion::copyLevel(const IObject* source, const char* function) \
     { \
         QOR_ASSERT(m_object != NULL); \
-        m_object->Owner::copy_Backwards(dynamic_cast<const Owner*>(source)); \
+        copyFromResolvedSource(static_cast<const Owner*>(m_object), source, function, \
+                               [this](const Owner* resolved) { m_object->Owner::copy_Backwards(resolved); }); \
     }
 
-QOR_DEFINE_WRITER_COMPANION_COPY(WriterReserved, Writer, IWriter)
-QOR_DEFINE_WRITER_COMPANION_COPY(BinaryWriterReserved, BinaryWriter, IBinaryWriter)
-QOR_DEFINE_WRITER_COMPANION_COPY(TextWriterReserved, TextWriter, ITextWriter)
+QOR_DEFINE_WRITER_COMPANION_COPY(WriterReserved, Writer)
+QOR_DEFINE_WRITER_COMPANION_COPY(BinaryWriterReserved, BinaryWriter)
+QOR_DEFINE_WRITER_COMPANION_COPY(TextWriterReserved, TextWriter)
 
-// The identity and lifecycle of one writer level over its base level.
+// The identity and lifecycle of one writer level over its base level; clear goes straight to
+// qor::Object's.
 #define QOR_DEFINE_WRITER_LEVEL(Class, Base, Interface, classGUID) \
-    void Class::clear() \
-    { \
-        Class::release_This(); \
-        Object::clear(); \
-        Class::init_This(); \
-    } \
-    void Class::copyUnsafe(const IObject* source) \
-    { \
-        clear(); \
-        copy_Backwards(dynamic_cast<const Class*>(source)); \
-    } \
-    IObject* Class::clone() const \
-    { \
-        Class* copied = new Class(); \
-        copied->copyUnsafe(this); \
-        return copied; \
-    } \
-    const String& Class::getClassName() const { return qor_getNameAssociatedToType<Interface>(nullptr); } \
+    QOR_DEFINE_OBJECT_COPY(Class) \
+    QOR_DEFINE_OBJECT_LIFECYCLE(Class, Object) \
+    QOR_DEFINE_OBJECT_NAMES(Class, Base, Interface, classGUID) \
     unsigned int Class::getClassVersion() const { return 100; } \
-    const guid_t& Class::getClassGUID() const { return classGUID; } \
-    bool_t Class::findClassGUID(const guid_t& guid) const \
-    { \
-        return guid == classGUID ? 1 : Base::findClassGUID(guid); \
-    } \
-    IObject* Class::findInterfaceObjectByClassGUID(const guid_t& guid) const \
-    { \
-        return findClassGUID(guid) ? const_cast<Class*>(this) : nullptr; \
-    } \
     void Class::copy_Backwards(const Class* p_src) \
     { \
         QOR_ASSERT(p_src != NULL); \

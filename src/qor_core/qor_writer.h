@@ -8,6 +8,7 @@
 #include "qor_api_writer.h"
 #include "qor_bytesStream.h"
 #include "qor_classGUIDs.h"
+#include "qor_backwardsReserved.h"
 #include "qor_stream.h"
 
 namespace qor {
@@ -24,8 +25,12 @@ class TextWriter;
             : qor::Reserved<Owner>(qor::checkedCompanionOwner(owner, __PRETTY_FUNCTION__)) \
         { \
         } \
-        void copy_This(const IObject* source) override { copy_Backwards(dynamic_cast<const Interface*>(source)); } \
-        virtual void copy_Backwards(const Interface* source); \
+        void copy_This(const IObject* source) override { copyLevel(source, __PRETTY_FUNCTION__); } \
+        virtual void copy_Backwards(const Interface* source) { copyLevel(source, __PRETTY_FUNCTION__); } \
+\
+    private: \
+        /* The level's copy from source resolved to Owner; a refusal is logged under function. */ \
+        void copyLevel(const IObject* source, const char* function); \
     };
 
 QOR_DECLARE_WRITER_COMPANION(WriterReserved, Writer, IWriter)

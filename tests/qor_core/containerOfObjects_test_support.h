@@ -106,38 +106,9 @@ public:
 };
 
 // A registry with the core module and the container classes started; log lines go to standard output.
-class ContainerRegistry : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_data = new qor::ApplicationData();
-        qor_setApplicationData(m_data);
-        m_data->m_logFile = stdout;
-        m_data->m_logFileOpened = 1;
-        m_data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        ASSERT_TRUE(m_data->coreInitialize());
-        // Harmless when the core start-up registers them already: the first registration stays.
-        qor::coreRegisterContainerClasses();
-        m_data->m_core->m_lock.writeLock();
-        qor::coreSetContainerCreators(m_data->m_core);
-        qor::objectAllocator_FUNC& guidMap =
-            m_data->m_core->m_entries[qor::ObjectCreationSlot<qor::IHashMapOfObjects<guid_t> >::position];
-        if (guidMap == nullptr) guidMap = &qor_objectAllocator<StandInGUIDMap>;
-        m_data->m_core->m_lock.unlock();
-    }
-    void TearDown() override { qor_setApplicationData(nullptr); }
+class ContainerRegistry : public objectTest::StartedCore {};
 
-    qor::ApplicationData* m_data = nullptr;
-};
-
-// "signature: message" lines logged while the callable runs.
-template <typename Call>
-std::string logOf(Call call)
-{
-    testing::internal::CaptureStdout();
-    call();
-    return objectTest::loggedLines(testing::internal::GetCapturedStdout());
-}
+using objectTest::logOf;
 
 // Inside a death statement: log lines (with their signatures) go to standard error.
 inline void logToStandardError()

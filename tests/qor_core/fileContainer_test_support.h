@@ -168,18 +168,15 @@ private:
     }
 };
 
-// A registry with the core module started through its memoised start, a scratch folder (with a
-// trailing "/") and the holder class registered. Log lines go to standard output.
-class CoreRegistry : public testing::Test {
+using objectTest::StartedCore;
+
+// A started core with a scratch folder (with a trailing "/") and the holder class registered.
+class CoreRegistry : public StartedCore {
 protected:
     void SetUp() override
     {
-        m_data = new qor::ApplicationData();
-        qor_setApplicationData(m_data);
-        m_data->m_logFile = stdout;
-        m_data->m_logFileOpened = 1;
-        m_data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        ASSERT_TRUE(m_data->coreInitialize());
+        StartedCore::SetUp();
+        if (HasFatalFailure()) return;
         qor_addObjectAllocator<TestHolder>();
         char folderTemplate[] = "/tmp/qor_fileContainer_XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(folderTemplate));
@@ -188,24 +185,16 @@ protected:
     void TearDown() override
     {
         for (const std::string& name : listFolder(m_folder)) std::remove((m_folder + name).c_str());
-        rmdir(m_folder.c_str());
-        qor_setApplicationData(nullptr);
+        if (!m_folder.empty()) rmdir(m_folder.c_str());
+        StartedCore::TearDown();
     }
 
     std::string path(const char* name) const { return m_folder + name; }
 
-    qor::ApplicationData* m_data = nullptr;
     std::string m_folder;
 };
 
-// "signature: message" lines logged while the callable runs.
-template <typename Call>
-std::string logOf(Call call)
-{
-    testing::internal::CaptureStdout();
-    call();
-    return objectTest::loggedLines(testing::internal::GetCapturedStdout());
-}
+using objectTest::logOf;
 
 } // namespace fileContainerTest
 

@@ -7,6 +7,7 @@
 #include "qor_object.h"
 #include "qor_serializer.h"
 #include "qor_applicationData.h"
+#include "qor_coreMain.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -339,8 +340,10 @@ protected:
     qor::ApplicationData* m_data = nullptr;
 };
 
-// "signature: message" of each captured log line, without the level, ids and time stamp.
-inline std::string loggedLines(const std::string& captured)
+// "signature: message" of each captured log line, without the ids and time stamp, and without the
+// level unless it is kept ("LEVEL signature: message"). A short "LEVEL: message" line (console
+// form) is kept as it is.
+inline std::string loggedLines(const std::string& captured, bool keepLevel = false)
 {
     std::string lines;
     size_t start = 0;
@@ -349,11 +352,35 @@ inline std::string loggedLines(const std::string& captured)
         if (end == std::string::npos) end = captured.size();
         std::string line = captured.substr(start, end - start);
         size_t source = line.find(" unknown ");
-        lines += (source != std::string::npos ? line.substr(source + 9) : line) + "\n";
+        if (source == std::string::npos)
+            lines += line;
+        else
+            lines += (keepLevel ? line.substr(0, line.find(' ')) + " " : std::string()) + line.substr(source + 9);
+        lines += "\n";
         start = end + 1;
     }
     return lines;
 }
+
+// "signature: message" lines logged while the callable runs.
+template <typename Call>
+std::string logOf(Call call)
+{
+    testing::internal::CaptureStdout();
+    call();
+    return loggedLines(testing::internal::GetCapturedStdout());
+}
+
+// A current registry with the core module started through its memoised start.
+class StartedCore : public CurrentRegistry {
+protected:
+    void SetUp() override
+    {
+        CurrentRegistry::SetUp();
+        m_data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
+        ASSERT_TRUE(m_data->coreInitialize());
+    }
+};
 
 // Death-test predicate: the process ended through exit with a failure status.
 inline bool exitedWithFailure(int status)

@@ -1,24 +1,15 @@
-#include "fileContainer_test_support.h"
-#include "qor_dynamicResource.h"
 #include "qor_deferredFile.h"
+#include "resource_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using fileContainerTest::CoreRegistry;
-using fileContainerTest::logOf;
-using objectTest::RecordingSerializer;
+using namespace resourceTest;
+using fileContainerTest::toBytes;
 
 namespace {
-
-guid_t guidOf(const char* text)
-{
-    guid_t guid;
-    guid.fromString(text);
-    return guid;
-}
 
 const guid_t GUID_A = guidOf("11111111-2222-4333-8444-555555555555");
 const guid_t GUID_B = guidOf("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
@@ -28,47 +19,20 @@ const char* const PACK_SIGNATURE = "virtual bool_t qor::DynamicResource::packRes
 const char* const WRITE_SIGNATURE =
     "bool_t qor::DynamicResource::writeSerialized_Backwards(qor::ISerializer*, bool_t, bool_t, bool_t&)";
 
-// Records the lines of the dynamic level (and the frame of the thumbnails) only.
-class DynamicShapeSerializer : public RecordingSerializer {
-public:
-    explicit DynamicShapeSerializer(bool_t binary) : RecordingSerializer(binary) {}
+// The lines of the dynamic level and the frame (or the declaration) of the thumbnails.
+std::vector<std::string> dynamicCalls(const ResourceRecordingSerializer& serializer)
+{
+    return serializer.callsNaming({"resourceGUID", "readOnly", "packedData", "thumbnailResourceIDs"});
+}
 
-    bool_t beginWriteMultipleVariables(const qor::String&, uint32_t, qor::RawTypeEnum) override
-    {
-        m_calls.push_back("thumbnails");
-        return 1;
-    }
-    bool_t writeHeaderVariable(const qor::String&, uint8_t, uint8_t, const qor::String&) override
-    {
-        m_calls.push_back("thumbnails");
-        return 1;
-    }
-    std::vector<std::string> dynamicCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const std::string& call : m_calls)
-            for (const char* name : {"resourceGUID", "readOnly", "packedData", "thumbnails"})
-                if (call.find(name) != std::string::npos) calls.push_back(call);
-        return calls;
-    }
-};
-
-// A resource whose writes fail, so that packing it fails.
-class UnwritableResource : public qor::Resource {
-public:
-    bool_t writeSerialized(qor::ISerializer*, bool_t, bool_t&) override { return 0; }
-};
+const char* const NO_THUMBNAILS = "multiple thumbnailResourceIDs count=0 type=254";
+const char* const THUMBNAILS_DECLARED = "header variable thumbnailResourceIDs 253 254 NamedResourceID";
 
 qor::Array<unsigned char> bytesOfSize(unsigned int count)
 {
     qor::Array<unsigned char> bytes;
     for (unsigned int index = 0; index < count; ++index) bytes.pushBack(static_cast<unsigned char>(index * 7));
     return bytes;
-}
-
-std::vector<unsigned char> toVector(const qor::Array<unsigned char>& bytes)
-{
-    return std::vector<unsigned char>(bytes.getData(), bytes.getData() + bytes.getSize());
 }
 
 // A resource with a full block, one owner (the caller).
@@ -81,22 +45,14 @@ qor::Resource* newTexture(const char* name)
     texture->setGroupLabel("Group");
     texture->setReadme("readme");
     texture->setContentDigest(GUID_B);
-    qor::HashMap<qor::String, qor::ResourceID> thumbnails;
-    thumbnails.pushBack("small", qor::ResourceID(GUID_A, 1), nullptr);
-    thumbnails.pushBack("large", qor::ResourceID(GUID_B, 2), nullptr);
+    const qor::ThumbnailResourceIDs thumbnails =
+        thumbnailMap({{"small", qor::ResourceID(GUID_A, 1)},
+                      {"large", qor::ResourceID(GUID_B, 2)}});
     texture->setThumbnailResourceIDs(thumbnails);
     return texture;
 }
 
-// Writes and reads back through a format; the loaded object belongs to the caller.
-qor::IObject* roundTrip(qor::IObject* object, const char* format)
-{
-    qor::Array<unsigned char> data;
-    if (!qor_saveToData(object, data, format, 0, "")) return nullptr;
-    return qor_loadFromData(data, format, "");
-}
-
-typedef CoreRegistry DynamicResourceTest;
+typedef ResourceRegistry DynamicResourceTest;
 
 TEST_F(DynamicResourceTest, NewDynamicResourceIdentityAndDefaults)
 {
@@ -124,8 +80,7 @@ TEST_F(DynamicResourceTest, SetUnpackedResourceCopiesTheBlockAndCountsOneReferen
 {
     qor::Resource* texture = newTexture("WallpaperDesktopTexture");
     qor::DynamicResource dynamic;
-    qor::HashMap<qor::String, qor::ResourceID> own;
-    own.pushBack("large", qor::ResourceID(GUID_A, 9), nullptr);
+    const qor::ThumbnailResourceIDs own = thumbnailMap({{"large", qor::ResourceID(GUID_A, 9)}});
     dynamic.setThumbnailResourceIDs(own);
     dynamic.setDirtyContent(0);
 
@@ -227,7 +182,7 @@ TEST_F(DynamicResourceTest, UnpackFailuresChangeNothing)
     EXPECT_EQ(dynamic.getUnpackedResource(0), static_cast<qor::IResource*>(texture));
     EXPECT_STREQ(dynamic.getName().m_data, "kept");
     EXPECT_EQ(dynamic.getResourceGUID(), resourceGUID);
-    EXPECT_EQ(toVector(dynamic.getPackedData()), toVector(bytesOfSize(10)));
+    EXPECT_EQ(toBytes(dynamic.getPackedData()), toBytes(bytesOfSize(10)));
 }
 
 TEST_F(DynamicResourceTest, PackCloneUnpackGivesTheSameResource)
@@ -244,8 +199,7 @@ TEST_F(DynamicResourceTest, PackCloneUnpackGivesTheSameResource)
     inner->release();
     // Packing hands the block to the live object first.
     dynamic.setLabel("from the dynamic resource");
-    qor::HashMap<qor::String, qor::ResourceID> thumbnails;
-    thumbnails.pushBack("extra", qor::ResourceID(GUID_A, 3), nullptr);
+    const qor::ThumbnailResourceIDs thumbnails = thumbnailMap({{"extra", qor::ResourceID(GUID_A, 3)}});
     dynamic.setThumbnailResourceIDs(thumbnails);
     ASSERT_TRUE(dynamic.packResourceToPackedData());
     EXPECT_STREQ(inner->getLabel().m_data, "from the dynamic resource");
@@ -256,7 +210,7 @@ TEST_F(DynamicResourceTest, PackCloneUnpackGivesTheSameResource)
     qor::DynamicResource* clone = dynamic_cast<qor::DynamicResource*>(copied);
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->getUnpackedResource(0), nullptr);
-    EXPECT_EQ(toVector(clone->getPackedData()), toVector(dynamic.getPackedData()));
+    EXPECT_EQ(toBytes(clone->getPackedData()), toBytes(dynamic.getPackedData()));
     EXPECT_EQ(clone->getResourceGUID(), innerGUID);
     EXPECT_FALSE(clone->isReadOnly());
 
@@ -269,7 +223,7 @@ TEST_F(DynamicResourceTest, PackCloneUnpackGivesTheSameResource)
     EXPECT_STREQ(unpacked->getLabel().m_data, "from the dynamic resource");
     qor::DynamicResource* unpackedDynamic = dynamic_cast<qor::DynamicResource*>(unpacked);
     ASSERT_NE(unpackedDynamic, nullptr);
-    EXPECT_EQ(toVector(unpackedDynamic->getPackedData()), toVector(bytesOfSize(5)));
+    EXPECT_EQ(toBytes(unpackedDynamic->getPackedData()), toBytes(bytesOfSize(5)));
     EXPECT_TRUE(unpackedDynamic->isReadOnly());
     EXPECT_EQ(unpacked->getRefCount(), 0u) << "the load's reference is the dynamic resource's";
     EXPECT_EQ(clone->getResourceGUID(), innerGUID);
@@ -298,7 +252,7 @@ TEST_F(DynamicResourceTest, FailedPackLeavesThePackedDataEmpty)
     EXPECT_EQ(dynamic.getPackedData().getSize(), 0u);
 
     dynamic.setPackedData(bytesOfSize(3));
-    DynamicShapeSerializer serializer(1);
+    ResourceRecordingSerializer serializer(1);
     bool_t found = 0;
     log = logOf([&] { EXPECT_FALSE(dynamic.writeSerialized(&serializer, 0, found)); });
     EXPECT_NE(log.find(std::string(WRITE_SIGNATURE) + ": Unable to serialize resource to packed data with qbf format\n"),
@@ -309,9 +263,9 @@ TEST_F(DynamicResourceTest, FailedPackLeavesThePackedDataEmpty)
     // Read-only: the bytes are written as they are.
     dynamic.setPackedData(bytesOfSize(3));
     dynamic.setReadOnly(1);
-    DynamicShapeSerializer frozen(1);
+    ResourceRecordingSerializer frozen(1);
     EXPECT_TRUE(dynamic.writeSerialized(&frozen, 0, found));
-    EXPECT_EQ(frozen.dynamicCalls().back(), "uint8[] packedData count=3 perLine=1");
+    EXPECT_EQ(dynamicCalls(frozen).back(), "uint8[] packedData count=3 perLine=1");
 }
 
 TEST_F(DynamicResourceTest, WritingRepacksTheLiveResourceUnlessReadOnly)
@@ -326,17 +280,15 @@ TEST_F(DynamicResourceTest, WritingRepacksTheLiveResourceUnlessReadOnly)
         texture->setReadme("changed since");
         dynamic.setReadOnly(readOnly);
 
-        qor::IObject* loaded = roundTrip(&dynamic, "qbf");
-        ASSERT_NE(loaded, nullptr);
-        qor::DynamicResource* read = dynamic_cast<qor::DynamicResource*>(loaded);
+        qor::DynamicResource* read = roundTrip<qor::DynamicResource>(&dynamic, "qbf");
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->getUnpackedResource(0), nullptr) << "reading never unpacks";
-        EXPECT_EQ(toVector(read->getPackedData()), toVector(dynamic.getPackedData()));
+        EXPECT_EQ(toBytes(read->getPackedData()), toBytes(dynamic.getPackedData()));
         ASSERT_TRUE(read->unpackResourceFromPackedData());
         EXPECT_STREQ(read->getUnpackedResource(0)->getReadme().m_data, readOnly ? "readme" : "changed since");
         // The write does not hand the block to the live object.
         EXPECT_STREQ(dynamic.getReadme().m_data, "readme");
-        loaded->release();
+        read->release();
     }
 }
 
@@ -360,24 +312,24 @@ TEST_F(DynamicResourceTest, SerializedShapePerFormat)
         dynamic.setReadOnly(1);
         dynamic.setPackedData(bytesOfSize(c.byteCount));
         for (bool_t binary : {1, 0}) {
-            DynamicShapeSerializer serializer(binary);
+            ResourceRecordingSerializer serializer(binary);
             bool_t found = 0;
             ASSERT_TRUE(dynamic.writeSerialized(&serializer, 0, found));
             // Binary: one pass after the thumbnails; text: the attributes in the property pass,
             // before the thumbnails of the element pass.
             const std::vector<std::string> expected =
-                binary ? std::vector<std::string>{"thumbnails", c.guidLine, "boolean readOnly=1 @", c.bytesLine}
-                       : std::vector<std::string>{c.guidLine, "boolean readOnly=1 @", "thumbnails", c.bytesLine};
-            EXPECT_EQ(serializer.dynamicCalls(), expected);
+                binary ? std::vector<std::string>{NO_THUMBNAILS, c.guidLine, "boolean readOnly=1 @", c.bytesLine}
+                       : std::vector<std::string>{c.guidLine, "boolean readOnly=1 @", NO_THUMBNAILS, c.bytesLine};
+            EXPECT_EQ(dynamicCalls(serializer), expected);
         }
     }
     qor::DynamicResource dynamic;
-    DynamicShapeSerializer header(1);
+    ResourceRecordingSerializer header(1);
     bool_t found = 0;
     ASSERT_TRUE(dynamic.writeSerialized(&header, 1, found));
-    const std::vector<std::string> declarations = {"thumbnails", "header string resourceGUID", "header boolean readOnly",
-                                                   "header uint8[] packedData"};
-    EXPECT_EQ(header.dynamicCalls(), declarations);
+    const std::vector<std::string> declarations = {THUMBNAILS_DECLARED, "header string resourceGUID",
+                                                   "header boolean readOnly", "header uint8[] packedData"};
+    EXPECT_EQ(dynamicCalls(header), declarations);
 }
 
 TEST_F(DynamicResourceTest, RoundTripsThroughEveryFormat)
@@ -385,8 +337,7 @@ TEST_F(DynamicResourceTest, RoundTripsThroughEveryFormat)
     qor::DynamicResource source;
     source.setName("packed");
     source.setReadme("text");
-    qor::HashMap<qor::String, qor::ResourceID> thumbnails;
-    thumbnails.pushBack("small", qor::ResourceID(GUID_B, 4), nullptr);
+    const qor::ThumbnailResourceIDs thumbnails = thumbnailMap({{"small", qor::ResourceID(GUID_B, 4)}});
     source.setThumbnailResourceIDs(thumbnails);
     source.setResourceGUID(GUID_A);
     source.setReadOnly(1);
@@ -395,8 +346,7 @@ TEST_F(DynamicResourceTest, RoundTripsThroughEveryFormat)
     qor::DynamicResource zero;
     for (const char* format : {"qbf", "raw", "xml", "json"}) {
         SCOPED_TRACE(format);
-        qor::IObject* loaded = roundTrip(&source, format);
-        qor::DynamicResource* read = dynamic_cast<qor::DynamicResource*>(loaded);
+        qor::DynamicResource* read = roundTrip<qor::DynamicResource>(&source, format);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->getGUID(), guid);
         EXPECT_STREQ(read->getName().m_data, "packed");
@@ -405,16 +355,15 @@ TEST_F(DynamicResourceTest, RoundTripsThroughEveryFormat)
         EXPECT_EQ(read->getThumbnailResourceIDs().beginConst()->m_second.m_guid, GUID_B);
         EXPECT_EQ(read->getResourceGUID(), GUID_A);
         EXPECT_TRUE(read->isReadOnly());
-        EXPECT_EQ(toVector(read->getPackedData()), toVector(bytesOfSize(17)));
-        loaded->release();
+        EXPECT_EQ(toBytes(read->getPackedData()), toBytes(bytesOfSize(17)));
+        read->release();
 
-        loaded = roundTrip(&zero, format);
-        read = dynamic_cast<qor::DynamicResource*>(loaded);
+        read = roundTrip<qor::DynamicResource>(&zero, format);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->getResourceGUID(), guid_t());
         EXPECT_FALSE(read->isReadOnly());
         EXPECT_EQ(read->getPackedData().getSize(), 0u);
-        loaded->release();
+        read->release();
     }
 }
 
@@ -462,8 +411,7 @@ TEST_F(DynamicResourceTest, WalksAddNothingToTheResourceLevel)
 {
     qor::DynamicResource dynamic;
     dynamic.setResourceGUID(GUID_A);
-    qor::HashMap<qor::String, qor::ResourceID> thumbnails;
-    thumbnails.pushBack("small", qor::ResourceID(GUID_B, 4), nullptr);
+    const qor::ThumbnailResourceIDs thumbnails = thumbnailMap({{"small", qor::ResourceID(GUID_B, 4)}});
     dynamic.setThumbnailResourceIDs(thumbnails);
     qor::HashMultiSet<qor::String, guid_t> references;
     dynamic.collectResourceGUIDReferences(1, references);
@@ -484,19 +432,11 @@ TEST_F(DynamicResourceTest, WalksAddNothingToTheResourceLevel)
 TEST_F(DynamicResourceTest, NullCopySourceEndsTheProcessWithFailure)
 {
     qor::DynamicResource dynamic;
-    EXPECT_EXIT(
-        {
-            qor_getApplicationData()->m_logFile = stderr;
-            dynamic.copy_Backwards(nullptr);
-        },
-        objectTest::exitedWithFailure,
-        "void qor::DynamicResource::copy_Backwards\\(const qor::DynamicResource\\*\\): assert\\(p_src != NULL\\)");
-    EXPECT_EXIT(
-        {
-            qor_getApplicationData()->m_logFile = stderr;
-            qor::DynamicResourceReserved companion(nullptr);
-        },
-        objectTest::exitedWithFailure, "assert\\(m_object != NULL\\)");
+    EXPECT_EXIT({ logToStandardError(); dynamic.copy_Backwards(nullptr); }, exitedWithFailure,
+                literalPattern("void qor::DynamicResource::copy_Backwards(const qor::DynamicResource*): "
+                               "assert(p_src != NULL)"));
+    EXPECT_EXIT({ logToStandardError(); qor::DynamicResourceReserved companion(nullptr); }, exitedWithFailure,
+                "assert\\(m_object != NULL\\)");
 }
 
 } // namespace

@@ -1,71 +1,18 @@
-#include "fileContainer_test_support.h"
-#include "qor_dynamicResource.h"
 #include "qor_deferredFile.h"
-#include "qor_resource.h"
+#include "resource_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using fileContainerTest::CoreRegistry;
-using fileContainerTest::logOf;
-using objectTest::RecordingSerializer;
+using namespace resourceTest;
 
 namespace {
-
-guid_t guidOf(const char* text)
-{
-    guid_t guid;
-    guid.fromString(text);
-    return guid;
-}
 
 const guid_t GUID_A = guidOf("11111111-2222-4333-8444-555555555555");
 const guid_t GUID_B = guidOf("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
 const guid_t GUID_C = guidOf("01020304-0506-4708-890a-0b0c0d0e0f10");
-
-// Also records the frames of multiple variables and the full header declarations.
-class ShapeSerializer : public RecordingSerializer {
-public:
-    explicit ShapeSerializer(bool_t binary) : RecordingSerializer(binary) {}
-
-    bool_t writeHeaderVariable(const qor::String& name, uint8_t rawType, uint8_t subType,
-                               const qor::String& className) override
-    {
-        m_calls.push_back(std::string("header variable ") + name.m_data + " " + std::to_string(rawType) + " " +
-                          std::to_string(subType) + " " + className.m_data);
-        return 1;
-    }
-    bool_t beginWriteMultipleVariables(const qor::String& name, uint32_t count, qor::RawTypeEnum itemType) override
-    {
-        m_calls.push_back(std::string("multiple ") + name.m_data + " count=" + std::to_string(count) + " type=" +
-                          std::to_string(static_cast<int>(itemType)));
-        return 1;
-    }
-    bool_t beginWriteVariableItem(uint32_t index) override
-    {
-        m_calls.push_back("item " + std::to_string(index));
-        return 1;
-    }
-    void endWriteVariableItem() override { m_calls.push_back("end item"); }
-    void endWriteMultipleVariables() override { m_calls.push_back("end multiple"); }
-
-    static bool isObjectLevelCall(const std::string& call)
-    {
-        return call.find(" guid=") != std::string::npos || call == "header string guid" ||
-               call.find(" version") != std::string::npos;
-    }
-
-    // The calls after the object level ("guid", "version" and their declarations).
-    std::vector<std::string> levelCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const std::string& call : m_calls)
-            if (!isObjectLevelCall(call)) calls.push_back(call);
-        return calls;
-    }
-};
 
 typedef std::vector<std::pair<std::string, std::pair<guid_t, uint32_t> > > ThumbnailList;
 
@@ -85,10 +32,10 @@ void fillBlock(qor::IResource* resource)
     resource->setGroupName("desktop");
     resource->setGroupLabel("Desktop");
     resource->setReadme("line one\nline <two> & \"three\"");
-    qor::HashMap<qor::String, qor::ResourceID> thumbnails;
-    thumbnails.pushBack("small", qor::ResourceID(GUID_A, 0), nullptr);
-    thumbnails.pushBack("large", qor::ResourceID(GUID_B, qor::RESOURCE_SUB_DATA_ID_NONE), nullptr);
-    thumbnails.pushBack("empty", qor::ResourceID(guid_t(), 7), nullptr);
+    const qor::ThumbnailResourceIDs thumbnails =
+        thumbnailMap({{"small", qor::ResourceID(GUID_A, 0)},
+                      {"large", qor::ResourceID(GUID_B, qor::RESOURCE_SUB_DATA_ID_NONE)},
+                      {"empty", qor::ResourceID(guid_t(), 7)}});
     resource->setThumbnailResourceIDs(thumbnails);
 }
 
@@ -133,7 +80,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-typedef CoreRegistry ResourceTest;
+typedef ResourceRegistry ResourceTest;
 
 TEST_F(ResourceTest, NewResourceIdentityAndDefaults)
 {
@@ -198,14 +145,13 @@ TEST_F(ResourceTest, DirtyFlagAndDigestFollowOnlyTheirSetters)
 TEST_F(ResourceTest, SetThumbnailsOnlyAddsMissingNames)
 {
     qor::Resource resource;
-    qor::HashMap<qor::String, qor::ResourceID> first;
-    first.pushBack("small", qor::ResourceID(GUID_A, 1), nullptr);
+    const qor::ThumbnailResourceIDs first = thumbnailMap({{"small", qor::ResourceID(GUID_A, 1)}});
     resource.setThumbnailResourceIDs(first);
-    qor::HashMap<qor::String, qor::ResourceID> second;
-    second.pushBack("large", qor::ResourceID(GUID_B, 2), nullptr);
-    second.pushBack("small", qor::ResourceID(GUID_C, 3), nullptr);
+    const qor::ThumbnailResourceIDs second =
+        thumbnailMap({{"large", qor::ResourceID(GUID_B, 2)},
+                      {"small", qor::ResourceID(GUID_C, 3)}});
     resource.setThumbnailResourceIDs(second);
-    resource.setThumbnailResourceIDs(qor::HashMap<qor::String, qor::ResourceID>());
+    resource.setThumbnailResourceIDs(qor::ThumbnailResourceIDs());
     const ThumbnailList expected = {{"small", {GUID_A, 1}}, {"large", {GUID_B, 2}}};
     EXPECT_EQ(thumbnailsOf(&resource), expected);
     // Its own map given back changes nothing either.
@@ -304,20 +250,14 @@ TEST_F(ResourceTest, CopyFromAPlainResourceThroughObjectCopy)
     EXPECT_EQ(target.getResourceGUID(), guid_t());
 }
 
-// The log goes to standard error, where the death test looks.
-void logToStandardError()
-{
-    qor_getApplicationData()->m_logFile = stderr;
-}
-
 TEST_F(ResourceTest, NullCopySourceEndsTheProcessWithFailure)
 {
     qor::Resource resource;
-    EXPECT_EXIT({ logToStandardError(); resource.copy_Backwards(nullptr); }, objectTest::exitedWithFailure,
+    EXPECT_EXIT({ logToStandardError(); resource.copy_Backwards(nullptr); }, exitedWithFailure,
                 "void qor::Resource::copy_Backwards\\(const qor::Resource\\*\\): assert\\(p_src != NULL\\)");
-    EXPECT_EXIT({ logToStandardError(); resource.copyUnsafe(nullptr); }, objectTest::exitedWithFailure,
+    EXPECT_EXIT({ logToStandardError(); resource.copyUnsafe(nullptr); }, exitedWithFailure,
                 "assert\\(p_src != NULL\\)");
-    EXPECT_EXIT({ logToStandardError(); qor::ResourceReserved companion(nullptr); }, objectTest::exitedWithFailure,
+    EXPECT_EXIT({ logToStandardError(); qor::ResourceReserved companion(nullptr); }, exitedWithFailure,
                 "assert\\(m_object != NULL\\)");
 }
 
@@ -325,7 +265,7 @@ TEST_F(ResourceTest, BinaryFormatWritesOnePassInFieldOrder)
 {
     qor::Resource resource;
     fillBlock(&resource);
-    ShapeSerializer serializer(1);
+    ResourceRecordingSerializer serializer(1);
     bool_t found = 0;
     ASSERT_TRUE(resource.writeSerialized(&serializer, 0, found));
     const std::vector<std::string> expected = {
@@ -341,7 +281,7 @@ TEST_F(ResourceTest, BinaryFormatWritesOnePassInFieldOrder)
     EXPECT_EQ(serializer.levelCalls(), expected);
 
     qor::Resource empty;
-    ShapeSerializer emptySerializer(1);
+    ResourceRecordingSerializer emptySerializer(1);
     ASSERT_TRUE(empty.writeSerialized(&emptySerializer, 0, found));
     const std::vector<std::string> emptyCalls = emptySerializer.levelCalls();
     ASSERT_GE(emptyCalls.size(), 2u);
@@ -354,10 +294,9 @@ TEST_F(ResourceTest, TextFormatSplitsAttributesAndElements)
     qor::Resource resource;
     resource.setName("n");
     resource.setReadme("r");
-    qor::HashMap<qor::String, qor::ResourceID> thumbnails;
-    thumbnails.pushBack("t", qor::ResourceID(GUID_A, 2), nullptr);
+    const qor::ThumbnailResourceIDs thumbnails = thumbnailMap({{"t", qor::ResourceID(GUID_A, 2)}});
     resource.setThumbnailResourceIDs(thumbnails);
-    ShapeSerializer serializer(0);
+    ResourceRecordingSerializer serializer(0);
     bool_t found = 0;
     ASSERT_TRUE(resource.writeSerialized(&serializer, 0, found));
     // Property pass: the four short strings as attributes; element pass: the rest (the named
@@ -378,7 +317,7 @@ TEST_F(ResourceTest, HeaderDeclaresTheThumbnailStructureOnce)
                                               "header string readme"};
     const std::string variable = "header variable thumbnailResourceIDs 253 254 NamedResourceID";
     {
-        ShapeSerializer serializer(1);
+        ResourceRecordingSerializer serializer(1);
         bool_t found = 0;
         ASSERT_TRUE(resource.writeSerialized(&serializer, 1, found));
         std::vector<std::string> expected = strings;
@@ -387,7 +326,7 @@ TEST_F(ResourceTest, HeaderDeclaresTheThumbnailStructureOnce)
         EXPECT_FALSE(found);
     }
     fillBlock(&resource);
-    ShapeSerializer serializer(1);
+    ResourceRecordingSerializer serializer(1);
     bool_t found = 0;
     ASSERT_TRUE(resource.writeSerialized(&serializer, 1, found));
     std::vector<std::string> expected = strings;
@@ -406,18 +345,14 @@ TEST_F(ResourceTest, RoundTripsThroughEveryFormat)
     const guid_t guid = source.getGUID();
     for (const char* format : {"qbf", "raw", "xml", "json"}) {
         SCOPED_TRACE(format);
-        qor::Array<unsigned char> data;
-        ASSERT_TRUE(qor_saveToData(&source, data, format, 0, ""));
-        qor::IObject* loaded = qor_loadFromData(data, format, "");
-        ASSERT_NE(loaded, nullptr);
-        qor::Resource* read = dynamic_cast<qor::Resource*>(loaded);
+        qor::Resource* read = roundTrip<qor::Resource>(&source, format);
         ASSERT_NE(read, nullptr);
         EXPECT_STREQ(read->getClassName().m_data, "Resource");
         EXPECT_EQ(read->getGUID(), guid);
         expectSameBlock(&source, read);
         EXPECT_TRUE(read->isContentDirty());
         EXPECT_EQ(read->getContentDigest(), guid_t());
-        loaded->release();
+        read->release();
     }
 }
 
@@ -425,9 +360,9 @@ TEST_F(ResourceTest, ReadingKeepsTheFirstOfRepeatedNamesAndToleratesNoThumbnails
 {
     qor::Resource source;
     source.setName("res");
-    qor::HashMap<qor::String, qor::ResourceID> thumbnails;
-    thumbnails.pushBack("first", qor::ResourceID(GUID_A, 1), nullptr);
-    thumbnails.pushBack("secnd", qor::ResourceID(GUID_B, 2), nullptr);
+    const qor::ThumbnailResourceIDs thumbnails =
+        thumbnailMap({{"first", qor::ResourceID(GUID_A, 1)},
+                      {"secnd", qor::ResourceID(GUID_B, 2)}});
     source.setThumbnailResourceIDs(thumbnails);
     for (const char* format : {"xml", "json"}) {
         SCOPED_TRACE(format);
@@ -453,11 +388,11 @@ TEST_F(ResourceTest, ReadingKeepsTheFirstOfRepeatedNamesAndToleratesNoThumbnails
 TEST_F(ResourceTest, WalksCollectAndReplaceThumbnailReferences)
 {
     qor::Resource resource;
-    qor::HashMap<qor::String, qor::ResourceID> thumbnails;
-    thumbnails.pushBack("a", qor::ResourceID(GUID_A, 1), nullptr);
-    thumbnails.pushBack("zero", qor::ResourceID(guid_t(), 2), nullptr);
-    thumbnails.pushBack("again", qor::ResourceID(GUID_A, 3), nullptr);
-    thumbnails.pushBack("b", qor::ResourceID(GUID_B, 4), nullptr);
+    const qor::ThumbnailResourceIDs thumbnails =
+        thumbnailMap({{"a", qor::ResourceID(GUID_A, 1)},
+                      {"zero", qor::ResourceID(guid_t(), 2)},
+                      {"again", qor::ResourceID(GUID_A, 3)},
+                      {"b", qor::ResourceID(GUID_B, 4)}});
     resource.setThumbnailResourceIDs(thumbnails);
 
     qor::HashMultiSet<qor::String, guid_t> references;

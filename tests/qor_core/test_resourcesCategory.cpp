@@ -1,8 +1,4 @@
-#include "fileContainer_test_support.h"
-#include "hashMapOfObjects_test_support.h"
-#include "qor_dynamicResource.h"
-#include "qor_resource.h"
-#include "qor_resourcesCategory.h"
+#include "resource_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,73 +6,17 @@
 #include <string>
 #include <vector>
 
-using fileContainerTest::CoreRegistry;
-using fileContainerTest::logOf;
-using objectTest::RecordingSerializer;
+using namespace resourceTest;
 
 namespace {
-
-guid_t guidOf(const char* text)
-{
-    guid_t guid;
-    guid.fromString(text);
-    return guid;
-}
 
 const guid_t GUID_1 = guidOf("10000000-0000-4000-8000-000000000001");
 const guid_t GUID_2 = guidOf("20000000-0000-4000-8000-000000000002");
 const guid_t GUID_3 = guidOf("30000000-0000-4000-8000-000000000003");
 const guid_t GUID_9 = guidOf("90000000-0000-4000-8000-000000000009");
 
-qor::Resource* makeResource(const char* name, const guid_t& guid)
-{
-    qor::Resource* resource = new qor::Resource();
-    resource->setName(name);
-    resource->m_guid = guid;
-    return resource;
-}
+using ResourcesCategoryTest = ResourceRegistry;
 
-qor::DynamicResource* makeDynamicResource(const char* name, const guid_t& guid, const guid_t& resourceGUID)
-{
-    qor::DynamicResource* resource = new qor::DynamicResource();
-    resource->setName(name);
-    resource->m_guid = guid;
-    resource->setResourceGUID(resourceGUID);
-    return resource;
-}
-
-// A category owning what it was given: the caller's references are dropped at once.
-qor::ResourcesCategory* categoryOf(const char* name, std::vector<qor::IResource*> resources)
-{
-    qor::ResourcesCategory* category = new qor::ResourcesCategory();
-    category->setName(name);
-    for (qor::IResource* resource : resources) {
-        EXPECT_TRUE(category->pushBackResource(resource));
-        resource->release();
-    }
-    return category;
-}
-
-std::vector<guid_t> keysOf(const qor::IResourcesCategory* category)
-{
-    std::vector<guid_t> keys;
-    const qor::IHashMapOfObjects<guid_t>* map = category->getResources();
-    if (map == nullptr) return keys;
-    for (auto it = map->beginConst(); it != map->endConst(); ++it) keys.push_back(it->m_first);
-    return keys;
-}
-
-qor::ResourcesCategory* roundTrip(qor::ResourcesCategory* category, const char* format)
-{
-    qor::Array<unsigned char> data;
-    EXPECT_TRUE(qor_saveToData(category, data, format, 0, ""));
-    qor::IObject* loaded = qor_loadFromData(data, format, "");
-    qor::ResourcesCategory* read = dynamic_cast<qor::ResourcesCategory*>(loaded);
-    EXPECT_NE(nullptr, read);
-    return read;
-}
-
-using ResourcesCategoryTest = CoreRegistry;
 
 TEST_F(ResourcesCategoryTest, IdentityAndCreation)
 {
@@ -179,7 +119,7 @@ TEST_F(ResourcesCategoryTest, RefusedDynamicResourceIsWithdrawn)
     qor::DynamicResource* dynamic = makeDynamicResource("late", GUID_1, GUID_9);
     EXPECT_FALSE(category->pushBackResource(dynamic));
     EXPECT_EQ(0u, dynamic->getRefCount());
-    EXPECT_EQ(std::vector<guid_t>({GUID_1}), keysOf(category));
+    EXPECT_EQ(std::vector<guid_t>({GUID_1}), resourceKeysOf(category));
     // Its own GUID equal to its resource GUID: refused as well, and no map is left behind.
     qor::ResourcesCategory empty;
     qor::DynamicResource* selfKeyed = makeDynamicResource("self", GUID_2, GUID_2);
@@ -195,16 +135,16 @@ TEST_F(ResourcesCategoryTest, ReadAndRekeyedDynamicResourceIsRemovableByItsOwnGU
 {
     qor::ResourcesCategory* source = categoryOf("Materials", {makeDynamicResource("packed", GUID_1, GUID_9)});
     // Keyed twice, written twice, read back once.
-    qor::ResourcesCategory* read = roundTrip(source, "qbf");
+    qor::ResourcesCategory* read = roundTrip<qor::ResourcesCategory>(source, "qbf");
     ASSERT_NE(nullptr, read);
-    EXPECT_EQ(std::vector<guid_t>({GUID_1}), keysOf(read));
+    EXPECT_EQ(std::vector<guid_t>({GUID_1}), resourceKeysOf(read));
     EXPECT_TRUE(read->removeResource(GUID_1));
     EXPECT_EQ(nullptr, read->getResources());
     read->release();
     // After a replacing walk the dynamic resource is keyed by its own GUID alone.
     qor::HashMap<guid_t, guid_t> none;
     source->replaceGUIDsWhereAvailable(1, none);
-    EXPECT_EQ(std::vector<guid_t>({GUID_1}), keysOf(source));
+    EXPECT_EQ(std::vector<guid_t>({GUID_1}), resourceKeysOf(source));
     EXPECT_TRUE(source->removeResource(GUID_1));
     EXPECT_EQ(nullptr, source->getResources());
     source->release();
@@ -224,24 +164,6 @@ TEST_F(ResourcesCategoryTest, ClearResourcesKeepsTheNameClearEmptiesIt)
     EXPECT_EQ(nullptr, category->getResources());
     category->release();
 }
-
-// Also accepts the frames of the list's items.
-class ListRecordingSerializer : public RecordingSerializer {
-public:
-    explicit ListRecordingSerializer(bool_t binary) : RecordingSerializer(binary) {}
-    bool_t beginWriteMultipleVariables(const qor::String& name, uint32_t count, qor::RawTypeEnum) override
-    {
-        m_calls.push_back(std::string("multiple ") + name.m_data + " count=" + std::to_string(count));
-        return 1;
-    }
-    void endWriteMultipleVariables() override { m_calls.push_back("end multiple"); }
-    bool_t beginWriteObjectItem(uint32_t index, const qor::String& className) override
-    {
-        m_calls.push_back("item " + std::to_string(index) + ":" + className.m_data);
-        return 1;
-    }
-    void endWriteObjectItem() override { m_calls.push_back("end item"); }
-};
 
 // The level's share of each pass: a binary format gets everything at once; a text format gets the
 // name in the property pass and the list in the element pass (null when there is no map).
@@ -267,15 +189,17 @@ TEST_F(ResourcesCategoryTest, NameInThePropertyPassResourcesInTheElementPass)
         {0, 0, &empty, {"null"}},
     };
     for (const Case& c : cases) {
-        ListRecordingSerializer serializer(c.binary);
+        ResourceRecordingSerializer serializer(c.binary);
         bool_t flag = 0;
         ASSERT_TRUE(c.category->writeSerialized_Backwards(&serializer, c.propertyPass, 0, flag));
         const size_t shown = std::min(serializer.m_calls.size(), c.expected.size());
         EXPECT_EQ(c.expected, Calls(serializer.m_calls.begin(), serializer.m_calls.begin() + shown));
-        if (c.propertyPass) EXPECT_EQ(c.expected.size(), serializer.m_calls.size());
+        if (c.propertyPass) {
+            EXPECT_EQ(c.expected.size(), serializer.m_calls.size());
+        }
     }
     // The whole write of a text format is the property pass followed by the element pass.
-    ListRecordingSerializer text(0);
+    ResourceRecordingSerializer text(0);
     bool_t flag = 0;
     ASSERT_TRUE(empty.writeSerialized(&text, 0, flag));
     EXPECT_EQ(Calls({objectLevel[0], objectLevel[1], "string name=Textures @", "null"}), text.m_calls);
@@ -292,10 +216,10 @@ TEST_F(ResourcesCategoryTest, RoundTripsKeepOrderFirstOfAGUIDAndNoMapState)
         qor::Resource* duplicate = makeResource("dup", GUID_1);
         source->getResources()->pushBack(GUID_9, duplicate, nullptr);
         duplicate->release();
-        qor::ResourcesCategory* read = roundTrip(source, format);
+        qor::ResourcesCategory* read = roundTrip<qor::ResourcesCategory>(source, format);
         ASSERT_NE(nullptr, read);
         EXPECT_STREQ("Textures", read->getName().m_data);
-        EXPECT_EQ(std::vector<guid_t>({GUID_3, GUID_1, GUID_2}), keysOf(read));
+        EXPECT_EQ(std::vector<guid_t>({GUID_3, GUID_1, GUID_2}), resourceKeysOf(read));
         EXPECT_STREQ("a", read->getResource(0, GUID_1)->getName().m_data);
         EXPECT_EQ(read->getResource(0, GUID_2), read->getResourceByName(0, "b"));
         // The refused item was indexed all the same, under the GUID it carried.
@@ -305,7 +229,7 @@ TEST_F(ResourcesCategoryTest, RoundTripsKeepOrderFirstOfAGUIDAndNoMapState)
 
         qor::ResourcesCategory noMap;
         noMap.setName("Empty");
-        read = roundTrip(&noMap, format);
+        read = roundTrip<qor::ResourcesCategory>(&noMap, format);
         ASSERT_NE(nullptr, read);
         EXPECT_EQ(nullptr, read->getResources());
         read->release();
@@ -313,11 +237,11 @@ TEST_F(ResourcesCategoryTest, RoundTripsKeepOrderFirstOfAGUIDAndNoMapState)
     // An empty list reads back as an empty map, which writes an empty list again.
     qor::ResourcesCategory* emptyList = categoryOf("Empty", {makeResource("a", GUID_1)});
     emptyList->getResources()->remove(GUID_1);
-    qor::ResourcesCategory* read = roundTrip(emptyList, "qbf");
+    qor::ResourcesCategory* read = roundTrip<qor::ResourcesCategory>(emptyList, "qbf");
     ASSERT_NE(nullptr, read);
     ASSERT_NE(nullptr, read->getResources());
     EXPECT_EQ(0u, read->getResources()->getSize());
-    qor::ResourcesCategory* again = roundTrip(read, "qbf");
+    qor::ResourcesCategory* again = roundTrip<qor::ResourcesCategory>(read, "qbf");
     ASSERT_NE(nullptr, again);
     EXPECT_NE(nullptr, again->getResources());
     again->release();
@@ -353,7 +277,7 @@ TEST_F(ResourcesCategoryTest, CloneIsDeepAndSelfCopyKeepsEverything)
     qor::ResourcesCategory* copied = dynamic_cast<qor::ResourcesCategory*>(source->clone());
     ASSERT_NE(nullptr, copied);
     EXPECT_STREQ("Textures", copied->getName().m_data);
-    EXPECT_EQ(std::vector<guid_t>({GUID_1, GUID_2}), keysOf(copied));
+    EXPECT_EQ(std::vector<guid_t>({GUID_1, GUID_2}), resourceKeysOf(copied));
     qor::IResource* cloned = copied->getResource(1, GUID_1);
     EXPECT_NE(static_cast<qor::IResource*>(original), cloned);
     EXPECT_EQ(cloned, copied->getResourceByName(0, "a"));
@@ -366,12 +290,12 @@ TEST_F(ResourcesCategoryTest, CloneIsDeepAndSelfCopyKeepsEverything)
     // Copying onto itself (directly or through copy) keeps everything.
     copied->copyUnsafe(copied);
     copied->copy(copied);
-    EXPECT_EQ(std::vector<guid_t>({GUID_1, GUID_2}), keysOf(copied));
+    EXPECT_EQ(std::vector<guid_t>({GUID_1, GUID_2}), resourceKeysOf(copied));
     // A foreign source changes nothing.
     qor::Resource stranger;
     const std::string log = logOf([&] { copied->copyUnsafe(&stranger); });
     EXPECT_NE(std::string::npos, log.find("Source of class Resource is no resources category. Nothing copied")) << log;
-    EXPECT_EQ(std::vector<guid_t>({GUID_1, GUID_2}), keysOf(copied));
+    EXPECT_EQ(std::vector<guid_t>({GUID_1, GUID_2}), resourceKeysOf(copied));
     copied->release();
     EXPECT_EQ(0u, cloned->getRefCount());
     cloned->release();
@@ -401,7 +325,7 @@ TEST_F(ResourcesCategoryTest, WalksOfTheCategory)
     qor::HashMap<guid_t, guid_t> oldToNew;
     oldToNew.pushBack(GUID_1, renewed, nullptr);
     category->replaceGUIDsWhereAvailable(1, oldToNew);
-    EXPECT_EQ(std::vector<guid_t>({renewed, GUID_2}), keysOf(category));
+    EXPECT_EQ(std::vector<guid_t>({renewed, GUID_2}), resourceKeysOf(category));
     EXPECT_EQ(static_cast<qor::IResource*>(a), category->getResourceByName(0, "a"));
     EXPECT_EQ(0u, a->getRefCount());
     EXPECT_EQ(0u, dynamic->getRefCount());
@@ -411,7 +335,7 @@ TEST_F(ResourcesCategoryTest, WalksOfTheCategory)
     merge.pushBack(GUID_2, renewed, nullptr);
     dynamic->addRef();
     category->replaceGUIDsWhereAvailable(1, merge);
-    EXPECT_EQ(std::vector<guid_t>({renewed}), keysOf(category));
+    EXPECT_EQ(std::vector<guid_t>({renewed}), resourceKeysOf(category));
     EXPECT_EQ(0u, dynamic->getRefCount());
     EXPECT_EQ(static_cast<qor::IResource*>(a), category->getResourceByName(0, "d"));
     dynamic->release();
@@ -436,44 +360,43 @@ TEST_F(ResourcesCategoryTest, WalksOfACategoryWithoutResources)
 
 TEST_F(ResourcesCategoryTest, BrokenInvariantsEndTheProcess)
 {
-    using hashMapTest::literalPattern;
     EXPECT_EXIT(
         {
-            containerTest::logToStandardError();
+            logToStandardError();
             qor::ResourcesCategory category;
             category.pushBackResource(nullptr);
         },
-        objectTest::exitedWithFailure,
+        exitedWithFailure,
         literalPattern("virtual bool_t qor::ResourcesCategory::pushBackResource(qor::IResource*): "
                        "assert(p_resource != NULL)"));
     EXPECT_EXIT(
         {
-            containerTest::logToStandardError();
+            logToStandardError();
             qor::ResourcesCategory* category = categoryOf("T", {makeResource("a", GUID_1)});
             category->getResources()->pushBack(GUID_2, nullptr, nullptr);
             category->removeResource(GUID_2);
         },
-        objectTest::exitedWithFailure,
+        exitedWithFailure,
         literalPattern("virtual bool_t qor::ResourcesCategory::removeResource(const guid_t&): "
                        "assert(it->m_second != NULL)"));
     EXPECT_EXIT(
         {
-            containerTest::logToStandardError();
+            logToStandardError();
             qor::ResourcesCategory* category = categoryOf("T", {makeResource("a", GUID_1)});
             category->getResources()->pushBack(GUID_2, nullptr, nullptr);
             qor::Array<unsigned char> data;
             qor_saveToData(category, data, "qbf", 0, "");
         },
-        objectTest::exitedWithFailure,
+        exitedWithFailure,
         literalPattern("bool_t qor::ResourcesCategory::writeSerialized_Backwards(qor::ISerializer*, bool_t, bool_t, "
                        "bool_t&): assert(it->m_second != NULL)"));
     EXPECT_EXIT(
         {
-            containerTest::logToStandardError();
+            logToStandardError();
             qor::ResourcesCategory category;
             category.copy_Backwards(nullptr);
         },
-        objectTest::exitedWithFailure,
+        exitedWithFailure,
         literalPattern("void qor::ResourcesCategory::copy_Backwards(const qor::ResourcesCategory*): "
                        "assert(p_src != NULL)"));
 }

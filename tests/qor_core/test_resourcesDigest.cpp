@@ -1,11 +1,7 @@
-#include "object_test_support.h"
 #include "qor_api_core.h"
-#include "qor_coreMain.h"
 #include "qor_guid.h"
-#include "qor_resource.h"
-#include "qor_resourcesCategory.h"
-#include "qor_resourcesPack.h"
 #include "qor_serializerObjects.h"
+#include "resource_test_support.h"
 
 #include <gtest/gtest.h>
 #include <xxhash.h>
@@ -14,30 +10,11 @@
 #include <string>
 #include <vector>
 
+using namespace resourceTest;
+
 namespace {
 
 const char* const UPDATE_DIGEST = "virtual bool_t qor::ResourcesPack::updateResourceContentDigest(const guid_t&) const";
-
-// A resource that no serializer can write: its digest always fails.
-class DigestTestUnwritableResource : public qor::Resource {
-public:
-    qor::IObject* clone() const override
-    {
-        DigestTestUnwritableResource* copied = new DigestTestUnwritableResource();
-        copied->copyUnsafe(this);
-        return copied;
-    }
-    bool_t writeSerialized(qor::ISerializer*, bool_t, bool_t&) override { return 0; }
-};
-
-guid_t guidOf(unsigned int id)
-{
-    char text[QOR_GUID_TEXT_SIZE];
-    std::snprintf(text, sizeof(text), "%08x-0000-4000-8000-00000000d16e", id);
-    guid_t guid;
-    guid.fromString(text);
-    return guid;
-}
 
 bool isZero(const guid_t& guid) { return guid == guid_t(); }
 
@@ -72,19 +49,13 @@ guid_t independentDigest(const qor::IResource* resource, qor::HashMap<guid_t, gu
     return digest;
 }
 
-// A started core whose log lines go to standard output, and packs built from resources by id.
-class ResourcesDigest : public objectTest::CurrentRegistry {
+// Packs built from resources by number, released after the test.
+class ResourcesDigest : public ResourceRegistry {
 protected:
-    void SetUp() override
-    {
-        CurrentRegistry::SetUp();
-        m_data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        ASSERT_TRUE(m_data->coreInitialize());
-    }
     void TearDown() override
     {
         for (qor::ResourcesPack* pack : m_packs) pack->release();
-        CurrentRegistry::TearDown();
+        ResourceRegistry::TearDown();
     }
 
     qor::ResourcesPack* newPack()
@@ -93,36 +64,19 @@ protected:
         return m_packs.back();
     }
 
-    // The pack's category of that name, created when missing.
-    static qor::IResourcesCategory* categoryOf(qor::ResourcesPack* pack, const char* name)
-    {
-        qor::IResourcesCategory* category = pack->getCategory(0, name);
-        if (category != nullptr) return category;
-        qor::ResourcesCategory* created = new qor::ResourcesCategory();
-        created->setName(name);
-        EXPECT_TRUE(pack->insertCategory(created));
-        created->release();
-        return created;
-    }
-
-    // A resource with GUID guidOf(id) stored in the pack's category; the pack owns it.
+    // A resource with GUID numberedGUID(id) stored in the pack's category; the pack owns it.
     template <class ResourceClass = qor::Resource>
     static ResourceClass* add(qor::ResourcesPack* pack, unsigned int id, const char* readme,
                               const char* category = "Textures")
     {
         ResourceClass* resource = new ResourceClass();
-        resource->m_guid = guidOf(id);
+        resource->m_guid = numberedGUID(id);
         resource->setName(("resource" + std::to_string(id)).c_str());
         resource->setLabel(("Resource " + std::to_string(id)).c_str());
         resource->setReadme(readme);
-        EXPECT_TRUE(categoryOf(pack, category)->pushBackResource(resource));
+        EXPECT_TRUE(categoryIn(pack, category)->pushBackResource(resource));
         resource->release();
         return resource;
-    }
-
-    static void addThumbnail(qor::IResource* resource, const char* name, unsigned int id, uint32_t subData = 0)
-    {
-        resource->getMutableThumbnailResourceIDs().pushBack(name, qor::ResourceID(guidOf(id), subData), nullptr);
     }
 
     // The digest a resource of the pack ends with, computed on a content-dirty resource.
@@ -155,39 +109,56 @@ TEST_F(ResourcesDigest, IsTheXXH3OfTheRawNormalisedCopyWithReferencesAsDigests)
     const guid_t textureDigest = independentDigest(texture, qor::HashMap<guid_t, guid_t>());
     EXPECT_EQ(textureDigest, texture->getContentDigest());
     qor::HashMap<guid_t, guid_t> referenced;
-    referenced.pushBack(guidOf(1), textureDigest, nullptr);
+    referenced.pushBack(numberedGUID(1), textureDigest, nullptr);
     EXPECT_EQ(independentDigest(material, referenced), material->getContentDigest());
     for (const guid_t* digest : {&texture->getContentDigest(), &material->getContentDigest()}) {
         EXPECT_EQ(0x40, digest->m_bytes[6] & 0xF0);
         EXPECT_EQ(0x80, digest->m_bytes[8] & 0xC0);
     }
     // The resource itself keeps its GUIDs, name and label.
-    EXPECT_EQ(guidOf(2), material->getGUID());
+    EXPECT_EQ(numberedGUID(2), material->getGUID());
     EXPECT_STREQ("resource2", material->getName().m_data);
-    EXPECT_EQ(guidOf(1), material->getThumbnailResourceIDs().findConst("preview")->m_second.m_guid);
+    EXPECT_EQ(numberedGUID(1), material->getThumbnailResourceIDs().findConst("preview")->m_second.m_guid);
 }
 
+// Pairs of resources of the same content, in one pack or two: their digests are equal.
 TEST_F(ResourcesDigest, IgnoresNamesLabelsAndGUIDsInOnePackOrTwo)
 {
-    qor::ResourcesPack* first = newPack();
-    qor::ResourcesPack* second = newPack();
-    qor::Resource* original = add(first, 1, "same");
-    qor::Resource* renamedHere = add(first, 2, "same");
-    renamedHere->setName("other");
-    renamedHere->setLabel("Other");
-    qor::Resource* elsewhere = add(second, 3, "same");
-    const guid_t digest = digestOf(first, original);
-    EXPECT_EQ(digest, digestOf(first, renamedHere));
-    EXPECT_EQ(digest, digestOf(second, elsewhere));
-
-    // Thumbnails at two different textures of equal content digest alike.
-    add(first, 10, "brick");
-    add(second, 20, "brick");
-    qor::Resource* wallHere = add(first, 11, "wall");
-    qor::Resource* wallThere = add(second, 21, "wall");
-    addThumbnail(wallHere, "preview", 10);
-    addThumbnail(wallThere, "preview", 20);
-    EXPECT_EQ(digestOf(first, wallHere), digestOf(second, wallThere));
+    struct Twin {
+        unsigned int pack; // 0 or 1
+        unsigned int id;
+        unsigned int thumbnail; // the resource its thumbnail "preview" refers to; 0: none
+    };
+    struct Case {
+        const char* what;
+        const char* readme;
+        Twin twins[2];
+        bool renameSecond;
+        // The content of the resources the thumbnails refer to, made in each twin's pack; null: none made.
+        const char* textureReadme;
+    };
+    const Case cases[] = {
+        {"renamed in the same pack", "same", {{0, 1, 0}, {0, 2, 0}}, true, nullptr},
+        {"another GUID in another pack", "same", {{0, 1, 0}, {1, 3, 0}}, false, nullptr},
+        {"thumbnails at different textures of equal content", "wall", {{0, 11, 10}, {1, 21, 20}}, false, "brick"},
+        {"a GUID the pack does not hold is hashed as itself", "text", {{0, 30, 99}, {0, 31, 99}}, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qor::ResourcesPack* packs[2] = {newPack(), newPack()};
+        qor::Resource* resources[2];
+        for (int i = 0; i < 2; ++i) {
+            const Twin& twin = c.twins[i];
+            if (c.textureReadme != nullptr) add(packs[twin.pack], twin.thumbnail, c.textureReadme);
+            resources[i] = add(packs[twin.pack], twin.id, c.readme);
+            if (twin.thumbnail != 0) addThumbnail(resources[i], "preview", twin.thumbnail);
+        }
+        if (c.renameSecond) {
+            resources[1]->setName("other");
+            resources[1]->setLabel("Other");
+        }
+        EXPECT_EQ(digestOf(packs[c.twins[0].pack], resources[0]), digestOf(packs[c.twins[1].pack], resources[1]));
+    }
 }
 
 TEST_F(ResourcesDigest, ChangesWithEveryContentField)
@@ -196,25 +167,20 @@ TEST_F(ResourcesDigest, ChangesWithEveryContentField)
         const char* what;
         std::function<void(qor::Resource*)> apply;
     };
+    // The one thumbnail replaced by another.
+    auto thumbnailInstead = [](const char* name, unsigned int target, uint32_t subData) {
+        return [=](qor::Resource* r) {
+            r->getMutableThumbnailResourceIDs().clear();
+            addThumbnail(r, name, target, subData);
+        };
+    };
     const std::vector<Change> changes = {
         {"readme", [](qor::Resource* r) { r->setReadme("other"); }},
         {"group name", [](qor::Resource* r) { r->setGroupName("other"); }},
         {"group label", [](qor::Resource* r) { r->setGroupLabel("other"); }},
-        {"thumbnail name",
-         [](qor::Resource* r) {
-             r->getMutableThumbnailResourceIDs().clear();
-             addThumbnail(r, "renamed", 1, 0);
-         }},
-        {"thumbnail sub-data index",
-         [](qor::Resource* r) {
-             r->getMutableThumbnailResourceIDs().clear();
-             addThumbnail(r, "preview", 1, 5);
-         }},
-        {"unknown thumbnail GUID",
-         [](qor::Resource* r) {
-             r->getMutableThumbnailResourceIDs().clear();
-             addThumbnail(r, "preview", 99, 0);
-         }},
+        {"thumbnail name", thumbnailInstead("renamed", 1, 0)},
+        {"thumbnail sub-data index", thumbnailInstead("preview", 1, 5)},
+        {"unknown thumbnail GUID", thumbnailInstead("preview", 99, 0)},
     };
     auto build = [&](qor::ResourcesPack* pack) {
         add(pack, 1, "texture");
@@ -231,24 +197,16 @@ TEST_F(ResourcesDigest, ChangesWithEveryContentField)
         change.apply(resource);
         EXPECT_NE(base, digestOf(pack, resource));
     }
-
-    // A GUID the pack does not hold is hashed as itself: equal when both name it.
-    qor::ResourcesPack* pack = newPack();
-    qor::Resource* first = add(pack, 30, "text");
-    qor::Resource* second = add(pack, 31, "text");
-    addThumbnail(first, "preview", 99);
-    addThumbnail(second, "preview", 99);
-    EXPECT_EQ(digestOf(pack, first), digestOf(pack, second));
 }
 
 TEST_F(ResourcesDigest, UpdatesOnlyContentDirtyResources)
 {
     qor::ResourcesPack* pack = newPack();
-    EXPECT_FALSE(pack->updateResourceContentDigest(guidOf(1))); // no categories map
+    EXPECT_FALSE(pack->updateResourceContentDigest(numberedGUID(1))); // no categories map
     qor::Resource* texture = add(pack, 1, "pixels");
     qor::Resource* material = add(pack, 2, "shader");
     addThumbnail(material, "preview", 1);
-    EXPECT_TRUE(pack->updateResourceContentDigest(guidOf(42))); // held nowhere
+    EXPECT_TRUE(pack->updateResourceContentDigest(numberedGUID(42))); // held nowhere
 
     const guid_t digest = digestOf(pack, material);
     // Clean: left alone even though what it refers to changed since.
@@ -261,7 +219,7 @@ TEST_F(ResourcesDigest, UpdatesOnlyContentDirtyResources)
     // The same GUID in a second category is digested there as well.
     qor::Resource* twin = add(pack, 2, "shader", "Materials");
     material->setDirtyContent(1);
-    ASSERT_TRUE(pack->updateResourceContentDigest(guidOf(2)));
+    ASSERT_TRUE(pack->updateResourceContentDigest(numberedGUID(2)));
     EXPECT_FALSE(material->isContentDirty());
     EXPECT_FALSE(twin->isContentDirty());
     EXPECT_FALSE(isZero(twin->getContentDigest()));
@@ -270,7 +228,7 @@ TEST_F(ResourcesDigest, UpdatesOnlyContentDirtyResources)
 TEST_F(ResourcesDigest, FailureLeavesTheResourceDirtyWithItsOldDigestSilently)
 {
     qor::ResourcesPack* pack = newPack();
-    qor::Resource* broken = add<DigestTestUnwritableResource>(pack, 1, "pixels");
+    qor::Resource* broken = add<UnwritableResource>(pack, 1, "pixels");
     qor::Resource* material = add(pack, 2, "shader");
     qor::Resource* digestedFirst = add(pack, 3, "ok");
     addThumbnail(material, "a", 3);
@@ -307,7 +265,7 @@ TEST_F(ResourcesDigest, ReferenceCyclesEndWithTheCurrentDigest)
     EXPECT_FALSE(b->isContentDirty());
     // b was digested while a was under way, with a's digest as it then was (zero).
     qor::HashMap<guid_t, guid_t> referenced;
-    referenced.pushBack(guidOf(2), guid_t(), nullptr);
+    referenced.pushBack(numberedGUID(2), guid_t(), nullptr);
     EXPECT_EQ(independentDigest(b, referenced), b->getContentDigest());
 
     // Nothing stays marked as under way: a dirty resource of the cycle is digested again.
@@ -330,18 +288,18 @@ TEST_F(ResourcesDigest, ReferenceChainsDeeperThanTheCapFailWithOneWarning)
         return pack;
     };
     qor::ResourcesPack* atCap = chain(1000);
-    EXPECT_TRUE(atCap->updateResourceContentDigest(guidOf(1)));
-    EXPECT_FALSE(atCap->getCategory(0, "Textures")->getResource(0, guidOf(1))->isContentDirty());
+    EXPECT_TRUE(atCap->updateResourceContentDigest(numberedGUID(1)));
+    EXPECT_FALSE(atCap->getCategory(0, "Textures")->getResource(0, numberedGUID(1))->isContentDirty());
 
     qor::ResourcesPack* beyond = chain(1001);
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(beyond->updateResourceContentDigest(guidOf(1)));
+    EXPECT_FALSE(beyond->updateResourceContentDigest(numberedGUID(1)));
     EXPECT_EQ(std::string(UPDATE_DIGEST) +
                   ": Resource references are nested deeper than 1000 levels. Unable to update content digest of "
-                  "resource {000003e9-0000-4000-8000-00000000d16e}\n",
+                  "resource {000003e9-0000-4000-8000-000000000000}\n",
               objectTest::loggedLines(testing::internal::GetCapturedStdout()));
-    EXPECT_TRUE(beyond->getCategory(0, "Textures")->getResource(0, guidOf(1))->isContentDirty());
-    EXPECT_TRUE(beyond->getCategory(0, "Textures")->getResource(0, guidOf(1001))->isContentDirty());
+    EXPECT_TRUE(beyond->getCategory(0, "Textures")->getResource(0, numberedGUID(1))->isContentDirty());
+    EXPECT_TRUE(beyond->getCategory(0, "Textures")->getResource(0, numberedGUID(1001))->isContentDirty());
     // The pack is usable afterwards: a short chain from the middle succeeds.
-    EXPECT_TRUE(beyond->updateResourceContentDigest(guidOf(900)));
+    EXPECT_TRUE(beyond->updateResourceContentDigest(numberedGUID(900)));
 }

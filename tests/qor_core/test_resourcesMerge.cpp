@@ -1,11 +1,5 @@
-#include "hashMapOfObjects_test_support.h"
-#include "object_test_support.h"
-#include "qor_api_core.h"
-#include "qor_coreMain.h"
 #include "qor_guid.h"
-#include "qor_resource.h"
-#include "qor_resourcesCategory.h"
-#include "qor_resourcesPack.h"
+#include "resource_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +7,13 @@
 #include <string>
 #include <vector>
 
+using namespace resourceTest;
+
 namespace {
 
 const char* const MERGE =
     "virtual bool_t qor::ResourcesPack::mergeResourcesPack(const qor::IResourcesPack*, qor::HashMap<guid_t, "
     "guid_t>&)";
-
-// A resource that no serializer can write: its digest is never computed and stays zero.
-class MergeTestUnwritableResource : public qor::Resource {
-public:
-    qor::IObject* clone() const override
-    {
-        MergeTestUnwritableResource* copied = new MergeTestUnwritableResource();
-        copied->copyUnsafe(this);
-        return copied;
-    }
-    bool_t writeSerialized(qor::ISerializer*, bool_t, bool_t&) override { return 0; }
-};
 
 // One resource of a scenario. Its label is its name and stands for its GUID; the read-me is its
 // content. A null label declares a category without resources.
@@ -177,24 +161,14 @@ const std::vector<MergeScenario>& mergeScenarios()
     return scenarios;
 }
 
-class ResourcesMerge : public objectTest::CurrentRegistry {
+class ResourcesMerge : public ResourceRegistry {
 protected:
-    void SetUp() override
-    {
-        CurrentRegistry::SetUp();
-        m_data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        ASSERT_TRUE(m_data->coreInitialize());
-    }
-
-    // Labels stand for GUIDs, given in order of first use.
+    // Labels stand for GUIDs, numbered in order of first use.
     guid_t guidOf(const std::string& label)
     {
         auto found = m_guids.find(label);
         if (found != m_guids.end()) return found->second;
-        char text[QOR_GUID_TEXT_SIZE];
-        std::snprintf(text, sizeof(text), "%08zx-0000-4000-8000-0000000e7a9e", m_guids.size() + 1);
-        guid_t guid;
-        guid.fromString(text);
+        const guid_t guid = numberedGUID(static_cast<unsigned int>(m_guids.size() + 1));
         m_guids[label] = guid;
         return guid;
     }
@@ -209,23 +183,14 @@ protected:
     void fill(qor::IResourcesPack* pack, const std::vector<ResourceSpec>& specs)
     {
         for (const ResourceSpec& spec : specs) {
-            qor::IResourcesCategory* category = pack->getCategory(0, spec.category);
-            if (category == nullptr) {
-                qor::ResourcesCategory* created = new qor::ResourcesCategory();
-                created->setName(spec.category);
-                ASSERT_TRUE(pack->insertCategory(created));
-                created->release();
-                category = created;
-            }
+            qor::IResourcesCategory* category = categoryIn(pack, spec.category);
             if (spec.label == nullptr) continue;
-            qor::Resource* resource = spec.unwritable ? new MergeTestUnwritableResource() : new qor::Resource();
+            qor::Resource* resource = spec.unwritable ? new UnwritableResource() : new qor::Resource();
             resource->m_guid = guidOf(spec.label);
             resource->setName(spec.label);
             resource->setLabel(spec.label); // labels differ: content alone decides
             resource->setReadme(spec.readme);
-            if (spec.thumbnail != nullptr)
-                resource->getMutableThumbnailResourceIDs().pushBack(
-                    "preview", qor::ResourceID(guidOf(spec.thumbnail), 0), nullptr);
+            if (spec.thumbnail != nullptr) addThumbnail(resource, "preview", guidOf(spec.thumbnail));
             ASSERT_TRUE(category->pushBackResource(resource));
             resource->release();
         }
@@ -293,23 +258,6 @@ protected:
     std::map<std::string, guid_t> m_guids;
 };
 
-// Level and signature of each captured log line, without process, thread and time.
-std::string levelsAndMessages(const std::string& captured)
-{
-    std::string lines;
-    for (size_t start = 0; start < captured.size();) {
-        size_t end = captured.find('\n', start);
-        if (end == std::string::npos) end = captured.size();
-        const std::string line = captured.substr(start, end - start);
-        const size_t source = line.find(" unknown ");
-        // A short "LEVEL: message" form would mean the console flag was set.
-        lines += (source != std::string::npos ? line.substr(0, line.find(' ')) + " " + line.substr(source + 9) : line) +
-                 "\n";
-        start = end + 1;
-    }
-    return lines;
-}
-
 } // namespace
 
 TEST_F(ResourcesMerge, Scenarios)
@@ -342,7 +290,7 @@ TEST_F(ResourcesMerge, Scenarios)
 
         testing::internal::CaptureStdout();
         for (int i = 0; i < scenario.merges; ++i) EXPECT_TRUE(receiver->mergeResourcesPack(from, map));
-        const std::string log = levelsAndMessages(testing::internal::GetCapturedStdout());
+        const std::string log = objectTest::loggedLines(testing::internal::GetCapturedStdout(), true);
 
         std::string expectedLog;
         for (const std::string& code : scenario.log) expectedLog += logLine(code);
@@ -410,12 +358,11 @@ TEST_F(ResourcesMerge, ForeignObjectAmongSourceResourcesEndsTheProcess)
     qor::HashMap<guid_t, guid_t> map;
     EXPECT_EXIT(
         {
-            m_data->m_logFile = stderr;
+            logToStandardError();
             receiver->mergeResourcesPack(source, map);
         },
-        objectTest::exitedWithFailure,
-        hashMapTest::literalPattern(std::string(MERGE) +
-                                    ": assert(it2->m_second->findClassGUID(IResource::getClassGUIDStatic()))"));
+        exitedWithFailure,
+        literalPattern(std::string(MERGE) + ": assert(it2->m_second->findClassGUID(IResource::getClassGUIDStatic()))"));
     receiver->release();
     source->release();
 }

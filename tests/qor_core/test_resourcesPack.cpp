@@ -1,9 +1,4 @@
-#include "fileContainer_test_support.h"
-#include "hashMapOfObjects_test_support.h"
-#include "qor_dynamicResource.h"
-#include "qor_resource.h"
-#include "qor_resourcesCategory.h"
-#include "qor_resourcesPack.h"
+#include "resource_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,67 +8,14 @@
 #include <utility>
 #include <vector>
 
-using fileContainerTest::CoreRegistry;
-using fileContainerTest::logOf;
+using namespace resourceTest;
 
 namespace {
-
-guid_t guidOf(const char* text)
-{
-    guid_t guid;
-    guid.fromString(text);
-    return guid;
-}
-
-// Distinct GUIDs by number.
-guid_t numberedGUID(unsigned int number)
-{
-    guid_t guid;
-    for (unsigned char& byte : guid.m_bytes) byte = 0;
-    guid.m_bytes[0] = static_cast<unsigned char>(number & 0xFF);
-    guid.m_bytes[1] = static_cast<unsigned char>(number >> 8);
-    guid.m_bytes[6] = 0x40;
-    guid.m_bytes[8] = 0x80;
-    guid.m_bytes[15] = 0x77;
-    return guid;
-}
 
 const guid_t GUID_A = numberedGUID(1);
 const guid_t GUID_B = numberedGUID(2);
 const guid_t GUID_C = numberedGUID(3);
 const guid_t GUID_D = numberedGUID(4);
-
-// A resource that refers to the given textures through its thumbnails.
-qor::Resource* makeResource(const char* name, const guid_t& guid, std::vector<guid_t> textures = {})
-{
-    qor::Resource* resource = new qor::Resource();
-    resource->setName(name);
-    resource->m_guid = guid;
-    unsigned int index = 0;
-    for (const guid_t& texture : textures)
-        resource->getMutableThumbnailResourceIDs().pushBack(("thumb" + std::to_string(index++)).c_str(),
-                                                           qor::ResourceID(texture, 0), nullptr);
-    return resource;
-}
-
-// A category owning what it was given.
-qor::ResourcesCategory* categoryOf(const char* name, std::vector<qor::IResource*> resources)
-{
-    qor::ResourcesCategory* category = new qor::ResourcesCategory();
-    category->setName(name);
-    for (qor::IResource* resource : resources) {
-        EXPECT_TRUE(category->pushBackResource(resource));
-        resource->release();
-    }
-    return category;
-}
-
-// Inserts and drops the caller's reference.
-void give(qor::ResourcesPack* pack, qor::ResourcesCategory* category)
-{
-    EXPECT_TRUE(pack->insertCategory(category));
-    category->release();
-}
 
 std::vector<std::string> categoryNamesOf(const qor::IResourcesPack* pack)
 {
@@ -82,15 +24,6 @@ std::vector<std::string> categoryNamesOf(const qor::IResourcesPack* pack)
     if (map == nullptr) return names;
     for (auto it = map->beginConst(); it != map->endConst(); ++it) names.push_back(it->m_first.m_data);
     return names;
-}
-
-std::vector<guid_t> resourceKeysOf(const qor::IResourcesCategory* category)
-{
-    std::vector<guid_t> keys;
-    if (category == nullptr || category->getResources() == nullptr) return keys;
-    for (auto it = category->getResources()->beginConst(); it != category->getResources()->endConst(); ++it)
-        keys.push_back(it->m_first);
-    return keys;
 }
 
 typedef std::vector<std::pair<std::string, guid_t> > Pairs;
@@ -111,7 +44,7 @@ qor::HashMultiSet<qor::String, guid_t> setOf(const Pairs& pairs)
     return set;
 }
 
-using ResourcesPackTest = CoreRegistry;
+using ResourcesPackTest = ResourceRegistry;
 
 TEST_F(ResourcesPackTest, IdentityAndCreation)
 {
@@ -238,11 +171,8 @@ qor::ResourcesPack* makeWholePack()
     qor::ResourcesPack* pack = new qor::ResourcesPack();
     qor::Resource* brick = makeResource("brick", GUID_A, {GUID_B});
     brick->setLabel("Brick wall");
-    brick->getMutableThumbnailResourceIDs().pushBack("small", qor::ResourceID(GUID_B, 2), nullptr);
-    qor::DynamicResource* packed = new qor::DynamicResource();
-    packed->setName("packed");
-    packed->m_guid = GUID_C;
-    packed->setResourceGUID(GUID_D);
+    addThumbnail(brick, "small", GUID_B, 2);
+    qor::DynamicResource* packed = makeDynamicResource("packed", GUID_C, GUID_D);
     packed->setReadOnly(1);
     give(pack, categoryOf("Textures", {makeResource("stone", GUID_B), brick}));
     give(pack, categoryOf("Materials", {packed}));
@@ -261,10 +191,7 @@ TEST_F(ResourcesPackTest, WholePackRoundTripsInEveryFormat)
     const guid_t packGUID = source->getGUID();
     for (const char* format : {"qbf", "raw", "xml", "json"}) {
         SCOPED_TRACE(format);
-        qor::Array<unsigned char> data;
-        ASSERT_TRUE(qor_saveToData(source, data, format, 0, ""));
-        qor::IObject* loaded = qor_loadFromData(data, format, "");
-        qor::ResourcesPack* read = dynamic_cast<qor::ResourcesPack*>(loaded);
+        qor::ResourcesPack* read = roundTrip<qor::ResourcesPack>(source, format);
         ASSERT_NE(nullptr, read);
         EXPECT_EQ(packGUID, read->getGUID());
         EXPECT_EQ(std::vector<std::string>({"Textures", "Materials", "Templates"}), categoryNamesOf(read));
@@ -295,10 +222,7 @@ TEST_F(ResourcesPackTest, WholePackRoundTripsInEveryFormat)
     qor::ResourcesPack empty;
     for (const char* format : {"qbf", "raw", "xml", "json"}) {
         SCOPED_TRACE(format);
-        qor::Array<unsigned char> data;
-        ASSERT_TRUE(qor_saveToData(&empty, data, format, 0, ""));
-        qor::IObject* loaded = qor_loadFromData(data, format, "");
-        qor::ResourcesPack* read = dynamic_cast<qor::ResourcesPack*>(loaded);
+        qor::ResourcesPack* read = roundTrip<qor::ResourcesPack>(&empty, format);
         ASSERT_NE(nullptr, read);
         EXPECT_EQ(nullptr, read->getCategories());
         EXPECT_EQ(0u, read->getGUIDToDigestMap().getSize());
@@ -320,10 +244,7 @@ TEST_F(ResourcesPackTest, ReadKeysCategoriesByTheirNameFirstWins)
     first->release();
     twin->release();
     unnamed->release();
-    qor::Array<unsigned char> data;
-    ASSERT_TRUE(qor_saveToData(&source, data, "qbf", 0, ""));
-    qor::IObject* loaded = qor_loadFromData(data, "qbf", "");
-    qor::ResourcesPack* read = dynamic_cast<qor::ResourcesPack*>(loaded);
+    qor::ResourcesPack* read = roundTrip<qor::ResourcesPack>(&source, "qbf");
     ASSERT_NE(nullptr, read);
     EXPECT_EQ(std::vector<std::string>({"Textures", ""}), categoryNamesOf(read));
     EXPECT_EQ(std::vector<guid_t>({GUID_A}), resourceKeysOf(read->getCategory(0, "Textures")));
@@ -484,38 +405,37 @@ TEST_F(ResourcesPackTest, UnfoldEndsOnCyclesAndDeepChains)
 
 TEST_F(ResourcesPackTest, BrokenInvariantsEndTheProcess)
 {
-    using hashMapTest::literalPattern;
     typedef qor::HashMap<guid_t, guid_t> GUIDMap;
     EXPECT_EXIT(
         {
-            containerTest::logToStandardError();
+            logToStandardError();
             qor::ResourcesPack pack;
             qor::Object* foreign = new qor::Object();
             pack.getMutableCategories(0)->pushBack("x", foreign, nullptr);
             qor::List<guid_t> guids;
             pack.collectGUIDsWhereAvailable(1, guids);
         },
-        objectTest::exitedWithFailure,
+        exitedWithFailure,
         literalPattern("virtual void qor::ResourcesPack::collectGUIDsWhereAvailable(bool_t, qor::List<guid_t>&) "
                        "const: assert(it->m_second->findClassGUID(IResourcesCategory::getClassGUIDStatic()))"));
     EXPECT_EXIT(
         {
-            containerTest::logToStandardError();
+            logToStandardError();
             qor::ResourcesPack pack;
             pack.getMutableCategories(0)->pushBack("x", nullptr, nullptr);
             GUIDMap map;
             pack.replaceGUIDsWhereAvailable(1, map);
         },
-        objectTest::exitedWithFailure,
+        exitedWithFailure,
         literalPattern("virtual void qor::ResourcesPack::replaceGUIDsWhereAvailable(bool_t, qor::HashMap<guid_t, "
                        "guid_t>&): assert(it->m_second != NULL)"));
     EXPECT_EXIT(
         {
-            containerTest::logToStandardError();
+            logToStandardError();
             qor::ResourcesPack pack;
             pack.copy_Backwards(nullptr);
         },
-        objectTest::exitedWithFailure,
+        exitedWithFailure,
         literalPattern("void qor::ResourcesPack::copy_Backwards(const qor::ResourcesPack*): assert(p_src != NULL)"));
 }
 

@@ -1,4 +1,5 @@
 #include "stream_test_support.h"
+#include "object_test_support.h"
 
 #include <cstring>
 
@@ -104,13 +105,22 @@ TEST_F(Writer, CreatedThroughTheCoreTableAndByName)
     byName->release();
 }
 
+TEST_F(Writer, ASourceOfAnotherWriterClassIsRefused)
+{
+    qor::BinaryWriter binary;
+    qor::TextWriter text;
+    EXPECT_EQ(objectTest::logOf([&] { text.copyUnsafe(&binary); }),
+              "virtual void qor::TextWriter::copyUnsafe(const qor::IObject*): The object to copy from is not a "
+              "TextWriter object, nothing is copied\n");
+}
+
 TEST_F(Writer, BrokenInvariantsNameTheirFunction)
 {
     qor::BinaryWriter binary;
     qor::TextWriter text;
     STREAM_EXPECT_ASSERT(binary.copy_Backwards(nullptr),
                          "void qor::BinaryWriter::copy_Backwards\\(const qor::BinaryWriter\\*\\): assert\\(p_src != NULL\\)");
-    STREAM_EXPECT_ASSERT(text.copyUnsafe(&binary),
+    STREAM_EXPECT_ASSERT(text.getTextWriterReserved()->copy_Backwards(nullptr),
                          "void qor::TextWriter::copy_Backwards\\(const qor::TextWriter\\*\\): assert\\(p_src != NULL\\)");
     STREAM_EXPECT_ASSERT(new qor::WriterReserved(nullptr),
                          "qor::WriterReserved::WriterReserved\\(qor::Writer\\*\\): assert\\(m_object != NULL\\)");
