@@ -1,5 +1,7 @@
 #include "qor_json.h"
 
+#include "qor_backwardsReserved.h"
+
 namespace qor {
 
 namespace {
@@ -112,7 +114,8 @@ JsonParserReserved::JsonParserReserved(JsonParser* owner)
 void JsonParserReserved::copy_Backwards(const IJsonParser* source)
 {
     QOR_ASSERT(m_object != NULL);
-    m_object->JsonParser::copy_Backwards(dynamic_cast<const JsonParser*>(source));
+    copyFromResolvedSource(static_cast<const JsonParser*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const JsonParser* resolved) { m_object->JsonParser::copy_Backwards(resolved); });
 }
 
 // ---- identity and lifecycle
@@ -155,11 +158,7 @@ void JsonParser::clear()
     JsonParser::init_This();
 }
 
-void JsonParser::copyUnsafe(const IObject* source)
-{
-    clear();
-    JsonParser::copy_Backwards(dynamic_cast<const JsonParser*>(source));
-}
+QOR_DEFINE_OBJECT_COPY(JsonParser)
 
 IObject* JsonParser::clone() const
 {

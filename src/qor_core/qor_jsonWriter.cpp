@@ -1,3 +1,4 @@
+#include "qor_backwardsReserved.h"
 #include "qor_base64.h"
 #include "qor_json.h"
 
@@ -19,13 +20,16 @@ JsonWriterReserved::JsonWriterReserved(JsonWriter* owner)
 
 void JsonWriterReserved::copy_This(const IObject* source)
 {
-    copy_Backwards(dynamic_cast<const IJsonWriter*>(source));
+    QOR_ASSERT(m_object != NULL);
+    copyFromResolvedSource(static_cast<const JsonWriter*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const JsonWriter* resolved) { m_object->JsonWriter::copy_Backwards(resolved); });
 }
 
 void JsonWriterReserved::copy_Backwards(const IJsonWriter* source)
 {
     QOR_ASSERT(m_object != NULL);
-    m_object->JsonWriter::copy_Backwards(dynamic_cast<const JsonWriter*>(source));
+    copyFromResolvedSource(static_cast<const JsonWriter*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const JsonWriter* resolved) { m_object->JsonWriter::copy_Backwards(resolved); });
 }
 
 JsonWriter::JsonWriter() : m_depth(0), m_isTagOpen(0), m_justClosed(0), m_jsonWriterReserved(nullptr)
@@ -70,11 +74,7 @@ void JsonWriter::copy_Backwards(const JsonWriter* p_src)
     TextWriter::copy_Backwards(p_src);
 }
 
-void JsonWriter::copyUnsafe(const IObject* source)
-{
-    clear();
-    JsonWriter::copy_Backwards(dynamic_cast<const JsonWriter*>(source));
-}
+QOR_DEFINE_OBJECT_COPY(JsonWriter)
 
 IObject* JsonWriter::clone() const
 {

@@ -152,8 +152,10 @@ void Object::copy(const IObject* source)
 
 void Object::copyUnsafe(const IObject* source)
 {
-    clear();
-    copy_This(dynamic_cast<const Object*>(source));
+    copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const Object* resolved) {
+        clear();
+        copy_This(resolved);
+    });
 }
 
 IObject* Object::clone() const

@@ -1,5 +1,6 @@
 #include "qor_parser.h"
 
+#include "qor_backwardsReserved.h"
 #include "qor_stream.h"
 
 namespace qor {
@@ -25,7 +26,8 @@ ParserReserved::ParserReserved(Parser* owner) : Reserved<Parser>(requireOwner(ow
 void ParserReserved::copy_Backwards(const IParser* source)
 {
     QOR_ASSERT(m_object != NULL);
-    m_object->Parser::copy_Backwards(dynamic_cast<const Parser*>(source));
+    copyFromResolvedSource(static_cast<const Parser*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const Parser* resolved) { m_object->Parser::copy_Backwards(resolved); });
 }
 
 TextParserReserved::TextParserReserved(TextParser* owner)
@@ -36,7 +38,8 @@ TextParserReserved::TextParserReserved(TextParser* owner)
 void TextParserReserved::copy_Backwards(const ITextParser* source)
 {
     QOR_ASSERT(m_object != NULL);
-    m_object->TextParser::copy_Backwards(dynamic_cast<const TextParser*>(source));
+    copyFromResolvedSource(static_cast<const TextParser*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const TextParser* resolved) { m_object->TextParser::copy_Backwards(resolved); });
 }
 
 BinaryParserReserved::BinaryParserReserved(BinaryParser* owner)
@@ -47,7 +50,8 @@ BinaryParserReserved::BinaryParserReserved(BinaryParser* owner)
 void BinaryParserReserved::copy_Backwards(const IBinaryParser* source)
 {
     QOR_ASSERT(m_object != NULL);
-    m_object->BinaryParser::copy_Backwards(dynamic_cast<const BinaryParser*>(source));
+    copyFromResolvedSource(static_cast<const BinaryParser*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const BinaryParser* resolved) { m_object->BinaryParser::copy_Backwards(resolved); });
 }
 
 // ---- Parser
@@ -85,11 +89,7 @@ void Parser::copy_Backwards(const Parser* p_src)
     m_inputData = shared;
 }
 
-void Parser::copyUnsafe(const IObject* source)
-{
-    clear();
-    Parser::copy_Backwards(dynamic_cast<const Parser*>(source));
-}
+QOR_DEFINE_OBJECT_COPY(Parser)
 
 IObject* Parser::clone() const
 {
@@ -172,11 +172,7 @@ void TextParser::copy_Backwards(const TextParser* p_src)
     Parser::copy_Backwards(p_src);
 }
 
-void TextParser::copyUnsafe(const IObject* source)
-{
-    clear();
-    TextParser::copy_Backwards(dynamic_cast<const TextParser*>(source));
-}
+QOR_DEFINE_OBJECT_COPY(TextParser)
 
 IObject* TextParser::clone() const
 {
@@ -256,11 +252,7 @@ void BinaryParser::copy_Backwards(const BinaryParser* p_src)
     Parser::copy_Backwards(p_src);
 }
 
-void BinaryParser::copyUnsafe(const IObject* source)
-{
-    clear();
-    BinaryParser::copy_Backwards(dynamic_cast<const BinaryParser*>(source));
-}
+QOR_DEFINE_OBJECT_COPY(BinaryParser)
 
 IObject* BinaryParser::clone() const
 {

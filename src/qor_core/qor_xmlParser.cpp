@@ -1,5 +1,7 @@
 #include "qor_xml.h"
 
+#include "qor_backwardsReserved.h"
+
 namespace qor {
 
 namespace {
@@ -42,7 +44,8 @@ XmlParserReserved::XmlParserReserved(XmlParser* owner) : Reserved<XmlParser>(che
 void XmlParserReserved::copy_Backwards(const IXmlParser* source)
 {
     QOR_ASSERT(m_object != NULL);
-    m_object->XmlParser::copy_Backwards(dynamic_cast<const XmlParser*>(source));
+    copyFromResolvedSource(static_cast<const XmlParser*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const XmlParser* resolved) { m_object->XmlParser::copy_Backwards(resolved); });
 }
 
 XmlParser::XmlParser() : m_elementTree(nullptr), m_xmlParserReserved(nullptr), m_depth(0)
@@ -75,11 +78,7 @@ void XmlParser::copy_Backwards(const XmlParser* p_src)
     TextParser::copy_Backwards(p_src);
 }
 
-void XmlParser::copyUnsafe(const IObject* source)
-{
-    clear();
-    XmlParser::copy_Backwards(dynamic_cast<const XmlParser*>(source));
-}
+QOR_DEFINE_OBJECT_COPY(XmlParser)
 
 IObject* XmlParser::clone() const
 {

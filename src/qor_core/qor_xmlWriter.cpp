@@ -1,3 +1,4 @@
+#include "qor_backwardsReserved.h"
 #include "qor_base64.h"
 #include "qor_xml.h"
 
@@ -26,13 +27,16 @@ XmlWriterReserved::XmlWriterReserved(XmlWriter* owner) : Reserved<XmlWriter>(che
 
 void XmlWriterReserved::copy_This(const IObject* source)
 {
-    copy_Backwards(dynamic_cast<const IXmlWriter*>(source));
+    QOR_ASSERT(m_object != NULL);
+    copyFromResolvedSource(static_cast<const XmlWriter*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const XmlWriter* resolved) { m_object->XmlWriter::copy_Backwards(resolved); });
 }
 
 void XmlWriterReserved::copy_Backwards(const IXmlWriter* source)
 {
     QOR_ASSERT(m_object != NULL);
-    m_object->XmlWriter::copy_Backwards(dynamic_cast<const XmlWriter*>(source));
+    copyFromResolvedSource(static_cast<const XmlWriter*>(m_object), source, __PRETTY_FUNCTION__,
+                           [this](const XmlWriter* resolved) { m_object->XmlWriter::copy_Backwards(resolved); });
 }
 
 XmlWriter::XmlWriter() : m_depth(0), m_indent(""), m_isTagOpen(0), m_isDeclaration(0), m_xmlWriterReserved(nullptr)
@@ -73,11 +77,7 @@ void XmlWriter::clear()
     XmlWriter::init_This();
 }
 
-void XmlWriter::copyUnsafe(const IObject* source)
-{
-    clear();
-    XmlWriter::copy_Backwards(dynamic_cast<const XmlWriter*>(source));
-}
+QOR_DEFINE_OBJECT_COPY(XmlWriter)
 
 IObject* XmlWriter::clone() const
 {

@@ -10,8 +10,10 @@
 
 #include "qor_compression.h"
 #include "qor_deferredFile.h"
+#include "qor_json.h"
 #include "qor_resourcesCategory.h"
 #include "qor_resource.h"
+#include "qor_xml.h"
 #include "object_test_support.h"
 
 namespace {
@@ -184,4 +186,24 @@ TEST_F(CopySources, AWrapperHeldSourceIsCopied)
         ObjectPointer clone = own(source->clone());
         EXPECT_EQ(c.marker(clone.get()), c.marker(source.get()));
     }
+}
+
+// The parser and writer families take their sources by the same rule (they keep their own fields,
+// so only the refusal is checked here).
+TEST_F(CopySources, ParsersAndWritersRefuseAForeignSource)
+{
+    qor::Object stranger;
+    qor::JsonParser jsonParser;
+    qor::XmlParser xmlParser;
+    qor::JsonWriter jsonWriter;
+    qor::XmlWriter xmlWriter;
+    EXPECT_EQ(logOf([&] { jsonParser.copyUnsafe(&stranger); }),
+              standardRefusal(signature(COPY_UNSAFE.c_str(), "JsonParser"), "JsonParser"));
+    EXPECT_EQ(logOf([&] { xmlParser.copyUnsafe(&jsonParser); }),
+              standardRefusal(signature(COPY_UNSAFE.c_str(), "XmlParser"), "XmlParser"));
+    EXPECT_EQ(logOf([&] { jsonWriter.copyUnsafe(&xmlWriter); }),
+              standardRefusal(signature(COPY_UNSAFE.c_str(), "JsonWriter"), "JsonWriter"));
+    EXPECT_EQ(logOf([&] { xmlWriter.getXmlWriterReserved()->copy_This(&stranger); }),
+              standardRefusal("virtual void qor::XmlWriterReserved::copy_This(const qor::IObject*)", "XmlWriter"));
+    EXPECT_EQ(logOf([&] { xmlWriter.copyUnsafe(&xmlWriter); }), "");
 }
