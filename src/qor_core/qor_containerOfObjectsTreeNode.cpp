@@ -111,7 +111,11 @@ bool_t TreeNodeArrayOfObjects::writeSerialized_Backwards(ISerializer* serializer
                                                          bool_t headerPass, bool_t& headerFlag, bool_t skipNodes)
 {
     if (!Object::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0;
-    return writeChildContainer(serializer, propertyPass, headerPass, headerFlag, skipNodes ? nullptr : m_nodes);
+    // Converted apart from the choice: a conditional that converts to the virtual base is
+    // miscompiled under the sanitizers (it reads a stale temporary).
+    IObject* nodes = nullptr;
+    if (!skipNodes) nodes = m_nodes;
+    return writeChildContainer(serializer, propertyPass, headerPass, headerFlag, nodes);
 }
 
 bool_t TreeNodeArrayOfObjects::pushBack(ITreeNodeArrayOfObjects* child)
@@ -206,7 +210,11 @@ bool_t TreeNodeListOfObjects::writeSerialized_Backwards(ISerializer* serializer,
                                                         bool_t headerPass, bool_t& headerFlag, bool_t skipNodes)
 {
     if (!Object::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0;
-    return writeChildContainer(serializer, propertyPass, headerPass, headerFlag, skipNodes ? nullptr : m_nodes);
+    // Converted apart from the choice: a conditional that converts to the virtual base is
+    // miscompiled under the sanitizers (it reads a stale temporary).
+    IObject* nodes = nullptr;
+    if (!skipNodes) nodes = m_nodes;
+    return writeChildContainer(serializer, propertyPass, headerPass, headerFlag, nodes);
 }
 
 VariableReferenceAbstract* TreeNodeListOfObjects::getVariableReferenceByPath(const String&) { return nullptr; }

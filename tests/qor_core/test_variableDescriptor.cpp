@@ -29,7 +29,9 @@ void expectDescriptorIdentity(const char* expectedName)
     EXPECT_EQ(qor::ValueTypeTraits<T>::CODE, descriptor->getClassVariableTypeEnum());
     EXPECT_STREQ("unknown", descriptor->getName().m_data);
     EXPECT_EQ(qor::DESCRIPTOR_TYPE_UNKNOWN, descriptor->getType());
-    if constexpr (std::is_arithmetic<T>::value || std::is_pointer<T>::value) EXPECT_EQ(T(), descriptor->getDefault());
+    if constexpr (std::is_arithmetic<T>::value || std::is_pointer<T>::value) {
+        EXPECT_EQ(T(), descriptor->getDefault());
+    }
     descriptor->release();
 }
 

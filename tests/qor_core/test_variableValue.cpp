@@ -25,7 +25,9 @@ void expectValueIdentity(const char* expectedName)
     EXPECT_EQ(0u, value->getValueSize());
     EXPECT_EQ(0, value->isCloneObject());
     EXPECT_STREQ("", value->getName().m_data);
-    if constexpr (std::is_arithmetic<T>::value || std::is_pointer<T>::value) EXPECT_EQ(T(), value->getValue());
+    if constexpr (std::is_arithmetic<T>::value || std::is_pointer<T>::value) {
+        EXPECT_EQ(T(), value->getValue());
+    }
     value->release();
 }
 

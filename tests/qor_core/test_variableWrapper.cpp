@@ -156,7 +156,7 @@ TEST(VariableWrapperOperationLists, NamesAndOrderOfTheOwnOperations)
                                                "getVariableValueAbstractReserved"}));
     names.clear();
     {
-        typedef int T;
+        [[maybe_unused]] typedef int T;
         QOR_IVARIABLE_VALUE_OPERATIONS(VARIABLE_WRAPPER_TEST_NAME)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"getValue", "getMutableValue", "setValue", "isCloneObject",
@@ -169,7 +169,7 @@ TEST(VariableWrapperOperationLists, NamesAndOrderOfTheOwnOperations)
                                                "clearPropagationPaths", "getVariableDescriptorAbstractReserved"}));
     names.clear();
     {
-        typedef int T;
+        [[maybe_unused]] typedef int T;
         QOR_IVARIABLE_DESCRIPTOR_OPERATIONS(VARIABLE_WRAPPER_TEST_NAME)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"getDefault", "setDefault", "getVariableDescriptorReserved"}));

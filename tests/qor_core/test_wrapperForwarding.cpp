@@ -76,15 +76,15 @@ class WrapperForwarding : public wrapperTest::WrapperRegistry {};
         Recording##Name* fake = dynamic_cast<Recording##Name*>(wrapper->m_interfaceObject); \
         ASSERT_NE(fake, nullptr); \
         { \
-            typedef qor::Level1 Level; \
+            [[maybe_unused]] typedef qor::Level1 Level; \
             OPERATIONS1(WRAPPER_TEST_CHECK_OPERATION) \
         } \
         { \
-            typedef qor::Level2 Level; \
+            [[maybe_unused]] typedef qor::Level2 Level; \
             OPERATIONS2(WRAPPER_TEST_CHECK_OPERATION) \
         } \
         { \
-            typedef qor::Level3 Level; \
+            [[maybe_unused]] typedef qor::Level3 Level; \
             OPERATIONS3(WRAPPER_TEST_CHECK_OPERATION) \
         } \
         wrapper->release(); \

@@ -150,7 +150,9 @@ struct KindForms {
         EXPECT_TRUE(m_attribute == expected.m_attribute);
         EXPECT_TRUE(m_element == expected.m_element);
         ASSERT_EQ(expected.m_optional == nullptr, m_optional == nullptr);
-        if (m_optional != nullptr) EXPECT_TRUE(*m_optional == *expected.m_optional);
+        if (m_optional != nullptr) {
+            EXPECT_TRUE(*m_optional == *expected.m_optional);
+        }
         EXPECT_FALSE(m_absentWasRead);
         ASSERT_EQ(expected.m_values.getSize(), m_values.getSize());
         for (unsigned long i = 0; i < m_values.getSize(); ++i) EXPECT_TRUE(m_values[i] == expected.m_values[i]) << i;
@@ -313,8 +315,9 @@ public:
 #undef TEXT_FORMATS_EXPECT_KIND
         EXPECT_EQ(expected.m_mode, m_mode);
         EXPECT_EQ(expected.m_child == nullptr, m_child == nullptr);
-        if (m_child != nullptr && expected.m_child != nullptr)
+        if (m_child != nullptr && expected.m_child != nullptr) {
             EXPECT_STREQ(expected.m_child->getClassName().m_data, m_child->getClassName().m_data);
+        }
         EXPECT_EQ(nullptr, m_nullChild);
         ASSERT_EQ(expected.m_items.size(), m_items.size());
         for (size_t i = 0; i < m_items.size(); ++i) {

@@ -90,6 +90,7 @@ std::string describeCall(const char* name, Parameters... arguments)
     std::string text = std::string(name) + "(";
     const char* separator = "";
     ((text += separator + describeArgument<Parameters>(arguments), separator = ","), ...);
+    (void)separator;  // unused for an operation without parameters
     return text + ")";
 }
 
