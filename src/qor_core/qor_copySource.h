@@ -9,19 +9,13 @@
 
 namespace qor {
 
-// How a class refuses a copy source that stands for no object of its class: a WARNING under the
-// copying function. A class whose message differs specialises this template (declared before the
-// class's companion, which instantiates it).
+// A source that stands for no object of the copying class: a WARNING under the copying function.
 template <class Owner>
-struct CopySourceRefusal {
-    static void log(const char* function, const Owner* target, const IObject* source)
-    {
-        (void)source;
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
-                     "The object to copy from is not a %s object, nothing is copied",
-                     target->Owner::getClassName().m_data);
-    }
-};
+void logRefusedCopySource(const char* function, const Owner* target)
+{
+    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
+                 "The object to copy from is not a %s object, nothing is copied", target->Owner::getClassName().m_data);
+}
 
 // The object of Owner's class that source stands for: source itself, or the object a wrapper holds
 // (a wrapper forwards the class lookup). Null for a null source or one of another class. The class
@@ -46,7 +40,7 @@ void copyFromResolvedSource(const Owner* target, const IObject* source, const ch
     }
     const Owner* resolved = resolveCopySource(target, source);
     if (resolved == nullptr) {
-        CopySourceRefusal<Owner>::log(function, target, source);
+        logRefusedCopySource(function, target);
         return;
     }
     if (resolved == target) return;

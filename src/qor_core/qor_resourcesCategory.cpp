@@ -29,14 +29,6 @@ bool_t removeEntryHolding(IHashMapOfObjects<guid_t>* map, const guid_t& key, con
 
 } // namespace
 
-// ---- copy refusal
-
-void CopySourceRefusal<ResourcesCategory>::log(const char* function, const ResourcesCategory*, const IObject* source)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
-                 "Source of class %s is no resources category. Nothing copied", qor_getClassName(source).m_data);
-}
-
 // ---- construction and class identity
 
 ResourcesCategory::ResourcesCategory() : m_resources(nullptr), m_resourcesCategoryReserved(nullptr)

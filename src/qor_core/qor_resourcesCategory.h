@@ -18,12 +18,6 @@ namespace qor {
 
 class ResourcesCategory;
 
-// A source that stands for no resources category is refused naming the source's class.
-template <>
-struct CopySourceRefusal<ResourcesCategory> {
-    static void log(const char* function, const ResourcesCategory* target, const IObject* source);
-};
-
 // Companion of the category level.
 QOR_DECLARE_BACKWARDS_RESERVED(ResourcesCategoryReserved, ResourcesCategory, IResourcesCategory)
 

@@ -42,14 +42,6 @@ bool_t declareGUIDDigestPairs(ISerializer* serializer, const String& name, const
 
 } // namespace
 
-// ---- copy refusal
-
-void CopySourceRefusal<ResourcesPack>::log(const char* function, const ResourcesPack*, const IObject* source)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
-                 "Source of class %s is no resources pack. Nothing copied", qor_getClassName(source).m_data);
-}
-
 // ---- construction and class identity
 
 ResourcesPack::ResourcesPack() : m_categories(nullptr), m_resourcesPackReserved(nullptr)

@@ -21,12 +21,6 @@ namespace qor {
 
 class ResourcesPack;
 
-// A source that stands for no resources pack is refused naming the source's class.
-template <>
-struct CopySourceRefusal<ResourcesPack> {
-    static void log(const char* function, const ResourcesPack* target, const IObject* source);
-};
-
 // Companion of the pack level.
 QOR_DECLARE_BACKWARDS_RESERVED(ResourcesPackReserved, ResourcesPack, IResourcesPack)
 

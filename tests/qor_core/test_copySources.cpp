@@ -102,7 +102,6 @@ std::vector<CopySourceCase> copySourceCases()
          },
          standardRefusal(signature(COPY_UNSAFE.c_str(), "Resource"), "Resource"),
          standardRefusal("virtual void qor::ResourceReserved::copy_Backwards(const qor::IResource*)", "Resource")},
-        // The category names the source's class instead.
         {"ResourcesCategory", [] { return new qor::ResourcesCategory(); }, [] { return new StandsForNothing<qor::ResourcesCategory>(); },
          [](qor::IObject* o, const std::string& m) { as<qor::ResourcesCategory>(o)->setName(m.c_str()); },
          [](qor::IObject* o) { return std::string(as<qor::ResourcesCategory>(o)->getName().m_data); },
@@ -110,10 +109,9 @@ std::vector<CopySourceCase> copySourceCases()
              as<qor::ResourcesCategory>(t)->getResourcesCategoryReserved()->copy_Backwards(
                  dynamic_cast<const qor::IResourcesCategory*>(s));
          },
-         signature(COPY_UNSAFE.c_str(), "ResourcesCategory") +
-             ": Source of class Object is no resources category. Nothing copied\n",
-         "virtual void qor::ResourcesCategoryReserved::copy_Backwards(const qor::IResourcesCategory*): "
-         "Source of class ResourcesCategory is no resources category. Nothing copied\n"},
+         standardRefusal(signature(COPY_UNSAFE.c_str(), "ResourcesCategory"), "ResourcesCategory"),
+         standardRefusal("virtual void qor::ResourcesCategoryReserved::copy_Backwards(const qor::IResourcesCategory*)",
+                         "ResourcesCategory")},
     };
 }
 

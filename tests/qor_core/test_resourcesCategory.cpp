@@ -294,7 +294,7 @@ TEST_F(ResourcesCategoryTest, CloneIsDeepAndSelfCopyKeepsEverything)
     // A foreign source changes nothing.
     qor::Resource stranger;
     const std::string log = logOf([&] { copied->copyUnsafe(&stranger); });
-    EXPECT_NE(std::string::npos, log.find("Source of class Resource is no resources category. Nothing copied")) << log;
+    EXPECT_NE(std::string::npos, log.find("The object to copy from is not a ResourcesCategory object, nothing is copied")) << log;
     EXPECT_EQ(std::vector<guid_t>({GUID_1, GUID_2}), resourceKeysOf(copied));
     copied->release();
     EXPECT_EQ(0u, cloned->getRefCount());

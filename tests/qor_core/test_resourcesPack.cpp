@@ -291,7 +291,7 @@ TEST_F(ResourcesPackTest, CloneIsDeepAndSelfCopyKeepsEverything)
     EXPECT_EQ(std::vector<std::string>({"Textures", "Materials", "Templates"}), categoryNamesOf(copied));
     qor::ResourcesCategory stranger;
     const std::string log = logOf([&] { copied->copyUnsafe(&stranger); });
-    EXPECT_NE(std::string::npos, log.find("Source of class ResourcesCategory is no resources pack. Nothing copied"));
+    EXPECT_NE(std::string::npos, log.find("The object to copy from is not a ResourcesPack object, nothing is copied"));
     EXPECT_EQ(3u, categoryNamesOf(copied).size());
     copied->release();
 }
