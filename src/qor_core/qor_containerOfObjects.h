@@ -766,6 +766,33 @@ private:
     }
 };
 
+// The GUID node searches. forEachChild(fn) calls fn(IObject*) on each child in the container's
+// order; no reference is added to what is found.
+// The first child whose GUID is guid, the children searched as they stand (no index).
+template <class NodeInterface, class ForEachChild>
+NodeInterface* findChildNodeByGUID(ForEachChild forEachChild, const guid_t& guid)
+{
+    NodeInterface* found = nullptr;
+    forEachChild([&](IObject* child) {
+        if (found != nullptr || child == nullptr || !(child->getGUID() == guid)) return;
+        found = dynamic_cast<NodeInterface*>(child);
+    });
+    return found;
+}
+
+// Each GUID child's own recursive search in turn; children that are not GUID nodes are skipped.
+template <class GUIDNodeInterface, class NodeInterface, class ForEachChild>
+NodeInterface* findDescendantNodeByGUID(ForEachChild forEachChild, const guid_t& guid)
+{
+    NodeInterface* found = nullptr;
+    forEachChild([&](IObject* child) {
+        if (found != nullptr || child == nullptr) return;
+        if (const GUIDNodeInterface* node = dynamic_cast<const GUIDNodeInterface*>(child))
+            found = node->findNodeByGUID(guid, 1);
+    });
+    return found;
+}
+
 // For the core start-up: registers every container class by name (in core table order) and writes
 // their creators into positions 8 to 103 of the core function table, whose write lock the caller holds.
 void coreRegisterContainerClasses();

@@ -408,19 +408,13 @@ template <typename K>
 ITreeNodeHashMultiMapOfObjects<K>* TreeNodeGUIDHashMultiMapOfObjects<K>::findNodeByGUID(const guid_t& guid,
                                                                                         bool_t recursive) const
 {
-    ITreeNodeHashMultiMapOfObjects<K>* found = nullptr;
-    this->forEachHeldObject([&](IObject* child) {
-        if (found != nullptr || child == nullptr || !(child->getGUID() == guid)) return;
-        found = dynamic_cast<ITreeNodeHashMultiMapOfObjects<K>*>(child);
-    });
-    if (found != nullptr || !recursive) return found;
-    this->forEachHeldObject([&](IObject* child) {
-        if (found != nullptr || child == nullptr) return;
-        if (const ITreeNodeGUIDHashMultiMapOfObjects<K>* node =
-                dynamic_cast<const ITreeNodeGUIDHashMultiMapOfObjects<K>*>(child))
-            found = node->findNodeByGUID(guid, 1);
-    });
-    return found;
+    auto forEachChild = [this](auto fn) { this->forEachHeldObject(fn); };
+    if (ITreeNodeHashMultiMapOfObjects<K>* found =
+            findChildNodeByGUID<ITreeNodeHashMultiMapOfObjects<K> >(forEachChild, guid))
+        return found;
+    if (!recursive) return nullptr;
+    return findDescendantNodeByGUID<ITreeNodeGUIDHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K> >(
+        forEachChild, guid);
 }
 
 template <typename K>

@@ -316,13 +316,7 @@ NodeInterface* findGUIDNode(const ChildGUIDMap& map, ForEachChild forEachChild, 
     if (map.m_map == nullptr) return nullptr;
     if (IObject* direct = map.find(guid)) return dynamic_cast<NodeInterface*>(direct);
     if (!recursive) return nullptr;
-    NodeInterface* found = nullptr;
-    forEachChild([&](IObject* child) {
-        if (found != nullptr || child == nullptr) return;
-        if (const GUIDNodeInterface* node = dynamic_cast<const GUIDNodeInterface*>(child))
-            found = node->findNodeByGUID(guid, 1);
-    });
-    return found;
+    return findDescendantNodeByGUID<GUIDNodeInterface, NodeInterface>(forEachChild, guid);
 }
 
 // ---- TreeNodeGUIDListOfObjects

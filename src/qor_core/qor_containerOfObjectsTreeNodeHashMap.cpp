@@ -167,18 +167,12 @@ template <typename K>
 ITreeNodeHashMapOfObjects<K>* TreeNodeGUIDHashMapOfObjects<K>::findNodeByGUID(const guid_t& guid,
                                                                               bool_t recursive) const
 {
-    ITreeNodeHashMapOfObjects<K>* found = nullptr;
-    this->forEachHeldObject([&](IObject* child) {
-        if (found != nullptr || child == nullptr || !(child->getGUID() == guid)) return;
-        found = dynamic_cast<ITreeNodeHashMapOfObjects<K>*>(child);
-    });
-    if (found != nullptr || !recursive) return found;
-    this->forEachHeldObject([&](IObject* child) {
-        if (found != nullptr || child == nullptr) return;
-        if (const ITreeNodeGUIDHashMapOfObjects<K>* node = dynamic_cast<const ITreeNodeGUIDHashMapOfObjects<K>*>(child))
-            found = node->findNodeByGUID(guid, 1);
-    });
-    return found;
+    auto forEachChild = [this](auto fn) { this->forEachHeldObject(fn); };
+    if (ITreeNodeHashMapOfObjects<K>* found = findChildNodeByGUID<ITreeNodeHashMapOfObjects<K> >(forEachChild, guid))
+        return found;
+    if (!recursive) return nullptr;
+    return findDescendantNodeByGUID<ITreeNodeGUIDHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K> >(forEachChild,
+                                                                                                    guid);
 }
 
 template <typename K>
