@@ -54,12 +54,8 @@
 
 // ---- levels through a qor::Reserved<Owner> companion (init_This, release_This, copy_This, ...)
 
-#define QOR_RESERVED_WRAPPER_INIT_RELEASE(Wrapper, Name) \
-    void init_This() { m_interface##Name->get##Name##Reserved()->init_This(); } \
-    void release_This() { m_interface##Name->get##Name##Reserved()->release_This(); }
-
 #define QOR_RESERVED_WRAPPER_COPY(Wrapper, Name) \
-    QOR_RESERVED_WRAPPER_INIT_RELEASE(Wrapper, Name) \
+    QOR_WRAPPER_INIT_RELEASE(Wrapper, Name) \
     void copy_Backwards(const Wrapper* p_src) \
     { \
         QOR_ASSERT(p_src != NULL); \
