@@ -1,14 +1,17 @@
 # Thin entry points over CMake; see README.md.
-.PHONY: run test deps clean
+.PHONY: run test fuzz clean
 
-run: deps
+run:
+	scripts/install-deps.sh run
 	scripts/run-benchmark.sh $(ARGS)
 
-test: deps
+test:
+	scripts/install-deps.sh test
 	scripts/run-tests.sh
 
-deps:
-	scripts/install-deps.sh
+fuzz:
+	scripts/install-deps.sh fuzz
+	scripts/run-fuzz.sh $(ARGS)
 
 clean:
 	rm -rf build build-test build-fuzz

@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# Builds the sanitizer test configuration and runs the whole suite.
-# X11 tests need a display: start Xvfb when none is set and it is available.
+# Builds the sanitizer test configuration (AddressSanitizer + UndefinedBehaviorSanitizer) and runs
+# the whole suite: the unit tests of every module, one process per test suite, and the replay of
+# the fuzz harnesses' seeds and saved crash inputs. Tests that need a display get Xvfb when no
+# display is set. Prints the time of each phase.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-test"
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# A compiler cache shared by every clone of the tree on this machine: paths below the clone's parent
+# folder are hashed relative to it.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$top")}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+
+phase_start=$SECONDS
+phase() {
+  echo "phase: $1 took $((SECONDS - phase_start)) s"
+  phase_start=$SECONDS
+}
+
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
-
-# The fuzz harnesses, a short deterministic run each (clang build of its own; QOR_SKIP_FUZZ=1 skips
-# it). The unit tests run whatever it finds; a failure is reported after them.
-fuzz_status=0
-if [ "${QOR_SKIP_FUZZ:-0}" != 1 ]; then
-  "$top/scripts/run-fuzz.sh" || fuzz_status=$?
-fi
+phase build
 
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
@@ -22,13 +30,12 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
-  sleep 1
+  for _ in $(seq 50); do [ -S /tmp/.X11-unix/X97 ] && break; sleep 0.1; done
 fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-cd "$build" && ctest --output-on-failure -j "$jobs"
-if [ "$fuzz_status" -ne 0 ]; then
-  echo "A fuzz harness failed: see its log above (scripts/run-fuzz.sh)."
-  exit 1
-fi
+status=0
+(cd "$build" && ctest --output-on-failure -j "$jobs") || status=$?
+phase tests
+exit "$status"

@@ -6,7 +6,7 @@
 
 #include "qor_applicationData.h"
 #include "qor_log.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 // The geometry module's path commands and shape generator, as interfaces over the scalar type T
 // (float or double). The module registers its classes under the names of the hooks below
-// ("MoveToPath2DCommand{float}"); objects are created by name. Operation lists follow qor_object.h
+// ("MoveToPath2DCommand{float}"); objects are created by name. Operation lists follow qor_api_object.h
 // and name T, the parameter of the interface template that expands them.
 #ifndef QOR_API_GEOMETRY_H
 #define QOR_API_GEOMETRY_H
@@ -9,7 +9,7 @@
 #include "qor_geometry.h"
 #include "qor_geometryAnchors.h"
 #include "qor_math.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 // Interfaces of the hash maps of objects over a key type K: a map from K to a counted object
 // reference in insertion order, a tree node whose children live in such a map, and that node with
-// a child lookup by GUID. Operation lists follow the convention of qor_object.h; K is the
+// a child lookup by GUID. Operation lists follow the convention of qor_api_object.h; K is the
 // template parameter of the interface that expands them. Keys are passed by constant reference.
 #ifndef QOR_API_HASH_MAP_CONTAINERS_H
 #define QOR_API_HASH_MAP_CONTAINERS_H
 
 #include "qor_hashmap.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_types.h"
 
 namespace qor {

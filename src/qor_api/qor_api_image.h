@@ -2,13 +2,13 @@
 // alpha format infos), reached by the rest of the system only through this interface. The picture
 // module registers its implementation under "Image".
 //
-// The operation list follows the convention of qor_object.h.
+// The operation list follows the convention of qor_api_object.h.
 #ifndef QOR_API_IMAGE_H
 #define QOR_API_IMAGE_H
 
 #include "qor_api_core.h"
 #include "qor_color.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 
 namespace qor {
 

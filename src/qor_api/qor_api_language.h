@@ -1,7 +1,7 @@
 // The language module's public interfaces: language programs with their type, the program
 // compiler and executor that keep programs by name, the language program-text parser and the
 // C-subset parser. The module registers its classes under the names of the hooks below; there is
-// no creation hook: objects are created by name. Operation lists follow qor_object.h.
+// no creation hook: objects are created by name. Operation lists follow qor_api_object.h.
 #ifndef QOR_API_LANGUAGE_H
 #define QOR_API_LANGUAGE_H
 

@@ -1,13 +1,13 @@
 // Interfaces of the hash multimaps of objects over a key type K: one entry per distinct key in
 // insertion order, each holding an array of counted object references; the tree node whose children
 // live in such a multimap; and that node with a child lookup by GUID. Operation lists follow the
-// convention of qor_object.h. Keys are passed by constant reference.
+// convention of qor_api_object.h. Keys are passed by constant reference.
 #ifndef QOR_API_MULTI_MAP_CONTAINERS_H
 #define QOR_API_MULTI_MAP_CONTAINERS_H
 
 #include "qor_array.h"
 #include "qor_hashmultimap.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_types.h"
 
 namespace qor {

@@ -1,4 +1,4 @@
-// The lexer and parser interfaces (operation lists in the convention of qor_object.h). A parser
+// The lexer and parser interfaces (operation lists in the convention of qor_api_object.h). A parser
 // holds input bytes; a binary parser reads values and nested groups of size-prefixed blocks from
 // them at a persistent read position; a text parser parses them, the JSON and XML parsers into a
 // tree of element records (qor_api_core_parser.h) that stays theirs. A lexer cuts its input into
@@ -9,7 +9,7 @@
 #include "qor_api_core.h"
 #include "qor_array.h"
 #include "qor_hashmap.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_rawType.h"
 #include "qor_string.h"
 #include "qor_types.h"

@@ -2,7 +2,7 @@
 // palettes, the JPEG format info, packed and unpacked frame data, the frame decoder and encoder, and
 // the descriptors that name a codec library and tell whether it handles a codec.
 // The module registers its classes under the names of the hooks below; objects are created by name.
-// Operation lists follow qor_object.h.
+// Operation lists follow qor_api_object.h.
 #ifndef QOR_API_PICTURE_H
 #define QOR_API_PICTURE_H
 

@@ -1,7 +1,7 @@
 // Plug-in modules: shared libraries that extend a program at run time through thirteen entry points
 // with fixed plain names, the manager that loads them from a directory, and the object descriptor
 // (a named, prioritised object that other modules' descriptors extend). Operation lists follow the
-// convention of qor_object.h.
+// convention of qor_api_object.h.
 //
 // A plug-in library exports, as extern "C" functions:
 //     const char* qor_plugin_getName();                      short name
@@ -24,7 +24,7 @@
 
 #include "qor_classGUIDs.h"
 #include "qor_list.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_types.h"
 
 namespace qor {

@@ -1,5 +1,5 @@
 // Program, compiler, program parser and writer, and executor interfaces, with the method record an
-// executor takes. Operation lists follow the convention of qor_object.h. The language and shader
+// executor takes. Operation lists follow the convention of qor_api_object.h. The language and shader
 // modules extend these through the interface wrappers; the syntax-tree and rule types belong to
 // the language module and appear here only behind pointers and references.
 #ifndef QOR_API_PROGRAM_H
@@ -11,7 +11,7 @@
 #include "qor_array.h"
 #include "qor_hashmap.h"
 #include "qor_list.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_string.h"
 #include "qor_types.h"
 

@@ -2,7 +2,7 @@
 // read-me text, content digest, thumbnails), the dynamic resource that keeps another resource packed
 // as qbf bytes, the category that keys resources by GUID with a name index, and the pack that keys
 // categories by name and merges other packs into itself. Operation lists follow the convention of
-// qor_object.h. The getters that take a flag add a reference to the object they return when it is set.
+// qor_api_object.h. The getters that take a flag add a reference to the object they return when it is set.
 #ifndef QOR_API_RESOURCES_H
 #define QOR_API_RESOURCES_H
 
@@ -11,7 +11,7 @@
 #include "qor_classGUIDs.h"
 #include "qor_hashmap.h"
 #include "qor_hashset.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_objectReference.h"
 #include "qor_types.h"
 

@@ -1,12 +1,12 @@
 // Interfaces of the sequence containers of objects and their tree-node forms: arrays and lists of
 // counted object references, and nodes whose children live in such a sequence. Operation lists
-// follow the convention of qor_object.h. A tree node's parent link carries no reference; getParent,
+// follow the convention of qor_api_object.h. A tree node's parent link carries no reference; getParent,
 // getRoot and findParentByGUID add one to the node they return.
 #ifndef QOR_API_SEQUENCE_CONTAINERS_H
 #define QOR_API_SEQUENCE_CONTAINERS_H
 
 #include "qor_list.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_types.h"
 
 namespace qor {

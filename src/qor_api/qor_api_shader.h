@@ -1,6 +1,6 @@
 // The shader module's public interfaces: compiled and source-text shader programs with their type,
 // and the compiler from source text. The module registers its classes under the names of the hooks
-// below; objects are created by name. Operation lists follow qor_object.h.
+// below; objects are created by name. Operation lists follow qor_api_object.h.
 #ifndef QOR_API_SHADER_H
 #define QOR_API_SHADER_H
 

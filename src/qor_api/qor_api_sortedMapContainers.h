@@ -1,11 +1,11 @@
 // Interfaces of the sorted maps of objects over a key type K: a map from K to a counted object
 // reference in key order, and a tree node whose children live in such a map. Operation lists follow
-// the convention of qor_object.h. The map template qor::SortedMap comes with the sorted-map
+// the convention of qor_api_object.h. The map template qor::SortedMap comes with the sorted-map
 // containers; only its iterator types are named here.
 #ifndef QOR_API_SORTED_MAP_CONTAINERS_H
 #define QOR_API_SORTED_MAP_CONTAINERS_H
 
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_types.h"
 
 namespace qor {

@@ -1,6 +1,6 @@
 // Stream interfaces: the input, output and combined stream bases, the buffered file stream and
 // its stream views, and the memory stream and its views. Operation lists follow the convention of
-// qor_object.h; the registered names and core table positions are in qor_api_core.h.
+// qor_api_object.h; the registered names and core table positions are in qor_api_core.h.
 //
 // seek origins (`whence`): 0 sets the position, 1 moves it forward, 2 moves it back, 3 sets it to
 // the size minus the offset; the result is clamped to the end of the data. readString reads up to
@@ -10,7 +10,7 @@
 
 #include "qor_api_core.h"
 #include "qor_array.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_string.h"
 #include "qor_types.h"
 

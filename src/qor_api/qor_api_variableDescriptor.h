@@ -2,14 +2,14 @@
 // (name, presentation type, texts, propagation paths and, typed, a default value), and the hooks
 // that name and create them.
 //
-// The operation lists follow the convention of qor_object.h. IVariableDescriptor<T>'s list names the
+// The operation lists follow the convention of qor_api_object.h. IVariableDescriptor<T>'s list names the
 // template parameter T, so it expands only inside a template over T.
 #ifndef QOR_API_VARIABLE_DESCRIPTOR_H
 #define QOR_API_VARIABLE_DESCRIPTOR_H
 
 #include "qor_api_core.h"
 #include "qor_list.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_valueTypes.h"
 #include "qor_api_variableValue.h"
 

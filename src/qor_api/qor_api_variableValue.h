@@ -1,13 +1,13 @@
 // qor::IVariableValueAbstract / qor::IVariableValue<T>: a named value of one of the 67 value types of
 // the master table (qor_valueTypes.h), and the hooks that name and create them.
 //
-// The operation lists follow the convention of qor_object.h. IVariableValue<T>'s list names the
+// The operation lists follow the convention of qor_api_object.h. IVariableValue<T>'s list names the
 // template parameter T, so it expands only inside a template over T.
 #ifndef QOR_API_VARIABLE_VALUE_H
 #define QOR_API_VARIABLE_VALUE_H
 
 #include "qor_api_core.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_valueTypes.h"
 
 namespace qor {

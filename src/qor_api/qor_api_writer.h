@@ -1,13 +1,13 @@
 // qor::IWriter / qor::IBinaryWriter / qor::ITextWriter / qor::IJsonWriter / qor::IXmlWriter: the
 // objects that own the output bytes of a serializer. The binary writer adds the byte-level encodings
 // of the binary formats; text writers append their text to the output array. Operation lists
-// follow the convention of qor_object.h.
+// follow the convention of qor_api_object.h.
 #ifndef QOR_API_WRITER_H
 #define QOR_API_WRITER_H
 
 #include "qor_api_core.h"
 #include "qor_array.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_rawType.h"
 #include "qor_string.h"
 #include "qor_types.h"

@@ -1,12 +1,12 @@
 // Format descriptions that travel with data: the format name of qor::IDataFormatInfo, the foreign
 // ("native") file format of qor::INativeFormatInfo and the compression infos that an object carries
 // when it asks to be stored compressed. Operation lists follow the convention documented in
-// qor_object.h.
+// qor_api_object.h.
 #ifndef QOR_API_DATA_FORMAT_INFO_H
 #define QOR_API_DATA_FORMAT_INFO_H
 
 #include "qor_array.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 
 #include <cstdint>
 

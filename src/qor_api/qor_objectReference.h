@@ -12,7 +12,7 @@
 
 #include "qor_api_core.h"
 #include "qor_constantNameMap.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_serializedField.h"
 #include "qor_serializer.h"
 #include "qor_string.h"

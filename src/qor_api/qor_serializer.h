@@ -1,7 +1,7 @@
 // qor::ISerializer / qor::IDeserializer: the interfaces through which every object writes its named
 // variables and reads them back, whatever the format (raw, qbf, XML, JSON).
 //
-// The operation lists follow the convention of qor_object.h. The per-kind families are generated
+// The operation lists follow the convention of qor_api_object.h. The per-kind families are generated
 // from the kind table of qor_rawType.h, one operation per kind in kind order.
 //
 // Protocol, as a format receives it: a header-dependent format (isHeaderDependant) first gets a
@@ -13,7 +13,7 @@
 #define QOR_API_SERIALIZER_H
 
 #include "qor_array.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_rawType.h"
 #include "qor_string.h"
 #include "qor_types.h"

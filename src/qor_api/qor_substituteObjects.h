@@ -1,12 +1,12 @@
 // The two objects that a stream holds in place of another object: qor::IDeferredFileObject for an
 // object kept in a file of its own, qor::ICompressedObject for an object stored compressed. The
 // single-object writer and reader of the serializers put them in and turn them back. Operation
-// lists follow the convention documented in qor_object.h.
+// lists follow the convention documented in qor_api_object.h.
 #ifndef QOR_API_SUBSTITUTE_OBJECTS_H
 #define QOR_API_SUBSTITUTE_OBJECTS_H
 
 #include "qor_array.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 
 namespace qor {
 

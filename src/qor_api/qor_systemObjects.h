@@ -3,7 +3,7 @@
 // with the names their implementations register under; and qor::GlyphBitmapInfo, the record in which
 // the system module hands out a rasterised glyph.
 //
-// The operation lists follow the convention of qor_object.h. No X header is included: the display
+// The operation lists follow the convention of qor_api_object.h. No X header is included: the display
 // is the Xlib struct, declared only, and a window id is the X resource id (an unsigned long).
 #ifndef QOR_API_SYSTEM_OBJECTS_H
 #define QOR_API_SYSTEM_OBJECTS_H
@@ -12,7 +12,7 @@
 #include "qor_api_image.h"
 #include "qor_geometry.h"
 #include "qor_math.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_threading.h"
 
 struct _XDisplay;

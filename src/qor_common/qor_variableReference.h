@@ -11,7 +11,7 @@
 #define QOR_VARIABLEREFERENCE_H
 
 #include "qor_log.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_valueTypes.h"
 
 #include <limits>

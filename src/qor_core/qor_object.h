@@ -7,7 +7,7 @@
 #include "qor_classGUIDs.h"
 #include "qor_copySource.h"
 #include "qor_log.h"
-#include "qor_object.h"
+#include "qor_api_object.h"
 #include "qor_serializer.h"
 
 #define QOR_DECLARE_OVERRIDE_OPERATION(result, name, parameters, arguments, qualifiers) \

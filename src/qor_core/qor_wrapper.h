@@ -13,7 +13,7 @@
 //         QOR_WRAPPER_SERIALIZABLE(W<Name>, <Name>)      // ... and for serialized implementations
 //     };
 //
-// The forwarders come from the interface's operation list (see qor_object.h); the members are
+// The forwarders come from the interface's operation list (see qor_api_object.h); the members are
 // defined in the class body so that their logged signatures name the wrapper class itself.
 #ifndef QOR_CORE_WRAPPER_H
 #define QOR_CORE_WRAPPER_H

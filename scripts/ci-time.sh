@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Times CI as the smallest CI machine runs it: clones the committed tree (HEAD) into a temporary
+# folder and runs .ci/run there confined to two cores (taskset), with CI=true. Prints the time of
+# each phase (package check, build, tests) and the total.
+#   scripts/ci-time.sh            two cores, the compiler cache as it is (a warm-cache figure)
+#   scripts/ci-time.sh --cold     two cores and an empty compiler cache of its own (from nothing)
+#   CORES=0-3 scripts/ci-time.sh  other cores
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cores=${CORES:-0,1}
+work=$(mktemp -d /tmp/pallimex-ci.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+git clone -q "$top" "$work/main"
+if [ "${1:-}" = "--cold" ]; then
+  export CCACHE_DIR="$work/ccache"
+fi
+start=$SECONDS
+status=0
+(cd "$work/main" && CI=true taskset -c "$cores" bash .ci/run) >"$work/ci.log" 2>&1 || status=$?
+total=$((SECONDS - start))
+grep -E '^phase: ' "$work/ci.log" || true
+tail -5 "$work/ci.log" | grep -E 'tests passed|tests failed' || true
+echo "ci: exit $status, total $total s ($((total / 60)) min $((total % 60)) s) on cores $cores"
+if [ "$status" -ne 0 ]; then
+  cp "$work/ci.log" "$top/ci-time.log"
+  echo "the full log is in ci-time.log"
+fi
+exit "$status"
