@@ -2,7 +2,7 @@
 # Builds the libFuzzer harnesses of tests/fuzz (clang-14, AddressSanitizer, coverage) in build-fuzz
 # and runs each one on a scratch copy of its committed seeds.
 #
-#   scripts/run-fuzz.sh                 the short deterministic run of the test script (fixed seed,
+#   scripts/run-fuzz.sh                 the short deterministic pass (make fuzz; fixed seed,
 #                                       a fixed number of inputs per harness, 20 s at most each)
 #   scripts/run-fuzz.sh SECONDS [NAME]  a longer run: every harness (or fuzz_NAME) for SECONDS each,
 #                                       with a random seed; the corpus grows in build-fuzz/corpus
