@@ -414,3 +414,28 @@ TEST_F(ObjectVariables, DamagedCompressedBytesFailTheLoad)
     EXPECT_EQ(nullptr, loaded);
     EXPECT_NE(std::string::npos, log.find("The object cannot be deserialized from data: bad data format"));
 }
+
+// ---- cut documents
+
+// A text document cut anywhere loads as a failure or, when only trailing blanks were cut, as the
+// whole document: never as an object with some fields at their defaults.
+TEST_F(ObjectVariables, EveryCutOfATextDocumentFailsOrIsTheWholeDocument)
+{
+    TestHolder* holder = makeRichHolder();
+    for (const char* format : {"xml", "json"}) {
+        SCOPED_TRACE(format);
+        qor::Array<unsigned char> document;
+        ASSERT_TRUE(qor_saveToData(holder, document, format, 1, ""));
+        const Bytes whole = toBytes(document);
+        for (size_t cut = 0; cut < whole.size(); ++cut) {
+            qor::IObject* loaded = nullptr;
+            logOf([&] { loaded = qor_loadFromData(toArray(Bytes(whole.begin(), whole.begin() + cut)), format, ""); });
+            if (loaded == nullptr) continue;
+            qor::Array<unsigned char> saved;
+            EXPECT_TRUE(qor_saveToData(loaded, saved, format, 1, ""));
+            EXPECT_EQ(whole, toBytes(saved)) << "the first " << cut << " bytes loaded";
+            loaded->release();
+        }
+    }
+    holder->release();
+}
