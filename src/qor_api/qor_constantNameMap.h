@@ -1,8 +1,13 @@
 // qor::ConstantNameMap: the two-way map between the values of an enumeration (or of a few named
 // constants) and their upper-case names, as the name callbacks of the serializers use it.
 //
-// Built once from a table, in a function-local static (thread-safe one-time initialisation), and
-// never changed afterwards: lookups need no lock.
+// Built once from a table, in a function-local static (thread-safe one-time initialisation, also
+// when several threads make their first call together), and never changed afterwards: lookups need
+// no lock. A map that conversions may reach from other static destructors is made with new and
+// never destroyed:
+//
+//     static const ConstantNameMap<unsigned char>& map = *new ConstantNameMap<unsigned char>(entries);
+//     return map.convert(name, value, nameToValue);
 #ifndef QOR_API_CONSTANT_NAME_MAP_H
 #define QOR_API_CONSTANT_NAME_MAP_H
 
@@ -23,13 +28,18 @@ public:
     };
 
     template <size_t N>
-    explicit ConstantNameMap(const Entry (&entries)[N])
+    explicit ConstantNameMap(const Entry (&entries)[N]) : ConstantNameMap(entries, N)
+    {
+    }
+
+    // A table built at run time; it is copied, so it need not outlive the map.
+    ConstantNameMap(const Entry* entries, size_t count)
     {
         // A name or value listed twice keeps its first entry.
-        for (const Entry& entry : entries) {
-            const String name(entry.m_name);
-            m_nameToValue.pushBack(name, entry.m_value, nullptr);
-            m_valueToName.pushBack(entry.m_value, name, nullptr);
+        for (size_t index = 0; index < count; ++index) {
+            const String name(entries[index].m_name);
+            m_nameToValue.pushBack(name, entries[index].m_value, nullptr);
+            m_valueToName.pushBack(entries[index].m_value, name, nullptr);
         }
     }
 

@@ -11,7 +11,13 @@
 // Reading is bounded: object nesting, nested documents included, stops at
 // QOR_MAX_OBJECT_NESTING_DEPTH per thread with a WARNING and a failed read, so that a deep or
 // self-referring document fails cleanly. The class named by the data must implement the interface
-// the caller expects; otherwise it is released and the caller's forced type (if any) is used.
+// the caller expects; otherwise it is released and the caller's forced type (if any) is used. An
+// object that is then not created is stepped over where the format can (the text formats and
+// qbf); the raw format has no lengths to step over it, so there the read fails with a WARNING.
+//
+// Arrays (of objects or records) are all or nothing: a failed read hands out nothing and leaves
+// the caller's array as it was. Items are appended to a growable array and written in place over
+// an array bound to fixed-size data, which must have room for them all.
 //
 // Records (T) provide writeSerialized(ISerializer*, bool_t headerPass, bool_t& headerFlag) and
 // readSerialized(IDeserializer*), and have a name from qor_getNameAssociatedToType<T>.
@@ -19,6 +25,7 @@
 #define QOR_API_SERIALIZER_OBJECTS_H
 
 #include "qor_api_core.h"
+#include "qor_log.h"
 #include "qor_memory.h"
 #include "qor_rawType.h"
 #include "qor_serializer.h"
@@ -65,13 +72,33 @@ bool_t writeNullObjectItem(ISerializer* serializer, uint32_t index);
 
 // The object variable name: on success with found set, object is a new object (owned by the
 // caller) that implements the interface; a null reference, an absent variable or an unknown class
-// without forced type give found = 0 and leave object untouched. On failure nothing is handed out.
+// without forced type (in a format that can step over it) give found = 0 and leave object
+// untouched. On failure nothing is handed out.
 bool_t readObjectVariable(IDeserializer* deserializer, const String& name, bool_t& found, IObject*& object,
                           const String& forceType, ObjectInterfaceTest_FUNC isExpected);
-// The array of objects name: the items in order (null entries for null items), appended as they
-// arrive; on failure the items read so far stay in objects.
+// The array of objects name: the items in order (null entries for null items), stored into
+// objects once all were read (see storeReadItems); on failure objects is left as it was.
 bool_t readObjectArray(IDeserializer* deserializer, const String& name, bool_t& found, Array<IObject*>& objects,
                        const String& forceType, ObjectInterfaceTest_FUNC isExpected);
+
+// Stores the items of a completed array read into values: appended to a growable array, written
+// in place from the start of an array bound to fixed-size data. More items than fixed-size data
+// holds is a WARNING and false, with values as it was.
+template <class T>
+bool_t storeReadItems(const String& name, Array<T>& values, const Array<T>& items)
+{
+    if (!values.isFixedSizeDataBound()) {
+        values.pushBackRange(items.getData(), items.getSize());
+        return 1;
+    }
+    if (items.getSize() > values.getSize()) {
+        QOR_LOG_WARNING("The array %s holds %lu items, more than the %lu of its fixed storage", name.m_data,
+                        items.getSize(), values.getSize());
+        return 0;
+    }
+    for (unsigned long index = 0; index < items.getSize(); ++index) values[index] = items[index];
+    return 1;
+}
 
 // ---- objects
 
@@ -144,14 +171,14 @@ bool_t readSingleObject(IDeserializer* deserializer, const String& name, bool_t&
 // Reads an array of objects: *count entries in a new block (qor_malloc; the caller frees it with
 // qor_free, and releases the objects), null when there are none. The block is sized by the items
 // that really arrived, never by a count read from the data. Absent: found = 0, outputs untouched.
-// On failure the items read so far are handed out all the same.
+// On failure nothing is handed out and the outputs are untouched.
 template <class T>
 bool_t readMultipleObjects(IDeserializer* deserializer, const String& name, bool_t& found, uint32_t* count,
                            T*** objects, const String& forceType)
 {
     Array<IObject*> items;
-    const bool_t result = readObjectArray(deserializer, name, found, items, forceType, &isObjectOfInterface<T>);
-    if (!found) return result;
+    if (!readObjectArray(deserializer, name, found, items, forceType, &isObjectOfInterface<T>)) return 0;
+    if (!found) return 1;
     const uint32_t itemCount = static_cast<uint32_t>(items.getSize());
     T** block = nullptr;
     if (itemCount != 0) {
@@ -161,7 +188,7 @@ bool_t readMultipleObjects(IDeserializer* deserializer, const String& name, bool
     }
     *count = itemCount;
     *objects = block;
-    return result;
+    return 1;
 }
 
 // ---- value records (structure types)
@@ -254,9 +281,9 @@ bool_t writeMultipleStructureTypeVariables(ISerializer* serializer, const String
     return 1;
 }
 
-// Reads an array of records and appends them to values, in order, once every item was read: a
-// failed read appends nothing. Items the data lacks are left out; the count read never sizes
-// anything. The array is closed also after a failed item.
+// Reads an array of records and stores them into values, in order, once every item was read (see
+// storeReadItems): a failed read changes nothing. Items the data lacks are left out; the count
+// read never sizes anything. The array is closed also after a failed item.
 template <class T>
 bool_t readMultipleStructureTypeVariables(IDeserializer* deserializer, const String& name, bool_t& found,
                                           Array<T>& values)
@@ -277,9 +304,7 @@ bool_t readMultipleStructureTypeVariables(IDeserializer* deserializer, const Str
         if (result) items.pushBack(item);
     }
     deserializer->endReadMultipleVariables(RAW_TYPE_STRUCTURE);
-    if (!result) return 0;
-    for (unsigned long index = 0; index < items.getSize(); ++index) values.pushBack(items[index]);
-    return 1;
+    return result && storeReadItems(name, values, items);
 }
 
 } // namespace qor

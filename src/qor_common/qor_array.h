@@ -169,6 +169,17 @@ public:
         // The model that refuses every resize must refuse before the hole is filled, or items are lost.
         if (m_allocCondition == ALLOC_CONDITION_FOLLOW_SIZE && isDoublingStep())
             return 0;
+        // Likewise a smaller block the model asks for is taken before any item moves: a refused
+        // block leaves the array as it was.
+        const unsigned long newSize = m_size - count;
+        const unsigned long capacity =
+            m_allocCondition == ALLOC_CONDITION_GROW_ONLY ? m_allocatedSize : computeCapacity(newSize);
+        T* block = nullptr;
+        if (capacity != m_allocatedSize && capacity != 0) {
+            block = reallocNewArray<T>(m_allocator, nullptr, 0, capacity);
+            if (block == nullptr)
+                return 0;
+        }
         const unsigned long end = index + count;
         if (end < m_size) {
             const unsigned long tail = m_size - end;
@@ -177,7 +188,14 @@ public:
             else
                 copyItems(m_data + index, m_data + end, tail);
         }
-        return resize(m_size - count, 0, 0);
+        if (block == nullptr)
+            return resize(newSize, 0, 0);  // keeps or frees the block: cannot fail
+        copyItems(block, m_data, newSize);
+        freeNewArray(m_allocator, m_data, m_allocatedSize);
+        m_data = block;
+        m_allocatedSize = capacity;
+        m_size = newSize;
+        return 1;
     }
 
     // Appends `count` items; a null source only grows the array.

@@ -1,7 +1,7 @@
 // Name tables, name maps, getters and name lists of the anchor, placement and axis enumerations.
 #include "qor_geometryAnchors.h"
 
-#include "qor_hashmap.h"
+#include "qor_constantNameMap.h"
 #include "qor_list.h"
 
 namespace {
@@ -70,48 +70,18 @@ static_assert(sizeof(SIZE_DEPTH_NAMES) / sizeof(SIZE_DEPTH_NAMES[0]) == qor::SIZ
 static_assert(static_cast<unsigned int>(qor::PositionXAnchorEnum::V_SEPARATOR_16) == 31, "x enum");
 static_assert(static_cast<unsigned int>(qor::SizeDepthAnchorEnum::D_SEPARATOR_16) == 37, "depth enum");
 
-// The two maps of one enumeration. Built completely inside the constructor of a function-local
-// static (a thread-safe one-time initialisation) and only read afterwards, so lookups need no lock.
-// Never destroyed: conversions may run from other static destructors.
-class AnchorNameMap {
-public:
-    // The name maps' texts are the getter texts except where `renamedValue` takes `renamedText`.
-    AnchorNameMap(const char* const* names, unsigned int count, unsigned int renamedValue, const char* renamedText) {
-        const char* mapNames[qor::SIZE_ANCHOR_COUNT];
-        for (unsigned int value = 0; value < count; ++value)
-            mapNames[value] = value == renamedValue ? renamedText : names[value];
-        m_nameToValue = qor::String::createMapOfStringCases(count, mapNames);
-        for (unsigned int value = 0; value < count; ++value)
-            m_valueToName.pushBack(static_cast<unsigned char>(value), qor::String(mapNames[value]), nullptr);
-    }
-
-    bool_t convert(qor::String& text, unsigned char& value, bool_t nameToValue) const {
-        if (nameToValue) {
-            // Exact whole-name lookup: the case table's "name[i]" form is not used by these maps.
-            qor::HashMap<qor::String, unsigned int>::iterator position = m_nameToValue->findConst(text);
-            if (position == m_nameToValue->endConst())
-                return 0;
-            value = static_cast<unsigned char>(position->m_second);
-            return 1;
-        }
-        qor::HashMap<unsigned char, qor::String>::iterator position = m_valueToName.findConst(value);
-        if (position == m_valueToName.endConst())
-            return 0;
-        text = position->m_second;
-        return 1;
-    }
-
-private:
-    qor::HashMap<qor::String, unsigned int>* m_nameToValue;
-    qor::HashMap<unsigned char, qor::String> m_valueToName;
-};
-
 const unsigned int NO_RENAMED_VALUE = 0xFFFFFFFF;
 
+// The name map of one enumeration: the getter texts, except where `renamedValue` takes
+// `renamedText`. Never destroyed: conversions may run from other static destructors.
 template <unsigned int Count>
-const AnchorNameMap& buildNameMap(const char* const (&names)[Count], unsigned int renamedValue = NO_RENAMED_VALUE,
-                                  const char* renamedText = nullptr) {
-    return *new AnchorNameMap(names, Count, renamedValue, renamedText);
+const qor::ConstantNameMap<unsigned char>& buildNameMap(const char* const (&names)[Count],
+                                                        unsigned int renamedValue = NO_RENAMED_VALUE,
+                                                        const char* renamedText = nullptr) {
+    qor::ConstantNameMap<unsigned char>::Entry entries[Count];
+    for (unsigned int value = 0; value < Count; ++value)
+        entries[value] = {value == renamedValue ? renamedText : names[value], static_cast<unsigned char>(value)};
+    return *new qor::ConstantNameMap<unsigned char>(entries, Count);
 }
 
 template <typename E, unsigned int Count> const char* getName(const char* const (&names)[Count], E value) {
@@ -129,32 +99,32 @@ template <unsigned int Count> void appendNames(const char* const (&names)[Count]
 namespace qor {
 
 bool_t constantMapCallbackPositionXAnchorEnum(String& text, unsigned char& value, bool_t nameToValue) {
-    static const AnchorNameMap& map = buildNameMap(POSITION_X_NAMES, 13, "RIGHT_MINUS_SIZE");
+    static const qor::ConstantNameMap<unsigned char>& map = buildNameMap(POSITION_X_NAMES, 13, "RIGHT_MINUS_SIZE");
     return map.convert(text, value, nameToValue);
 }
 
 bool_t constantMapCallbackPositionYAnchorEnum(String& text, unsigned char& value, bool_t nameToValue) {
-    static const AnchorNameMap& map = buildNameMap(POSITION_Y_NAMES);
+    static const qor::ConstantNameMap<unsigned char>& map = buildNameMap(POSITION_Y_NAMES);
     return map.convert(text, value, nameToValue);
 }
 
 bool_t constantMapCallbackPositionZAnchorEnum(String& text, unsigned char& value, bool_t nameToValue) {
-    static const AnchorNameMap& map = buildNameMap(POSITION_Z_NAMES);
+    static const qor::ConstantNameMap<unsigned char>& map = buildNameMap(POSITION_Z_NAMES);
     return map.convert(text, value, nameToValue);
 }
 
 bool_t constantMapCallbackSizeWidthAnchorEnum(String& text, unsigned char& value, bool_t nameToValue) {
-    static const AnchorNameMap& map = buildNameMap(SIZE_WIDTH_NAMES);
+    static const qor::ConstantNameMap<unsigned char>& map = buildNameMap(SIZE_WIDTH_NAMES);
     return map.convert(text, value, nameToValue);
 }
 
 bool_t constantMapCallbackSizeHeightAnchorEnum(String& text, unsigned char& value, bool_t nameToValue) {
-    static const AnchorNameMap& map = buildNameMap(SIZE_HEIGHT_NAMES);
+    static const qor::ConstantNameMap<unsigned char>& map = buildNameMap(SIZE_HEIGHT_NAMES);
     return map.convert(text, value, nameToValue);
 }
 
 bool_t constantMapCallbackSizeDepthAnchorEnum(String& text, unsigned char& value, bool_t nameToValue) {
-    static const AnchorNameMap& map = buildNameMap(SIZE_DEPTH_NAMES);
+    static const qor::ConstantNameMap<unsigned char>& map = buildNameMap(SIZE_DEPTH_NAMES);
     return map.convert(text, value, nameToValue);
 }
 

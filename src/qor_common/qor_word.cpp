@@ -2,7 +2,7 @@
 #include "qor_word.h"
 
 #include "qor_fieldLookup.h"
-#include "qor_lockedNameMap.h"
+#include "qor_constantNameMap.h"
 #include "qor_recordSerialization.h"
 
 #include <type_traits>
@@ -58,17 +58,17 @@ template <size_t N> void appendNames(const char* const (&names)[N], List<String>
 }
 
 // The name maps' tables; the placements carry the names of the geometry enumerations.
-const LockedNameMap::Entry HORIZONTAL_PLACEMENT_ENTRIES[] = {{"LEFT", 0}, {"RIGHT", 1}, {"CENTER", 2}};
-const LockedNameMap::Entry VERTICAL_PLACEMENT_ENTRIES[] = {{"TOP", 0}, {"BOTTOM", 1}, {"CENTER", 2}};
+const ConstantNameMap<unsigned char>::Entry HORIZONTAL_PLACEMENT_ENTRIES[] = {{"LEFT", 0}, {"RIGHT", 1}, {"CENTER", 2}};
+const ConstantNameMap<unsigned char>::Entry VERTICAL_PLACEMENT_ENTRIES[] = {{"TOP", 0}, {"BOTTOM", 1}, {"CENTER", 2}};
 #define QOR_TEXT_MAP_ENTRY(enumerator, name) {name, static_cast<unsigned char>(Enumeration::enumerator)},
 template <typename Enumeration> struct MapEntries;
 template <> struct MapEntries<TextPageTypeEnum> {
     using Enumeration = TextPageTypeEnum;
-    static constexpr LockedNameMap::Entry entries[] = {QOR_TEXT_PAGE_TYPES(QOR_TEXT_MAP_ENTRY)};
+    static constexpr ConstantNameMap<unsigned char>::Entry entries[] = {QOR_TEXT_PAGE_TYPES(QOR_TEXT_MAP_ENTRY)};
 };
 template <> struct MapEntries<EllipsisTypeEnum> {
     using Enumeration = EllipsisTypeEnum;
-    static constexpr LockedNameMap::Entry entries[] = {QOR_ELLIPSIS_TYPES(QOR_TEXT_MAP_ENTRY)};
+    static constexpr ConstantNameMap<unsigned char>::Entry entries[] = {QOR_ELLIPSIS_TYPES(QOR_TEXT_MAP_ENTRY)};
 };
 #undef QOR_TEXT_MAP_ENTRY
 
@@ -117,23 +117,25 @@ VariableReferenceAbstract* resolveSkipPosition(TextPage& page, const String& res
 
 // Each map over its table: created on first use and never destroyed.
 bool_t constantMapCallbackHorizontalPlacementEnum(String& name, unsigned char& value, unsigned char nameToValue) {
-    static LockedNameMap* const map = new LockedNameMap(HORIZONTAL_PLACEMENT_ENTRIES);
-    return map->convert(name, value, nameToValue);
+    static const ConstantNameMap<unsigned char>& map = *new ConstantNameMap<unsigned char>(HORIZONTAL_PLACEMENT_ENTRIES);
+    return map.convert(name, value, nameToValue);
 }
 
 bool_t constantMapCallbackVerticalPlacementEnum(String& name, unsigned char& value, unsigned char nameToValue) {
-    static LockedNameMap* const map = new LockedNameMap(VERTICAL_PLACEMENT_ENTRIES);
-    return map->convert(name, value, nameToValue);
+    static const ConstantNameMap<unsigned char>& map = *new ConstantNameMap<unsigned char>(VERTICAL_PLACEMENT_ENTRIES);
+    return map.convert(name, value, nameToValue);
 }
 
 bool_t constantMapCallbackTextPageTypeEnum(String& name, unsigned char& value, unsigned char nameToValue) {
-    static LockedNameMap* const map = new LockedNameMap(MapEntries<TextPageTypeEnum>::entries);
-    return map->convert(name, value, nameToValue);
+    static const ConstantNameMap<unsigned char>& map =
+        *new ConstantNameMap<unsigned char>(MapEntries<TextPageTypeEnum>::entries);
+    return map.convert(name, value, nameToValue);
 }
 
 bool_t constantMapCallbackEllipsisTypeEnum(String& name, unsigned char& value, unsigned char nameToValue) {
-    static LockedNameMap* const map = new LockedNameMap(MapEntries<EllipsisTypeEnum>::entries);
-    return map->convert(name, value, nameToValue);
+    static const ConstantNameMap<unsigned char>& map =
+        *new ConstantNameMap<unsigned char>(MapEntries<EllipsisTypeEnum>::entries);
+    return map.convert(name, value, nameToValue);
 }
 
 // ---- FontDescription

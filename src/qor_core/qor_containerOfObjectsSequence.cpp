@@ -20,20 +20,21 @@ bool_t writeSequenceItems(ISerializer* serializer, bool_t propertyPass, bool_t h
 }
 
 // Reads "objects" and hands each item (with the reference the reader made) to append, in order.
-// Items read before a failure are handed over as well, so none is lost.
+// A failed read hands over nothing.
 template <class Append>
 bool_t readSequenceItems(IDeserializer* deserializer, Append append)
 {
     bool_t found = 0;
     uint32_t count = 0;
     IObject** items = nullptr;
-    const bool_t result = readMultipleObjects<IObject>(deserializer, containerKeys::objects(), found, &count, &items,
-                                                       String::getConstEmpty());
+    if (!readMultipleObjects<IObject>(deserializer, containerKeys::objects(), found, &count, &items,
+                                      String::getConstEmpty()))
+        return 0;
     if (found) {
         append(items, count);
         if (items != nullptr) qor_free(items);
     }
-    return result;
+    return 1;
 }
 
 } // namespace

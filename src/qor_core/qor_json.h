@@ -82,6 +82,15 @@ public:
     // Deepest nesting of objects and arrays; each level is one recursion.
     static constexpr unsigned int MAX_DEPTH = 512;
 
+    // How the current parse met the end of its input. The innermost level that meets it judges;
+    // the enclosing levels only return.
+    enum InputEndEnum {
+        INPUT_END_NOT_MET,
+        INPUT_END_STOPPED,   // invalid or too deep data stopped the parse: the tree built so far stays
+        INPUT_END_COMPLETE,  // no object, array or string was open
+        INPUT_END_CUT,       // an object, array or string was still open: the parse fails
+    };
+
     JsonParser();
     ~JsonParser() override;
 
@@ -119,6 +128,7 @@ private:
 
     // Levels currently open; the one past MAX_DEPTH stops the parse like invalid input.
     unsigned int m_depth;
+    InputEndEnum m_inputEnd;
 };
 
 class JsonSerializer : public Serializer {

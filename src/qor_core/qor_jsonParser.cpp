@@ -31,14 +31,31 @@ bool_t startsUnquotedValue(char c)
     return (c >= '0' && c <= '9') || c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// The first level of a parse to meet the end of its input says how it ended.
+void meetInputEnd(JsonParser::InputEndEnum& inputEnd, JsonParser::InputEndEnum how)
+{
+    if (inputEnd == JsonParser::INPUT_END_NOT_MET)
+        inputEnd = how;
+}
+
 // The cursor of one parseElement or parseElementArray call, with the state that is local to it:
 // the quote and escape flags and the run being collected. Moves never form a pointer past `end`.
+// A nested level, or one inside quotes, that leaves at the end of the input was cut there.
 class JsonScan {
 public:
-    JsonScan(const char*& cursor, const char* end)
-        : m_cursor(cursor), m_end(end), m_inQuotes(0), m_escape(0), m_runStart(nullptr), m_runLength(0)
+    JsonScan(const char*& cursor, const char* end, JsonParser::InputEndEnum& inputEnd, bool_t nested)
+        : m_cursor(cursor), m_end(end), m_inQuotes(0), m_escape(0), m_runStart(nullptr), m_runLength(0),
+          m_inputEnd(inputEnd), m_nested(nested)
     {
     }
+    ~JsonScan()
+    {
+        if (m_cursor >= m_end)
+            meetInputEnd(m_inputEnd,
+                         m_nested || m_inQuotes ? JsonParser::INPUT_END_CUT : JsonParser::INPUT_END_COMPLETE);
+    }
+    JsonScan(const JsonScan&) = delete;
+    JsonScan& operator=(const JsonScan&) = delete;
 
     // Reads the character at the cursor; false (cursor at the end) when the input ends first.
     bool_t atCharacter()
@@ -86,7 +103,11 @@ public:
         m_runLength = 0;
         return view;
     }
-    void stopAtEnd() { m_cursor = m_end; }
+    void stopAtEnd()
+    {
+        meetInputEnd(m_inputEnd, JsonParser::INPUT_END_STOPPED);
+        m_cursor = m_end;
+    }
 
     const char*& m_cursor;
     const char* const m_end;
@@ -98,6 +119,8 @@ private:
     size_t m_runLength;
     char m_character = 0;
     size_t m_length = 0;
+    JsonParser::InputEndEnum& m_inputEnd;
+    const bool_t m_nested;
 };
 
 enum MemberState { BEFORE_NAME, IN_NAME, BEFORE_VALUE, IN_VALUE, AFTER_VALUE };
@@ -120,7 +143,8 @@ void JsonParserReserved::copy_Backwards(const IJsonParser* source)
 
 // ---- identity and lifecycle
 
-JsonParser::JsonParser() : m_elementTree(nullptr), m_jsonParserReserved(nullptr), m_depth(0)
+JsonParser::JsonParser()
+    : m_elementTree(nullptr), m_jsonParserReserved(nullptr), m_depth(0), m_inputEnd(INPUT_END_NOT_MET)
 {
     m_jsonParserReserved = new JsonParserReserved(this);
     JsonParser::init_This();
@@ -136,6 +160,7 @@ void JsonParser::init_This()
 {
     m_elementTree = nullptr;
     m_depth = 0;
+    m_inputEnd = INPUT_END_NOT_MET;
 }
 
 void JsonParser::release_This()
@@ -215,12 +240,19 @@ bool_t JsonParser::parse()
     }
     m_elementTree = new JsonElement();
     m_depth = 0;
+    m_inputEnd = INPUT_END_NOT_MET;
     const char* cursor = reinterpret_cast<const char*>(m_inputData->getData());
     const size_t size = m_inputData->getSize();
     if (size == 0 || cursor == nullptr)
         return 1;
     // The document is the members of an object whose opening brace is not written.
     parseElement(cursor, cursor + size, m_elementTree);
+    // A truncated document must not pass for a complete one.
+    if (m_inputEnd == INPUT_END_CUT) {
+        QOR_LOG_WARNING("The input ends inside an open object, array or string. Unable to parse json");
+        JsonParser::release_This();
+        return 0;
+    }
     return 1;
 }
 
@@ -228,11 +260,13 @@ JsonElement* JsonParser::parseNested(const char*& cursor, const char* end, const
 {
     if (m_depth >= MAX_DEPTH) {
         QOR_LOG_WARNING("Nesting deeper than %u levels. Unable to parse json", MAX_DEPTH);
+        meetInputEnd(m_inputEnd, INPUT_END_STOPPED);
         cursor = end;
         return nullptr;
     }
     // Step over the bracket; an element cut off right there is not attached.
     if (static_cast<size_t>(end - cursor) <= 1) {
+        meetInputEnd(m_inputEnd, INPUT_END_CUT);
         cursor = end;
         return nullptr;
     }
@@ -250,7 +284,7 @@ JsonElement* JsonParser::parseNested(const char*& cursor, const char* end, const
 
 void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement* element)
 {
-    JsonScan scan(cursor, end);
+    JsonScan scan(cursor, end, m_inputEnd, m_depth > 0);
     MemberState state = BEFORE_NAME;
     WrappedString name;
 
@@ -368,7 +402,7 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
 
 void JsonParser::parseElementArray(const char*& cursor, const char* end, JsonElement* element)
 {
-    JsonScan scan(cursor, end);
+    JsonScan scan(cursor, end, m_inputEnd, m_depth > 0);
     bool_t afterItem = 0;
 
     while (scan.atCharacter()) {

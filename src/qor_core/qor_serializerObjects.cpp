@@ -230,19 +230,35 @@ IObject* resolveObjectRead(IDeserializer* deserializer, IObject* object, ObjectI
     return resolved;
 }
 
+// Whether the deserializer can step over an object it does not create: the text formats step over
+// an element and qbf jumps by its schema, but a positional binary format without one has no
+// lengths, and every later value would be read from the object's bytes.
+bool_t canStepOverObjects(const IDeserializer* deserializer)
+{
+    return !deserializer->isBinaryFormat() || deserializer->isHeaderDependant();
+}
+
 // Creates the object the current class name gives, reads it and closes the bracket with end;
 // stand-ins are then resolved. created receives the object (null for none, found then cleared).
 template <typename End>
 bool_t readObjectBracketed(IDeserializer* deserializer, bool_t& found, IObject*& created, const String& forceType,
                            ObjectInterfaceTest_FUNC isExpected, End end)
 {
-    created = createObjectToRead(deserializer->getLastClassName(), forceType, isExpected);
-    const bool_t read = created == nullptr || created->readSerialized(deserializer);
-    end();
+    const String className(deserializer->getLastClassName());
+    created = createObjectToRead(className, forceType, isExpected);
     if (created == nullptr) {
+        end();
+        if (!canStepOverObjects(deserializer)) {
+            QOR_LOG_WARNING("Unable to read the object of class %s: it is not created and the data cannot be "
+                            "stepped over",
+                            className.m_data);
+            return 0;
+        }
         found = 0;
         return 1;
     }
+    const bool_t read = created->readSerialized(deserializer);
+    end();
     if (!read) {
         created->release();
         created = nullptr;
@@ -370,9 +386,10 @@ bool_t readObjectArray(IDeserializer* deserializer, const String& name, bool_t& 
     deserializer = getTopLevelDeserializer(deserializer);
     if (!deserializer->beginReadMultipleVariables(name, found, nullptr)) return 0;
     if (!found) return 1;
-    // The count comes from the data: items are appended as they arrive, and a count the data
+    // The count comes from the data: items are collected as they arrive, and a count the data
     // cannot hold ends at the first item that is not there.
     const uint32_t count = deserializer->getLastCount();
+    Array<IObject*> items;
     bool_t result = 1;
     for (uint32_t index = 0; index < count && result; ++index) {
         bool_t itemFound = 0;
@@ -392,10 +409,13 @@ bool_t readObjectArray(IDeserializer* deserializer, const String& name, bool_t& 
                 result = 0;
             }
         }
-        if (result) objects.pushBack(item);
+        if (result) items.pushBack(item);
     }
     deserializer->endReadMultipleVariables(RAW_TYPE_OBJECT);
-    return result;
+    if (result && storeReadItems(name, objects, items)) return 1;
+    for (unsigned long index = 0; index < items.getSize(); ++index)
+        if (items[index] != nullptr) items[index]->release();
+    return 0;
 }
 
 } // namespace qor

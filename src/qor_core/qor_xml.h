@@ -66,6 +66,8 @@ public:
     XmlParserReserved* m_xmlParserReserved;
     // Open elements above the one being parsed.
     unsigned int m_depth;
+    // Set when the input of the current parse ends inside a tag or an open element.
+    bool_t m_inputCut;
 
 private:
     XmlParser(const XmlParser&) = delete;

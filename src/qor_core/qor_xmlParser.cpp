@@ -48,7 +48,7 @@ void XmlParserReserved::copy_Backwards(const IXmlParser* source)
                            [this](const XmlParser* resolved) { m_object->XmlParser::copy_Backwards(resolved); });
 }
 
-XmlParser::XmlParser() : m_elementTree(nullptr), m_xmlParserReserved(nullptr), m_depth(0)
+XmlParser::XmlParser() : m_elementTree(nullptr), m_xmlParserReserved(nullptr), m_depth(0), m_inputCut(0)
 {
     m_xmlParserReserved = new XmlParserReserved(this);
     XmlParser::init_This();
@@ -64,6 +64,7 @@ void XmlParser::init_This()
 {
     m_elementTree = nullptr;
     m_depth = 0;
+    m_inputCut = 0;
 }
 
 void XmlParser::release_This()
@@ -140,6 +141,7 @@ bool_t XmlParser::parse()
     }
     m_elementTree = new XmlElement();
     m_depth = 0;
+    m_inputCut = 0;
     const char* cursor = reinterpret_cast<const char*>(input->getData());
     const char* end = cursor + (cursor != nullptr ? input->getSize() : 0);
     bool_t endFlag = cursor >= end ? 1 : 0;
@@ -149,6 +151,12 @@ bool_t XmlParser::parse()
             m_elementTree->pushBack(element->getName(), element);
             element->release();
         }
+    }
+    // A truncated document must not pass for a complete one.
+    if (m_inputCut) {
+        QOR_LOG_WARNING("The input ends inside an open element or tag. Unable to parse xml");
+        XmlParser::release_This();
+        return 0;
     }
     return 1;
 }
@@ -161,13 +169,17 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
     Run run;
     WrappedString attributeName;
     bool selfClosing = false;
+    // The input ends here: the document is cut when a tag or an enclosing element is still open.
+    auto inputEnds = [&]() {
+        cursor = end;
+        endFlag = 1;
+        if (element != nullptr || parent != nullptr) m_inputCut = 1;
+        return element;
+    };
 
     // The start tag, up to ">" or the closing mark.
     for (;;) {
-        if (cursor >= end) {
-            endFlag = 1;
-            return element;
-        }
+        if (cursor >= end) return inputEnds();
         const size_t length = utf8CharacterLength((unsigned char)*cursor);
         if (length == 0) {
             QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse xml");
@@ -175,12 +187,8 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             if (element != nullptr) element->release();
             return nullptr;
         }
-        if ((size_t)(end - cursor) < length) {
-            // A character cut by the end of the input ends it like any other end.
-            cursor = end;
-            endFlag = 1;
-            return element;
-        }
+        // A character cut by the end of the input ends it like any other end.
+        if ((size_t)(end - cursor) < length) return inputEnds();
         const char* character = cursor;
         const int c = length == 1 ? (unsigned char)*character : -1;
         cursor += length;
@@ -266,10 +274,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
 
         if (selfClosing) {
             // The character after the closing mark (normally ">") goes with it.
-            if (cursor >= end) {
-                endFlag = 1;
-                return element;
-            }
+            if (cursor >= end) return inputEnds();
             const size_t next = utf8CharacterLength((unsigned char)*cursor);
             if (next == 0) {
                 QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse xml");
@@ -277,11 +282,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
                 element->release();
                 return nullptr;
             }
-            if ((size_t)(end - cursor) < next) {
-                cursor = end;
-                endFlag = 1;
-                return element;
-            }
+            if ((size_t)(end - cursor) < next) return inputEnds();
             cursor += next;
             return element;
         }

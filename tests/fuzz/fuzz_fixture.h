@@ -14,6 +14,7 @@
 #include "qor_object.h"
 #include "qor_objectReference.h"
 #include "qor_serializerObjects.h"
+#include "../support/qor_test_heldObjectForms.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -174,10 +175,8 @@ struct KindFields {
     qor::Array<T> m_multiple;
 };
 
-class FuzzFixture : public qor::Object {
+class FuzzFixture : public qor::Object, public qorTest::HeldObjectForms {
 public:
-    FuzzFixture() = default;
-    ~FuzzFixture() override { releaseHeld(); }
 
     static const qor::String& className()
     {
@@ -213,10 +212,6 @@ public:
     {
         return qor::runWritePasses(serializer, [&](bool_t propertyPass) {
             if (!Object::writeSerialized_This(serializer, propertyPass, headerPass, flag)) return bool_t(0);
-            const uint32_t count = static_cast<uint32_t>(m_items.size());
-            qor::IObject** items = m_items.empty() ? nullptr : m_items.data();
-            const uint32_t recordCount = static_cast<uint32_t>(m_records.size());
-            const qor::ObjectNameReference* records = m_records.empty() ? nullptr : m_records.data();
             if (headerPass) {
 #define QOR_FUZZ_DECLARE_SINGLE(X, word, type, code, width) \
     if (!m_##word.declareSingle(serializer, flag)) return bool_t(0);
@@ -226,11 +221,7 @@ public:
     if (!m_##word.declareElements(serializer, flag)) return bool_t(0);
                 QOR_KINDS(QOR_FUZZ_DECLARE_ELEMENTS, )
 #undef QOR_FUZZ_DECLARE_ELEMENTS
-                return bool_t(qor::writeHeaderSingleObject(serializer, "child", m_child, flag) &&
-                              qor::writeHeaderMultipleObjects(serializer, "items", count, items, flag) &&
-                              qor::writeHeaderSingleStructureTypeVariable(serializer, "record", m_record, flag) &&
-                              qor::writeHeaderMultipleStructureTypeVariables(serializer, "records", recordCount,
-                                                                             records, flag));
+                return declareHeld(serializer, flag);
             }
             if (qor::isSingleValuePass(serializer, propertyPass)) {
 #define QOR_FUZZ_WRITE_SINGLE(X, word, type, code, width) \
@@ -243,10 +234,7 @@ public:
     if (!m_##word.writeElements(serializer)) return bool_t(0);
             QOR_KINDS(QOR_FUZZ_WRITE_ELEMENTS, )
 #undef QOR_FUZZ_WRITE_ELEMENTS
-            return bool_t(qor::writeSingleObject(serializer, "child", m_child) &&
-                          qor::writeMultipleObjects(serializer, "items", count, items) &&
-                          qor::writeSingleStructureTypeVariable(serializer, "record", m_record, 0) &&
-                          qor::writeMultipleStructureTypeVariables(serializer, "records", recordCount, records));
+            return writeHeld(serializer);
         });
     }
 
@@ -263,54 +251,12 @@ public:
     if (!m_##word.readElements(deserializer)) return 0;
         QOR_KINDS(QOR_FUZZ_READ_ELEMENTS, )
 #undef QOR_FUZZ_READ_ELEMENTS
-        bool_t found = 0;
-        qor::IObject* child = nullptr;
-        if (!qor::readSingleObject<qor::IObject>(deserializer, "child", found, &child, "")) return 0;
-        if (found) m_child = child;
-        uint32_t count = 0;
-        qor::IObject** items = nullptr;
-        const bool_t itemsRead =
-            qor::readMultipleObjects<qor::IObject>(deserializer, "items", found, &count, &items, "");
-        if (found) m_items.assign(items, items + count);
-        qor_free(items);
-        if (!itemsRead) return 0;
-        if (!qor::readSingleStructureTypeVariable(deserializer, "record", found, m_record)) return 0;
-        if (!deserializer->beginReadMultipleVariables("records", found, nullptr)) return 0;
-        if (!found) return 1;
-        const uint32_t recordCount = deserializer->getLastCount();
-        bool_t result = 1;
-        for (uint32_t index = 0; index < recordCount && result; ++index) {
-            bool_t itemFound = 0;
-            result = deserializer->beginReadSingleVariableItem(index, itemFound);
-            if (result && itemFound) {
-                qor::ObjectNameReference record;
-                result = record.readSerialized(deserializer);
-                deserializer->endReadSingleVariableItem();
-                m_records.push_back(record);
-            }
-        }
-        deserializer->endReadMultipleVariables(qor::RAW_TYPE_STRUCTURE);
-        return result;
+        return readHeld(deserializer);
     }
 
 #define QOR_FUZZ_FIELDS(X, word, type, code, width) KindFields<code> m_##word;
     QOR_KINDS(QOR_FUZZ_FIELDS, )
 #undef QOR_FUZZ_FIELDS
-    qor::IObject* m_child = nullptr;
-    std::vector<qor::IObject*> m_items;
-    qor::FileFormatHeader m_record;
-    std::vector<qor::ObjectNameReference> m_records;
-
-private:
-    void releaseHeld()
-    {
-        if (m_child != nullptr) m_child->release();
-        m_child = nullptr;
-        for (qor::IObject* item : m_items)
-            if (item != nullptr) item->release();
-        m_items.clear();
-        m_records.clear();
-    }
 };
 
 // Every harness starts this: application data with the core module started and the fixture

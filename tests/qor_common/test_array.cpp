@@ -542,6 +542,23 @@ TEST_F(ArrayTest, AllocatorRefusalLeavesTheArrayUnchanged) {
     EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees);
 }
 
+TEST_F(ArrayTest, RefusedShrinkingRemoveChangesNothing) {
+    qor::Allocator allocator = CountingAllocator::record();
+    qor::Array<int> array;
+    array.setAllocatorUnsafe(&allocator);
+    fill(array, {0, 1, 2, 3, 4});
+    CountingAllocator::s_refuse = true;
+    EXPECT_FALSE(array.remove(0, 2, 0)) << "three items want a block of 4 instead of 8";
+    EXPECT_EQ(contents(array), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(array.getAllocatedSize(), 8u);
+    CountingAllocator::s_refuse = false;
+    EXPECT_TRUE(array.remove(0, 2, 0));
+    EXPECT_EQ(contents(array), (std::vector<int>{3, 4, 2}));
+    EXPECT_EQ(array.getAllocatedSize(), 4u);
+    array.clear();
+    EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees);
+}
+
 // ---- randomized differential check against std::vector
 
 TEST_F(ArrayTest, RandomEditsMatchAVectorOracle) {

@@ -1,4 +1,4 @@
-#include "qor_lockedNameMap.h"
+#include "qor_constantNameMap.h"
 #include "qor_variableReference.h"
 #include "qor_word.h"
 
@@ -214,10 +214,15 @@ TEST(TextEnumerations, NamesListsAndNameMaps) {
     EXPECT_EQ("password", std::string(name.m_data));
 }
 
-TEST(LockedNameMap, ThreadsCallingFirstTogetherFillItOnce) {
-    static const LockedNameMap::Entry entries[] = {{"ZERO", 0}, {"ONE", 1}, {"TWO", 2}};
-    LockedNameMap map(entries);
-    EXPECT_EQ(0u, map.getFillCount());
+// The name maps are function-local statics: threads making their first call together all see the
+// one map, complete.
+bool_t convertZeroOneTwo(String& name, unsigned char& value, unsigned char nameToValue) {
+    static const ConstantNameMap<unsigned char>::Entry entries[] = {{"ZERO", 0}, {"ONE", 1}, {"TWO", 2}};
+    static const ConstantNameMap<unsigned char>& map = *new ConstantNameMap<unsigned char>(entries);
+    return map.convert(name, value, nameToValue);
+}
+
+TEST(ConstantNameMap, ThreadsCallingFirstTogetherSeeOneCompleteMap) {
 
     const int threadCount = 8;
     std::atomic<int> ready(0);
@@ -231,7 +236,7 @@ TEST(LockedNameMap, ThreadsCallingFirstTogetherFillItOnce) {
                 std::this_thread::yield();
             String name(t % 2 == 0 ? "TWO" : "");
             unsigned char value = static_cast<unsigned char>(t % 2 == 0 ? 0 : 1);
-            if (!map.convert(name, value, static_cast<unsigned char>(t % 2 == 0 ? 1 : 0)))
+            if (!convertZeroOneTwo(name, value, static_cast<unsigned char>(t % 2 == 0 ? 1 : 0)))
                 return;
             results[t] = t % 2 == 0 ? value : (std::string(name.m_data) == "ONE" ? 1 : 0);
         });
@@ -242,7 +247,6 @@ TEST(LockedNameMap, ThreadsCallingFirstTogetherFillItOnce) {
     for (std::thread& thread : threads)
         thread.join();
 
-    EXPECT_EQ(1u, map.getFillCount());
     for (int t = 0; t < threadCount; ++t)
         EXPECT_EQ(t % 2 == 0 ? 2 : 1, results[t]) << t;
 }

@@ -5,6 +5,7 @@
 
 #include "object_test_support.h"
 #include "qor_coreMain.h"
+#include "qor_test_heldObjectForms.h"
 #include "qor_fileContainer.h"
 #include "qor_objectReference.h"
 #include "qor_serializerObjects.h"
@@ -71,14 +72,9 @@ inline std::vector<std::string> listFolder(const std::string& folder)
     return names;
 }
 
-// Holds every object and record form: a child object, an array of objects (null entries kept),
-// one record (a file header record) and an array of records (name references, a type no document
-// declares by itself).
-class TestHolder : public qor::Object {
+// Holds every object and record form (qorTest::HeldObjectForms) and nothing of its own.
+class TestHolder : public qor::Object, public qorTest::HeldObjectForms {
 public:
-    TestHolder() = default;
-    ~TestHolder() override { releaseHeld(); }
-
     static const qor::String& className()
     {
         static const qor::String name("TestHolder");
@@ -86,85 +82,21 @@ public:
     }
     const qor::String& getClassName() const override { return className(); }
 
-    void setChild(qor::IObject* child)
-    {
-        if (m_child != nullptr) m_child->release();
-        m_child = child;
-    }
-    void addItem(qor::IObject* item) { m_items.push_back(item); }
-
     bool_t readSerialized(qor::IDeserializer* deserializer) override
     {
         releaseHeld();
         clear();
-        if (!Object::readSerialized_This(deserializer)) return 0;
-        bool_t found = 0;
-        qor::IObject* child = nullptr;
-        if (!qor::readSingleObject<qor::IObject>(deserializer, "child", found, &child, "")) return 0;
-        if (found) m_child = child;
-        uint32_t count = 0;
-        qor::IObject** items = nullptr;
-        const bool_t itemsRead = qor::readMultipleObjects<qor::IObject>(deserializer, "items", found, &count, &items, "");
-        if (found) {
-            m_items.assign(items, items + count);
-            qor_free(items);
-        }
-        if (!itemsRead) return 0;
-        if (!qor::readSingleStructureTypeVariable(deserializer, "record", found, m_record)) return 0;
-        // Arrays of records are read item by item.
-        if (!deserializer->beginReadMultipleVariables("records", found, nullptr)) return 0;
-        if (!found) return 1;
-        const uint32_t recordCount = deserializer->getLastCount();
-        bool_t result = 1;
-        for (uint32_t index = 0; index < recordCount && result; ++index) {
-            bool_t itemFound = 0;
-            result = deserializer->beginReadSingleVariableItem(index, itemFound);
-            if (result && itemFound) {
-                qor::ObjectNameReference record;
-                result = record.readSerialized(deserializer);
-                deserializer->endReadSingleVariableItem();
-                m_records.push_back(record);
-            }
-        }
-        deserializer->endReadMultipleVariables(qor::RAW_TYPE_STRUCTURE);
-        return result;
+        return Object::readSerialized_This(deserializer) && readHeld(deserializer);
     }
 
     bool_t writeSerialized(qor::ISerializer* serializer, bool_t headerPass, bool_t& flag) override
     {
         return qor::runWritePasses(serializer, [&](bool_t propertyPass) {
             if (!Object::writeSerialized_This(serializer, propertyPass, headerPass, flag)) return bool_t(0);
-            const uint32_t count = static_cast<uint32_t>(m_items.size());
-            qor::IObject** items = m_items.empty() ? nullptr : m_items.data();
-            const uint32_t recordCount = static_cast<uint32_t>(m_records.size());
-            const qor::ObjectNameReference* records = m_records.empty() ? nullptr : m_records.data();
-            if (headerPass)
-                return bool_t(qor::writeHeaderSingleObject(serializer, "child", m_child, flag) &&
-                              qor::writeHeaderMultipleObjects(serializer, "items", count, items, flag) &&
-                              qor::writeHeaderSingleStructureTypeVariable(serializer, "record", m_record, flag) &&
-                              qor::writeHeaderMultipleStructureTypeVariables(serializer, "records", recordCount,
-                                                                             records, flag));
+            if (headerPass) return declareHeld(serializer, flag);
             if (!qor::isElementPass(propertyPass)) return bool_t(1);
-            return bool_t(qor::writeSingleObject(serializer, "child", m_child) &&
-                          qor::writeMultipleObjects(serializer, "items", count, items) &&
-                          qor::writeSingleStructureTypeVariable(serializer, "record", m_record, 0) &&
-                          qor::writeMultipleStructureTypeVariables(serializer, "records", recordCount, records));
+            return writeHeld(serializer);
         });
-    }
-
-    qor::IObject* m_child = nullptr;
-    std::vector<qor::IObject*> m_items;
-    qor::FileFormatHeader m_record;
-    std::vector<qor::ObjectNameReference> m_records;
-
-private:
-    void releaseHeld()
-    {
-        setChild(nullptr);
-        for (qor::IObject* item : m_items)
-            if (item != nullptr) item->release();
-        m_items.clear();
-        m_records.clear();
     }
 };
 

@@ -167,7 +167,6 @@ TEST(JsonParser, MemberStateTable)
         {"\"a\":+.5}", "a", "<5>"},                                  // sign and point skipped
         {"\"a\":TRUE}", "a", "<TRUE>"},
         {"\"a\":1", "a", "absent"},                                  // uncommitted last value
-        {"\"a\":\"unterminated", "a", "absent"},
         {"{\"a\":1}", "a", "absent"},                                // the brace joins the name
         {"{\"a\":1}", "{\"", "<1>"},                             // the run stops short
         {"\"x\":1}, \"a\":2}", "a", "absent"},                       // top-level "}" stops
@@ -209,29 +208,35 @@ TEST(JsonParser, ArraysAndNestedObjects)
     EXPECT_FALSE(root->getEndTag());
 }
 
-TEST(JsonParser, TruncationKeepsWhatWasComplete)
+// Input that ends inside an object, an array or a string is a cut document: the parse fails
+// (with a WARNING) and holds no tree. A top level that ends between or inside unquoted members is
+// complete, as the document's own outer object has no braces.
+TEST(JsonParser, InputCutInsideAnOpenLevelFailsTheParse)
 {
-    {
-        JsonParse p("\"o\":{\"a\":1, \"b\":2, \"c\":3");
-        qor::JsonElement* object = JsonParse::child(p.root(), "o");
-        ASSERT_NE(nullptr, object);
-        EXPECT_EQ("<1>", JsonParse::attribute(object, "a"));
-        EXPECT_EQ("<2>", JsonParse::attribute(object, "b"));
-        EXPECT_EQ("absent", JsonParse::attribute(object, "c"));
+    const char* cut[] = {
+        "\"o\":{\"a\":1, \"b\":2, \"c\":3", "\"x\":1, \"o\":{", "\"o\":{\"a\":{\"b\":1}", "\"l\":[1, 2",
+        "\"l\":[{\"a\":1}", "\"l\":[", "\"a\":\"unterminated", "\"a\":\"x\\\"", "\"unterminated name",
+        "\"o\":{\"a\":\"x}",
+    };
+    for (const char* text : cut) {
+        testing::internal::CaptureStdout();
+        JsonParse p(text);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(p.result()) << text;
+        EXPECT_EQ(nullptr, p.root()) << text;
+        EXPECT_NE(std::string::npos,
+                  log.find("The input ends inside an open object, array or string. Unable to parse json"))
+            << text << log;
     }
-    {
-        JsonParse p("\"x\":1, \"o\":{");
-        EXPECT_TRUE(p.result());
-        EXPECT_EQ(nullptr, JsonParse::child(p.root(), "o"));
-        EXPECT_EQ("<1>", JsonParse::attribute(p.root(), "x"));
+    const char* complete[] = {"", "\"a\":1", "\"x\":1, \"o\":{\"a\":[1]}", "\"x\":1, ", "\"x\"", "\"o\":{}}"};
+    for (const char* text : complete) {
+        JsonParse p(text);
+        EXPECT_TRUE(p.result()) << text;
+        EXPECT_NE(nullptr, p.root()) << text;
     }
-    {
-        JsonParse p("");
-        EXPECT_TRUE(p.result());
-        ASSERT_NE(nullptr, p.root());
-        EXPECT_EQ(nullptr, p.root()->getNodes());
-        EXPECT_EQ(0u, p.root()->getAttributes().getSize());
-    }
+    JsonParse p("\"x\":1, \"o\":{\"a\":[1]}");
+    EXPECT_EQ("<1>", JsonParse::attribute(p.root(), "x"));
+    EXPECT_EQ("1", view(JsonParse::child(JsonParse::child(p.root(), "o"), "a")->getContent()));
 }
 
 // Log lines carry the function text when application data is set.
@@ -332,12 +337,12 @@ TEST(JsonParser, PrefixesAndGarbageNeverCrash)
         // A heap copy of exactly the prefix lets the sanitizer catch any read past it.
         std::vector<char> bytes(document.begin(), document.begin() + cut);
         JsonParse p(std::string(bytes.begin(), bytes.end()));
-        EXPECT_TRUE(p.result());
+        EXPECT_EQ(p.result() != 0, p.root() != nullptr) << cut;
     }
     const char* garbage[] = {"}", "]", "[", "{", "\"", "\\", ":", ",,,", "\"a\":[}", "\"a\":{]", "\xF0", "\xE2\x82"};
     for (const char* text : garbage) {
         JsonParse p(text);
-        EXPECT_TRUE(p.result()) << text;
+        EXPECT_EQ(p.result() != 0, p.root() != nullptr) << text;
     }
 }
 

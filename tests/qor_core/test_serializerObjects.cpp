@@ -2,6 +2,7 @@
 #include "qor_compression.h"
 #include "qor_deferredFile.h"
 #include "qor_qbf.h"
+#include "qor_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,67 @@ qor::ObjectNameReference nameReference(const char* name)
     reference.refObject(nullptr, name);
     return reference;
 }
+
+// Never registered: a reader meets its class name and cannot create it.
+class Stranger : public qor::Object {
+public:
+    const qor::String& getClassName() const override
+    {
+        static const qor::String name("Stranger");
+        return name;
+    }
+    bool_t writeSerialized(qor::ISerializer* serializer, bool_t headerPass, bool_t& flag) override
+    {
+        return qor::runWritePasses(serializer, [&](bool_t propertyPass) {
+            if (!Object::writeSerialized_This(serializer, propertyPass, headerPass, flag)) return bool_t(0);
+            if (headerPass) return serializer->writeHeaderSingleUInt32Variable("payload", 77, flag);
+            if (!qor::isElementPass(propertyPass)) return bool_t(1);
+            return serializer->writeSingleUInt32Variable("payload", 77, 0, 0, nullptr);
+        });
+    }
+};
+
+// Two known values around an object: "before", "middle", "after".
+class Surrounded : public qor::Object {
+public:
+    ~Surrounded() override
+    {
+        if (m_middle != nullptr) m_middle->release();
+    }
+    static const qor::String& className()
+    {
+        static const qor::String name("Surrounded");
+        return name;
+    }
+    const qor::String& getClassName() const override { return className(); }
+
+    bool_t readSerialized(qor::IDeserializer* deserializer) override
+    {
+        if (!Object::readSerialized_This(deserializer)) return 0;
+        bool_t found = 0;
+        return deserializer->readSingleUInt32Variable("before", found, m_before, nullptr) &&
+               qor::readSingleObject<qor::IObject>(deserializer, "middle", found, &m_middle, "") &&
+               deserializer->readSingleUInt32Variable("after", found, m_after, nullptr);
+    }
+    bool_t writeSerialized(qor::ISerializer* serializer, bool_t headerPass, bool_t& flag) override
+    {
+        return qor::runWritePasses(serializer, [&](bool_t propertyPass) {
+            if (!Object::writeSerialized_This(serializer, propertyPass, headerPass, flag)) return bool_t(0);
+            if (headerPass)
+                return bool_t(serializer->writeHeaderSingleUInt32Variable("before", m_before, flag) &&
+                              qor::writeHeaderSingleObject(serializer, "middle", m_middle, flag) &&
+                              serializer->writeHeaderSingleUInt32Variable("after", m_after, flag));
+            if (!qor::isElementPass(propertyPass)) return bool_t(1);
+            return bool_t(serializer->writeSingleUInt32Variable("before", m_before, 0, 0, nullptr) &&
+                          qor::writeSingleObject(serializer, "middle", m_middle) &&
+                          serializer->writeSingleUInt32Variable("after", m_after, 0, 0, nullptr));
+        });
+    }
+
+    uint32_t m_before = 0;
+    qor::IObject* m_middle = nullptr;
+    uint32_t m_after = 0;
+};
 
 // A holder with every form: a child, items [Object, null, holder], a record and two records.
 TestHolder* makeRichHolder()
@@ -207,21 +269,24 @@ TEST_F(ObjectVariables, ArrayOfObjectsIsNeverSizedByTheStoredCount)
         std::vector<uint8_t> m_arrayEnds;
     } deserializer;
 
+    // The fourth item is not there: the read fails, and the three items read before it (the
+    // second a "NULL" item, without an end step) are released instead of handed out.
     bool_t found = 0;
     uint32_t count = 99;
     qor::IObject** objects = nullptr;
     EXPECT_FALSE(qor::readMultipleObjects<qor::IObject>(&deserializer, "items", found, &count, &objects, ""));
     EXPECT_TRUE(found);
-    ASSERT_EQ(3u, count);
-    ASSERT_NE(nullptr, objects);
-    EXPECT_NE(nullptr, objects[0]);
-    EXPECT_EQ(nullptr, objects[1]);  // class "NULL": no end step
-    EXPECT_NE(nullptr, objects[2]);
+    EXPECT_EQ(99u, count);
+    EXPECT_EQ(nullptr, objects);
     EXPECT_EQ(2, deserializer.m_itemEnds);
     EXPECT_EQ(std::vector<uint8_t>{qor::RAW_TYPE_OBJECT}, deserializer.m_arrayEnds);
-    for (uint32_t i = 0; i < count; ++i)
-        if (objects[i] != nullptr) objects[i]->release();
-    qor_free(objects);
+
+    // Into an array: it is left as it was.
+    qor::Array<qor::IObject*> held;
+    held.pushBack(nullptr);
+    deserializer.m_itemEnds = 0;
+    EXPECT_FALSE(qor::readObjectArray(&deserializer, "items", found, held, "", &qor::isObjectOfInterface<qor::IObject>));
+    EXPECT_EQ(1u, held.getSize());
 }
 
 // ---- nesting bound
@@ -413,4 +478,113 @@ TEST_F(ObjectVariables, DamagedCompressedBytesFailTheLoad)
     const std::string log = logOf([&] { loaded = qor_loadFromData(toArray(bytes), "raw", ""); });
     EXPECT_EQ(nullptr, loaded);
     EXPECT_NE(std::string::npos, log.find("The object cannot be deserialized from data: bad data format"));
+}
+
+// ---- cut documents
+
+// A text document cut anywhere loads as a failure or, when only trailing blanks were cut, as the
+// whole document: never as an object with some fields at their defaults.
+TEST_F(ObjectVariables, EveryCutOfATextDocumentFailsOrIsTheWholeDocument)
+{
+    TestHolder* holder = makeRichHolder();
+    for (const char* format : {"xml", "json"}) {
+        SCOPED_TRACE(format);
+        qor::Array<unsigned char> document;
+        ASSERT_TRUE(qor_saveToData(holder, document, format, 1, ""));
+        const Bytes whole = toBytes(document);
+        for (size_t cut = 0; cut < whole.size(); ++cut) {
+            qor::IObject* loaded = nullptr;
+            logOf([&] { loaded = qor_loadFromData(toArray(Bytes(whole.begin(), whole.begin() + cut)), format, ""); });
+            if (loaded == nullptr) continue;
+            qor::Array<unsigned char> saved;
+            EXPECT_TRUE(qor_saveToData(loaded, saved, format, 1, ""));
+            EXPECT_EQ(whole, toBytes(saved)) << "the first " << cut << " bytes loaded";
+            loaded->release();
+        }
+    }
+    holder->release();
+}
+
+// ---- objects the reader does not create
+
+// The text formats and qbf step over an object of a class the reader does not know; the raw
+// format cannot, so its load fails rather than reading "after" from the object's bytes.
+TEST_F(ObjectVariables, UnknownObjectIsSteppedOverOnlyWhereTheFormatCan)
+{
+    qor_addObjectAllocator<Surrounded>();
+    Surrounded surrounded;
+    surrounded.m_before = 11;
+    surrounded.m_middle = new Stranger();
+    surrounded.m_after = 22;
+    for (const char* format : {"raw", "qbf", "xml", "json"}) {
+        SCOPED_TRACE(format);
+        qor::Array<unsigned char> document;
+        ASSERT_TRUE(qor_saveToData(&surrounded, document, format, 1, ""));
+        qor::IObject* loaded = nullptr;
+        const std::string log = logOf([&] { loaded = qor_loadFromData(document, format, ""); });
+        if (std::string(format) == "raw") {
+            EXPECT_EQ(nullptr, loaded);
+            EXPECT_NE(std::string::npos, log.find("Unable to read the object of class Stranger: it is not created "
+                                                  "and the data cannot be stepped over"))
+                << log;
+            if (loaded != nullptr) loaded->release();
+            continue;
+        }
+        Surrounded* read = dynamic_cast<Surrounded*>(loaded);
+        ASSERT_NE(nullptr, read);
+        EXPECT_EQ(11u, read->m_before);
+        EXPECT_EQ(nullptr, read->m_middle);
+        EXPECT_EQ(22u, read->m_after);
+        loaded->release();
+    }
+}
+
+// ---- arrays of records
+
+// Records read into an array bound to fixed-size data are written in place; more than it holds
+// fails and leaves it as it was. A growable array gets them appended.
+TEST_F(ObjectVariables, RecordArrayReadsIntoBoundAndGrowableArrays)
+{
+    TestHolder* holder = makeRichHolder();
+    qor::Array<unsigned char> document;
+    ASSERT_TRUE(qor_saveToData(holder, document, "xml", 1, ""));
+    holder->release();
+    // Reads "records" of the saved holder into values.
+    auto readRecords = [&](qor::Array<qor::ObjectNameReference>& values, std::string& log) {
+        qor::XmlDeserializer deserializer;
+        EXPECT_TRUE(deserializer.begin(document.getData(), document.getSize()));
+        bool_t found = 0;
+        EXPECT_TRUE(deserializer.beginReadSingleObject("fileObject", found));
+        bool_t result = 0;
+        log = logOf([&] { result = qor::readMultipleStructureTypeVariables(&deserializer, "records", found, values); });
+        EXPECT_TRUE(found);
+        deserializer.endReadSingleObject();
+        deserializer.end();
+        return result;
+    };
+    std::string log;
+
+    qor::ObjectNameReference room[3] = {nameReference("a"), nameReference("b"), nameReference("c")};
+    qor::Array<qor::ObjectNameReference> bound;
+    bound.bindFixedSizeData(room, 3);
+    EXPECT_TRUE(readRecords(bound, log));
+    EXPECT_STREQ("first", room[0].getName().m_data);
+    EXPECT_STREQ("second", room[1].getName().m_data);
+    EXPECT_STREQ("c", room[2].getName().m_data);
+    EXPECT_EQ(3u, bound.getSize());
+
+    qor::ObjectNameReference small[1] = {nameReference("a")};
+    qor::Array<qor::ObjectNameReference> tooSmall;
+    tooSmall.bindFixedSizeData(small, 1);
+    EXPECT_FALSE(readRecords(tooSmall, log));
+    EXPECT_NE(std::string::npos, log.find("The array records holds 2 items, more than the 1 of its fixed storage"))
+        << log;
+    EXPECT_STREQ("a", small[0].getName().m_data);
+
+    qor::Array<qor::ObjectNameReference> growable;
+    growable.pushBack(nameReference("kept"));
+    EXPECT_TRUE(readRecords(growable, log));
+    ASSERT_EQ(3u, growable.getSize());
+    EXPECT_STREQ("kept", growable[0].getName().m_data);
+    EXPECT_STREQ("second", growable[2].getName().m_data);
 }

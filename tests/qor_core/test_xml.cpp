@@ -129,23 +129,24 @@ TEST(XmlParser, AttributeForms)
         {"<e a = \"1\"/>", "a", "1", 1},
         {"<e a='1'/>", "a", "<absent>", 0},
         {"<e a/>", "a", "<absent>", 0},
-        {"<e a=>", "a", "<absent>", 0},
+        {"<e a=></e>", "a", "<absent>", 0},
         {"<e a=\"\"/>", "a", "", 1},
         {"<e a=\"1\" a=\"2\"/>", "a", "1", 1},
         {"<e a=\"1\" =\"2\"/>", "a", "1", 1},
         {"<e p=\"a/b/c = d\"/>", "p", "a/b/c = d", 1},
-        {"<e a=\"x>y\"/>", "a", "<absent>", 0},
+        {"<e a=\"x>y\"/></e>", "a", "<absent>", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_text);
         ParsedXml xml(c.m_text);
+        ASSERT_NE(nullptr, xml.root());
         qor::XmlElement* e = xml.child(xml.root(), "e");
         ASSERT_NE(nullptr, e);
         EXPECT_EQ(c.m_expected, xml.attribute(e, c.m_name));
         EXPECT_EQ(c.m_count, xml.attributeCount(e));
     }
     // ">" ends the start tag inside the value; the rest is the element's text.
-    ParsedXml greater("<r><e a=\"x>y\"/></r>");
+    ParsedXml greater("<r><e a=\"x>y\"/></e></r>");
     qor::XmlElement* e = greater.child(greater.child(greater.root(), "r"), "e");
     ASSERT_NE(nullptr, e);
     EXPECT_EQ("y\"/>", textOf(e->getContent()));
@@ -169,7 +170,8 @@ TEST(XmlParser, SelfClosingEndTagsAndContent)
     ASSERT_NE(nullptr, z);
     EXPECT_TRUE(z->getEndTag());
 
-    ParsedXml mismatched("<a><b></a>");
+    // A stray end tag is a child; the element stays open until its own end tag.
+    ParsedXml mismatched("<a><b></a></b></a>");
     qor::XmlElement* a = mismatched.child(mismatched.root(), "a");
     qor::XmlElement* b = mismatched.child(a, "b");
     ASSERT_NE(nullptr, b);
@@ -198,29 +200,29 @@ TEST(XmlParser, SelfClosingEndTagsAndContent)
     EXPECT_EQ(4u, accented->getContent().m_length);
 }
 
+// Input that ends inside a tag or an open element is a cut document: the parse fails (with a
+// WARNING) and holds no tree; text after the last complete top-level element is accepted.
 TEST(XmlParser, CutInputs)
 {
-    ParsedXml afterText("<a>hello");
-    EXPECT_EQ("", textOf(afterText.child(afterText.root(), "a")->getContent()));
-
-    ParsedXml secondName("<a x=\"1\" y");
-    qor::XmlElement* a = secondName.child(secondName.root(), "a");
-    ASSERT_NE(nullptr, a);
-    EXPECT_EQ(1u, secondName.attributeCount(a));
-
-    ParsedXml nameOnly("<abc");
-    EXPECT_NE(nullptr, nameOnly.child(nameOnly.root(), ""));
-
-    ParsedXml endsWithMark("<a/");
-    EXPECT_NE(nullptr, endsWithMark.child(endsWithMark.root(), "a"));
-
+    const char* cut[] = {"<a>hello", "<a x=\"1\" y", "<abc", "<a/", "<a>\xE2\x82", "<a><b/>", "<a><b>x</b></a",
+                         "<a x=\"1", "<?xml version=\"1.0\"?", "<r><a/></r>\n<fileObject class=\"X\""};
+    for (const char* text : cut) {
+        testing::internal::CaptureStdout();
+        ParsedXml xml(text);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(xml.m_result) << text;
+        EXPECT_EQ(nullptr, xml.root()) << text;
+        EXPECT_NE(std::string::npos, log.find("The input ends inside an open element or tag. Unable to parse xml"))
+            << text << log;
+    }
+    const char* complete[] = {"", "<a/>", "<a></a>\n", "<a/>trailing text", "<?xml version=\"1.0\"?>\n<a/>\n  "};
+    for (const char* text : complete) {
+        ParsedXml xml(text);
+        EXPECT_TRUE(xml.m_result) << text;
+        ASSERT_NE(nullptr, xml.root()) << text;
+    }
     ParsedXml empty("");
-    EXPECT_TRUE(empty.m_result);
     EXPECT_EQ(nullptr, empty.root()->getNodes());
-
-    // A lead byte whose character would run past the end ends the input.
-    ParsedXml cutCharacter("<a>\xE2\x82");
-    EXPECT_NE(nullptr, cutCharacter.child(cutCharacter.root(), "a"));
 }
 
 TEST_F(XmlFormat, ParserLogsItsSignatures)
@@ -268,7 +270,9 @@ TEST_F(XmlFormat, NestingDepthIsCapped)
     // Within the cap nothing is lost.
     std::string fits;
     for (int i = 0; i < 512; ++i) fits += "<a>";
+    for (int i = 0; i < 512; ++i) fits += "</a>";
     ParsedXml within(fits);
+    EXPECT_TRUE(within.m_result);
     depth = 0;
     for (qor::XmlElement* e = within.child(within.root(), "a"); e != nullptr; e = within.child(e, "a")) ++depth;
     EXPECT_EQ(512, depth);
@@ -693,6 +697,6 @@ TEST_F(XmlFormat, TruncatedAndGarbageInputsNeverCrash)
             c = "<>/?=\" \nab\x80\xC3"[(seed >> 16) % 12];
         }
         ParsedXml xml(std::string(garbage.begin(), garbage.end()));
-        EXPECT_TRUE(xml.m_result);
+        EXPECT_EQ(xml.m_result != 0, xml.root() != nullptr);
     }
 }
