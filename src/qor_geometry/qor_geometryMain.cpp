@@ -3,6 +3,7 @@
 #include "qor_api_core.h"
 #include "qor_coreMain.h"
 #include "qor_log.h"
+#include "qor_path2DCommands.h"
 
 namespace qor {
 
@@ -12,15 +13,17 @@ namespace {
 const char* const GEOMETRY_INITIALIZE_SIGNATURE = "bool_t qor::geometryInitialize(ApplicationData*)";
 const char* const GEOMETRY_DEINITIALIZE_SIGNATURE = "void qor::geometryDeinitialize()";
 
-// The registered classes in registration order; each registers its float instance, then its double.
-#define QOR_GEOMETRY_REGISTERED_CLASSES(X)
-
+// Registers the classes in this order, each with its float instance before its double: the base
+// command, the eight kinds in table order.
 void registerGeometryClasses()
 {
 #define QOR_REGISTER_GEOMETRY_CLASS(Class) \
     qor_addObjectAllocator<Class<float>>(); \
     qor_addObjectAllocator<Class<double>>();
-    QOR_GEOMETRY_REGISTERED_CLASSES(QOR_REGISTER_GEOMETRY_CLASS)
+#define QOR_REGISTER_PATH2D_COMMAND_KIND(Name, classGUID, FIELDS) QOR_REGISTER_GEOMETRY_CLASS(Name)
+    QOR_REGISTER_GEOMETRY_CLASS(Path2DCommand)
+    QOR_PATH2D_COMMAND_KINDS(QOR_REGISTER_PATH2D_COMMAND_KIND)
+#undef QOR_REGISTER_PATH2D_COMMAND_KIND
 #undef QOR_REGISTER_GEOMETRY_CLASS
 }
 
