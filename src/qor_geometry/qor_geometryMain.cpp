@@ -4,6 +4,7 @@
 #include "qor_coreMain.h"
 #include "qor_log.h"
 #include "qor_path2DCommands.h"
+#include "qor_shapeGenerator.h"
 
 namespace qor {
 
@@ -14,7 +15,7 @@ const char* const GEOMETRY_INITIALIZE_SIGNATURE = "bool_t qor::geometryInitializ
 const char* const GEOMETRY_DEINITIALIZE_SIGNATURE = "void qor::geometryDeinitialize()";
 
 // Registers the classes in this order, each with its float instance before its double: the base
-// command, the eight kinds in table order.
+// command, the eight kinds in table order, the shape generator.
 void registerGeometryClasses()
 {
 #define QOR_REGISTER_GEOMETRY_CLASS(Class) \
@@ -23,6 +24,7 @@ void registerGeometryClasses()
 #define QOR_REGISTER_PATH2D_COMMAND_KIND(Name, classGUID, FIELDS) QOR_REGISTER_GEOMETRY_CLASS(Name)
     QOR_REGISTER_GEOMETRY_CLASS(Path2DCommand)
     QOR_PATH2D_COMMAND_KINDS(QOR_REGISTER_PATH2D_COMMAND_KIND)
+    QOR_REGISTER_GEOMETRY_CLASS(ShapeGenerator)
 #undef QOR_REGISTER_PATH2D_COMMAND_KIND
 #undef QOR_REGISTER_GEOMETRY_CLASS
 }

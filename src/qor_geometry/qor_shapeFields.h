@@ -57,7 +57,11 @@ void resetRun(RecordOf<MEMBER>& record, double)
 template <auto MEMBER>
 void resetNumber(RecordOf<MEMBER>& record, double defaultValue)
 {
-    record.*MEMBER = static_cast<FieldOf<MEMBER>>(defaultValue);
+    using Field = FieldOf<MEMBER>;
+    if constexpr (std::is_enum<Field>::value)
+        record.*MEMBER = static_cast<Field>(static_cast<std::underlying_type_t<Field>>(defaultValue));
+    else
+        record.*MEMBER = static_cast<Field>(defaultValue);
 }
 template <auto MEMBER>
 void resetValue(RecordOf<MEMBER>& record, double)
@@ -223,20 +227,25 @@ constexpr FieldRow<RecordOf<MEMBER>> structure(const char* name)
     return {name, &field_lookup::resolveNested<MEMBER>, FIELD_PASS_ELEMENT, 0, &resetValue<MEMBER>,
             &copyValue<MEMBER>, &equalValue<MEMBER>, &readStructure<MEMBER>, &writeStructure<MEMBER>};
 }
+// A qor::Array of value records, reflected by resolve under the bare name.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> structureArrayReflectedBy(const char* name,
+                                                               field_lookup::Resolver<RecordOf<MEMBER>> resolve)
+{
+    return {name, resolve, FIELD_PASS_ELEMENT, 0, &resetArray<MEMBER>, &copyValue<MEMBER>, &equalArrayBits<MEMBER>,
+            &readStructureArray<MEMBER>, &writeStructureArray<MEMBER>};
+}
 // A qor::Array of value records; the bare name reflects the first item, or null.
 template <auto MEMBER>
 constexpr FieldRow<RecordOf<MEMBER>> structureArray(const char* name)
 {
-    return {name, &field_lookup::resolveFirstItem<MEMBER>, FIELD_PASS_ELEMENT, 0, &resetArray<MEMBER>,
-            &copyValue<MEMBER>, &equalArrayBits<MEMBER>, &readStructureArray<MEMBER>, &writeStructureArray<MEMBER>};
+    return structureArrayReflectedBy<MEMBER>(name, &field_lookup::resolveFirstItem<MEMBER>);
 }
 // A qor::Array of value records whose bare name reflects nothing.
 template <auto MEMBER>
 constexpr FieldRow<RecordOf<MEMBER>> structureArrayWithoutBareName(const char* name)
 {
-    FieldRow<RecordOf<MEMBER>> row = structureArray<MEMBER>(name);
-    row.resolve = &resolveNothing<RecordOf<MEMBER>>;
-    return row;
+    return structureArrayReflectedBy<MEMBER>(name, &resolveNothing<RecordOf<MEMBER>>);
 }
 // A fixed run of uint32 values (face indices), compared as raw bits; the bare name is the first.
 template <auto MEMBER>

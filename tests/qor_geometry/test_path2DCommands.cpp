@@ -40,7 +40,8 @@ TEST_F(StartedGeometry, RegistersTheCommandsAfterTheCore)
     const std::vector<std::string> names = registeredNames(m_data);
     const char* const kinds[] = {"Path2DCommand",         "MoveToPath2DCommand",      "LineToPath2DCommand",
                                  "CurveToPath2DCommand",  "SmoothPath2DCommand",      "QuadCurveToPath2DCommand",
-                                 "QuadSmoothPath2DCommand", "ArcPath2DCommand",      "ClosePath2DCommand"};
+                                 "QuadSmoothPath2DCommand", "ArcPath2DCommand",      "ClosePath2DCommand",
+                                 "ShapeGenerator"};
     std::vector<std::string> expected;
     for (const char* kind : kinds)
         for (const char* scalar : {"{float}", "{double}"}) expected.push_back(std::string(kind) + scalar);
