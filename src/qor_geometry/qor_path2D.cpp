@@ -134,21 +134,24 @@ private:
 
 } // namespace
 
+// function: the builder's signature, which the WARNINGs carry.
 template <typename T>
 template <class Command, class Setup>
-void Path2D<T>::append(Setup&& setup)
+void Path2D<T>::append(const char* function, Setup&& setup)
 {
     if (m_commands == nullptr) {
         m_commands = qor_createObject<IListOfObjects>();
         if (m_commands == nullptr) {
-            QOR_LOG_WARNING("Unable to create the command list, nothing is appended");
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
+                         "Unable to create the command list, nothing is appended");
             return;
         }
     }
     Command* command = qor_createObjectFromAssociatedName<Command>();
     if (command == nullptr) {
-        QOR_LOG_WARNING("Unable to create a %s command, nothing is appended",
-                        qor_getNameAssociatedToType<Command>(nullptr).m_data);
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
+                     "Unable to create a %s command, nothing is appended",
+                     qor_getNameAssociatedToType<Command>(nullptr).m_data);
         return;
     }
     setup(command);
@@ -159,19 +162,19 @@ void Path2D<T>::append(Setup&& setup)
 template <typename T>
 void Path2D<T>::moveTo(const ExtVector2<T>& position)
 {
-    append<IMoveToPath2DCommand<T>>([&](IMoveToPath2DCommand<T>* command) { command->setPosition(position); });
+    append<IMoveToPath2DCommand<T>>(__PRETTY_FUNCTION__, [&](IMoveToPath2DCommand<T>* command) { command->setPosition(position); });
 }
 
 template <typename T>
 void Path2D<T>::lineTo(const ExtVector2<T>& position)
 {
-    append<ILineToPath2DCommand<T>>([&](ILineToPath2DCommand<T>* command) { command->setPosition(position); });
+    append<ILineToPath2DCommand<T>>(__PRETTY_FUNCTION__, [&](ILineToPath2DCommand<T>* command) { command->setPosition(position); });
 }
 
 template <typename T>
 void Path2D<T>::curveTo(const ExtVector2<T>& p1, const ExtVector2<T>& p2, const ExtVector2<T>& p3)
 {
-    append<ICurveToPath2DCommand<T>>([&](ICurveToPath2DCommand<T>* command) {
+    append<ICurveToPath2DCommand<T>>(__PRETTY_FUNCTION__, [&](ICurveToPath2DCommand<T>* command) {
         command->setP1(p1);
         command->setP2(p2);
         command->setP3(p3);
@@ -181,7 +184,7 @@ void Path2D<T>::curveTo(const ExtVector2<T>& p1, const ExtVector2<T>& p2, const 
 template <typename T>
 void Path2D<T>::smooth(const ExtVector2<T>& p2, const ExtVector2<T>& p3)
 {
-    append<ISmoothPath2DCommand<T>>([&](ISmoothPath2DCommand<T>* command) {
+    append<ISmoothPath2DCommand<T>>(__PRETTY_FUNCTION__, [&](ISmoothPath2DCommand<T>* command) {
         command->setP2(p2);
         command->setP3(p3);
     });
@@ -190,7 +193,7 @@ void Path2D<T>::smooth(const ExtVector2<T>& p2, const ExtVector2<T>& p3)
 template <typename T>
 void Path2D<T>::quadCurveTo(const ExtVector2<T>& p1, const ExtVector2<T>& p2)
 {
-    append<IQuadCurveToPath2DCommand<T>>([&](IQuadCurveToPath2DCommand<T>* command) {
+    append<IQuadCurveToPath2DCommand<T>>(__PRETTY_FUNCTION__, [&](IQuadCurveToPath2DCommand<T>* command) {
         command->setP1(p1);
         command->setP2(p2);
     });
@@ -199,14 +202,14 @@ void Path2D<T>::quadCurveTo(const ExtVector2<T>& p1, const ExtVector2<T>& p2)
 template <typename T>
 void Path2D<T>::quadSmooth(const ExtVector2<T>& p2)
 {
-    append<IQuadSmoothPath2DCommand<T>>([&](IQuadSmoothPath2DCommand<T>* command) { command->setP2(p2); });
+    append<IQuadSmoothPath2DCommand<T>>(__PRETTY_FUNCTION__, [&](IQuadSmoothPath2DCommand<T>* command) { command->setP2(p2); });
 }
 
 template <typename T>
 void Path2D<T>::arc(const Vector2<T>& radius, const T& rotation, bool_t largeArc, bool_t clockwise,
                     const ExtVector2<T>& endArc)
 {
-    append<IArcPath2DCommand<T>>([&](IArcPath2DCommand<T>* command) {
+    append<IArcPath2DCommand<T>>(__PRETTY_FUNCTION__, [&](IArcPath2DCommand<T>* command) {
         command->setRadius(radius);
         command->setRotation(rotation);
         command->setLargeArc(largeArc);
@@ -218,7 +221,7 @@ void Path2D<T>::arc(const Vector2<T>& radius, const T& rotation, bool_t largeArc
 template <typename T>
 void Path2D<T>::close()
 {
-    append<IClosePath2DCommand<T>>([](IClosePath2DCommand<T>*) {});
+    append<IClosePath2DCommand<T>>(__PRETTY_FUNCTION__, [](IClosePath2DCommand<T>*) {});
 }
 
 template <typename T>

@@ -83,7 +83,7 @@ public:
 
 private:
     template <class Command, class Setup>
-    void append(Setup&& setup);
+    void append(const char* function, Setup&& setup);
 };
 
 } // namespace qor
