@@ -1,5 +1,6 @@
 #include "geometry_test_support.h"
 #include "path_test_support.h"
+#include "shape_test_support.h"
 
 #include "qor_fileContainer.h"
 #include "qor_shapeGenerator.h"
@@ -114,37 +115,8 @@ TEST_F(StartedGeometry, BuildersAppendNothingWithoutTheirCommandClass)
 
 namespace {
 
-// A registered holder of one path: the object that a path element is for the shapes.
 template <typename T>
-class PathHolder : public qor::Object {
-public:
-    const qor::String& getClassName() const override
-    {
-        static const qor::String name(std::string("PathHolder") + qor_getNameAssociatedToType<qor::Path2D<T>>(nullptr).m_data);
-        return name;
-    }
-    bool_t readSerialized(qor::IDeserializer* deserializer) override
-    {
-        if (!qor::Object::readSerialized(deserializer)) return 0;
-        bool_t found = 0;
-        return qor::readSingleStructureTypeVariable(deserializer, key(), found, m_path);
-    }
-    bool_t writeSerialized(qor::ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override
-    {
-        return qor::runWritePasses(serializer, [&](bool_t propertyPass) {
-            if (!qor::Object::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return (bool_t)0;
-            if (headerPass) return qor::writeHeaderSingleStructureTypeVariable(serializer, key(), m_path, headerFlag);
-            if (propertyPass) return (bool_t)1;
-            return qor::writeSingleStructureTypeVariable(serializer, key(), m_path, 0);
-        });
-    }
-    static const qor::String& key()
-    {
-        static const qor::String name("path2D");
-        return name;
-    }
-    qor::Path2D<T> m_path;
-};
+using PathHolder = geometryTest::ShapeHolder<qor::Path2D<T>>;
 
 } // namespace
 
@@ -154,21 +126,21 @@ TEST_F(StartedGeometry, PathWithThreeCommandsRoundTripsThroughEveryFormat)
     for (const char* format : {"raw", "qbf", "xml", "json"}) {
         SCOPED_TRACE(format);
         PathHolder<float>* holder = new PathHolder<float>();
-        holder->m_path.m_origin = point(3.0f, 4.0f, 2, 1);
-        holder->m_path.pushBackSVGPath("M 1 2 a 3 4 5 1 1 6 7 Z");
+        holder->m_shape.m_origin = point(3.0f, 4.0f, 2, 1);
+        holder->m_shape.pushBackSVGPath("M 1 2 a 3 4 5 1 1 6 7 Z");
         qor::Array<unsigned char> data;
         ASSERT_TRUE(qor_saveToData(holder, data, format, 0, ""));
         qor::IObject* read = qor_loadFromData(data, format, "");
         PathHolder<float>* readHolder = dynamic_cast<PathHolder<float>*>(read);
         ASSERT_NE(nullptr, readHolder);
-        EXPECT_EQ(holder->m_path.m_origin, readHolder->m_path.m_origin);
-        EXPECT_EQ("M(1,2|0,0) A(3,4)r5/1/1(6,7|5,5) Z", pathText(readHolder->m_path));
+        EXPECT_EQ(holder->m_shape.m_origin, readHolder->m_shape.m_origin);
+        EXPECT_EQ("M(1,2|0,0) A(3,4)r5/1/1(6,7|5,5) Z", pathText(readHolder->m_shape));
 
-        // Reading into a path that holds a list replaces the list (the old one is released).
+        // Assigning to a path that holds a list replaces the list (the old one is released).
         qor::Path2D<float> target;
         target.lineTo(point(9.0f, 9.0f));
-        readHolder->m_path = target;
-        EXPECT_EQ("L(9,9|0,0)", pathText(readHolder->m_path));
+        readHolder->m_shape = target;
+        EXPECT_EQ("L(9,9|0,0)", pathText(readHolder->m_shape));
         read->release();
         holder->release();
     }
@@ -178,7 +150,7 @@ TEST_F(StartedGeometry, PathXmlPlacesOriginAndCommandsAsChildren)
 {
     qor_addObjectAllocator<PathHolder<float>>();
     PathHolder<float>* holder = new PathHolder<float>();
-    holder->m_path.moveTo(point(1.0f, 2.0f));
+    holder->m_shape.moveTo(point(1.0f, 2.0f));
     qor::Array<unsigned char> data;
     ASSERT_TRUE(qor_saveToData(holder, data, "xml", 0, ""));
     const std::string xml(reinterpret_cast<const char*>(data.m_data), data.getSize());
