@@ -301,8 +301,13 @@ void expectReflection(Shape& shape, std::initializer_list<ReflectionCase> cases)
         }
         ASSERT_NE(nullptr, reference);
         EXPECT_EQ(c.type, reference->getClassVariableTypeEnum());
-        if (c.target != nullptr)
-            EXPECT_EQ(c.target, static_cast<qor::VariableReference<unsigned char>*>(reference)->m_variable);
+        if (c.target != nullptr) {
+            // Every VariableReference<T> holds its field's address right after the abstract part.
+            const void* variable = nullptr;
+            std::memcpy(&variable, reinterpret_cast<const char*>(reference) + sizeof(qor::VariableReferenceAbstract),
+                        sizeof(variable));
+            EXPECT_EQ(c.target, variable);
+        }
         reference->release();
     }
 }
