@@ -2,7 +2,9 @@
 
 #include "qor_api_variableValue.h"
 #include "qor_fileContainer.h"
+#include "qor_geometryWrappers.h"
 #include "qor_path2DCommands.h"
+#include "qor_shapeGenerator.h"
 #include "qor_variableReference.h"
 
 #include <cmath>
@@ -291,4 +293,29 @@ TEST_F(StartedGeometry, ArcScalarsAreAttributesAndPointsChildren)
     EXPECT_NE(std::string::npos, xml.find("<endArc")) << xml;
     EXPECT_EQ(std::string::npos, xml.find("radius=\"")) << xml;
     arc->release();
+}
+
+TEST_F(StartedGeometry, WrappersReachTheCommandLevels)
+{
+    // A class of another module extends a command through its wrapper and chains its levels.
+    qor::WArcPath2DCommand<float> wrapper;
+    wrapper.initObjectInterface();
+    wrapper.setRotation(12);
+    wrapper.setEndArc(point(1.0f, 2.0f, 5, 5));
+    qor::WArcPath2DCommand<float> target;
+    target.initObjectInterface();
+    target.copy_Backwards(&wrapper);
+    EXPECT_EQ(12.0f, target.getRotation());
+    EXPECT_EQ(point(1.0f, 2.0f, 5, 5), target.getEndArc());
+    target.release_This();
+    EXPECT_EQ(point(0.0f, 0.0f), target.getEndArc());
+    EXPECT_STREQ("ArcPath2DCommand{float}", target.getClassName().m_data);
+
+    qor::WShapeGenerator<double> generator;
+    generator.initObjectInterface();
+    generator.init_This();
+    qor::Path2D<double> path;
+    EXPECT_EQ(&path, generator.generateRoundedRectAsPath2D(point(0.0, 0.0), qor::RoundedRect<double>(), qor::SizeWidthAnchorEnum::WIDTH,
+                                                           qor::SizeHeightAnchorEnum::HEIGHT, &path));
+    EXPECT_EQ(5u, path.getCommands()->getSize());
 }
