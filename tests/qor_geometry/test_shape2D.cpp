@@ -361,3 +361,22 @@ TEST(Shape2DReflection, OneTablePerClass)
     qor::Path2D<float> path;
     expectReflection(path, {{"origin", extVector, &path.m_origin}, {"commands", VARIABLE_TYPE_NONE, nullptr}});
 }
+
+TEST_F(StartedGeometry, AbsentSplineTypeReadsLinear)
+{
+    qor::Spline2D<float> spline(point(0.0f, 0.0f), qor::CURVE_TYPE_AKIMA, points<float>({{1, 2}}), 1);
+    std::string xml = textOf(saveShape(spline, "xml"));
+    const size_t type = xml.find(" type=\"AKIMA\"");
+    ASSERT_NE(std::string::npos, type) << xml;
+    xml.erase(type, std::strlen(" type=\"AKIMA\""));
+    qor::Array<unsigned char> edited;
+    edited.resize(xml.size(), 0, 0);
+    std::memcpy(edited.m_data, xml.data(), xml.size());
+    geometryTest::ShapeHolder<qor::Spline2D<float>>* read = loadShape<qor::Spline2D<float>>(edited, "xml");
+    ASSERT_NE(nullptr, read);
+    // Every other field is read; "type" is not kept at its default BEZIER but becomes LINEAR.
+    EXPECT_EQ(qor::CURVE_TYPE_LINEAR, read->m_shape.m_type);
+    EXPECT_EQ(1, read->m_shape.m_closed);
+    EXPECT_EQ(1u, read->m_shape.m_points.getSize());
+    read->release();
+}
