@@ -257,6 +257,9 @@ protected:
     Display* m_observer = nullptr;
 };
 
+// The one suite of the tests on the shared server, whatever file they are in.
+class SystemX11 : public DisplayFixture {};
+
 // ---- font fixture folders
 
 // The folder of the packaged TrueType files the fixtures are copied from.
