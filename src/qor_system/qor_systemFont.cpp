@@ -272,14 +272,14 @@ bool_t extern_setFontSize(FontFace face, float size)
 bool_t extern_setCharSize(FontFace face, float size)
 {
     if (face == nullptr) return 0;
-    // The 26.6 value is truncated to a long; one that no long holds is refused like any size
-    // FreeType refuses.
+    // The 26.6 value is truncated to a long; one that no long holds, or a negative one (which
+    // FreeType would quietly raise to one point), is refused as FreeType refuses an invalid size.
     double scaled = static_cast<double>(size) * 64.0;
     FT_F26Dot6 value = 0;
     FT_Error error = INVALID_ARGUMENT_ERROR;
     if (scaled > -9223372036854775808.0 - 1.0 && scaled < 9223372036854775808.0) {
         value = static_cast<FT_F26Dot6>(scaled);
-        error = FT_Set_Char_Size(static_cast<FT_Face>(face), value, value, 96, 96);
+        if (value >= 0) error = FT_Set_Char_Size(static_cast<FT_Face>(face), value, value, 96, 96);
     }
     if (error != 0) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SET_CHAR_SIZE_SIGNATURE,
