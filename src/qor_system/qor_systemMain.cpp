@@ -2,6 +2,7 @@
 
 #include "qor_coreMain.h"
 #include "qor_log.h"
+#include "qor_screenGrabber.h"
 #include "qor_systemFont.h"
 #include "qor_threading.h"
 #include "qor_window.h"
@@ -40,7 +41,10 @@ Display* display = nullptr;
 
 // Classes registered by name at start-up, in this order.
 #define QOR_SYSTEM_OBJECT_CLASSES(X) \
-    X(Window)
+    X(ScreenData) \
+    X(ScreenGrabber) \
+    X(Window) \
+    X(XlibScreenGrabber)
 
 // ---- key, keysym and cursor tables
 
