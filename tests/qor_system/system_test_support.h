@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,11 +47,19 @@ inline FILE*& logFile()
     return file;
 }
 
+inline qor::ApplicationData*& processRegistry()
+{
+    static qor::ApplicationData* data = nullptr;
+    return data;
+}
+
+inline bool registryStarted() { return processRegistry() != nullptr; }
+
 // Starts common, core, picture (when built) and system on a registry of this process once; later
 // calls return the same registry. The module opens its display here, from DISPLAY.
 inline qor::ApplicationData* startRegistry()
 {
-    static qor::ApplicationData* data = nullptr;
+    qor::ApplicationData*& data = processRegistry();
     if (data != nullptr) return data;
     data = new qor::ApplicationData();
     qor_setApplicationData(data);
