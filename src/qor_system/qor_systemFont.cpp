@@ -370,6 +370,16 @@ qor::IImage* makeGlyphImage(const FT_Bitmap& coverage, uint32_t border)
 
 namespace qor {
 
+IImage* createGlyphImage(const FT_Bitmap_& rendered, uint32_t border)
+{
+    FT_Bitmap converted;
+    FT_Bitmap_Init(&converted);
+    const FT_Bitmap* coverage = nullptr;
+    IImage* image = prepareCoverageBitmap(rendered, converted, coverage) ? makeGlyphImage(*coverage, border) : nullptr;
+    FT_Bitmap_Done(ftLibraryObject, &converted);
+    return image;
+}
+
 GlyphBitmapInfo* extern_convertGlyphToBitmap(FontFace face, uint32_t charCode, uint32_t border)
 {
     if (face == nullptr) return nullptr;
@@ -401,11 +411,7 @@ GlyphBitmapInfo* extern_convertGlyphToBitmap(FontFace face, uint32_t charCode, u
 
     GlyphBitmapInfo* info = new GlyphBitmapInfo();
     if (rendered.width != 0 && rendered.rows != 0 && rendered.buffer != nullptr) {
-        FT_Bitmap converted;
-        FT_Bitmap_Init(&converted);
-        const FT_Bitmap* coverage = nullptr;
-        if (prepareCoverageBitmap(rendered, converted, coverage)) info->m_image = makeGlyphImage(*coverage, border);
-        FT_Bitmap_Done(ftLibraryObject, &converted);
+        info->m_image = createGlyphImage(rendered, border);
         if (info->m_image == nullptr) {
             qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", CONVERT_GLYPH_SIGNATURE,
                          "Unable to copy glyph bitmap content into glyph image");

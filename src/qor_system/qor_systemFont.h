@@ -10,6 +10,8 @@
 #include "qor_string.h"
 #include "qor_word.h"
 
+struct FT_Bitmap_;
+
 // Starts the FreeType library of the process; 1 on success.
 bool_t initializeFreeType();
 // Ends it; faces still open die with it. The font caches stay for a later start.
@@ -34,6 +36,12 @@ void scanInstalledFontFiles(const List<String>& roots, HashMap<String, String>& 
 FontFace openBuiltInFontFace(const String& name);
 // The inflated file of a built-in face, once a request has opened it; null before.
 const Array<unsigned char>* findInflatedFontData(const String& name);
+// The glyph image of a rendered bitmap: LUMINANCE_8 coverage with a transparent frame of `border`
+// pixels. Gray bitmaps are copied as they are; 1-bit, 2- and 4-bit gray, BGRA and bottom-up
+// bitmaps are converted first, their levels spread to 0..255. Null when no "Image" can be made or
+// the bitmap cannot be copied; nothing is left behind.
+class IImage;
+IImage* createGlyphImage(const FT_Bitmap_& rendered, uint32_t border);
 
 } // namespace qor
 
