@@ -286,12 +286,12 @@ TEST_F(GrabberDepth24, CapturesMarkChangedBlocks)
     EXPECT_TRUE(markedBlocks(unchanged->getDiffmap(0)).empty());
     unchanged->release();
 
-    // A filled rectangle from (40, 70) to (99, 99) covers blocks 1 and 2 of rows 2 and 3.
+    // A filled rectangle from (40, 70) to (89, 99) covers blocks 1 and 2 of rows 2 and 3.
     Window root = DefaultRootWindow(m_display);
     GC context = XCreateGC(m_display, root, 0, nullptr);
     XSetForeground(m_display, context, 0x00FF8040);
     XSetSubwindowMode(m_display, context, IncludeInferiors);
-    XFillRectangle(m_display, root, context, 40, 70, 60, 30);
+    XFillRectangle(m_display, root, context, 40, 70, 50, 30);
     XFreeGC(m_display, context);
     XSync(m_display, False);
     qor::IScreenData* changed = m_grabber->grabScreen(nullptr);
