@@ -76,6 +76,20 @@ inline qor::ApplicationData* startRegistry()
     return data;
 }
 
+// In a death test's child only: a fresh registry (the parent's is dropped) whose system module
+// starts without an X server; log lines go to standard error, where the death test reads them.
+inline qor::ApplicationData* startRegistryWithoutDisplay()
+{
+    setenv("DISPLAY", ":65000", 1);
+    qor::ApplicationData* data = new qor::ApplicationData();
+    qor_setApplicationData(data);
+    data->m_logFile = stderr;
+    data->m_logFileOpened = 1;
+    data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &qor::systemInitialize;
+    data->systemInitialize();
+    return data;
+}
+
 // The log lines written while it lives, at every level down to TRACE.
 class LogCapture {
 public:

@@ -125,13 +125,7 @@ TEST_F(ScreenGrabberObjects, WithoutDisplayInitializeFails)
 {
     EXPECT_EXIT(
         {
-            setenv("DISPLAY", ":65000", 1);
-            qor::ApplicationData* data = new qor::ApplicationData();
-            qor_setApplicationData(data);
-            data->m_logFile = stderr;
-            data->m_logFileOpened = 1;
-            data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &qor::systemInitialize;
-            data->systemInitialize();
+            systemTest::startRegistryWithoutDisplay();
             qor::IObject* grabber = qor_createObjectFromName("XlibScreenGrabber");
             bool_t initialized = dynamic_cast<qor::IScreenGrabber*>(grabber)->initialize();
             grabber->release();

@@ -97,12 +97,7 @@ TEST_F(SystemModule, StartsWithoutDisplay)
 {
     EXPECT_EXIT(
         {
-            setenv("DISPLAY", ":65000", 1);
-            qor::ApplicationData* data = new qor::ApplicationData();
-            qor_setApplicationData(data);
-            data->m_logFile = stderr;
-            data->m_logFileOpened = 1;
-            data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &qor::systemInitialize;
+            qor::ApplicationData* data = systemTest::startRegistryWithoutDisplay();
             bool_t started = data->systemInitialize();
             // Without a display: the window refuses to start, the pump has nothing to do.
             qor::Window* window = new qor::Window();
@@ -123,13 +118,7 @@ TEST_F(SystemModule, InputServicesWithoutDisplayStopTheProcess)
 {
     EXPECT_EXIT(
         {
-            setenv("DISPLAY", ":65000", 1);
-            qor::ApplicationData* data = new qor::ApplicationData();
-            qor_setApplicationData(data);
-            data->m_logFile = stderr;
-            data->m_logFileOpened = 1;
-            data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &qor::systemInitialize;
-            data->systemInitialize();
+            systemTest::startRegistryWithoutDisplay();
             qor_system_isKeyDown(qor::SYSTEM_KEY_SHIFT);
         },
         testing::ExitedWithCode(1), "bool_t qor::extern_isKeyDown\\(SystemKeyEnum\\): assert\\(display != NULL\\)");

@@ -238,3 +238,25 @@ TEST_F(SystemWindow, FocusExposureDestructionAndOtherEvents)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SystemWindow, IconImageIsACountedReference)
+{
+    qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
+    ASSERT_NE(image, nullptr);
+    m_window->setImage(image);
+    EXPECT_EQ(m_window->getImage(), image);
+    EXPECT_EQ(image->getRefCount(), 1u);
+    m_window->setImage(nullptr);
+    EXPECT_EQ(m_window->getImage(), nullptr);
+    EXPECT_EQ(image->getRefCount(), 0u);
+    // The window's release drops its reference.
+    m_window->setImage(image);
+    m_window->release();
+    m_window = nullptr;
+    EXPECT_EQ(image->getRefCount(), 0u);
+    image->release();
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 // the test's own observer connection, since no window manager runs.
 #include "system_test_support.h"
 
+#include "qor_screenGrabber.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 
@@ -327,6 +329,47 @@ TEST_F(SystemX11, KeysReachTheWindowUnderThePointer)
     XSync(m_observer, False);
     window->release();
     pump();
+}
+
+} // namespace
+
+namespace {
+
+// In a child with a connection of its own: after shut-down closed the display, a window and a
+// grabber made before touch no X resource.
+TEST_F(SystemX11, ObjectsOutlivingShutDownTouchNoXResource)
+{
+    EXPECT_EXIT(
+        {
+            qor::ApplicationData* data = new qor::ApplicationData();
+            qor_setApplicationData(data);
+            data->m_logFile = stderr;
+            data->m_logFileOpened = 1;
+            data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &qor::systemInitialize;
+            data->systemInitialize();
+            qor::Window* window = new qor::Window();
+            window->m_canvasRect.width = 50;
+            window->m_canvasRect.height = 50;
+            bool_t started = window->start();
+            unsigned long id = window->getXWindow();
+            qor::IScreenGrabber* grabber =
+                dynamic_cast<qor::IScreenGrabber*>(qor_createObjectFromName("XlibScreenGrabber"));
+            bool_t initialized = grabber->initialize();
+            qor::systemDeinitialize();
+            bool_t closed = qor::getDefaultDisplay() == nullptr;
+            window->setCaption("after shut-down");
+            window->setClientRect(qor::Rect<int>(1, 1, 20, 20));
+            window->release();
+            bool_t grabbed = grabber->grabScreen(nullptr) != nullptr;
+            grabber->release();
+            qor::getWindowsMapRWLock().readLock();
+            bool_t mapped = qor::getWindowsMap().find(id) != qor::getWindowsMap().end();
+            qor::getWindowsMapRWLock().unlock();
+            std::fprintf(stderr, "started %d initialized %d closed %d grabbed %d mapped %d pump %d\n", started,
+                         initialized, closed, grabbed, mapped, qor_system_handleEvents());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "started 1 initialized 1 closed 1 grabbed 0 mapped 0 pump 1");
 }
 
 } // namespace
