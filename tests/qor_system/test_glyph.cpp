@@ -199,13 +199,14 @@ TEST_F(SystemGlyphs, MissingImageClassIsAFailedCopy)
 {
     qor::ApplicationData* data = qor_getApplicationData();
     data->m_objectAllocatorsLock.writeLock();
-    qor::objectAllocator_FUNC* image = nullptr;
     qor::HashMap<qor::String, qor::objectAllocator_FUNC>::iterator found = data->m_objectAllocators.find("Image");
-    ASSERT_NE(found, data->m_objectAllocators.end());
-    image = &found->m_second;
-    qor::objectAllocator_FUNC saved = *image;
-    *image = data->m_objectAllocators.find("ScreenData")->m_second;
+    bool present = found != data->m_objectAllocators.end();
+    qor::objectAllocator_FUNC* image = present ? &found->m_second : nullptr;
+    qor::objectAllocator_FUNC saved = present ? *image : nullptr;
+    // "Image" makes an object of the wrong class: refused like a missing class.
+    if (present) *image = data->m_objectAllocators.find("ScreenData")->m_second;
     data->m_objectAllocatorsLock.unlock();
+    ASSERT_TRUE(present);
 
     LogCapture log;
     EXPECT_EQ(qor_system_convertGlyphToBitmap(m_face, 'A', 1), nullptr);

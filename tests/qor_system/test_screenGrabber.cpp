@@ -318,14 +318,14 @@ TEST_F(GrabberDepth24, MissingPictureClassesKeepThePreviousCapture)
     ASSERT_NE(first, nullptr);
     first->release();
     qor::ApplicationData* data = qor_getApplicationData();
-    qor::objectAllocator_FUNC imageAllocator = nullptr;
     data->m_objectAllocatorsLock.writeLock();
     qor::HashMap<qor::String, qor::objectAllocator_FUNC>::iterator found = data->m_objectAllocators.find("Image");
-    ASSERT_NE(found, data->m_objectAllocators.end());
-    imageAllocator = found->m_second;
+    bool present = found != data->m_objectAllocators.end();
+    qor::objectAllocator_FUNC imageAllocator = present ? found->m_second : nullptr;
     // "Image" makes an object of the wrong class: refused like a missing class.
-    found->m_second = data->m_objectAllocators.find("ScreenData")->m_second;
+    if (present) found->m_second = data->m_objectAllocators.find("ScreenData")->m_second;
     data->m_objectAllocatorsLock.unlock();
+    ASSERT_TRUE(present);
 
     LogCapture log;
     bool_t flag = 1;
