@@ -10,17 +10,43 @@
 #include "qor_color.h"
 #include "qor_api_object.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace qor {
 
 class IDataFormatInfo;
 class IDiffmap;
 class IPalette;
-class ImageReserved;
+class IImage;
+class ISerializer;
+class IDeserializer;
 
-// Declared with their underlying type only; the picture module gives their values.
-enum ColorSpaceEnum : int;
+// The colour space an image is tagged with; no pixel operation reads it.
+enum ColorSpaceEnum : int {
+    COLOR_SPACE_RGB = 0,
+    COLOR_SPACE_BT_601 = 1,
+    COLOR_SPACE_BT_601_FR = 2,
+    COLOR_SPACE_BT_709 = 3,
+    COLOR_SPACE_BT_709_FR = 4,
+};
+// Declared with their underlying type only: they have no named values.
 enum InterpolationEnum : int;
 enum SubsamplingEnum : int;
+
+// The image's companion: the lifecycle levels of the implementation, run by the wrappers. The
+// picture module implements it.
+class ImageReserved {
+public:
+    virtual ~ImageReserved() {}
+    virtual void init_This() = 0;
+    virtual void release_This() = 0;
+    virtual void copy_Backwards(const IImage* source) = 0;
+    virtual bool_t readSerialized_Backwards(IDeserializer* deserializer) = 0;
+    virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
+                                             bool_t& headerFlag) = 0;
+    virtual void release() = 0;
+};
 
 } // namespace qor
 
@@ -34,27 +60,27 @@ enum SubsamplingEnum : int;
        qor::ColorSpaceEnum colorSpace, qor::PixelFormatEnum paletteFormat, unsigned int paletteSize), \
       (data, width, height, pitch, format, colorSpace, paletteFormat, paletteSize), ) \
     X(void, clearColor, (const qor::ColorRGBA<float>& color), (color), ) \
-    X(bool_t, convert, (unsigned long flags, qor::IImage* destination, unsigned long options, bool_t dither), \
-      (flags, destination, options, dither), const) \
+    X(bool_t, convert, (size_t srcOffset, qor::IImage* dstImage, size_t dstOffset, bool_t premultiplyAlpha), \
+      (srcOffset, dstImage, dstOffset, premultiplyAlpha), const) \
     X(bool_t, changeFormat, (qor::PixelFormatEnum format, qor::PixelFormatEnum paletteFormat), \
       (format, paletteFormat), ) \
     X(bool_t, changeVerse, (bool_t horizontal, bool_t vertical), (horizontal, vertical), ) \
     X(bool_t, changeSize, \
-      (unsigned int width, unsigned int height, bool_t keepRatio, qor::InterpolationEnum interpolation, \
+      (unsigned int width, unsigned int height, bool_t unscaled, qor::InterpolationEnum interpolation, \
        qor::SubsamplingEnum subsampling), \
-      (width, height, keepRatio, interpolation, subsampling), ) \
+      (width, height, unscaled, interpolation, subsampling), ) \
     X(bool_t, mirror, (qor::IImage* destination, bool_t horizontal, bool_t vertical), \
       (destination, horizontal, vertical), const) \
     X(bool_t, stretch, \
       (qor::IImage* destination, qor::InterpolationEnum interpolation, qor::SubsamplingEnum subsampling), \
       (destination, interpolation, subsampling), const) \
     X(qor::IDiffmap*, extractDiffmap, \
-      (qor::IDiffmap* diffmap, const qor::IImage* previous, unsigned int blockWidth, unsigned int blockHeight), \
+      (qor::IDiffmap* diffmap, const qor::IImage* previous, uint32_t blockWidth, uint32_t blockHeight), \
       (diffmap, previous, blockWidth, blockHeight), ) \
-    X(void, setAllocationModel, (unsigned int granularity, unsigned int reserve), (granularity, reserve), ) \
-    X(bool_t, getChannel, (qor::IImage* destination, unsigned int channel), (destination, channel), const) \
-    X(bool_t, setChannel, (const qor::IImage* source, unsigned int channel), (source, channel), ) \
-    X(bool_t, setChannelValue, (float value, unsigned int channel), (value, channel), ) \
+    X(void, setAllocationModel, (unsigned int allocCondition, unsigned int allocStep), (allocCondition, allocStep), ) \
+    X(bool_t, getChannel, (qor::IImage* dstImage, uint32_t channel), (dstImage, channel), const) \
+    X(bool_t, setChannel, (const qor::IImage* srcImage, uint32_t channel), (srcImage, channel), ) \
+    X(bool_t, setChannelValue, (float value, uint32_t channel), (value, channel), ) \
     X(unsigned int, getWidth, (), (), const) \
     X(unsigned int, getHeight, (), (), const) \
     X(unsigned int, getPitch, (), (), const) \

@@ -22,8 +22,25 @@ class IPackedFrameData;
 // Completed by the picture module.
 enum VideoEncodingModeEnum : int32_t;
 
-class DiffmapReserved;
-class PaletteReserved;
+class IDiffmap;
+class IPalette;
+
+// The companions of the serialized picture classes: the lifecycle levels of the implementation, run
+// by the wrappers; the picture module implements them.
+#define QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(Name) \
+    class Name##Reserved { \
+    public: \
+        virtual ~Name##Reserved() {} \
+        virtual void init_This() = 0; \
+        virtual void release_This() = 0; \
+        virtual void copy_Backwards(const I##Name* source) = 0; \
+        virtual bool_t readSerialized_Backwards(IDeserializer* deserializer) = 0; \
+        virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                                 bool_t& headerFlag) = 0; \
+        virtual void release() = 0; \
+    };
+QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(Diffmap)
+QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(Palette)
 class JpegFormatInfoReserved;
 class UnpackedFrameDataReserved;
 class PackedFrameDataReserved;
@@ -37,12 +54,11 @@ class FrameEncoderDescriptorReserved;
 // isEmpty is not const: the diffmap may settle its blocks while testing.
 #define QOR_IDIFFMAP_OPERATIONS(X) \
     X(bool_t, init, \
-      (unsigned int imageWidth, unsigned int imageHeight, unsigned int blockWidth, unsigned int blockHeight, \
-       bool_t value), \
+      (uint32_t imageWidth, uint32_t imageHeight, uint32_t blockWidth, uint32_t blockHeight, uint8_t value), \
       (imageWidth, imageHeight, blockWidth, blockHeight, value), ) \
-    X(void, clearValue, (bool_t value), (value), ) \
-    X(bool_t, changeSize, (unsigned int imageWidth, unsigned int imageHeight), (imageWidth, imageHeight), ) \
-    X(void, setAllocationModel, (unsigned int granularity, unsigned int reserve), (granularity, reserve), ) \
+    X(void, clearValue, (uint8_t value), (value), ) \
+    X(bool_t, changeSize, (uint32_t imageWidth, uint32_t imageHeight), (imageWidth, imageHeight), ) \
+    X(void, setAllocationModel, (uint32_t allocCondition, uint32_t allocStep), (allocCondition, allocStep), ) \
     X(bool_t, isEmpty, (), (), ) \
     X(void, convertIntoRects, (qor::Array<qor::Rect<int> >& rects), (rects), ) \
     X(void, drawSingleRect, (const qor::Rect<int>& rect), (rect), ) \
@@ -61,7 +77,7 @@ class FrameEncoderDescriptorReserved;
 #define QOR_IPALETTE_OPERATIONS(X) \
     X(void, init, (unsigned int numOfIndices, qor::PixelFormatEnum format), (numOfIndices, format), ) \
     X(void, resize, (unsigned int numOfIndices), (numOfIndices), ) \
-    X(bool_t, convert, (qor::IPalette* destination), (destination), const) \
+    X(bool_t, convert, (qor::IPalette* dstPalette), (dstPalette), const) \
     X(bool_t, changeFormat, (qor::PixelFormatEnum format), (format), ) \
     X(unsigned int, getNumOfIndices, (), (), const) \
     X(void*, getData, (), (), const) \

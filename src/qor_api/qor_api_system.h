@@ -19,8 +19,16 @@
 namespace qor {
 
 class FontDescription;
-struct FontSizeMetrics;
 class GlyphBitmapInfo;
+
+// Metrics of a font face at the size last set on it, in pixels; descender is negative below the
+// baseline. The font services clear the whole record before filling it.
+struct FontSizeMetrics {
+    float m_ascender;
+    float m_descender;
+    float m_height;
+    float m_maxAdvance;
+};
 
 // Opaque handle of a font face of the system module; null means none.
 typedef void* FontFace;

@@ -224,6 +224,7 @@ constexpr guid_t parse(const char (&text)[37])
     X(QOR_SCREEN_DATA_CLASS_GUID, "ac7f4fbd-44b5-4bd0-9880-326c78e52966") \
     X(QOR_SCREEN_GRABBER_CLASS_GUID, "70a9f344-d825-4c46-bc0f-337b9be56d25") \
     X(QOR_WINDOW_CLASS_GUID, "e1ea79eb-b482-49d0-b0fd-42a2179bcdd8") \
+    X(QOR_XLIB_SCREEN_GRABBER_CLASS_GUID, "ed3ffb57-8b13-4e39-bacb-c2169ff18e9d") \
     /* interface layer, audio group: classes whose modules have not listed them yet */ \
     X(QOR_AUDIO_TRACK_CLASS_GUID, "cbbd1a58-2522-4c7a-90f9-80f4364339fc") \
     X(QOR_AUDIO_CONTEXT_CLASS_GUID, "3e61f1a1-eb9f-4f53-90c1-dd3c48775714") \

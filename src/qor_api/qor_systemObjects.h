@@ -150,8 +150,18 @@ public:
     QOR_ISCREEN_GRABBER_OPERATIONS(QOR_DECLARE_PURE_OPERATION)
 };
 
-// The companions of the screen data and the screen grabber, as their wrappers use them; the
-// system module's companion classes implement them.
+// The companions of the window, the screen data and the screen grabber, as their users see them;
+// the system module's companion classes implement them. The window's temporary client rect is the
+// geometry reported while its frame is dragged (valid while isResizing answers true).
+class WindowReserved {
+public:
+    virtual ~WindowReserved() {}
+    virtual const Rect<int>& getTempClientRect() const = 0;
+    virtual Rect<int>& getMutableTempClientRect() = 0;
+    virtual void setTempClientRect(const Rect<int>& rect) = 0;
+    virtual void release() = 0;
+};
+
 class ScreenDataReserved {
 public:
     virtual ~ScreenDataReserved() {}

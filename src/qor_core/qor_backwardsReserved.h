@@ -12,11 +12,16 @@
 
 namespace qor {
 
+// The base of a companion that no interface header declares.
+class NoReservedInterface {};
+
 // Companion of a class whose levels chain their base level first (copy_Backwards and the like):
 // each operation runs exactly the level of Owner, never that of a derived class, so that a wrapper
 // extending the class chains it like a base class. Interface is the type copy_Backwards takes.
-template <class Owner, class Interface>
-class BackwardsReserved {
+// Abstract is the companion class that an interface header declares for the wrappers (a module
+// built after the core implements it); its operations are the ones below.
+template <class Owner, class Interface, class Abstract = NoReservedInterface>
+class BackwardsReserved : public Abstract {
 public:
     explicit BackwardsReserved(Owner* owner) : m_object(owner) {}
     virtual ~BackwardsReserved() {}
@@ -55,10 +60,14 @@ private:
 // Declares a companion class; its own constructor checks the owner and its own copy logs a refused
 // source, so that both report the companion's signature.
 #define QOR_DECLARE_BACKWARDS_RESERVED(Reserved, Owner, Interface) \
+    QOR_DECLARE_BACKWARDS_RESERVED_OF(Reserved, Owner, Interface, NoReservedInterface)
+
+// The same for a companion implementing the abstract companion class an interface header declares.
+#define QOR_DECLARE_BACKWARDS_RESERVED_OF(Reserved, Owner, Interface, Abstract) \
     class Owner; \
-    class Reserved : public BackwardsReserved<Owner, Interface> { \
+    class Reserved : public BackwardsReserved<Owner, Interface, Abstract> { \
     public: \
-        explicit Reserved(Owner* owner) : BackwardsReserved<Owner, Interface>(owner) \
+        explicit Reserved(Owner* owner) : BackwardsReserved<Owner, Interface, Abstract>(owner) \
         { \
             QOR_ASSERT(m_object != NULL); \
         } \

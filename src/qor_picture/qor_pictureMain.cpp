@@ -1,0 +1,63 @@
+#include "qor_pictureMain.h"
+
+#include "qor_coreMain.h"
+#include "qor_diffmap.h"
+#include "qor_image.h"
+#include "qor_log.h"
+
+namespace qor {
+
+namespace {
+
+// The messages of this module name its entry points as the registry knows them.
+const char* const PICTURE_INITIALIZE_SIGNATURE = "bool_t qor::pictureInitialize(ApplicationData*)";
+const char* const PICTURE_DEINITIALIZE_SIGNATURE = "void qor::pictureDeinitialize()";
+
+// The module's classes in registration order.
+#define QOR_PICTURE_CLASSES(X) \
+    X(Diffmap) \
+    X(Image)
+
+// Serialized images: file format to serializer family.
+const char* const g_pictureFileFormats[][2] = {{"rmg", "raw"}, {"qmg", "qbf"}};
+
+void logPictureWarning(const char* signature, const char* message)
+{
+    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
+}
+
+} // namespace
+
+bool_t pictureInitialize(ApplicationData* p_appData)
+{
+    if (p_appData == NULL) {
+        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE,
+                          "Application data is NULL, cannot initialize component module: picture");
+        return 0;
+    }
+    qor_setApplicationData(p_appData);
+    if (!p_appData->commonInitialize()) {
+        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: common");
+        return 0;
+    }
+    if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
+    if (!p_appData->coreInitialize()) {
+        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: core");
+        return 0;
+    }
+#define QOR_REGISTER_PICTURE_CLASS(Class) qor_addObjectAllocator<Class>();
+    QOR_PICTURE_CLASSES(QOR_REGISTER_PICTURE_CLASS)
+#undef QOR_REGISTER_PICTURE_CLASS
+    for (const auto& format : g_pictureFileFormats) qor_addSerializerFileFormat(format[0], format[1]);
+    // Front: modules started later are taken down first.
+    p_appData->m_deinitializers.pushFront(&pictureDeinitialize);
+    return 1;
+}
+
+void pictureDeinitialize()
+{
+    if (qor_getApplicationData() == NULL)
+        logPictureWarning(PICTURE_DEINITIALIZE_SIGNATURE, "Application data is NULL, cannot deinitialize module: picture");
+}
+
+} // namespace qor
