@@ -12,39 +12,50 @@
 
 namespace qor {
 
+// The plain base of a companion: the back pointer to its owner.
+template <class Owner>
+class OwnerPointer {
+public:
+    explicit OwnerPointer(Owner* owner) : m_object(owner) {}
+    virtual ~OwnerPointer() {}
+
+    // The owner; not owned.
+    Owner* m_object;
+};
+
 // Companion of a class whose levels chain their base level first (copy_Backwards and the like):
 // each operation runs exactly the level of Owner, never that of a derived class, so that a wrapper
 // extending the class chains it like a base class. Interface is the type copy_Backwards takes.
-template <class Owner, class Interface>
-class BackwardsReserved {
+// Declared is the base holding the owner pointer: a companion declared in the public layer (an
+// abstract class whose constructor checks the owner) or the plain OwnerPointer.
+template <class Owner, class Interface, class Declared = OwnerPointer<Owner> >
+class BackwardsReserved : public Declared {
 public:
-    explicit BackwardsReserved(Owner* owner) : m_object(owner) {}
-    virtual ~BackwardsReserved() {}
+    explicit BackwardsReserved(Owner* owner) : Declared(owner) {}
+    ~BackwardsReserved() override {}
 
-    virtual void init_This() { m_object->Owner::init_This(); }
-    virtual void release_This() { m_object->Owner::release_This(); }
+    virtual void init_This() { this->m_object->Owner::init_This(); }
+    virtual void release_This() { this->m_object->Owner::release_This(); }
     virtual void copy_Backwards(const Interface* source) { copyLevel_Backwards(source, __PRETTY_FUNCTION__); }
     virtual bool_t readSerialized_Backwards(IDeserializer* deserializer)
     {
-        return m_object->Owner::readSerialized_Backwards(deserializer);
+        return this->m_object->Owner::readSerialized_Backwards(deserializer);
     }
     virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
                                              bool_t& headerFlag)
     {
-        return m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
+        return this->m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
     }
     virtual void release() { delete this; }
-
-    // The owner; not owned.
-    Owner* m_object;
 
 protected:
     // copy_Backwards of the owner's level from the source resolved to Owner's class; a refusal is
     // logged under function.
     void copyLevel_Backwards(const Interface* source, const char* function)
     {
-        copyFromResolvedSource(static_cast<const Owner*>(m_object), source, function,
-                               [this](const Owner* resolved) { m_object->Owner::copy_Backwards(resolved); });
+        Owner* owner = this->m_object;
+        copyFromResolvedSource(static_cast<const Owner*>(owner), source, function,
+                               [owner](const Owner* resolved) { owner->Owner::copy_Backwards(resolved); });
     }
 
 private:
