@@ -14,12 +14,17 @@
 #define QOR_VIEW_ASPECT_TEMPLATE_OPERATIONS(X) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::GUIDReference<qor::ITemplate>, AspectTemplate)
 
-#define QOR_VIEW_INSTANCE_COPY_OPERATIONS(X, Instance) \
-    X(Instance*, createInstanceElementToMatchItem, (), (), ) \
+#define QOR_VIEW_INSTANCE_CREATION(X) X(qor::IElement*, createInstanceElementToMatchItem, (), (), )
+#define QOR_VIEW_INSTANCE_COPY_OPERATIONS(X) \
     X(bool_t, copyVariablesToInstanceElement, (qor::IElement* element), (element), const) \
     X(bool_t, copyAspectVariablesToInstanceElement, (qor::IElement* element), (element), const)
 
-#define QOR_IVIEW_ITEM_OPERATIONS(X) \
+// The item's and the column's operations; CREATION is the instance element creation, which a class
+// implementing a 2D or 3D form expands with its narrower type instead (QOR_NO_OPERATION here).
+#define QOR_IVIEW_ITEM_OPERATIONS(X) QOR_IVIEW_ITEM_OPERATIONS_WITH(X, QOR_VIEW_INSTANCE_CREATION)
+#define QOR_IVIEW_COLUMN_OPERATIONS(X) QOR_IVIEW_COLUMN_OPERATIONS_WITH(X, QOR_VIEW_INSTANCE_CREATION)
+
+#define QOR_IVIEW_ITEM_OPERATIONS_WITH(X, CREATION) \
     X(qor::IViewItem*, findByNameAndIndex, (const qor::String& name, uint32_t index, bool_t recursive), \
       (name, index, recursive), const) \
     X(qor::IListOfObjects*, findViewItemsByNameAndIndexRange, \
@@ -45,10 +50,11 @@
     QOR_VIEW_ASPECT_TEMPLATE_OPERATIONS(X) \
     X(uint32_t, getTreeShift, (), (), const) \
     X(void, setTreeShift, (uint32_t treeShift), (treeShift), ) \
-    QOR_VIEW_INSTANCE_COPY_OPERATIONS(X, qor::IElement) \
+    CREATION(X) \
+    QOR_VIEW_INSTANCE_COPY_OPERATIONS(X) \
     X(qor::ViewItemReserved*, getViewItemReserved, (), (), const)
 
-#define QOR_IVIEW_COLUMN_OPERATIONS(X) \
+#define QOR_IVIEW_COLUMN_OPERATIONS_WITH(X, CREATION) \
     X(const qor::String&, getName, (), (), const) \
     X(void, setName, (const qor::String& name), (name), ) \
     QOR_ELEMENT_FLAG_OPERATIONS(X, isVisible, Visible) \
@@ -56,7 +62,8 @@
     X(qor::IHashMapOfObjects<qor::String>*, getAspectVariables, (bool_t addRef), (addRef), const) \
     QOR_ASPECT_VARIABLE_SETTERS(X) \
     QOR_VIEW_ASPECT_TEMPLATE_OPERATIONS(X) \
-    QOR_VIEW_INSTANCE_COPY_OPERATIONS(X, qor::IElement) \
+    CREATION(X) \
+    QOR_VIEW_INSTANCE_COPY_OPERATIONS(X) \
     X(qor::ViewColumnReserved*, getViewColumnReserved, (), (), const)
 
 // The one operation the 2D and 3D items and columns declare again: the narrower instance element.

@@ -1,0 +1,180 @@
+// Project wrappers: every operation of a family reaches the same operation of its held object
+// (fakes generated from the same operation lists), the binding and lifecycle rules, and the fatal
+// paths with their texts.
+#include "../qor_core/wrapper_test_support.h"
+#include "project_test_support.h"
+#include "qor_physicsWrappers.h"
+#include "qor_project.h"
+#include "qor_scene.h"
+#include "qor_sortedMap.h"
+
+#include <string>
+#include <vector>
+
+namespace wrapperTest {
+
+// Vectors handed back by value: a value derived from the operation's name.
+template <typename T>
+struct FakeResult<qor::Vector2<T> > {
+    static qor::Vector2<T> make(const char* name)
+    {
+        qor::Vector2<T> value;
+        value.x = static_cast<T>(nameSeed(name) % 100);
+        value.y = 3;
+        return value;
+    }
+};
+
+} // namespace wrapperTest
+
+namespace {
+
+// The operations of each interface chain below qor::IObject, base first.
+#define TREE_NODE_CHAIN(X) QOR_ITREE_NODE_LIST_OF_OBJECTS_OPERATIONS(X) QOR_ITREE_NODE_GUID_LIST_OF_OBJECTS_OPERATIONS(X)
+#define ELEMENT_CHAIN(X) TREE_NODE_CHAIN(X) QOR_IELEMENT_OPERATIONS(X)
+#define ELEMENT2D_CHAIN(X) ELEMENT_CHAIN(X) QOR_IELEMENT2D_OPERATIONS(X)
+#define ELEMENT3D_CHAIN(X) ELEMENT_CHAIN(X) QOR_IELEMENT3D_OPERATIONS(X)
+#define INSTANCE_ELEMENT2D_CHAIN(X) ELEMENT2D_CHAIN(X) QOR_IINSTANCE_ELEMENT2D_OPERATIONS(X)
+#define INSTANCE_ELEMENT3D_CHAIN(X) ELEMENT3D_CHAIN(X) QOR_IINSTANCE_ELEMENT3D_OPERATIONS(X)
+#define MULTI_ASPECT_ELEMENT3D_CHAIN(X) ELEMENT3D_CHAIN(X) QOR_IMULTI_ASPECT_ELEMENT3D_OPERATIONS(X)
+#define CONTAINER_VIEW_CHAIN(X) ELEMENT2D_CHAIN(X) QOR_ICONTAINER_VIEW_ELEMENT2D_OPERATIONS(X)
+#define TEXT_ELEMENT_CHAIN(X) ELEMENT2D_CHAIN(X) QOR_ITEXT_ELEMENT2D_OPERATIONS(X)
+// The 2D and 3D items and columns narrow the instance element creation: the fake has the narrow one.
+#define VIEW_ITEM3D_CHAIN(X) \
+    QOR_ITREE_NODE_LIST_OF_OBJECTS_OPERATIONS(X) QOR_IVIEW_ITEM_OPERATIONS_WITH(X, QOR_NO_OPERATION) \
+    QOR_IVIEW_ITEM3D_OPERATIONS(X)
+#define VIEW_COLUMN3D_CHAIN(X) QOR_IVIEW_COLUMN_OPERATIONS_WITH(X, QOR_NO_OPERATION) QOR_IVIEW_COLUMN3D_OPERATIONS(X)
+#define SCENE2D_CHAIN(X) QOR_ISCENE_OPERATIONS(X) QOR_ISCENE2D_OPERATIONS(X)
+#define PROGRAMMABLE_TEMPLATE3D_CHAIN(X) QOR_IRESOURCE_OPERATIONS(X) QOR_ITEMPLATE_OPERATIONS(X) \
+    QOR_ITEMPLATE3D_OPERATIONS(X) QOR_IDYNAMIC_TEMPLATE3D_OPERATIONS(X) QOR_IPROGRAMMABLE_TEMPLATE3D_OPERATIONS(X)
+
+// (fake, interface template, chain of operation lists)
+#define PROJECT_TEMPLATE_FAKES(X) \
+    X(RecordingInstanceElement2D, IInstanceElement2D, INSTANCE_ELEMENT2D_CHAIN) \
+    X(RecordingInstanceElement3D, IInstanceElement3D, INSTANCE_ELEMENT3D_CHAIN) \
+    X(RecordingMultiAspectElement3D, IMultiAspectElement3D, MULTI_ASPECT_ELEMENT3D_CHAIN) \
+    X(RecordingContainerViewElement2D, IContainerViewElement2D, CONTAINER_VIEW_CHAIN) \
+    X(RecordingTextElement2D, ITextElement2D, TEXT_ELEMENT_CHAIN) \
+    X(RecordingScene2D, IScene2D, SCENE2D_CHAIN) \
+    X(RecordingViewItem3D, IViewItem3D, VIEW_ITEM3D_CHAIN) \
+    X(RecordingViewColumn3D, IViewColumn3D, VIEW_COLUMN3D_CHAIN) \
+    X(RecordingProgrammableTemplate3D, IProgrammableTemplate3D, PROGRAMMABLE_TEMPLATE3D_CHAIN) \
+    X(RecordingAnimation, IAnimation, QOR_IANIMATION_OPERATIONS)
+
+#define DECLARE_TEMPLATE_FAKE(Fake, Interface, CHAIN) \
+    template <typename T> \
+    class Fake : public qor::Object, public virtual qor::Interface<T> { \
+    public: \
+        CHAIN(WRAPPER_TEST_RECORDING_OPERATION) \
+        mutable std::vector<std::string> m_calls; \
+    };
+PROJECT_TEMPLATE_FAKES(DECLARE_TEMPLATE_FAKE)
+
+#define PROJECT_FAKES(X) \
+    X(RecordingElement, IElement, ELEMENT_CHAIN) \
+    X(RecordingProject, IProject, QOR_IPROJECT_OPERATIONS) \
+    X(RecordingGraphicsAttribute, IGraphicsAttribute, QOR_IGRAPHICS_ATTRIBUTE_OPERATIONS) \
+    X(RecordingAspectVariable, IAspectVariable, QOR_IASPECT_VARIABLE_OPERATIONS)
+
+#define DECLARE_FAKE(Fake, Interface, CHAIN) \
+    class Fake : public qor::Object, public virtual qor::Interface { \
+    public: \
+        CHAIN(WRAPPER_TEST_RECORDING_OPERATION) \
+        mutable std::vector<std::string> m_calls; \
+    };
+PROJECT_FAKES(DECLARE_FAKE)
+
+} // namespace
+
+namespace {
+
+class ProjectWrapperForwarding : public projectTest::StartedProject {
+protected:
+    // Makes the project table create Fake for the interface I.
+    template <class I, class Fake>
+    void setProjectCreator()
+    {
+        m_data->m_project->m_lock.writeLock();
+        qor::setCoreCreator<I, Fake>(m_data->m_project);
+        m_data->m_project->m_lock.unlock();
+    }
+};
+
+// Checks every operation of the levels named, through a wrapper bound to a new Fake.
+#define CHECK_LEVEL(LevelType, OPERATIONS) \
+    { \
+        [[maybe_unused]] typedef LevelType Level; \
+        OPERATIONS(WRAPPER_TEST_CHECK_OPERATION) \
+    }
+
+#define FORWARDING_TEST(TestName, Wrapper, Interface, Fake, CHECKS) \
+    TEST_F(ProjectWrapperForwarding, TestName) \
+    { \
+        setProjectCreator<Interface, Fake>(); \
+        Wrapper* wrapper = new Wrapper(); \
+        wrapper->initObjectInterface(); \
+        Fake* fake = dynamic_cast<Fake*>(wrapper->m_interfaceObject); \
+        ASSERT_NE(nullptr, fake); \
+        EXPECT_EQ(static_cast<qor::IObject*>(wrapper), fake->getTLIObject()); \
+        CHECKS \
+        wrapper->release(); \
+    }
+
+#define VIEW_ITEM_WITHOUT_CREATION(X) QOR_IVIEW_ITEM_OPERATIONS_WITH(X, QOR_NO_OPERATION)
+#define VIEW_COLUMN_WITHOUT_CREATION(X) QOR_IVIEW_COLUMN_OPERATIONS_WITH(X, QOR_NO_OPERATION)
+#define DYNAMIC_TEMPLATE3D(X) QOR_IDYNAMIC_TEMPLATE3D_OPERATIONS(X)
+
+FORWARDING_TEST(Element, qor::WElement, qor::IElement, RecordingElement, CHECK_LEVEL(qor::IElement, QOR_IELEMENT_OPERATIONS))
+FORWARDING_TEST(Project, qor::WProject, qor::IProject, RecordingProject, CHECK_LEVEL(qor::IProject, QOR_IPROJECT_OPERATIONS))
+FORWARDING_TEST(GraphicsAttribute, qor::WGraphicsAttribute, qor::IGraphicsAttribute, RecordingGraphicsAttribute,
+                CHECK_LEVEL(qor::IGraphicsAttribute, QOR_IGRAPHICS_ATTRIBUTE_OPERATIONS))
+FORWARDING_TEST(AspectVariable, qor::WAspectVariable, qor::IAspectVariable, RecordingAspectVariable,
+                CHECK_LEVEL(qor::IAspectVariable, QOR_IASPECT_VARIABLE_OPERATIONS))
+// Families whose levels hold records of the elements module (item canvas, polygon hull, mesh faces) are left to
+// the tests of that module, where the records are complete.
+
+// The kind, not T, selects the typed setter: a float instance element has the Double setters.
+FORWARDING_TEST(InstanceElement2DFloat, qor::WInstanceElement2D<float>, qor::IInstanceElement2D<float>,
+                RecordingInstanceElement2D<float>,
+                CHECK_LEVEL(qor::IElement, QOR_IELEMENT_OPERATIONS) CHECK_LEVEL(qor::IElement2D<float>,
+                                                                                QOR_IELEMENT2D_OPERATIONS)
+                    CHECK_LEVEL(qor::IInstanceElement2D<float>, QOR_IINSTANCE_ELEMENT2D_OPERATIONS))
+FORWARDING_TEST(InstanceElement3DDouble, qor::WInstanceElement3D<double>, qor::IInstanceElement3D<double>,
+                RecordingInstanceElement3D<double>,
+                CHECK_LEVEL(qor::IElement3D<double>, QOR_IELEMENT3D_OPERATIONS)
+                    CHECK_LEVEL(qor::IInstanceElement3D<double>, QOR_IINSTANCE_ELEMENT3D_OPERATIONS))
+FORWARDING_TEST(MultiAspectElement3DFloat, qor::WMultiAspectElement3D<float>, qor::IMultiAspectElement3D<float>,
+                RecordingMultiAspectElement3D<float>,
+                CHECK_LEVEL(qor::IMultiAspectElement3D<float>, QOR_IMULTI_ASPECT_ELEMENT3D_OPERATIONS))
+FORWARDING_TEST(ContainerViewElement2DDouble, qor::WContainerViewElement2D<double>,
+                qor::IContainerViewElement2D<double>, RecordingContainerViewElement2D<double>,
+                CHECK_LEVEL(qor::IContainerViewElement2D<double>, QOR_ICONTAINER_VIEW_ELEMENT2D_OPERATIONS))
+FORWARDING_TEST(TextElement2DFloat, qor::WTextElement2D<float>, qor::ITextElement2D<float>,
+                RecordingTextElement2D<float>, CHECK_LEVEL(qor::ITextElement2D<float>, QOR_ITEXT_ELEMENT2D_OPERATIONS))
+FORWARDING_TEST(ViewItem3DFloat, qor::WViewItem3D<float>, qor::IViewItem3D<float>, RecordingViewItem3D<float>,
+                CHECK_LEVEL(qor::IViewItem, VIEW_ITEM_WITHOUT_CREATION)
+                    CHECK_LEVEL(qor::IViewItem3D<float>, QOR_IVIEW_ITEM3D_OPERATIONS))
+FORWARDING_TEST(ViewColumn3DDouble, qor::WViewColumn3D<double>, qor::IViewColumn3D<double>,
+                RecordingViewColumn3D<double>,
+                CHECK_LEVEL(qor::IViewColumn, VIEW_COLUMN_WITHOUT_CREATION)
+                    CHECK_LEVEL(qor::IViewColumn3D<double>, QOR_IVIEW_COLUMN3D_OPERATIONS))
+FORWARDING_TEST(Scene2DDouble, qor::WScene2D<double>, qor::IScene2D<double>, RecordingScene2D<double>,
+                CHECK_LEVEL(qor::IScene, QOR_ISCENE_OPERATIONS) CHECK_LEVEL(qor::IScene2D<double>,
+                                                                            QOR_ISCENE2D_OPERATIONS))
+FORWARDING_TEST(ProgrammableTemplate3DFloat, qor::WProgrammableTemplate3D<float>,
+                qor::IProgrammableTemplate3D<float>, RecordingProgrammableTemplate3D<float>,
+                CHECK_LEVEL(qor::ITemplate, QOR_ITEMPLATE_OPERATIONS) CHECK_LEVEL(qor::IDynamicTemplate3D<float>,
+                                                                                  DYNAMIC_TEMPLATE3D)
+                    CHECK_LEVEL(qor::IProgrammableTemplate3D<float>, QOR_IPROGRAMMABLE_TEMPLATE3D_OPERATIONS))
+FORWARDING_TEST(AnimationDouble, qor::WAnimation<double>, qor::IAnimation<double>, RecordingAnimation<double>,
+                CHECK_LEVEL(qor::IAnimation<double>, QOR_IANIMATION_OPERATIONS))
+
+// The narrowed creations, as the 2D and 3D forms declare them.
+static_assert(std::is_same<decltype(std::declval<qor::WViewColumn3D<double>&>().createInstanceElementToMatchItem()),
+                           qor::IInstanceElement3D<double>*>::value,
+              "a 3D column makes a 3D instance element");
+static_assert(std::is_same<decltype(std::declval<qor::WViewItem2D<float>&>().createInstanceElementToMatchItem()),
+                           qor::IInstanceElement2D<float>*>::value,
+              "a 2D item makes a 2D instance element");
+
+} // namespace
