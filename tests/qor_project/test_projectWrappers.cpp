@@ -178,3 +178,175 @@ static_assert(std::is_same<decltype(std::declval<qor::WViewItem2D<float>&>().cre
               "a 2D item makes a 2D instance element");
 
 } // namespace
+
+namespace {
+
+// An element fake whose companion records the lifecycle calls it receives.
+class RecordingElementReserved : public qor::ElementReserved {
+public:
+    // The owner pointer is only checked, never used.
+    RecordingElementReserved() : qor::ElementReserved(reinterpret_cast<qor::Element*>(this)) {}
+
+    void init_This() override { m_calls.push_back("init_This"); }
+    void release_This() override { m_calls.push_back("release_This"); }
+    void copy_Backwards(const qor::IElement* source) override
+    {
+        m_calls.push_back("copy_Backwards");
+        m_source = source;
+    }
+    bool_t readSerialized_Backwards(qor::IDeserializer*) override
+    {
+        m_calls.push_back("readSerialized_Backwards");
+        return 0;
+    }
+    bool_t writeSerialized_Backwards(qor::ISerializer*, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag,
+                                     bool_t skipNodes) override
+    {
+        m_calls.push_back("writeSerialized_Backwards(" + std::to_string(propertyPass) + "," +
+                          std::to_string(headerPass) + "," + std::to_string(headerFlag) + "," +
+                          std::to_string(skipNodes) + ")");
+        return 1;
+    }
+    void release() override {}
+
+    std::vector<std::string> m_calls;
+    const qor::IElement* m_source = nullptr;
+};
+
+class ElementWithCompanion : public RecordingElement {
+public:
+    qor::ElementReserved* getElementReserved() const override { return &m_companion; }
+    mutable RecordingElementReserved m_companion;
+};
+
+class ProjectWrappers : public ProjectWrapperForwarding {};
+
+} // namespace
+
+TEST_F(ProjectWrappers, LifecycleMembersReachTheCompanionOfTheirLevel)
+{
+    setProjectCreator<qor::IElement, ElementWithCompanion>();
+    qor::WElement target;
+    target.initObjectInterface();
+    qor::IObject* held = target.m_interfaceObject;
+    target.initObjectInterface();  // a second call makes nothing
+    EXPECT_EQ(held, target.m_interfaceObject);
+    qor::WElement source;
+    source.initObjectInterface();
+    RecordingElementReserved& companion = dynamic_cast<ElementWithCompanion*>(held)->m_companion;
+
+    target.init_This();
+    target.release_This();
+    target.copy_Backwards(&source);
+    EXPECT_EQ(dynamic_cast<qor::IElement*>(source.m_interfaceObject), companion.m_source);
+    EXPECT_FALSE(target.readSerialized_Backwards(nullptr));
+    bool_t flag = 1;
+    EXPECT_TRUE(target.writeSerialized_Backwards(nullptr, 1, 0, flag, 0));
+    EXPECT_TRUE(target.writeSerialized_Backwards(nullptr, 0, 1, flag, 1));
+    EXPECT_EQ((std::vector<std::string>{"init_This", "release_This", "copy_Backwards", "readSerialized_Backwards",
+                                        "writeSerialized_Backwards(1,0,1,0)", "writeSerialized_Backwards(0,1,1,1)"}),
+              companion.m_calls);
+}
+
+TEST_F(ProjectWrappers, RealScenesThroughTheirWrappers)
+{
+    qor::WScene2D<float> page;
+    page.initObjectInterface();
+    auto* scene = dynamic_cast<qor::Scene2D<float>*>(page.m_interfaceObject);
+    ASSERT_NE(nullptr, scene);
+    EXPECT_EQ(static_cast<qor::IObject*>(&page), scene->getTLIObject());
+    EXPECT_STREQ("Scene2D{float}", page.getClassName().m_data);
+    EXPECT_TRUE(QOR_SCENE_2D_CLASS_GUID == page.getClassGUID());
+    EXPECT_EQ(scene->getScene2DReserved(), page.getScene2DReserved());
+    EXPECT_EQ(scene->getSceneReserved(), page.getSceneReserved());
+
+    qor::IElement* root = page.getMutableRoot(0);
+    ASSERT_NE(nullptr, root);
+    EXPECT_STREQ("root", root->getName().m_data);
+    EXPECT_EQ(root, page.getRoot());
+    page.setWorldViewMatrix(qor::Matrix3x3<float>());
+    page.getMutableWorldViewMatrix().v[2] = 4.0f;
+    page.setViewport(qor::Rect<float>(1, 1, 2, 2));
+
+    // The copy level copies the scene and 2D levels of the source's implementation.
+    qor::WScene2D<float> copy;
+    copy.initObjectInterface();
+    copy.copy_Backwards(&page);
+    EXPECT_EQ(4.0f, copy.getWorldViewMatrix().v[2]);
+    EXPECT_TRUE(qor::Rect<float>(1, 1, 2, 2) == copy.getViewport());
+    ASSERT_NE(nullptr, copy.getRoot());
+    EXPECT_NE(root, copy.getRoot());
+
+    // A project through its wrapper.
+    qor::WProject project;
+    project.initObjectInterface();
+    EXPECT_EQ(nullptr, project.getSceneLevels());
+    EXPECT_NE(nullptr, project.getMutableSceneLevels(0));
+    EXPECT_EQ(dynamic_cast<qor::Project*>(project.m_interfaceObject)->getProjectReserved(),
+              project.getProjectReserved());
+}
+
+TEST_F(ProjectWrappers, AnImplementationWithAnotherOwnerOutlivesItsWrapper)
+{
+    qor::IScene* scene = nullptr;
+    {
+        qor::WScene wrapper;
+        wrapper.initObjectInterface();
+        scene = dynamic_cast<qor::IScene*>(wrapper.m_interfaceObject);
+        scene->addRef();
+        EXPECT_EQ(static_cast<qor::IObject*>(&wrapper), scene->getTLIObject());
+    }
+    // The survivor no longer points at the freed wrapper.
+    EXPECT_EQ(static_cast<qor::IObject*>(scene), scene->getTLIObject());
+    EXPECT_EQ(0u, scene->getRefCount());
+    scene->getMutableRoot(0);
+    scene->release();
+}
+
+TEST_F(ProjectWrappers, FatalPaths)
+{
+    struct FatalCase {
+        const char* m_name;
+        void (*m_run)();
+        const char* m_pattern;
+    };
+    const FatalCase cases[] = {
+        {"element creation",
+         [] {
+             qor_getApplicationData()->m_project->m_entries[39] = nullptr;
+             qor::WElement2D<float> wrapper;
+             wrapper.initObjectInterface();
+         },
+         "void qor::WElement2D<T>::initObjectInterface\\(\\) \\[with T = float\\].*assert\\(interfaceElement2D != "
+         "NULL\\)"},
+        {"scene copy",
+         [] {
+             qor::WScene2D<double> wrapper;
+             wrapper.initObjectInterface();
+             wrapper.copy_Backwards(nullptr);
+         },
+         "void qor::WScene2D<T>::copy_Backwards\\(const qor::WScene2D<T>\\*\\) \\[with T = double\\].*assert\\(p_src "
+         "!= NULL\\)"},
+        {"scene companion", [] { qor::SceneReserved companion(nullptr); },
+         "qor::SceneReserved::SceneReserved\\(qor::Scene\\*\\).*assert\\(m_object != NULL\\)"},
+        {"project companion", [] { qor::BackwardsReserved<qor::Project, qor::IProject, qor::ProjectReserved> c(nullptr); },
+         "qor::ProjectReserved::ProjectReserved\\(qor::Project\\*\\).*assert\\(m_object != NULL\\)"},
+        {"project copy",
+         [] {
+             qor::Project project;
+             project.copy_Backwards(nullptr);
+         },
+         "void qor::Project::copy_Backwards\\(const qor::Project\\*\\).*assert\\(p_src != NULL\\)"},
+        {"3D scene copy",
+         [] {
+             qor::Scene3D<float> scene;
+             scene.copy_Backwards(nullptr);
+         },
+         "void qor::Scene3D<T>::copy_Backwards\\(const qor::Scene3D<T>\\*\\) \\[with T = float\\].*assert\\(p_src != "
+         "NULL\\)"},
+    };
+    for (const FatalCase& fatal : cases) {
+        SCOPED_TRACE(fatal.m_name);
+        WRAPPER_EXPECT_FATAL(fatal.m_run(), fatal.m_pattern);
+    }
+}
