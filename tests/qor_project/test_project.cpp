@@ -127,6 +127,11 @@ TEST_F(Projects, RoundTripsAProjectWithLevelsAndA2DScene)
     page->getMutableWorldViewMatrix().v[2] = 12.0f;
     page->setViewport(qor::Rect<float>(0, 0, 1024, 768));
     first->getMutableScenes(0)->pushBack(page);
+    // A second page declares the same structures once more in the binary schema.
+    qor::Scene2D<float>* secondPage = new qor::Scene2D<float>();
+    secondPage->setName("second page");
+    first->getMutableScenes(0)->pushBack(secondPage);
+    secondPage->release();
     qor::SceneLevel* second = new qor::SceneLevel();
     second->setName("second");
     project.getMutableSceneLevels(0)->pushBack(first);
@@ -150,6 +155,7 @@ TEST_F(Projects, RoundTripsAProjectWithLevelsAndA2DScene)
         ASSERT_NE(nullptr, readFirst);
         EXPECT_STREQ("first", readFirst->getName().m_data);
         ASSERT_NE(nullptr, readFirst->getScenes());
+        ASSERT_EQ(2u, readFirst->getScenes()->getSize());
         auto* readPage = dynamic_cast<qor::Scene2D<float>*>(readFirst->getScenes()->front());
         ASSERT_NE(nullptr, readPage);
         EXPECT_STREQ("page", readPage->getName().m_data);

@@ -350,3 +350,45 @@ TEST_F(ProjectWrappers, FatalPaths)
         WRAPPER_EXPECT_FATAL(fatal.m_run(), fatal.m_pattern);
     }
 }
+
+namespace {
+
+// A collision attribute of the physics module, registered under its interface's name.
+class NamedCollisionAttribute : public qor::Object, public virtual qor::ICollisionAttribute {
+public:
+    QOR_IPHYSICS_ATTRIBUTE_OPERATIONS(WRAPPER_TEST_RECORDING_OPERATION)
+    QOR_ICOLLISION_ATTRIBUTE_OPERATIONS(WRAPPER_TEST_RECORDING_OPERATION)
+    const qor::String& getClassName() const override
+    {
+        return qor_getNameAssociatedToType<qor::ICollisionAttribute>(nullptr);
+    }
+    mutable std::vector<std::string> m_calls;
+};
+
+} // namespace
+
+TEST_F(ProjectWrappers, PhysicsWrappersCreateByRegisteredName)
+{
+    qor_addObjectAllocator<NamedCollisionAttribute>();
+    qor::WCollisionAttribute* wrapper = new qor::WCollisionAttribute();
+    wrapper->initObjectInterface();
+    NamedCollisionAttribute* fake = dynamic_cast<NamedCollisionAttribute*>(wrapper->m_interfaceObject);
+    ASSERT_NE(nullptr, fake);
+    {
+        [[maybe_unused]] typedef qor::IPhysicsAttribute Level;
+        QOR_IPHYSICS_ATTRIBUTE_OPERATIONS(WRAPPER_TEST_CHECK_OPERATION)
+    }
+    {
+        [[maybe_unused]] typedef qor::ICollisionAttribute Level;
+        QOR_ICOLLISION_ATTRIBUTE_OPERATIONS(WRAPPER_TEST_CHECK_OPERATION)
+    }
+    wrapper->release();
+
+    // No engine registered: the wrapper's creation is a broken invariant.
+    WRAPPER_EXPECT_FATAL(
+        {
+            qor::WPhysicsEngine2D engine;
+            engine.initObjectInterface();
+        },
+        "void qor::WPhysicsEngine2D::initObjectInterface\\(\\).*assert\\(interfacePhysicsEngine2D != NULL\\)");
+}
