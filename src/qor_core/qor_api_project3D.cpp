@@ -1,8 +1,4 @@
 #include "qor_projectWrappers.h"
 
-// The 3D and animation wrappers for both scalar types; the other template wrappers are compiled in their own
-// files so that no one unit dominates the build.
-#define QOR_INSTANTIATE_PROJECT_WRAPPER(Name, Base, OPERATIONS, LEVELS) \
-    template class qor::W##Name<float>; \
-    template class qor::W##Name<double>;
-QOR_PROJECT_3D_TEMPLATE_WRAPPERS(QOR_INSTANTIATE_PROJECT_WRAPPER)
+// The 3D and animation wrappers for float and double.
+QOR_PROJECT_3D_TEMPLATE_WRAPPERS(QOR_INSTANTIATE_PROJECT_TEMPLATE_WRAPPER)
