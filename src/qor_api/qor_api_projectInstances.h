@@ -9,10 +9,11 @@
 #include "qor_api_projectElements.h"
 #include "qor_valueTypes.h"
 
-// The kinds of the typed aspect-variable setters, in their order: (kind, value type code, value
-// parameter type), each as K(X, ...) so that X passes through to the row macro K. The rows down to GUID follow QOR_VARIABLE_CHANGE_OPERATIONS without its RectSize
-// and BoxSize rows (a static_assert below keeps them in step); the referenced string and the object
-// forms replace the master table's two reference rows (the last four rows, which have no code here).
+// The kinds of the typed aspect-variable setters, in their order: K(X, kind, value type code, value
+// parameter type), X passed through to the row macro K. The rows down to GUID follow
+// QOR_VARIABLE_CHANGE_OPERATIONS without its RectSize and BoxSize rows (a static_assert below keeps
+// them in step); the last four rows, the referenced string and the object forms, replace the master
+// table's two reference rows (their code is not compared).
 #define QOR_ASPECT_VARIABLE_SETTER_KINDS(K, X) \
     K(X, Bool, 0, bool_t) \
     K(X, UInt8, 2, bool_t) \
