@@ -570,6 +570,23 @@ inline VariableReferenceAbstract* ResourceID::getVariableReferenceByPath(const S
     }
 }
 
+// ---- typed forms: qor::GUIDReference<I>, qor::NameReference<I>
+
+// A GUID reference whose holder expects an object of interface I: the type gives the holder's setters
+// a typed parameter. No field of its own; everything else is the untyped reference's.
+template <class I>
+struct GUIDReference : public ObjectGUIDReference {
+    using ObjectGUIDReference::ObjectGUIDReference;
+    ~GUIDReference() override {}
+};
+
+// A name reference whose holder expects an object of interface I.
+template <class I>
+struct NameReference : public ObjectNameReference {
+    using ObjectNameReference::ObjectNameReference;
+    ~NameReference() override {}
+};
+
 } // namespace qor
 
 #endif

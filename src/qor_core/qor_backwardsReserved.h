@@ -26,17 +26,17 @@ public:
     explicit BackwardsReserved(Owner* owner) : m_object(owner) {}
     virtual ~BackwardsReserved() {}
 
-    virtual void init_This() { m_object->Owner::init_This(); }
-    virtual void release_This() { m_object->Owner::release_This(); }
+    virtual void init_This() { this->m_object->Owner::init_This(); }
+    virtual void release_This() { this->m_object->Owner::release_This(); }
     virtual void copy_Backwards(const Interface* source) { copyLevel_Backwards(source, __PRETTY_FUNCTION__); }
     virtual bool_t readSerialized_Backwards(IDeserializer* deserializer)
     {
-        return m_object->Owner::readSerialized_Backwards(deserializer);
+        return this->m_object->Owner::readSerialized_Backwards(deserializer);
     }
     virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
                                              bool_t& headerFlag)
     {
-        return m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
+        return this->m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
     }
     virtual void release() { delete this; }
 
@@ -48,8 +48,9 @@ protected:
     // logged under function.
     void copyLevel_Backwards(const Interface* source, const char* function)
     {
-        copyFromResolvedSource(static_cast<const Owner*>(m_object), source, function,
-                               [this](const Owner* resolved) { m_object->Owner::copy_Backwards(resolved); });
+        Owner* owner = this->m_object;
+        copyFromResolvedSource(static_cast<const Owner*>(owner), source, function,
+                               [owner](const Owner* resolved) { owner->Owner::copy_Backwards(resolved); });
     }
 
 private:

@@ -130,4 +130,32 @@
                                                                                   headerPass, headerFlag); \
     }
 
+// ---- tree-node levels of the project (elements, view items and their 2D and 3D forms)
+//
+// Their companions' write level takes the flag that skips the child nodes, and so does the
+// wrapper's. The template forms name the members through this->, as a base over T requires.
+
+#define QOR_WRAPPER_TREE_NODE_SERIALIZABLE_WITH(Wrapper, Name, self) \
+    void init_This() { self m_interface##Name->get##Name##Reserved()->init_This(); } \
+    void release_This() { self m_interface##Name->get##Name##Reserved()->release_This(); } \
+    void copy_Backwards(const Wrapper* p_src) \
+    { \
+        QOR_ASSERT(p_src != NULL); \
+        self m_interface##Name->get##Name##Reserved()->copy_Backwards(p_src->m_interface##Name); \
+    } \
+    bool_t readSerialized_Backwards(qor::IDeserializer* deserializer) \
+    { \
+        return self m_interface##Name->get##Name##Reserved()->readSerialized_Backwards(deserializer); \
+    } \
+    bool_t writeSerialized_Backwards(qor::ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                     bool_t& headerFlag, bool_t skipNodes) \
+    { \
+        return self m_interface##Name->get##Name##Reserved()->writeSerialized_Backwards( \
+            serializer, propertyPass, headerPass, headerFlag, skipNodes); \
+    }
+
+#define QOR_WRAPPER_TREE_NODE_SERIALIZABLE(Wrapper, Name) QOR_WRAPPER_TREE_NODE_SERIALIZABLE_WITH(Wrapper, Name, )
+#define QOR_TEMPLATE_WRAPPER_TREE_NODE_SERIALIZABLE(Wrapper, Name) \
+    QOR_WRAPPER_TREE_NODE_SERIALIZABLE_WITH(Wrapper, Name, this->)
+
 #endif

@@ -1,0 +1,122 @@
+// The companions of the project classes as the wrappers and other modules see them: abstract
+// classes with the five lifecycle levels of their owner and release. The project module derives the
+// concrete companions (and adds the accessors that some of them have); a wrapper reaches them
+// through its interface's last operation, so it never needs the owner's class.
+//
+// A companion is made by its owner with a back pointer, which must not be null.
+#ifndef QOR_API_PROJECT_COMPANIONS_H
+#define QOR_API_PROJECT_COMPANIONS_H
+
+#include "qor_api_projectTypes.h"
+#include "qor_log.h"
+
+// The write level of the tree-node classes takes the flag that skips the child nodes.
+#define QOR_COMPANION_WRITE_4(Owner) \
+    virtual bool_t writeSerialized_Backwards(qor::ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                             bool_t& headerFlag) = 0;
+#define QOR_COMPANION_WRITE_5(Owner) \
+    virtual bool_t writeSerialized_Backwards(qor::ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                             bool_t& headerFlag, bool_t skipNodes) = 0;
+
+#define QOR_DECLARE_COMPANION_BODY(Reserved, Owner, Interface, WRITE) \
+    class Reserved { \
+    public: \
+        virtual ~Reserved() {} \
+        virtual void init_This() = 0; \
+        virtual void release_This() = 0; \
+        virtual void copy_Backwards(const Interface* source) = 0; \
+        virtual bool_t readSerialized_Backwards(qor::IDeserializer* deserializer) = 0; \
+        WRITE(Owner) \
+        virtual void release() = 0; \
+        \
+        /* The owner; not owned. */ \
+        Owner* m_object; \
+        \
+    protected: \
+        explicit Reserved(Owner* object) : m_object(object) { QOR_ASSERT(m_object != NULL); } \
+        \
+    private: \
+        Reserved(const Reserved&) = delete; \
+        Reserved& operator=(const Reserved&) = delete; \
+    };
+
+// (owner class name, write level)
+#define QOR_PROJECT_PLAIN_COMPANIONS(X) \
+    X(Element, QOR_COMPANION_WRITE_5) \
+    X(InstanceElement, QOR_COMPANION_WRITE_4) \
+    X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
+    X(ElementAspect, QOR_COMPANION_WRITE_4) \
+    X(AspectVariable, QOR_COMPANION_WRITE_4) \
+    X(ViewItem, QOR_COMPANION_WRITE_5) \
+    X(ViewColumn, QOR_COMPANION_WRITE_4) \
+    X(Template, QOR_COMPANION_WRITE_4) \
+    X(DynamicTemplate, QOR_COMPANION_WRITE_4) \
+    X(ProgrammableTemplate, QOR_COMPANION_WRITE_4) \
+    X(GraphicsAttribute, QOR_COMPANION_WRITE_4) \
+    X(PhysicsAttribute, QOR_COMPANION_WRITE_4) \
+    X(AudioAttribute, QOR_COMPANION_WRITE_4) \
+    X(MeshVertexAttributes, QOR_COMPANION_WRITE_4) \
+    X(Project, QOR_COMPANION_WRITE_4) \
+    X(SceneLevel, QOR_COMPANION_WRITE_4) \
+    X(CollisionAttribute, QOR_COMPANION_WRITE_4)
+
+#define QOR_PROJECT_TEMPLATE_COMPANIONS(X) \
+    X(AnimationNode, QOR_COMPANION_WRITE_4) \
+    X(AnimationAction, QOR_COMPANION_WRITE_4) \
+    X(Animation, QOR_COMPANION_WRITE_4) \
+    X(Template2D, QOR_COMPANION_WRITE_4) \
+    X(DynamicTemplate2D, QOR_COMPANION_WRITE_4) \
+    X(ProgrammableTemplate2D, QOR_COMPANION_WRITE_4) \
+    X(Template3D, QOR_COMPANION_WRITE_4) \
+    X(DynamicTemplate3D, QOR_COMPANION_WRITE_4) \
+    X(ProgrammableTemplate3D, QOR_COMPANION_WRITE_4) \
+    X(Element2D, QOR_COMPANION_WRITE_5) \
+    X(Element3D, QOR_COMPANION_WRITE_5) \
+    X(ViewItem2D, QOR_COMPANION_WRITE_5) \
+    X(ViewItem3D, QOR_COMPANION_WRITE_5) \
+    X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
+    X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
+    X(ContainerViewElement2D, QOR_COMPANION_WRITE_4) \
+    X(DockingLayoutElement2D, QOR_COMPANION_WRITE_4) \
+    X(InstanceElement2D, QOR_COMPANION_WRITE_4) \
+    X(InstanceElement3D, QOR_COMPANION_WRITE_4) \
+    X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
+    X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
+    X(Scene2D, QOR_COMPANION_WRITE_4) \
+    X(Scene3D, QOR_COMPANION_WRITE_4) \
+    X(ShapeElement2D, QOR_COMPANION_WRITE_4) \
+    X(RoundedRectElement2D, QOR_COMPANION_WRITE_4) \
+    X(CircleElement2D, QOR_COMPANION_WRITE_4) \
+    X(EllipseElement2D, QOR_COMPANION_WRITE_4) \
+    X(ArcElement2D, QOR_COMPANION_WRITE_4) \
+    X(SplineElement2D, QOR_COMPANION_WRITE_4) \
+    X(PathElement2D, QOR_COMPANION_WRITE_4) \
+    X(RectElement2D, QOR_COMPANION_WRITE_4) \
+    X(ClientAreaElement2D, QOR_COMPANION_WRITE_4) \
+    X(FramedRectElement2D, QOR_COMPANION_WRITE_4) \
+    X(TextElement2D, QOR_COMPANION_WRITE_4) \
+    X(ShapeElement3D, QOR_COMPANION_WRITE_4) \
+    X(RoundedBoxElement3D, QOR_COMPANION_WRITE_4) \
+    X(SphereElement3D, QOR_COMPANION_WRITE_4) \
+    X(BoneBinding3D, QOR_COMPANION_WRITE_4) \
+    X(PolygonHullElement3D, QOR_COMPANION_WRITE_4) \
+    X(MeshSlice3D, QOR_COMPANION_WRITE_4) \
+    X(MeshElement3D, QOR_COMPANION_WRITE_4)
+
+namespace qor {
+
+class CollisionAttribute;
+
+#define QOR_DECLARE_PLAIN_COMPANION(Name, WRITE) QOR_DECLARE_COMPANION_BODY(Name##Reserved, Name, I##Name, WRITE)
+QOR_PROJECT_PLAIN_COMPANIONS(QOR_DECLARE_PLAIN_COMPANION)
+#undef QOR_DECLARE_PLAIN_COMPANION
+
+#define QOR_DECLARE_TEMPLATE_COMPANION(Name, WRITE) \
+    template <typename T> \
+    QOR_DECLARE_COMPANION_BODY(Name##Reserved, Name<T>, I##Name<T>, WRITE)
+QOR_PROJECT_TEMPLATE_COMPANIONS(QOR_DECLARE_TEMPLATE_COMPANION)
+#undef QOR_DECLARE_TEMPLATE_COMPANION
+
+} // namespace qor
+
+#endif

@@ -1,0 +1,107 @@
+#include "qor_projectMain.h"
+
+#include "qor_api_project.h"
+#include "qor_coreMain.h"
+#include "qor_geometryMain.h"
+#include "qor_languageMain.h"
+#include "qor_project.h"
+#include "qor_scene.h"
+#include "qor_stream.h"
+
+namespace qor {
+
+namespace {
+
+// The messages of this module name its entry points as the registry knows them.
+const char* const PROJECT_INITIALIZE_SIGNATURE = "bool_t qor::projectInitialize(ApplicationData*)";
+const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitialize()";
+
+// The classes of the project module function table, (class, interface whose entry creates it), in
+// table order. The entries of classes that other parts of the module build stay empty until those
+// classes join this list.
+#define QOR_PROJECT_OBJECT_CLASSES(X) \
+    X(Project, IProject) \
+    X(SceneLevel, ISceneLevel) \
+    X(Scene, IScene) \
+    X(Scene2D<float>, IScene2D<float>) \
+    X(Scene2D<double>, IScene2D<double>) \
+    X(Scene3D<float>, IScene3D<float>) \
+    X(Scene3D<double>, IScene3D<double>)
+
+// The scene file extensions, each mapped to the serializer family its first letter names.
+const char* const g_projectFileFormats[][2] = {
+    {"r2d", "raw"},   {"q2d", "qbf"},   {"x2d", "xml"},   {"j2d", "json"},  {"r3d", "raw"},   {"q3d", "qbf"},
+    {"x3d", "xml"},   {"j3d", "json"},  {"rsc2d", "raw"}, {"qsc2d", "qbf"}, {"xsc2d", "xml"}, {"jsc2d", "json"},
+    {"rsc3d", "raw"}, {"qsc3d", "qbf"}, {"xsc3d", "xml"}, {"jsc3d", "json"},
+};
+
+// The module a dependency's start needs, with the entry point installed when none is set (common
+// needs none) and the name its failure reports.
+struct ProjectDependency {
+    ModuleEnum m_module;
+    moduleInitialize_FUNC m_entryPoint;
+    bool_t (ApplicationData::*m_start)();
+    const char* m_name;
+};
+
+const ProjectDependency g_projectDependencies[] = {
+    {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
+    {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
+    {MODULE_GEOMETRY, &geometryInitialize, &ApplicationData::geometryInitialize, "geometry"},
+    {MODULE_LANGUAGE, &languageInitialize, &ApplicationData::languageInitialize, "language"},
+};
+
+void registerProjectClasses()
+{
+#define QOR_REGISTER_PROJECT_CLASS(Class, Interface) qor_addObjectAllocator<Class>();
+    QOR_PROJECT_OBJECT_CLASSES(QOR_REGISTER_PROJECT_CLASS)
+#undef QOR_REGISTER_PROJECT_CLASS
+}
+
+// The caller holds the table's write lock.
+void setProjectCreators(ModuleFunctionTable* table)
+{
+#define QOR_SET_PROJECT_CREATOR(Class, Interface) setCoreCreator<Interface, Class>(table);
+    QOR_PROJECT_OBJECT_CLASSES(QOR_SET_PROJECT_CREATOR)
+#undef QOR_SET_PROJECT_CREATOR
+}
+
+} // namespace
+
+bool_t projectInitialize(ApplicationData* p_appData)
+{
+    if (p_appData == NULL) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", PROJECT_INITIALIZE_SIGNATURE,
+                     "Application data is NULL, cannot initialize component module: project");
+        return 0;
+    }
+    qor_setApplicationData(p_appData);
+    for (const ProjectDependency& dependency : g_projectDependencies) {
+        if (dependency.m_entryPoint != nullptr && p_appData->m_moduleEntryPoints[dependency.m_module] == nullptr)
+            p_appData->m_moduleEntryPoints[dependency.m_module] = dependency.m_entryPoint;
+        if (!(p_appData->*dependency.m_start)()) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", PROJECT_INITIALIZE_SIGNATURE,
+                         "Unable to initialize component module dependency: %s", dependency.m_name);
+            return 0;
+        }
+    }
+    registerProjectClasses();
+    for (const auto& format : g_projectFileFormats) qor_addSerializerFileFormat(format[0], format[1]);
+    // Front: modules started later are taken down first.
+    p_appData->m_deinitializers.pushFront(&projectDeinitialize);
+    if (p_appData->m_project == NULL)
+        qor_assertFailed(PROJECT_INITIALIZE_SIGNATURE, "p_appData->m_project != NULL");
+    p_appData->m_project->m_lock.writeLock();
+    setProjectCreators(p_appData->m_project);
+    p_appData->m_project->m_lock.unlock();
+    return 1;
+}
+
+void projectDeinitialize()
+{
+    if (qor_getApplicationData() == NULL)
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", PROJECT_DEINITIALIZE_SIGNATURE,
+                     "Application data is NULL, cannot deinitialize module: project");
+}
+
+} // namespace qor
