@@ -4,6 +4,8 @@
 #ifndef QOR_CORE_BACKWARDS_RESERVED_H
 #define QOR_CORE_BACKWARDS_RESERVED_H
 
+#include <type_traits>
+
 #include "qor_api_core.h"
 #include "qor_copySource.h"
 #include "qor_log.h"
@@ -15,15 +17,38 @@ namespace qor {
 // The base of a companion that no interface header declares.
 class NoReservedInterface {};
 
+// Whether a declared companion keeps the owner pointer itself (a member m_object, set by its
+// constructor from the owner) or leaves it to the implementation.
+template <class Abstract, class = void>
+struct KeepsOwnerPointer : std::false_type {};
+template <class Abstract>
+struct KeepsOwnerPointer<Abstract, std::void_t<decltype(std::declval<Abstract&>().m_object)>> : std::true_type {};
+
+// The declared companion with the owner pointer: the declared one's own, or one beside it.
+template <class Owner, class Abstract, bool keeps = KeepsOwnerPointer<Abstract>::value>
+class CompanionBase : public Abstract {
+protected:
+    explicit CompanionBase(Owner* owner) : Abstract(owner) {}
+};
+template <class Owner, class Abstract>
+class CompanionBase<Owner, Abstract, false> : public Abstract {
+public:
+    // The owner; not owned.
+    Owner* m_object;
+
+protected:
+    explicit CompanionBase(Owner* owner) : m_object(owner) {}
+};
+
 // Companion of a class whose levels chain their base level first (copy_Backwards and the like):
 // each operation runs exactly the level of Owner, never that of a derived class, so that a wrapper
 // extending the class chains it like a base class. Interface is the type copy_Backwards takes.
 // Abstract is the companion class that an interface header declares for the wrappers (a module
 // built after the core implements it); its operations are the ones below.
 template <class Owner, class Interface, class Abstract = NoReservedInterface>
-class BackwardsReserved : public Abstract {
+class BackwardsReserved : public CompanionBase<Owner, Abstract> {
 public:
-    explicit BackwardsReserved(Owner* owner) : m_object(owner) {}
+    explicit BackwardsReserved(Owner* owner) : CompanionBase<Owner, Abstract>(owner) {}
     virtual ~BackwardsReserved() {}
 
     virtual void init_This() { this->m_object->Owner::init_This(); }
@@ -39,9 +64,6 @@ public:
         return this->m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
     }
     virtual void release() { delete this; }
-
-    // The owner; not owned.
-    Owner* m_object;
 
 protected:
     // copy_Backwards of the owner's level from the source resolved to Owner's class; a refusal is
