@@ -4,6 +4,7 @@
 #include "qor_diffmap.h"
 #include "qor_image.h"
 #include "qor_log.h"
+#include "qor_palette.h"
 
 namespace qor {
 
@@ -16,6 +17,7 @@ const char* const PICTURE_DEINITIALIZE_SIGNATURE = "void qor::pictureDeinitializ
 // The module's classes in registration order.
 #define QOR_PICTURE_CLASSES(X) \
     X(Diffmap) \
+    X(Palette) \
     X(Image)
 
 // Serialized images: file format to serializer family.
