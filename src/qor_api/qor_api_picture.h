@@ -39,9 +39,10 @@ class IPalette;
                                                  bool_t& headerFlag) = 0; \
         virtual void release() = 0; \
     };
+class IJpegFormatInfo;
 QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(Diffmap)
 QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(Palette)
-class JpegFormatInfoReserved;
+QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(JpegFormatInfo)
 class UnpackedFrameDataReserved;
 class PackedFrameDataReserved;
 class FrameDecoderReserved;

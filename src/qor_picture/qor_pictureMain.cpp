@@ -2,7 +2,10 @@
 
 #include "qor_coreMain.h"
 #include "qor_diffmap.h"
+#include "qor_exporter.h"
 #include "qor_image.h"
+#include "qor_imageJpegFormatInfo.h"
+#include "qor_importer.h"
 #include "qor_log.h"
 #include "qor_palette.h"
 
@@ -18,6 +21,7 @@ const char* const PICTURE_DEINITIALIZE_SIGNATURE = "void qor::pictureDeinitializ
 #define QOR_PICTURE_CLASSES(X) \
     X(Diffmap) \
     X(Palette) \
+    X(JpegFormatInfo) \
     X(Image)
 
 // Serialized images: file format to serializer family.
@@ -51,6 +55,10 @@ bool_t pictureInitialize(ApplicationData* p_appData)
     QOR_PICTURE_CLASSES(QOR_REGISTER_PICTURE_CLASS)
 #undef QOR_REGISTER_PICTURE_CLASS
     for (const auto& format : g_pictureFileFormats) qor_addSerializerFileFormat(format[0], format[1]);
+    qor_addImportFromDataCallback(QOR_IMAGE_CLASS_GUID, PICTURE_IMPORT_FORMATS, &pictureLoadImageFromData);
+    qor_addExportToDataCallback(QOR_IMAGE_CLASS_GUID, PICTURE_EXPORT_FORMATS, &pictureSaveImageToData);
+    qor_addImportFromFileCallback(QOR_IMAGE_CLASS_GUID, PICTURE_IMPORT_FORMATS, &pictureLoadImageFromFile);
+    qor_addExportToFileCallback(QOR_IMAGE_CLASS_GUID, PICTURE_EXPORT_FORMATS, &pictureSaveImageToFile);
     // Front: modules started later are taken down first.
     p_appData->m_deinitializers.pushFront(&pictureDeinitialize);
     return 1;
