@@ -3,6 +3,7 @@
 #include "qor_coreMain.h"
 #include "qor_diffmap.h"
 #include "qor_exporter.h"
+#include "qor_frame.h"
 #include "qor_image.h"
 #include "qor_imageJpegFormatInfo.h"
 #include "qor_importer.h"
@@ -22,7 +23,13 @@ const char* const PICTURE_DEINITIALIZE_SIGNATURE = "void qor::pictureDeinitializ
     X(Diffmap) \
     X(Palette) \
     X(JpegFormatInfo) \
-    X(Image)
+    X(Image) \
+    X(UnpackedFrameData) \
+    X(PackedFrameData) \
+    X(FrameDecoder) \
+    X(FrameDecoderDescriptor) \
+    X(FrameEncoder) \
+    X(FrameEncoderDescriptor)
 
 // Serialized images: file format to serializer family.
 const char* const g_pictureFileFormats[][2] = {{"rmg", "raw"}, {"qmg", "qbf"}};
