@@ -7,10 +7,5 @@ bool_t Image::changeVerse(bool_t, bool_t) { QOR_LOG_WARNING("Not available yet")
 bool_t Image::changeSize(unsigned int, unsigned int, bool_t, InterpolationEnum, SubsamplingEnum) { QOR_LOG_WARNING("Not available yet"); return 0; }
 bool_t Image::mirror(IImage*, bool_t, bool_t) const { QOR_LOG_WARNING("Not available yet"); return 0; }
 bool_t Image::stretch(IImage*, InterpolationEnum, SubsamplingEnum) const { QOR_LOG_WARNING("Not available yet"); return 0; }
-bool_t Image::readSerialized_Backwards(IDeserializer* deserializer) { return WObject::readSerialized_This(deserializer); }
-bool_t Image::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
-{
-    return WObject::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
-}
 
 } // namespace qor
