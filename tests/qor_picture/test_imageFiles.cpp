@@ -242,3 +242,32 @@ TEST_F(ImageFiles, RegisteredFormats)
 }
 
 } // namespace
+
+namespace {
+
+// The exporter's bytes for one small picture, per format, against committed golden files (written
+// by this test when QOR_WRITE_GOLDEN is set, then checked in; see the README beside them).
+TEST_F(ImageFiles, ExporterBytesMatchTheGoldenFiles)
+{
+    qor::IImage* image = makeImage(2, 2, qor::PIXEL_FORMAT_RGB_24);
+    const unsigned char pixels[] = {255, 0, 0, 0, 255, 0};
+    const unsigned char second[] = {0, 0, 255, 128, 128, 128};
+    std::memcpy(image->getData(), pixels, 6);
+    std::memcpy(static_cast<unsigned char*>(image->getData()) + image->getPitch(), second, 6);
+    for (const char* format : {"png", "bmp", "tga", "jpg", "hdr"}) {
+        qor::Array<unsigned char> bytes;
+        ASSERT_TRUE(qor::pictureSaveImageToData(image, bytes, format, nullptr)) << format;
+        const std::string name = std::string("export_2x2.") + format;
+        if (std::getenv("QOR_WRITE_GOLDEN") != nullptr) {
+            std::ofstream(fixturePath(name.c_str()), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.getData()), static_cast<std::streamsize>(bytes.getSize()));
+            continue;
+        }
+        const qor::Array<unsigned char> golden = fixtureBytes(name.c_str());
+        ASSERT_EQ(golden.getSize(), bytes.getSize()) << format;
+        EXPECT_EQ(0, std::memcmp(golden.getData(), bytes.getData(), bytes.getSize())) << format;
+    }
+    image->release();
+}
+
+} // namespace
