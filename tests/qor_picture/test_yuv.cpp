@@ -41,7 +41,8 @@ struct Picture {
 
 Picture randomPicture(int width, int height, std::mt19937& random)
 {
-    Picture p{width, height, Bytes(width * height), Bytes((width / 2) * (height / 2) + 1), Bytes((width / 2) * (height / 2) + 1)};
+    // Exact sizes: a read past a plane is caught by the address sanitizer.
+    Picture p{width, height, Bytes(width * height), Bytes((width / 2) * (height / 2)), Bytes((width / 2) * (height / 2))};
     for (auto* plane : {&p.y, &p.u, &p.v})
         for (auto& b : *plane) b = static_cast<uint8_t>(random());
     return p;
@@ -109,7 +110,7 @@ TEST(YuvKernels, EveryKernelSetMatchesTheReference)
                             Bytes ys[2], us[2], vs[2];
                             for (int which = 0; which < 2; ++which) {
                                 ys[which].assign(width * height, 0xAA);
-                                us[which].assign(std::max(1, (width / 2) * (height / 2)), 0xAA);
+                                us[which].assign((width / 2) * (height / 2), 0xAA);
                                 vs[which].assign(us[which].size(), 0xAA);
                                 qor::qor_getRgb2YuvKernel(which == 0 ? kernelSet : qor::YUV_KERNELS_SSE2, component,
                                                           orderRGB, studio, qor::YUV_CHROMA_PLANAR)(
@@ -129,6 +130,26 @@ TEST(YuvKernels, EveryKernelSetMatchesTheReference)
                                                    ? (studio ? ((46 * r + 157 * g + 15 * b) >> 8) + 16 : (54 * r + 183 * g + 18 * b) >> 8)
                                                    : (studio ? std::min(255, ((23 * r + 78 * g + 7 * b) >> 7) + 16) : (27 * r + 91 * g + 9 * b) >> 7);
                                     ASSERT_EQ(luma, ys[0][row * width + column]) << set << " " << width << " " << component;
+                                }
+                            // Chroma of every block: truncated means (3-byte), rounding averages (4-byte).
+                            for (int row = 0; row < height / 2; ++row)
+                                for (int k = 0; k < width / 2; ++k) {
+                                    int mean[3];
+                                    for (int channel = 0; channel < 3; ++channel) {
+                                        auto at = [&](int r, int c) {
+                                            const uint8_t* px = &rgb[((2 * row + r) * width + 2 * k + c) * component];
+                                            return static_cast<int>(px[bFirst ? 2 - channel : channel]);
+                                        };
+                                        mean[channel] = component == 3
+                                                            ? (at(0, 0) + at(0, 1) + at(1, 0) + at(1, 1)) >> 2
+                                                            : (((at(0, 0) + at(1, 0) + 1) >> 1) + ((at(0, 1) + at(1, 1) + 1) >> 1) + 1) >> 1;
+                                    }
+                                    const int u = studio ? ((-25 * mean[0] - 86 * mean[1] + 112 * mean[2]) >> 8) + 128
+                                                         : ((-29 * mean[0] - 97 * mean[1] + 127 * mean[2]) >> 8) + 128;
+                                    const int v = studio ? ((111 * mean[0] - 102 * mean[1] - 10 * mean[2]) >> 8) + 128
+                                                         : ((127 * mean[0] - 115 * mean[1] - 11 * mean[2]) >> 8) + 128;
+                                    ASSERT_EQ(u, us[0][row * (width / 2) + k]) << set << " " << width;
+                                    ASSERT_EQ(v, vs[0][row * (width / 2) + k]) << set << " " << width;
                                 }
                         }
             }
