@@ -54,9 +54,9 @@ struct ExportTarget {
     void warn(const char* fileMessage, const char* dataMessage, const char* detail = nullptr) const
     {
         if (fileName != nullptr)
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, fileMessage, fileName, detail);
+            QOR_PICTURE_WARNING(signature, fileMessage, fileName, detail);
         else
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, dataMessage, detail);
+            QOR_PICTURE_WARNING(signature, dataMessage, detail);
     }
 };
 
@@ -96,11 +96,11 @@ bool_t saveImage(IObject* object, ExportFormat format, const IDataFormatInfo* fo
     const PixelFormatEnum pixelFormat = image->getFormat();
     if (!qor_getPixelFormatDescriptor(pixelFormat, descriptor)) {
         if (target.fileName != nullptr)
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", target.signature,
+            QOR_PICTURE_WARNING(target.signature,
                          "Unable to save image to file: %s with unsupported pixel format: %d", target.fileName,
                          static_cast<int>(pixelFormat));
         else
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", target.signature,
+            QOR_PICTURE_WARNING(target.signature,
                          "Unable to save image to data with unsupported pixel format: %d", static_cast<int>(pixelFormat));
         return 0;
     }
@@ -118,7 +118,7 @@ bool_t saveImage(IObject* object, ExportFormat format, const IDataFormatInfo* fo
         return 0;
     }
     if (channels < 1 || channels > 4) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", target.signature,
+        QOR_PICTURE_WARNING(target.signature,
                      "Unable to save unsupported number of channels: %d", channels);
         return 0;
     }
@@ -170,13 +170,13 @@ bool_t pictureSaveImageToFile(IObject* image, const String& fileName, const Stri
                               const IDataFormatInfo* formatInfo)
 {
     if (image == nullptr || dynamic_cast<IImage*>(image) == nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SAVE_TO_FILE_SIGNATURE,
+        QOR_PICTURE_WARNING(SAVE_TO_FILE_SIGNATURE,
                      "Unable to save NULL image to file: %s", fileName.m_data);
         return 0;
     }
     ExportFormat exportFormat;
     if (!findExportFormat(format, exportFormat)) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SAVE_TO_FILE_SIGNATURE,
+        QOR_PICTURE_WARNING(SAVE_TO_FILE_SIGNATURE,
                      "Unable to save image to file: %s in unsupported %s format", fileName.m_data, format.m_data);
         return 0;
     }
@@ -189,13 +189,13 @@ bool_t pictureSaveImageToData(IObject* image, Array<unsigned char>& data, const 
 {
     if (format.getLength() == 0) return 0;
     if (image == nullptr || dynamic_cast<IImage*>(image) == nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SAVE_TO_DATA_SIGNATURE, "%s",
+        QOR_PICTURE_WARNING(SAVE_TO_DATA_SIGNATURE, "%s",
                      "Unable to save NULL image to data");
         return 0;
     }
     ExportFormat exportFormat;
     if (!findExportFormat(format, exportFormat)) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SAVE_TO_DATA_SIGNATURE,
+        QOR_PICTURE_WARNING(SAVE_TO_DATA_SIGNATURE,
                      "Unable to save image to data in unsupported %s format", format.m_data);
         return 0;
     }

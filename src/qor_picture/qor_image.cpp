@@ -13,11 +13,6 @@ const char* const IMAGE_CONVERT_SIGNATURE = "virtual bool_t qor::Image::convert(
 const char* const IMAGE_CHANGE_FORMAT_SIGNATURE =
     "virtual bool_t qor::Image::changeFormat(qor::PixelFormatEnum, qor::PixelFormatEnum)";
 
-void logImageWarning(const char* signature, const char* message)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
-}
-
 // Holds one reference on info: the new one first, so that setting the held object again keeps it.
 void replaceCountedMember(IDataFormatInfo*& member, IDataFormatInfo* info)
 {
@@ -72,7 +67,7 @@ bool_t convertPlanar(const IImage& source, size_t srcOffset, IImage& destination
     const uint32_t width = source.getWidth();
     const uint32_t height = source.getHeight();
     if (destination.getWidth() < width || destination.getHeight() < height) {
-        logImageWarning(IMAGE_CONVERT_SIGNATURE, "dstImage is smaller than the converted picture");
+        QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "dstImage is smaller than the converted picture");
         return 0;
     }
     const bool towardsYuv = isYuv420(destination.getFormat());
@@ -86,7 +81,7 @@ bool_t convertPlanar(const IImage& source, size_t srcOffset, IImage& destination
     if (!qor_imageCoversRows(packed.getSize(), packedOffset, height, packed.getPitch(), static_cast<uint64_t>(width) * 3) ||
         planarOffset > planar.getSize() || planarBytes > planar.getSize() - planarOffset || planar.getPitch() < width ||
         packed.getPitch() > 0x7FFFFFFFu || planar.getPitch() > 0x7FFFFFFFu) {
-        logImageWarning(IMAGE_CONVERT_SIGNATURE, "Image data does not cover the converted picture");
+        QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "Image data does not cover the converted picture");
         return 0;
     }
     const YuvImagePlanes planes = planesOfYuvImage(static_cast<unsigned char*>(planar.getData()) + planarOffset,
@@ -339,7 +334,7 @@ void Image::setAlphaDataFormatInfo(IDataFormatInfo* info) { replaceCountedMember
 bool_t Image::convert(size_t srcOffset, IImage* dstImage, size_t dstOffset, bool_t premultiplyAlpha) const
 {
     if (dstImage == nullptr) {
-        logImageWarning(IMAGE_CONVERT_SIGNATURE, "dstImage is NULL");
+        QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "dstImage is NULL");
         return 0;
     }
     const PixelFormatEnum dstFormat = dstImage->getFormat();
@@ -356,7 +351,7 @@ bool_t Image::convert(size_t srcOffset, IImage* dstImage, size_t dstOffset, bool
     size_t entryBytes = 0;
     if (sourceDescriptor.colorModel == 0) {
         if (m_palette == nullptr) {
-            logImageWarning(IMAGE_CONVERT_SIGNATURE, "Indexed image without palette");
+            QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "Indexed image without palette");
             return 0;
         }
         entryFormat = m_palette->getFormat();
@@ -375,7 +370,7 @@ bool_t Image::convert(size_t srcOffset, IImage* dstImage, size_t dstOffset, bool
     if (!qor_imageCoversRows(m_data.getSize(), srcOffset, height, m_pitch, PixelCodec::rowBytes(sourceDescriptor, width)) ||
         !qor_imageCoversRows(dstImage->getSize(), dstOffset, height, dstPitch,
                              PixelCodec::rowBytes(destinationDescriptor, width))) {
-        logImageWarning(IMAGE_CONVERT_SIGNATURE, "Image data does not cover the converted rows");
+        QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "Image data does not cover the converted rows");
         return 0;
     }
     const unsigned char* sourceRow = m_data.getData() + srcOffset;
@@ -397,13 +392,13 @@ bool_t Image::changeFormat(PixelFormatEnum format, PixelFormatEnum paletteFormat
     }
     // Refused before anything moves: a format the conversion would leave unwritten loses the pixels.
     if (!qor_isPixelFormatConvertDestination(format)) {
-        logImageWarning(IMAGE_CHANGE_FORMAT_SIGNATURE, "The conversion does not write the new format");
+        QOR_PICTURE_WARNING(IMAGE_CHANGE_FORMAT_SIGNATURE, "The conversion does not write the new format");
         return 0;
     }
     PixelFormatDescriptor descriptor;
     if (!qor_getPixelFormatDescriptor(m_format, descriptor)) return 0;
     if (descriptor.colorModel == 0 && m_palette == nullptr) {
-        logImageWarning(IMAGE_CHANGE_FORMAT_SIGNATURE, "Indexed image without palette");
+        QOR_PICTURE_WARNING(IMAGE_CHANGE_FORMAT_SIGNATURE, "Indexed image without palette");
         return 0;
     }
     Image* temporary = new Image();

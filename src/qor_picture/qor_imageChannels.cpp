@@ -246,7 +246,7 @@ bool coversArea(const IImage& first, uint32_t firstPixelBytes, const IImage& sec
 bool_t Image::getChannel(IImage* dstImage, uint32_t channel) const
 {
     if (dstImage == nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GET_CHANNEL_SIGNATURE, "%s", "dstImage is NULL");
+        QOR_PICTURE_WARNING(GET_CHANNEL_SIGNATURE, "%s", "dstImage is NULL");
         return 0;
     }
     PixelFormatDescriptor source;
@@ -269,7 +269,7 @@ bool_t Image::getChannel(IImage* dstImage, uint32_t channel) const
 bool_t Image::setChannel(const IImage* srcImage, uint32_t channel)
 {
     if (srcImage == nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SET_CHANNEL_SIGNATURE, "%s", "srcImage is NULL");
+        QOR_PICTURE_WARNING(SET_CHANNEL_SIGNATURE, "%s", "srcImage is NULL");
         return 0;
     }
     PixelFormatDescriptor source;

@@ -17,11 +17,6 @@ const char* const CHANGE_SIZE_SIGNATURE =
     "virtual bool_t qor::Image::changeSize(unsigned int, unsigned int, bool_t, qor::InterpolationEnum, "
     "qor::SubsamplingEnum)";
 
-void logWarning(const char* signature, const char* message)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
-}
-
 // Bytes of a pixel that mirror moves whole, or 0 for the formats it does not copy (under 8 bits,
 // planar).
 uint32_t mirroredPixelBytes(const PixelFormatDescriptor& descriptor)
@@ -60,7 +55,7 @@ ReverseRowFunction reverseRowOf(uint32_t bytes)
 bool_t Image::mirror(IImage* dstImage, bool_t horizontal, bool_t vertical) const
 {
     if (dstImage == nullptr) {
-        logWarning(MIRROR_SIGNATURE, "dstImage is NULL");
+        QOR_PICTURE_WARNING(MIRROR_SIGNATURE, "dstImage is NULL");
         return 0;
     }
     PixelFormatDescriptor source;
@@ -71,7 +66,7 @@ bool_t Image::mirror(IImage* dstImage, bool_t horizontal, bool_t vertical) const
     if (pixelBytes == 0) return 1;
     // This image's row length written into rows of another pixel size would run past them.
     if (destination.bitsPerPixel != source.bitsPerPixel) {
-        logWarning(MIRROR_SIGNATURE, "dstImage has another pixel size");
+        QOR_PICTURE_WARNING(MIRROR_SIGNATURE, "dstImage has another pixel size");
         return 0;
     }
     const uint32_t width = m_width < dstImage->getWidth() ? m_width : dstImage->getWidth();
@@ -81,7 +76,7 @@ bool_t Image::mirror(IImage* dstImage, bool_t horizontal, bool_t vertical) const
     const uint32_t dstPitch = dstImage->getPitch();
     if (!qor_imageCoversRows(m_data.getSize(), 0, height, m_pitch, rowBytes) ||
         !qor_imageCoversRows(dstImage->getSize(), 0, height, dstPitch, rowBytes)) {
-        logWarning(MIRROR_SIGNATURE, "Image data does not cover the mirrored rows");
+        QOR_PICTURE_WARNING(MIRROR_SIGNATURE, "Image data does not cover the mirrored rows");
         return 0;
     }
     const ReverseRowFunction reverse = reverseRowOf(pixelBytes);
@@ -97,7 +92,7 @@ bool_t Image::mirror(IImage* dstImage, bool_t horizontal, bool_t vertical) const
 
 bool_t Image::stretch(IImage* dstImage, InterpolationEnum, SubsamplingEnum) const
 {
-    if (dstImage == nullptr) logWarning(STRETCH_SIGNATURE, "dstImage is NULL");
+    if (dstImage == nullptr) QOR_PICTURE_WARNING(STRETCH_SIGNATURE, "dstImage is NULL");
     return 0;
 }
 
@@ -108,7 +103,7 @@ bool_t Image::changeVerse(bool_t horizontal, bool_t vertical)
     if (!qor_getPixelFormatDescriptor(m_format, descriptor)) return 0;
     // Refused before the buffers move: a format mirror does not copy would lose the pixels.
     if (mirroredPixelBytes(descriptor) == 0) {
-        logWarning(CHANGE_VERSE_SIGNATURE, "Unable to flip pixels of this format");
+        QOR_PICTURE_WARNING(CHANGE_VERSE_SIGNATURE, "Unable to flip pixels of this format");
         return 0;
     }
     Image* temporary = new Image();
@@ -127,14 +122,14 @@ bool_t Image::changeSize(unsigned int width, unsigned int height, bool_t unscale
     // Scaled copies are not available, and formats the conversion does not write would lose their
     // pixels: both are refused before anything changes.
     if (!unscaled || !qor_isPixelFormatConvertDestination(m_format)) {
-        logWarning(CHANGE_SIZE_SIGNATURE, unscaled ? "Unable to carry pixels of this format over" : "Unable to stretch the image");
+        QOR_PICTURE_WARNING(CHANGE_SIZE_SIGNATURE, unscaled ? "Unable to carry pixels of this format over" : "Unable to stretch the image");
         return 0;
     }
     PixelFormatDescriptor descriptor;
     qor_getPixelFormatDescriptor(m_format, descriptor);
     const uint64_t size = qor_getImagePlaneLayoutSize(height, qor_getImageDefaultPitch(width, descriptor), descriptor);
     if (size > PICTURE_MAX_BYTE_SIZE) {
-        logWarning(CHANGE_SIZE_SIGNATURE, "Image size too large");
+        QOR_PICTURE_WARNING(CHANGE_SIZE_SIGNATURE, "Image size too large");
         return 0;
     }
     Image* temporary = new Image();

@@ -32,18 +32,6 @@ QOR_SERIALIZED_KEY(alphaDataKey, "alphaData")
 // The value type handed to the importers: any.
 const VariableTypeEnum ANY_VALUE_TYPE = static_cast<VariableTypeEnum>(78);
 
-void warn(const char* signature, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void warn(const char* signature, const char* format, ...)
-{
-    char message[512];
-    va_list arguments;
-    va_start(arguments, format);
-    vsnprintf(message, sizeof(message), format, arguments);
-    va_end(arguments);
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
-}
-
 enum InfoKind { INFO_NONE, INFO_COMPRESSION, INFO_NATIVE, INFO_OTHER };
 
 // Compression is tested first: a class answering both is a compression information.
@@ -198,13 +186,13 @@ bool_t writeNative(ISerializer* serializer, const String& key, INativeFormatInfo
     case NativeFormatAccessTypeEnum::DATA: {
         Array<unsigned char> bytes;
         if (!qor_exportToData(QOR_IMAGE_CLASS_GUID, image, bytes, format, info)) {
-            warn(IMAGE_WRITE_SIGNATURE, messages.exportToData, format.m_data);
+            QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, messages.exportToData, format.m_data);
             return 0;
         }
         return writeEncodedBytes(serializer, key, bytes.getData(), bytes.getSize());
     }
     case NativeFormatAccessTypeEnum::ORIGINAL_FILE:
-        if (info->getOriginalFile().getSize() == 0) warn(IMAGE_WRITE_SIGNATURE, messages.originalFileNull, format.m_data);
+        if (info->getOriginalFile().getSize() == 0) QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, messages.originalFileNull, format.m_data);
         return writeEmptyBytes(serializer, key);
     case NativeFormatAccessTypeEnum::FILE_PATH:
         if (serializer->hasSaveDeferredFiles() && !info->isReadOnly()) {
@@ -212,13 +200,13 @@ bool_t writeNative(ISerializer* serializer, const String& key, INativeFormatInfo
             String path;
             if (!qor_resolveDocumentPath(info->getFilePath(), serializer->getCurrentDirectory(), path)) return 0;
             if (!qor_exportToFile(QOR_IMAGE_CLASS_GUID, image, path, format, info)) {
-                warn(IMAGE_WRITE_SIGNATURE, messages.exportToFile, path.m_data, format.m_data);
+                QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, messages.exportToFile, path.m_data, format.m_data);
                 return 0;
             }
         }
         return writeEmptyBytes(serializer, key);
     default:
-        warn(IMAGE_WRITE_SIGNATURE, messages.unsupportedAccess, static_cast<int>(info->getAccessType()));
+        QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, messages.unsupportedAccess, static_cast<int>(info->getAccessType()));
         return writeEmptyBytes(serializer, key);
     }
 }
@@ -234,11 +222,11 @@ IImage* readNative(IDeserializer* deserializer, INativeFormatInfo* info, const A
     switch (info->getAccessType()) {
     case NativeFormatAccessTypeEnum::DATA:
         imported = qor_importFromData(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, bytes, format, info);
-        if (imported == nullptr) warn(IMAGE_READ_SIGNATURE, messages.importFromData, format.m_data);
+        if (imported == nullptr) QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.importFromData, format.m_data);
         break;
     case NativeFormatAccessTypeEnum::ORIGINAL_FILE:
         imported = qor_importFromData(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, info->getOriginalFile(), format, info);
-        if (imported == nullptr) warn(IMAGE_READ_SIGNATURE, messages.importFromOriginal, format.m_data);
+        if (imported == nullptr) QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.importFromOriginal, format.m_data);
         break;
     case NativeFormatAccessTypeEnum::FILE_PATH: {
         String path;
@@ -247,11 +235,11 @@ IImage* readNative(IDeserializer* deserializer, INativeFormatInfo* info, const A
             return nullptr;
         }
         imported = qor_importFromFile(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, path, format, info);
-        if (imported == nullptr) warn(IMAGE_READ_SIGNATURE, messages.importFromFile, path.m_data, format.m_data);
+        if (imported == nullptr) QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.importFromFile, path.m_data, format.m_data);
         break;
     }
     default:
-        warn(IMAGE_READ_SIGNATURE, messages.unsupportedAccess, static_cast<int>(info->getAccessType()));
+        QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.unsupportedAccess, static_cast<int>(info->getAccessType()));
         return nullptr;
     }
     IImage* image = dynamic_cast<IImage*>(imported);
@@ -320,7 +308,7 @@ bool_t Image::writeSerialized_Backwards(ISerializer* serializer, bool_t property
     if (alphaKind != INFO_NONE) {
         alpha = makeAlphaImage(m_width, m_height);
         if (alpha == nullptr) {
-            warn(IMAGE_WRITE_SIGNATURE, "Unable to create the alpha image of %u x %u pixels", m_width, m_height);
+            QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, "Unable to create the alpha image of %u x %u pixels", m_width, m_height);
             return 0;
         }
         getChannel(alpha, 3);
@@ -353,7 +341,7 @@ bool_t Image::writeSerialized_Backwards(ISerializer* serializer, bool_t property
         } else if (elementPass) {
             Array<unsigned char> rows;
             if (!packRows(*this, descriptor, rows)) {
-                warn(IMAGE_WRITE_SIGNATURE, "Image data of %lu bytes does not hold its %u rows",
+                QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, "Image data of %lu bytes does not hold its %u rows",
                      static_cast<unsigned long>(m_data.getSize()), m_height);
                 return 0;
             }
@@ -379,21 +367,21 @@ bool_t Image::writeSerialized_Backwards(ISerializer* serializer, bool_t property
             Array<unsigned char> compressed;
             const uint64_t count = compressBytes(compressor, rows.getData(), rows.getSize(), compressed);
             if (count == 0 && rows.getSize() != 0) {
-                warn(IMAGE_WRITE_SIGNATURE, COLOR_MESSAGES.compressFailed, compressor.m_data);
+                QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, COLOR_MESSAGES.compressFailed, compressor.m_data);
                 return 0;
             }
             if (!writeEncodedBytes(serializer, dataKey(), compressed.getData(), count)) return 0;
         }
         break;
     default:
-        warn(IMAGE_WRITE_SIGNATURE, COLOR_MESSAGES.unsupportedInfo, m_colorDataFormatInfo->getClassName().m_data);
+        QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, COLOR_MESSAGES.unsupportedInfo, m_colorDataFormatInfo->getClassName().m_data);
         break;
     }
 
     // "alphaData"
     if (headerPass) return serializer->writeHeaderMultipleUInt8Variables(alphaDataKey(), 0, nullptr, headerFlag);
     if (alphaKind == INFO_OTHER)
-        warn(IMAGE_WRITE_SIGNATURE, ALPHA_MESSAGES.unsupportedInfo, m_alphaDataFormatInfo->getClassName().m_data);
+        QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, ALPHA_MESSAGES.unsupportedInfo, m_alphaDataFormatInfo->getClassName().m_data);
     if (!elementPass) return 1;
     if (alphaKind == INFO_NATIVE)
         return writeNative(serializer, alphaDataKey(), asNative(m_alphaDataFormatInfo), alpha, ALPHA_MESSAGES);
@@ -403,7 +391,7 @@ bool_t Image::writeSerialized_Backwards(ISerializer* serializer, bool_t property
         const unsigned char* alphaBytes = static_cast<const unsigned char*>(alpha->getData());
         const uint64_t count = compressBytes(compressor, alphaBytes, alpha->getSize(), compressed);
         if (count == 0 && alpha->getSize() != 0) {
-            warn(IMAGE_WRITE_SIGNATURE, ALPHA_MESSAGES.compressFailed, compressor.m_data);
+            QOR_PICTURE_WARNING(IMAGE_WRITE_SIGNATURE, ALPHA_MESSAGES.compressFailed, compressor.m_data);
             return 0;
         }
         return writeEncodedBytes(serializer, alphaDataKey(), compressed.getData(), count);
@@ -437,7 +425,7 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
     unsigned int planeCount = 0;
     uint64_t packedSize = 0;
     if (pitch > 0xFFFFFFFFull || !planesOf(m_width, m_height, pitch, descriptor, planes, planeCount, packedSize)) {
-        warn(IMAGE_READ_SIGNATURE, "Image of %u x %u pixels is too large", m_width, m_height);
+        QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image of %u x %u pixels is too large", m_width, m_height);
         return 0;
     }
     m_pitch = static_cast<uint32_t>(pitch);
@@ -454,19 +442,19 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
             const uint64_t size = asCompression(m_colorDataFormatInfo)->getDecompressSize();
             // A size from the file is checked before any buffer is made.
             if (size > PICTURE_MAX_BYTE_SIZE || size < packedSize) {
-                warn(IMAGE_READ_SIGNATURE, "Unable to decompress image data with %s", compressor.m_data);
+                QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to decompress image data with %s", compressor.m_data);
                 return 0;
             }
             decompressed.resize(size, 0, 0);
             if (size != 0 &&
                 qor_decompressData(compressor, bytes.getData(), bytes.getSize(), decompressed.getData(), size) != size) {
-                warn(IMAGE_READ_SIGNATURE, "Unable to decompress image data with %s", compressor.m_data);
+                QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to decompress image data with %s", compressor.m_data);
                 return 0;
             }
             rows = &decompressed;
         }
         if (!unpackRows(*this, descriptor, rows->getData(), rows->getSize())) {
-            warn(IMAGE_READ_SIGNATURE, "Image data holds %lu bytes of the %lu its rows need",
+            QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image data holds %lu bytes of the %lu its rows need",
                  static_cast<unsigned long>(rows->getSize()), static_cast<unsigned long>(packedSize));
             return 0;
         }
@@ -486,7 +474,7 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
             imported->release();
         }
     } else {
-        warn(IMAGE_READ_SIGNATURE, COLOR_MESSAGES.unsupportedInfo, m_colorDataFormatInfo->getClassName().m_data);
+        QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, COLOR_MESSAGES.unsupportedInfo, m_colorDataFormatInfo->getClassName().m_data);
     }
 
     // Alpha channel.
@@ -495,7 +483,7 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
     const InfoKind alphaKind = kindOf(m_alphaDataFormatInfo);
     if (alphaKind == INFO_NONE) return 1;
     if (alphaKind == INFO_OTHER) {
-        warn(IMAGE_READ_SIGNATURE, ALPHA_MESSAGES.unsupportedInfo, m_alphaDataFormatInfo->getClassName().m_data);
+        QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, ALPHA_MESSAGES.unsupportedInfo, m_alphaDataFormatInfo->getClassName().m_data);
         return 1;
     }
     IImage* alpha = nullptr;
@@ -503,14 +491,14 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         const String& compressor = m_alphaDataFormatInfo->getFormatName();
         alpha = makeAlphaImage(m_width, m_height);
         if (alpha == nullptr) {
-            warn(IMAGE_READ_SIGNATURE, "Unable to create the alpha image of %u x %u pixels", m_width, m_height);
+            QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to create the alpha image of %u x %u pixels", m_width, m_height);
             return 0;
         }
         const uint64_t size = alpha->getSize();
         if (asCompression(m_alphaDataFormatInfo)->getDecompressSize() != size ||
             (size != 0 && qor_decompressData(compressor, alphaBytes.getData(), alphaBytes.getSize(), alpha->getData(),
                                              size) != size)) {
-            warn(IMAGE_READ_SIGNATURE, "Unable to decompress alpha image data with %s", compressor.m_data);
+            QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to decompress alpha image data with %s", compressor.m_data);
             alpha->release();
             return 0;
         }

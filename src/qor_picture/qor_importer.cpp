@@ -54,17 +54,17 @@ IObject* finishLoad(unsigned char* pixels, int width, int height, int channels, 
                     const char* failure, const char* unsupportedChannels, const char* source)
 {
     if (pixels == nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, failure, source);
+        QOR_PICTURE_WARNING(signature, failure, source);
         return nullptr;
     }
     if (channels < 1 || channels > 4) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, unsupportedChannels, channels, source);
+        QOR_PICTURE_WARNING(signature, unsupportedChannels, channels, source);
         stbi_image_free(pixels);
         return nullptr;
     }
     IObject* image = imageOfPixels(pixels, width, height, channels);
     stbi_image_free(pixels);
-    if (image == nullptr) qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, failure, source);
+    if (image == nullptr) QOR_PICTURE_WARNING(signature, failure, source);
     return image;
 }
 
@@ -76,7 +76,7 @@ IObject* pictureLoadImageFromFile(VariableTypeEnum, const String& fileName, cons
     int width = 0, height = 0, channels = 0;
     // Sizes are checked before any pixel is decoded.
     if (!stbi_info(fileName.m_data, &width, &height, &channels) || !isAcceptedSize(width, height)) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", LOAD_FROM_FILE_SIGNATURE, failure, fileName.m_data);
+        QOR_PICTURE_WARNING(LOAD_FROM_FILE_SIGNATURE, failure, fileName.m_data);
         return nullptr;
     }
     unsigned char* pixels = stbi_load(fileName.m_data, &width, &height, &channels, 0);
@@ -94,7 +94,7 @@ IObject* pictureLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& 
     const int length = fits ? static_cast<int>(data.getSize()) : 0;
     if (!fits || !stbi_info_from_memory(data.getData(), length, &width, &height, &channels) ||
         !isAcceptedSize(width, height)) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", LOAD_FROM_DATA_SIGNATURE, "%s", failure);
+        QOR_PICTURE_WARNING(LOAD_FROM_DATA_SIGNATURE, "%s", failure);
         return nullptr;
     }
     unsigned char* pixels = stbi_load_from_memory(data.getData(), length, &width, &height, &channels, 0);

@@ -88,7 +88,7 @@ void Palette::resize(unsigned int numOfIndices) { init(numOfIndices, m_format); 
 bool_t Palette::convert(IPalette* dstPalette) const
 {
     if (dstPalette == nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", PALETTE_CONVERT_SIGNATURE, "%s", "dstPalette is NULL");
+        QOR_PICTURE_WARNING(PALETTE_CONVERT_SIGNATURE, "%s", "dstPalette is NULL");
         return 0;
     }
     PixelCodec codec;
@@ -109,7 +109,7 @@ bool_t Palette::changeFormat(PixelFormatEnum format)
     PixelFormatDescriptor descriptor;
     if (!qor_getPixelFormatDescriptor(m_format, descriptor) || descriptor.bytesPerPixel == 0 ||
         !qor_isPixelFormatConvertDestination(format) || m_data.isFixedSizeDataBound()) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", PALETTE_CHANGE_FORMAT_SIGNATURE,
+        QOR_PICTURE_WARNING(PALETTE_CHANGE_FORMAT_SIGNATURE,
                      "Unable to convert palette entries from format %d to %d", static_cast<int>(m_format),
                      static_cast<int>(format));
         return 0;

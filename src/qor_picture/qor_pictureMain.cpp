@@ -34,28 +34,23 @@ const char* const PICTURE_DEINITIALIZE_SIGNATURE = "void qor::pictureDeinitializ
 // Serialized images: file format to serializer family.
 const char* const g_pictureFileFormats[][2] = {{"rmg", "raw"}, {"qmg", "qbf"}};
 
-void logPictureWarning(const char* signature, const char* message)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
-}
-
 } // namespace
 
 bool_t pictureInitialize(ApplicationData* p_appData)
 {
     if (p_appData == NULL) {
-        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE,
+        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE,
                           "Application data is NULL, cannot initialize component module: picture");
         return 0;
     }
     qor_setApplicationData(p_appData);
     if (!p_appData->commonInitialize()) {
-        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: common");
+        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: common");
         return 0;
     }
     if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
     if (!p_appData->coreInitialize()) {
-        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: core");
+        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: core");
         return 0;
     }
 #define QOR_REGISTER_PICTURE_CLASS(Class) qor_addObjectAllocator<Class>();
@@ -74,7 +69,7 @@ bool_t pictureInitialize(ApplicationData* p_appData)
 void pictureDeinitialize()
 {
     if (qor_getApplicationData() == NULL)
-        logPictureWarning(PICTURE_DEINITIALIZE_SIGNATURE, "Application data is NULL, cannot deinitialize module: picture");
+        QOR_PICTURE_WARNING(PICTURE_DEINITIALIZE_SIGNATURE, "Application data is NULL, cannot deinitialize module: picture");
 }
 
 } // namespace qor

@@ -57,7 +57,9 @@ TEST_F(FrameRecords, PackedFrameClonesAndSerializes)
         EXPECT_EQ(5u, read->getPackedData().getSize());
         ASSERT_NE(nullptr, read->getDiffmap(0)) << format;
         EXPECT_EQ(4u, read->getDiffmap(0)->getSize());
-        if (format == "xml") EXPECT_NE(std::string::npos, text.find("        1 2 \n")) << text;
+        if (format == "xml") {
+            EXPECT_NE(std::string::npos, text.find("        1 2 \n")) << text;
+        }
         read->release();
     }
     companion->setDiffmap(nullptr);

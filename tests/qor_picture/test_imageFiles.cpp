@@ -70,7 +70,9 @@ TEST_F(ImageFiles, ImportsEachFormatWithItsChannels)
         EXPECT_EQ(c.width, image->getWidth()) << c.name;
         EXPECT_EQ(c.height, image->getHeight()) << c.name;
         EXPECT_EQ(qor::COLOR_SPACE_RGB, image->getColorSpace());
-        if (!c.firstRow.empty()) EXPECT_EQ(c.firstRow, bytesOf(image, 0, c.firstRow.size())) << c.name;
+        if (!c.firstRow.empty()) {
+            EXPECT_EQ(c.firstRow, bytesOf(image, 0, c.firstRow.size())) << c.name;
+        }
         image->release();
     }
     // Rows land at the image's pitch.

@@ -38,7 +38,9 @@ TEST_F(ImageSerialization, PackedRowsInEveryFormat)
         EXPECT_EQ(bytesOf(image, 0, 9), bytesOf(read, 0, 9)) << format;
         EXPECT_EQ(bytesOf(image, 16, 9), bytesOf(read, 16, 9)) << format;
         // 18 packed bytes: the padding of the rows is not stored.
-        if (format == "raw") EXPECT_EQ(std::string::npos, text.find(std::string(7, '\xEE')));
+        if (format == "raw") {
+            EXPECT_EQ(std::string::npos, text.find(std::string(7, '\xEE')));
+        }
         if (format == "xml") {
             EXPECT_NE(std::string::npos, text.find("format=\"RGB_24\"")) << text;
             EXPECT_NE(std::string::npos, text.find("colorSpace=\"RGB\""));
