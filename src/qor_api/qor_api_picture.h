@@ -39,15 +39,56 @@ class IPalette;
                                                  bool_t& headerFlag) = 0; \
         virtual void release() = 0; \
     };
+class IJpegFormatInfo;
 QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(Diffmap)
 QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(Palette)
-class JpegFormatInfoReserved;
-class UnpackedFrameDataReserved;
-class PackedFrameDataReserved;
-class FrameDecoderReserved;
-class FrameEncoderReserved;
-class FrameDecoderDescriptorReserved;
-class FrameEncoderDescriptorReserved;
+QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(JpegFormatInfo)
+class IObject;
+
+// The companions of the frame records, with the setters through which a codec fills a record.
+class UnpackedFrameDataReserved {
+public:
+    virtual ~UnpackedFrameDataReserved() {}
+    virtual void setWidth(uint32_t width) = 0;
+    virtual void setHeight(uint32_t height) = 0;
+    virtual void setSystemMemory(IImage* image) = 0;
+    virtual void setGPUMemory(IObject* object) = 0;
+    virtual void setDiffmap(IDiffmap* diffmap) = 0;
+    virtual void init_This() = 0;
+    virtual void release_This() = 0;
+    virtual void release() = 0;
+};
+
+class PackedFrameDataReserved {
+public:
+    virtual ~PackedFrameDataReserved() {}
+    virtual void setWidth(uint32_t width) = 0;
+    virtual void setHeight(uint32_t height) = 0;
+    virtual Array<unsigned char>& getMutablePackedData() = 0;
+    virtual void setPackedData(const Array<unsigned char>& packedData) = 0;
+    virtual void setDiffmap(IDiffmap* diffmap) = 0;
+    virtual void init_This() = 0;
+    virtual void release_This() = 0;
+    virtual void copy_Backwards(const IPackedFrameData* source) = 0;
+    virtual bool_t readSerialized_Backwards(IDeserializer* deserializer) = 0;
+    virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
+                                             bool_t& headerFlag) = 0;
+    virtual void release() = 0;
+};
+
+// The companions of the frame codecs and their descriptors: their init and release levels.
+#define QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(Name) \
+    class Name##Reserved { \
+    public: \
+        virtual ~Name##Reserved() {} \
+        virtual void init_This() = 0; \
+        virtual void release_This() = 0; \
+        virtual void release() = 0; \
+    };
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(FrameDecoder)
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(FrameEncoder)
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(FrameDecoderDescriptor)
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(FrameEncoderDescriptor)
 
 } // namespace qor
 

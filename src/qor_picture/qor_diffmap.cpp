@@ -4,8 +4,6 @@
 #include "qor_log.h"
 #include "qor_serializedField.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 namespace qor {
@@ -24,18 +22,6 @@ QOR_SERIALIZED_KEY(vBlocksKey, "vBlocks")
 QOR_SERIALIZED_KEY(blockWidthKey, "blockWidth")
 QOR_SERIALIZED_KEY(blockHeightKey, "blockHeight")
 QOR_SERIALIZED_KEY(dataKey, "data")
-
-void logDiffmapWarning(const char* signature, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void logDiffmapWarning(const char* signature, const char* format, ...)
-{
-    char message[256];
-    va_list arguments;
-    va_start(arguments, format);
-    vsnprintf(message, sizeof(message), format, arguments);
-    va_end(arguments);
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
-}
 
 // A grid whose cells the unsigned 32-bit count expresses, within the picture module's memory cap.
 bool isGridSizeAccepted(uint64_t cells)
@@ -117,7 +103,7 @@ bool_t Diffmap::init(uint32_t imageWidth, uint32_t imageHeight, uint32_t blockWi
                      {blockHeight, "blockHeight is 0"}};
     for (const auto& argument : arguments) {
         if (argument.value == 0) {
-            logDiffmapWarning(DIFFMAP_INIT_SIGNATURE, "%s", argument.message);
+            QOR_PICTURE_WARNING(DIFFMAP_INIT_SIGNATURE, "%s", argument.message);
             return 0;
         }
     }
@@ -125,7 +111,7 @@ bool_t Diffmap::init(uint32_t imageWidth, uint32_t imageHeight, uint32_t blockWi
     const uint32_t vBlocks = qor_getDiffmapBlockCount(imageHeight, blockHeight);
     const uint64_t cells = static_cast<uint64_t>(hBlocks) * vBlocks;
     if (!isGridSizeAccepted(cells)) {
-        logDiffmapWarning(DIFFMAP_INIT_SIGNATURE, "Unable to allocate system memory for diffmap with hBlocks:%d, vBlocks:%d",
+        QOR_PICTURE_WARNING(DIFFMAP_INIT_SIGNATURE, "Unable to allocate system memory for diffmap with hBlocks:%d, vBlocks:%d",
                           static_cast<int>(hBlocks), static_cast<int>(vBlocks));
         return 0;
     }
@@ -149,7 +135,7 @@ void Diffmap::clearValue(uint8_t value)
 bool_t Diffmap::changeSize(uint32_t imageWidth, uint32_t imageHeight)
 {
     if (m_blockWidth == 0 || m_blockHeight == 0) {
-        logDiffmapWarning(DIFFMAP_CHANGE_SIZE_SIGNATURE, "Block size is 0. Probably diffmap is not initialized yet");
+        QOR_PICTURE_WARNING(DIFFMAP_CHANGE_SIZE_SIGNATURE, "Block size is 0. Probably diffmap is not initialized yet");
         return 0;
     }
     const uint32_t newH = qor_getDiffmapBlockCount(imageWidth, m_blockWidth);
@@ -161,7 +147,7 @@ bool_t Diffmap::changeSize(uint32_t imageWidth, uint32_t imageHeight)
         condition == Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY)
         grid.setAllocationModel(condition, m_data.getAllocStep());
     if (!isGridSizeAccepted(cells) || (cells != 0 && !grid.resize(cells, 0, 0))) {
-        logDiffmapWarning(DIFFMAP_CHANGE_SIZE_SIGNATURE, "Unable to allocate system memory for diffmap with hBlocks:%d, vBlocks:%d",
+        QOR_PICTURE_WARNING(DIFFMAP_CHANGE_SIZE_SIGNATURE, "Unable to allocate system memory for diffmap with hBlocks:%d, vBlocks:%d",
                           static_cast<int>(m_hBlocks), static_cast<int>(m_vBlocks));
         return 0;
     }
@@ -300,7 +286,7 @@ bool_t Diffmap::readSerialized_Backwards(IDeserializer* deserializer)
     // The grid must be what the counts describe: no operation may walk past the cells held.
     const uint64_t cells = static_cast<uint64_t>(m_hBlocks) * m_vBlocks;
     if (cells > 0xFFFFFFFFull || cells != m_data.getSize()) {
-        logDiffmapWarning(DIFFMAP_READ_SIGNATURE, "Diffmap data holds %lu cells instead of hBlocks:%u x vBlocks:%u",
+        QOR_PICTURE_WARNING(DIFFMAP_READ_SIGNATURE, "Diffmap data holds %lu cells instead of hBlocks:%u x vBlocks:%u",
                           static_cast<unsigned long>(m_data.getSize()), m_hBlocks, m_vBlocks);
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "qor_constantNameMap.h"
 #include "qor_imagePixelCodec.h"
 #include "qor_log.h"
+#include "qor_yuv.h"
 
 namespace qor {
 
@@ -11,11 +12,6 @@ namespace {
 const char* const IMAGE_CONVERT_SIGNATURE = "virtual bool_t qor::Image::convert(size_t, qor::IImage*, size_t, bool_t) const";
 const char* const IMAGE_CHANGE_FORMAT_SIGNATURE =
     "virtual bool_t qor::Image::changeFormat(qor::PixelFormatEnum, qor::PixelFormatEnum)";
-
-void logImageWarning(const char* signature, const char* message)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
-}
 
 // Holds one reference on info: the new one first, so that setting the held object again keeps it.
 void replaceCountedMember(IDataFormatInfo*& member, IDataFormatInfo* info)
@@ -30,6 +26,84 @@ T* cloneOf(T* object)
 {
     if (object == nullptr) return nullptr;
     return dynamic_cast<T*>(object->clone());
+}
+
+bool isPackedRgb24(PixelFormatEnum format) { return format == PIXEL_FORMAT_RGB_24 || format == PIXEL_FORMAT_BGR_24; }
+
+bool isYuv420(PixelFormatEnum format) { return format >= PIXEL_FORMAT_YUV_I420 && format <= PIXEL_FORMAT_YUV_NV21; }
+
+// The planes of a YUV 4:2:0 image from byte offset: its own pitch for luma (and for the interleaved
+// chroma), half of it for planar chroma.
+struct YuvImagePlanes {
+    unsigned char* y;
+    unsigned char* u;
+    unsigned char* v;
+    int32_t strideY;
+    int32_t strideChroma;
+};
+
+YuvImagePlanes planesOfYuvImage(unsigned char* data, uint32_t pitch, uint32_t height, PixelFormatEnum format)
+{
+    YuvImagePlanes planes;
+    planes.y = data;
+    unsigned char* chroma = data + static_cast<uint64_t>(pitch) * height;
+    const uint64_t chromaPlane = static_cast<uint64_t>(pitch / 2) * (height / 2);
+    planes.strideY = static_cast<int32_t>(pitch);
+    planes.strideChroma = static_cast<int32_t>(format == PIXEL_FORMAT_YUV_NV12 || format == PIXEL_FORMAT_YUV_NV21 ? pitch : pitch / 2);
+    switch (format) {
+    case PIXEL_FORMAT_YUV_I420: planes.u = chroma; planes.v = chroma + chromaPlane; break;
+    case PIXEL_FORMAT_YUV_YV12: planes.v = chroma; planes.u = chroma + chromaPlane; break;
+    case PIXEL_FORMAT_YUV_NV12: planes.u = chroma; planes.v = chroma + 1; break;
+    default: planes.v = chroma; planes.u = chroma + 1; break;
+    }
+    return planes;
+}
+
+// The planar path of convert between RGB_24 / BGR_24 and the 4:2:0 layouts: explicit planes and
+// strides of the YUV image, the picture of the source's size, refused (false) when the destination
+// is smaller or either buffer does not hold what is read or written.
+bool_t convertPlanar(const IImage& source, size_t srcOffset, IImage& destination, size_t dstOffset)
+{
+    const uint32_t width = source.getWidth();
+    const uint32_t height = source.getHeight();
+    if (destination.getWidth() < width || destination.getHeight() < height) {
+        QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "dstImage is smaller than the converted picture");
+        return 0;
+    }
+    const bool towardsYuv = isYuv420(destination.getFormat());
+    const IImage& packed = towardsYuv ? source : destination;
+    const IImage& planar = towardsYuv ? destination : source;
+    const size_t packedOffset = towardsYuv ? srcOffset : dstOffset;
+    const size_t planarOffset = towardsYuv ? dstOffset : srcOffset;
+    PixelFormatDescriptor descriptor;
+    qor_getPixelFormatDescriptor(planar.getFormat(), descriptor);
+    const uint64_t planarBytes = qor_getImagePlaneLayoutSize(planar.getHeight(), planar.getPitch(), descriptor);
+    if (!qor_imageCoversRows(packed.getSize(), packedOffset, height, packed.getPitch(), static_cast<uint64_t>(width) * 3) ||
+        planarOffset > planar.getSize() || planarBytes > planar.getSize() - planarOffset || planar.getPitch() < width ||
+        packed.getPitch() > 0x7FFFFFFFu || planar.getPitch() > 0x7FFFFFFFu) {
+        QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "Image data does not cover the converted picture");
+        return 0;
+    }
+    const YuvImagePlanes planes = planesOfYuvImage(static_cast<unsigned char*>(planar.getData()) + planarOffset,
+                                                   planar.getPitch(), planar.getHeight(), planar.getFormat());
+    unsigned char* pixels = static_cast<unsigned char*>(packed.getData()) + packedOffset;
+    const bool orderRGB = packed.getFormat() == PIXEL_FORMAT_RGB_24;
+    const int layout = planar.getFormat() - PIXEL_FORMAT_YUV_I420;
+    if (towardsYuv) {
+        static void (*const CONVERTERS[])(const _rgb2yuv_parameter*) = {&rgb2yuv_yu12, &rgb2yuv_yv12, &rgb2yuv_nv12,
+                                                                          &rgb2yuv_nv21};
+        _rgb2yuv_parameter parameter = {width, height, pixels, 3, static_cast<int32_t>(packed.getPitch()), orderRGB,
+                                        planes.y, planes.u, planes.v, 1, 1, 1, planes.strideY, planes.strideChroma, false};
+        CONVERTERS[layout](&parameter);
+    } else {
+        static void (*const CONVERTERS[])(const _yuv2rgb_parameter*) = {&yuv2rgb_yu12, &yuv2rgb_yv12, &yuv2rgb_nv12,
+                                                                          &yuv2rgb_nv21};
+        _yuv2rgb_parameter parameter = {width, height, planes.y, planes.u, planes.v, 1, 1, 1, planes.strideY,
+                                        planes.strideChroma, false, pixels, 3, static_cast<int32_t>(packed.getPitch()),
+                                        orderRGB};
+        CONVERTERS[layout](&parameter);
+    }
+    return 1;
 }
 
 } // namespace
@@ -260,7 +334,7 @@ void Image::setAlphaDataFormatInfo(IDataFormatInfo* info) { replaceCountedMember
 bool_t Image::convert(size_t srcOffset, IImage* dstImage, size_t dstOffset, bool_t premultiplyAlpha) const
 {
     if (dstImage == nullptr) {
-        logImageWarning(IMAGE_CONVERT_SIGNATURE, "dstImage is NULL");
+        QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "dstImage is NULL");
         return 0;
     }
     const PixelFormatEnum dstFormat = dstImage->getFormat();
@@ -269,12 +343,15 @@ bool_t Image::convert(size_t srcOffset, IImage* dstImage, size_t dstOffset, bool
     if (!qor_getPixelFormatDescriptor(m_format, sourceDescriptor)) return 0;
     if (!qor_getPixelFormatDescriptor(dstFormat, destinationDescriptor)) return 0;
 
+    if ((isPackedRgb24(m_format) && isYuv420(dstFormat)) || (isYuv420(m_format) && isPackedRgb24(dstFormat)))
+        return convertPlanar(*getTopLevelImage(), srcOffset, *dstImage, dstOffset);
+
     PixelFormatEnum entryFormat = PIXEL_FORMAT_NONE;
     const unsigned char* entries = nullptr;
     size_t entryBytes = 0;
     if (sourceDescriptor.colorModel == 0) {
         if (m_palette == nullptr) {
-            logImageWarning(IMAGE_CONVERT_SIGNATURE, "Indexed image without palette");
+            QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "Indexed image without palette");
             return 0;
         }
         entryFormat = m_palette->getFormat();
@@ -293,7 +370,7 @@ bool_t Image::convert(size_t srcOffset, IImage* dstImage, size_t dstOffset, bool
     if (!qor_imageCoversRows(m_data.getSize(), srcOffset, height, m_pitch, PixelCodec::rowBytes(sourceDescriptor, width)) ||
         !qor_imageCoversRows(dstImage->getSize(), dstOffset, height, dstPitch,
                              PixelCodec::rowBytes(destinationDescriptor, width))) {
-        logImageWarning(IMAGE_CONVERT_SIGNATURE, "Image data does not cover the converted rows");
+        QOR_PICTURE_WARNING(IMAGE_CONVERT_SIGNATURE, "Image data does not cover the converted rows");
         return 0;
     }
     const unsigned char* sourceRow = m_data.getData() + srcOffset;
@@ -315,13 +392,13 @@ bool_t Image::changeFormat(PixelFormatEnum format, PixelFormatEnum paletteFormat
     }
     // Refused before anything moves: a format the conversion would leave unwritten loses the pixels.
     if (!qor_isPixelFormatConvertDestination(format)) {
-        logImageWarning(IMAGE_CHANGE_FORMAT_SIGNATURE, "The conversion does not write the new format");
+        QOR_PICTURE_WARNING(IMAGE_CHANGE_FORMAT_SIGNATURE, "The conversion does not write the new format");
         return 0;
     }
     PixelFormatDescriptor descriptor;
     if (!qor_getPixelFormatDescriptor(m_format, descriptor)) return 0;
     if (descriptor.colorModel == 0 && m_palette == nullptr) {
-        logImageWarning(IMAGE_CHANGE_FORMAT_SIGNATURE, "Indexed image without palette");
+        QOR_PICTURE_WARNING(IMAGE_CHANGE_FORMAT_SIGNATURE, "Indexed image without palette");
         return 0;
     }
     Image* temporary = new Image();

@@ -7,6 +7,7 @@
 #include "qor_api_picture.h"
 #include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
+#include "qor_log.h"
 #include "qor_wrapper.h"
 
 #include <cstdint>
@@ -14,6 +15,10 @@
 namespace qor {
 
 QOR_DECLARE_BACKWARDS_RESERVED_OF(ImageBackwardsReserved, Image, IImage, ImageReserved)
+
+// The module's warnings: level WARNING under the operation's signature as the system prints it.
+#define QOR_PICTURE_WARNING(signature, ...) \
+    qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", signature, __VA_ARGS__)
 
 // Largest pixel buffer an image, palette or map takes (bytes); larger shapes are refused before
 // anything is allocated.

@@ -30,7 +30,7 @@ IDiffmap* Image::extractDiffmap(IDiffmap* diffmap, const IImage* prevImage, uint
     if (prevImage == nullptr) refusal = "Unable to calculate diffmap: prevImage is NULL";
     else if (prevImage->getFormat() != m_format) refusal = "Unable to calculate diffmap: prevImage has different color format";
     else if (prevImage->getWidth() != m_width || prevImage->getHeight() != m_height) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", EXTRACT_DIFFMAP_SIGNATURE,
+        QOR_PICTURE_WARNING(EXTRACT_DIFFMAP_SIGNATURE,
                      "Unable to calculate diffmap: size mismatch (currImage {width: %d, height: %d}, prevImage {width: "
                      "%d, height: %d})",
                      static_cast<int>(m_width), static_cast<int>(m_height), static_cast<int>(prevImage->getWidth()),
@@ -40,14 +40,14 @@ IDiffmap* Image::extractDiffmap(IDiffmap* diffmap, const IImage* prevImage, uint
         refusal = "Unable to calculate diffmap: invalid format descriptor";
     }
     if (refusal != nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", EXTRACT_DIFFMAP_SIGNATURE, "%s", refusal);
+        QOR_PICTURE_WARNING(EXTRACT_DIFFMAP_SIGNATURE, "%s", refusal);
         return nullptr;
     }
     const bool created = diffmap == nullptr;
     if (created) {
         diffmap = qor_createObjectFromAssociatedName<IDiffmap>();
         if (diffmap == nullptr || !diffmap->init(m_width, m_height, blockWidth, blockHeight, 0)) {
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", EXTRACT_DIFFMAP_SIGNATURE, "%s",
+            QOR_PICTURE_WARNING(EXTRACT_DIFFMAP_SIGNATURE, "%s",
                          "Unable to calculate diffmap: cannot create new diffmap with given arguments");
             if (diffmap != nullptr) diffmap->release();
             return nullptr;

@@ -2,8 +2,13 @@
 
 #include "qor_coreMain.h"
 #include "qor_diffmap.h"
+#include "qor_exporter.h"
+#include "qor_frame.h"
 #include "qor_image.h"
+#include "qor_imageJpegFormatInfo.h"
+#include "qor_importer.h"
 #include "qor_log.h"
+#include "qor_palette.h"
 
 namespace qor {
 
@@ -16,39 +21,46 @@ const char* const PICTURE_DEINITIALIZE_SIGNATURE = "void qor::pictureDeinitializ
 // The module's classes in registration order.
 #define QOR_PICTURE_CLASSES(X) \
     X(Diffmap) \
-    X(Image)
+    X(Palette) \
+    X(JpegFormatInfo) \
+    X(Image) \
+    X(UnpackedFrameData) \
+    X(PackedFrameData) \
+    X(FrameDecoder) \
+    X(FrameDecoderDescriptor) \
+    X(FrameEncoder) \
+    X(FrameEncoderDescriptor)
 
 // Serialized images: file format to serializer family.
 const char* const g_pictureFileFormats[][2] = {{"rmg", "raw"}, {"qmg", "qbf"}};
-
-void logPictureWarning(const char* signature, const char* message)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
-}
 
 } // namespace
 
 bool_t pictureInitialize(ApplicationData* p_appData)
 {
     if (p_appData == NULL) {
-        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE,
+        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE,
                           "Application data is NULL, cannot initialize component module: picture");
         return 0;
     }
     qor_setApplicationData(p_appData);
     if (!p_appData->commonInitialize()) {
-        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: common");
+        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: common");
         return 0;
     }
     if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
     if (!p_appData->coreInitialize()) {
-        logPictureWarning(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: core");
+        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: core");
         return 0;
     }
 #define QOR_REGISTER_PICTURE_CLASS(Class) qor_addObjectAllocator<Class>();
     QOR_PICTURE_CLASSES(QOR_REGISTER_PICTURE_CLASS)
 #undef QOR_REGISTER_PICTURE_CLASS
     for (const auto& format : g_pictureFileFormats) qor_addSerializerFileFormat(format[0], format[1]);
+    qor_addImportFromDataCallback(QOR_IMAGE_CLASS_GUID, PICTURE_IMPORT_FORMATS, &pictureLoadImageFromData);
+    qor_addExportToDataCallback(QOR_IMAGE_CLASS_GUID, PICTURE_EXPORT_FORMATS, &pictureSaveImageToData);
+    qor_addImportFromFileCallback(QOR_IMAGE_CLASS_GUID, PICTURE_IMPORT_FORMATS, &pictureLoadImageFromFile);
+    qor_addExportToFileCallback(QOR_IMAGE_CLASS_GUID, PICTURE_EXPORT_FORMATS, &pictureSaveImageToFile);
     // Front: modules started later are taken down first.
     p_appData->m_deinitializers.pushFront(&pictureDeinitialize);
     return 1;
@@ -57,7 +69,7 @@ bool_t pictureInitialize(ApplicationData* p_appData)
 void pictureDeinitialize()
 {
     if (qor_getApplicationData() == NULL)
-        logPictureWarning(PICTURE_DEINITIALIZE_SIGNATURE, "Application data is NULL, cannot deinitialize module: picture");
+        QOR_PICTURE_WARNING(PICTURE_DEINITIALIZE_SIGNATURE, "Application data is NULL, cannot deinitialize module: picture");
 }
 
 } // namespace qor

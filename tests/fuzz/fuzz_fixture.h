@@ -262,7 +262,10 @@ public:
 // Every harness starts this: application data with the core module started and the fixture
 // registered. Log lines below ERROR are dropped (a harness meets bad input on every run;
 // QOR_FUZZ_WARNINGS=1 shows them to triage one input); the rest go to standard error.
-inline void startCore()
+// A registry whose log goes to standard error (warnings only with QOR_FUZZ_WARNINGS=1), with module
+// started through its memoised start; the harness stops when it cannot start.
+inline qor::ApplicationData* startRegistry(qor::ModuleEnum module, qor::moduleInitialize_FUNC entryPoint,
+                                           bool_t (qor::ApplicationData::*start)())
 {
     qor::ApplicationData* data = new qor::ApplicationData();
     qor_setApplicationData(data);
@@ -270,11 +273,17 @@ inline void startCore()
     data->m_logFileOpened = 1;
     const char* warnings = std::getenv("QOR_FUZZ_WARNINGS");
     data->m_logLevel = warnings != nullptr && warnings[0] == '1' ? qor::LOG_LEVEL_WARNING : qor::LOG_LEVEL_ERROR;
-    data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-    if (!data->coreInitialize()) {
-        std::fprintf(stderr, "the core module does not start\n");
+    data->m_moduleEntryPoints[module] = entryPoint;
+    if (!(data->*start)()) {
+        std::fprintf(stderr, "the module under test does not start\n");
         std::abort();
     }
+    return data;
+}
+
+inline void startCore()
+{
+    startRegistry(qor::MODULE_CORE, &qor::coreInitialize, &qor::ApplicationData::coreInitialize);
     qor_addObjectAllocator<FuzzFixture>();
 }
 

@@ -3,10 +3,7 @@
 // instead of failing the digest check.
 #include "fuzz_fixture.h"
 #include "fuzz_text_support.h"
-#include "qor_guid.h"
 
-#include <cstring>
-#include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -16,14 +13,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::vector<uint8_t> document(QOR_BINARY_FILE_PREFIX_SIZE + size);
-    std::memcpy(document.data(), QOR_BINARY_RAW_FILE_FORMAT_GUID.m_bytes, 16);
-    const uint64_t digest = qor_xxHash64(data, size, QOR_BINARY_RAW_FILE_FORMAT_SEED);
-    for (int byte = 0; byte < 8; ++byte) {
-        document[16 + byte] = static_cast<uint8_t>(digest >> (8 * byte));
-        document[24 + byte] = static_cast<uint8_t>(static_cast<uint64_t>(size) >> (8 * byte));
-    }
-    if (size > 0) std::memcpy(document.data() + QOR_BINARY_FILE_PREFIX_SIZE, data, size);
-    fuzz::loadDocument(document.data(), document.size(), "raw");
+    fuzz::loadRawPayload(data, size);
     return 0;
 }

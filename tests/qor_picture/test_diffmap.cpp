@@ -224,7 +224,9 @@ TEST_F(DiffmapTest, SerializedRoundTripAndInconsistentGrid)
         EXPECT_EQ(cellsOf(map), cellsOf(read)) << format;
         read->release();
         // Nine cells, three values per line.
-        if (format == "xml") EXPECT_NE(std::string::npos, text.find("        0 1 0 \n")) << text;
+        if (format == "xml") {
+            EXPECT_NE(std::string::npos, text.find("        0 1 0 \n")) << text;
+        }
     }
     // A grid whose data is not hBlocks x vBlocks cells is refused.
     dynamic_cast<qor::Diffmap*>(map)->m_vBlocks = 1000;

@@ -162,3 +162,36 @@ TEST_F(ImageObject, WrapperReachesTheImage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ImageNames, PixelFormatAndColorSpaceMaps)
+{
+    qor::String name("RGBA_32");
+    int32_t value = -5;
+    EXPECT_TRUE(qor::constantMapCallbackPixelFormatEnum(name, value, 1));
+    EXPECT_EQ(68, value);
+    value = 68;
+    name = "";
+    EXPECT_TRUE(qor::constantMapCallbackPixelFormatEnum(name, value, 0));
+    EXPECT_STREQ("RGBA_32", name.m_data);
+    for (int32_t unnamed : {92, 176, -1}) {
+        name = "kept";
+        EXPECT_FALSE(qor::constantMapCallbackPixelFormatEnum(name, unnamed, 0));
+        EXPECT_STREQ("kept", name.m_data);
+    }
+    for (const char* wrong : {"rgba_32", "RGBA_32 "}) {
+        name = wrong;
+        value = 7;
+        EXPECT_FALSE(qor::constantMapCallbackPixelFormatEnum(name, value, 1));
+        EXPECT_EQ(7, value);
+    }
+    name = "BT_709_FR";
+    EXPECT_TRUE(qor::constantMapCallbackColorSpaceEnum(name, value, 1));
+    EXPECT_EQ(4, value);
+    name = "CMYK_128_FLOAT";
+    EXPECT_TRUE(qor::constantMapCallbackPixelFormatEnum(name, value, 1));
+    EXPECT_EQ(175, value);
+}
+
+} // namespace
