@@ -1,10 +1,9 @@
-// Shared pieces of the application's tests: a registry with the core module started and the
-// events record registered, for one test at a time.
+// Shared pieces of the application's tests: the core's test registry with the events record
+// registered, and the committed test files.
 #ifndef PALLIMEX_APP_TEST_SUPPORT_H
 #define PALLIMEX_APP_TEST_SUPPORT_H
 
-#include "qor_applicationData.h"
-#include "qor_coreMain.h"
+#include "../qor_core/object_test_support.h"
 #include "qor_pallimexData.h"
 
 #include <gtest/gtest.h>
@@ -16,27 +15,15 @@
 
 namespace appTest {
 
-// A fresh registry per test with the log on standard output, taken down afterwards.
-class StartedCore : public testing::Test {
+// The core's test registry (core started, log on standard output), with the record registered.
+class StartedCore : public objectTest::StartedCore {
 protected:
     void SetUp() override
     {
-        m_data = new qor::ApplicationData();
-        qor_setApplicationData(m_data);
-        m_data->m_logFile = stdout;
-        m_data->m_logFileOpened = 1;
-        m_data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
-        ASSERT_TRUE(m_data->coreInitialize());
+        objectTest::StartedCore::SetUp();
+        if (HasFatalFailure()) return;
         qor_addObjectAllocator<qor::PallimexData>();
     }
-    void TearDown() override
-    {
-        m_data->deinitialize();
-        // Replacing the current registry deletes it.
-        qor_setApplicationData(nullptr);
-    }
-
-    qor::ApplicationData* m_data = nullptr;
 };
 
 // A committed file below tests/data: QOR_TEST_DATA under CTest, else beside this source.
