@@ -342,6 +342,8 @@ constexpr guid_t parse(const char (&text)[37])
     X(QOR_WIDGET_ITEM_2D_CLASS_GUID, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
     X(QOR_WIDGET_COLUMN_2D_CLASS_GUID, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
     X(QOR_WIDGET_2D_CLASS_GUID, "2800dc9c-6e00-4831-b5bf-1d2e4e584357") \
+    /* application: the recorded-events record */ \
+    X(QOR_PALLIMEX_DATA_CLASS_GUID, "7912c178-e220-44bd-812b-f366bbef5e2e") \
     /* interface layer, binary file-format magics group: classes whose modules have not listed them yet */ \
     X(QOR_BINARY_RAW_FILE_FORMAT_GUID, "98880ce6-8e7d-4d88-89a8-8a97997c03b1") \
     X(QOR_BINARY_QBF_FILE_FORMAT_GUID, "b136dd6d-3d1d-45e6-81ab-6897c140739b")

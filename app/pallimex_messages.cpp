@@ -1,0 +1,36 @@
+#include "pallimex_messages.h"
+
+#include "qor_log.h"
+#include "qor_string.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace pallimex {
+
+const char* const MAIN_SIGNATURE = "int main(int, char**)";
+const char* const ITERATE_MAIN_LOOP_SIGNATURE = "bool_t iterateMainLoop()";
+const char* const CREATE_IMAGE_TEXTURE_SIGNATURE =
+    "qor::IImageTexture2D* createImageTexture2DFromFiles(const qor::String&, const qor::String&, const qor::String&)";
+
+const char* const UNKNOWN_COMMAND_FORMAT = "Unknown command:%s. Run -h or --help for instructions";
+const char* const MODULE_START_FAILED_FORMAT = "Unable to initialize %s module";
+const char* const SELECTED_GPU_RENDERING_TEXT = "Selected GPU rendering with Vulkan";
+const char* const SELECTED_SOFTWARE_RENDERING_TEXT = "Selected software rendering with Cairo";
+const char* const VULKAN_FALLBACK_TEXT = "Unable to initialize vulkan module. Fallback to Cairo software rendering";
+const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT = "File %s holds no complete mouse event. Unable to replay";
+
+void exitWithError(const char* function, const char* format, ...)
+{
+    qor::String message;
+    va_list arguments;
+    va_start(arguments, format);
+    qor::String::newArgList(message, format, arguments);
+    va_end(arguments);
+    qor_printLog("unknown", 1, qor::LOG_LEVEL_ERROR, "ERROR", function, "%s", message.m_data);
+    std::fflush(nullptr);
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace pallimex

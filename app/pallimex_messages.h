@@ -1,0 +1,30 @@
+// The application's log texts and its one fatal path. Messages name the function they belong to as
+// the application's own code reads, so every log line of a fatal path is the same whichever helper
+// reports it.
+#ifndef PALLIMEX_MESSAGES_H
+#define PALLIMEX_MESSAGES_H
+
+#include "qor_types.h"
+
+namespace pallimex {
+
+// Function texts of the application's log lines.
+extern const char* const MAIN_SIGNATURE;
+extern const char* const ITERATE_MAIN_LOOP_SIGNATURE;
+extern const char* const CREATE_IMAGE_TEXTURE_SIGNATURE;
+
+// Start-up messages.
+extern const char* const UNKNOWN_COMMAND_FORMAT;
+extern const char* const MODULE_START_FAILED_FORMAT;
+extern const char* const SELECTED_GPU_RENDERING_TEXT;
+extern const char* const SELECTED_SOFTWARE_RENDERING_TEXT;
+extern const char* const VULKAN_FALLBACK_TEXT;
+extern const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT;
+
+// Logs the ERROR under function (with its console copy) and ends the process with EXIT_FAILURE,
+// without any shut-down: every fatal path of the application goes through here.
+[[noreturn]] void exitWithError(const char* function, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+} // namespace pallimex
+
+#endif

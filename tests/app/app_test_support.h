@@ -1,0 +1,60 @@
+// Shared pieces of the application's tests: the core's test registry with the events record
+// registered, and the committed test files.
+#ifndef PALLIMEX_APP_TEST_SUPPORT_H
+#define PALLIMEX_APP_TEST_SUPPORT_H
+
+#include "../qor_core/object_test_support.h"
+#include "qor_pallimexData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace appTest {
+
+// The core's test registry (core started, log on standard output), with the record registered.
+class StartedCore : public objectTest::StartedCore {
+protected:
+    void SetUp() override
+    {
+        objectTest::StartedCore::SetUp();
+        if (HasFatalFailure()) return;
+        qor_addObjectAllocator<qor::PallimexData>();
+    }
+};
+
+// A committed file below tests/data: QOR_TEST_DATA under CTest, else beside this source.
+inline std::string testDataPath(const std::string& name)
+{
+    const char* folder = std::getenv("QOR_TEST_DATA");
+    const std::string source = __FILE__;
+    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
+    return base + "/" + name;
+}
+
+inline std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline qor::Array<unsigned char> toArray(const std::string& text)
+{
+    qor::Array<unsigned char> data;
+    for (char c : text) data.pushBack(static_cast<unsigned char>(c));
+    return data;
+}
+
+inline std::string toText(const qor::Array<unsigned char>& data)
+{
+    return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
+}
+
+} // namespace appTest
+
+#endif

@@ -1,0 +1,2 @@
+# The exit-status tests run the built executable.
+set(TEST_LIBRARIES pallimex_executable)
