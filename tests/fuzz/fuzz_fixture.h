@@ -14,7 +14,7 @@
 #include "qor_object.h"
 #include "qor_objectReference.h"
 #include "qor_serializerObjects.h"
-#include "../support/qor_test_heldObjectForms.h"
+#include "qor_test_heldObjectForms.h"
 
 #include <cstdio>
 #include <cstdlib>

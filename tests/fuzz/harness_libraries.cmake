@@ -16,3 +16,6 @@ foreach(source ${QOR_FUZZ_HARNESS_SOURCES})
   endforeach()
   set(QOR_FUZZ_LIBRARIES_${harness} ${library} ${QOR_FUZZ_EXTRA_${harness}})
 endforeach()
+
+# What the harnesses share with the unit tests (test holders and fixtures).
+set(QOR_FUZZ_INCLUDES ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../support)
