@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -10,8 +12,84 @@ namespace {
 // Header placed before every user block: the rounded size, then 8 unused bytes.
 constexpr unsigned long kHeaderSize = 16;
 
+// The counted amount is a sum: what finished threads left, plus one counter per running thread
+// that only its own thread writes, with plain loads and stores instead of a locked addition on a
+// line every thread shares. A block freed by another thread than its allocator's lowers that
+// thread's counter, so single counters may go below zero; their sum is exact.
 // Zero-initialised before any static initialiser runs; never reset.
 std::atomic<unsigned long> s_processAllocatedMemory{0};
+
+struct ThreadCounter {
+    std::atomic<unsigned long> m_amount;  // wraps below zero; only the sum is meaningful
+    ThreadCounter* m_next;
+    bool m_listed;
+    bool m_retired;  // the thread is ending: its later blocks count in s_processAllocatedMemory
+};
+
+// Trivially destructible, so it stays usable while the thread's other objects are destroyed.
+thread_local ThreadCounter t_counter;
+
+std::mutex& counterListLock() {
+    static std::mutex lock;
+    return lock;
+}
+ThreadCounter* s_counters = nullptr;  // guarded by counterListLock()
+
+// Hands the thread's amount to the process figure when the thread ends.
+struct CounterRetirement {
+    ~CounterRetirement() {
+        std::lock_guard<std::mutex> guard(counterListLock());
+        for (ThreadCounter** link = &s_counters; *link != nullptr; link = &(*link)->m_next) {
+            if (*link == &t_counter) {
+                *link = t_counter.m_next;
+                break;
+            }
+        }
+        s_processAllocatedMemory.fetch_add(t_counter.m_amount.load(std::memory_order_relaxed));
+        t_counter.m_amount.store(0, std::memory_order_relaxed);
+        t_counter.m_retired = true;
+    }
+};
+
+void listThreadCounter() {
+    static thread_local CounterRetirement retirement;
+    (void)retirement;
+    std::lock_guard<std::mutex> guard(counterListLock());
+    t_counter.m_next = s_counters;
+    s_counters = &t_counter;
+    t_counter.m_listed = true;
+}
+
+// `delta` is added modulo 2^64, so a subtraction passes the negated amount.
+inline void countBytes(unsigned long delta) {
+    ThreadCounter& counter = t_counter;
+    if (__builtin_expect(!counter.m_listed, 0)) {
+        if (counter.m_retired) {
+            s_processAllocatedMemory.fetch_add(delta);
+            return;
+        }
+        listThreadCounter();
+    }
+    counter.m_amount.store(counter.m_amount.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+}
+
+unsigned long countedAmount() {
+    std::lock_guard<std::mutex> guard(counterListLock());
+    unsigned long amount = s_processAllocatedMemory.load();
+    for (const ThreadCounter* counter = s_counters; counter != nullptr; counter = counter->m_next)
+        amount += counter->m_amount.load(std::memory_order_relaxed);
+    return amount;
+}
+
+// glibc gives the top of its heap back to the system as soon as 128 KiB lie free there and maps
+// every block from 128 KiB on anew: a program that fills and empties its containers in a loop
+// then pays page faults on every round. Blocks up to 32 MiB stay in the heap, and the heap keeps
+// up to 64 MiB of free memory.
+const bool s_heapTuned = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    return true;
+}();
 
 // Rounds up to a multiple of 8 and adds the header; false when either step would overflow.
 bool computeBlockSizes(unsigned long size, unsigned long& rounded, unsigned long& total) {
@@ -33,7 +111,7 @@ void* allocateBlock(unsigned long size, bool zeroed) {
     unsigned char* block = static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
     if (block == nullptr) return nullptr;
     *reinterpret_cast<unsigned long*>(block) = rounded;
-    s_processAllocatedMemory.fetch_add(rounded);
+    countBytes(rounded);
     return block + kHeaderSize;
 }
 
@@ -73,7 +151,7 @@ void* qor_malloc0(unsigned long size) { return orAbort(qor_tryMalloc0(size)); }
 
 void qor_free(void* block) {
     if (block == nullptr) return;
-    s_processAllocatedMemory.fetch_sub(roundedSizeOf(block));
+    countBytes(0UL - roundedSizeOf(block));
     std::free(static_cast<unsigned char*>(block) - kHeaderSize);
 }
 
@@ -92,7 +170,7 @@ int qor_memcmp(const void* first, unsigned long firstSize, const void* second, u
     return std::memcmp(first, second, firstSize);
 }
 
-unsigned long qor_getProcessMemoryAmount() { return s_processAllocatedMemory.load(); }
+unsigned long qor_getProcessMemoryAmount() { return countedAmount(); }
 
 #if defined(QOR_REPLACE_GLOBAL_NEW)
 // Every object of the process, including those of other libraries, becomes a counted block.
