@@ -191,7 +191,16 @@ public:
             copyItems(m_data + oldSize, items.get(), count);
     }
 
-    virtual void pushBack(const T& item) { pushBackRange(&item, 1); }
+    // With room in a block the model keeps, the item goes straight in, as resize would place it.
+    virtual void pushBack(const T& item)
+    {
+        if (keepsBlockFor(m_size + 1)) {
+            m_data[m_size] = item;
+            ++m_size;
+            return;
+        }
+        pushBackRange(&item, 1);
+    }
 
     // Copies the last `count` items out (when `destination` is given) and removes them.
     virtual void popBackRange(void* destination, unsigned long count)
@@ -349,6 +358,21 @@ private:
         m_allocCondition = ALLOC_CONDITION_FOLLOW_SIZE;
         m_allocStep = ALLOC_STEP_POWER_OF_TWO;
         m_allocator = nullptr;
+    }
+
+    // Whether resize to `newSize` (above the size) would keep the block, as resize decides it.
+    bool keepsBlockFor(unsigned long newSize) const
+    {
+        if (m_allocCondition == ALLOC_CONDITION_GROW_ONLY)
+            return newSize <= m_allocatedSize;
+        if (m_allocCondition != ALLOC_CONDITION_FOLLOW_SIZE)
+            return false;
+        const unsigned int kind = m_allocStep & ALLOC_STEP_KIND_MASK;
+        // Sizes from a power of two A / 2 to A - 1 all get capacity A.
+        if (kind == ALLOC_STEP_POWER_OF_TWO)
+            return newSize < m_allocatedSize && newSize >= m_allocatedSize / 2 &&
+                   (m_allocatedSize & (m_allocatedSize - 1)) == 0;
+        return kind != ALLOC_STEP_DOUBLING && m_data != nullptr && computeCapacity(newSize) == m_allocatedSize;
     }
 
     bool isDoublingStep() const { return (m_allocStep & ALLOC_STEP_KIND_MASK) == ALLOC_STEP_DOUBLING; }
