@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -26,6 +27,29 @@ TEST(Memory, BlocksAreCountedByRoundedSizeAndReleasedExactly) {
     }
     EXPECT_EQ(qor_getProcessMemoryAmount() - before, expected);
     for (void* block : blocks) qor_free(block);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+// Each thread counts on its own; blocks that change threads and threads that end keep the sum exact.
+TEST(Memory, CountIsExactAcrossThreadsAndTheirEnd) {
+    const unsigned long before = qor_getProcessMemoryAmount();
+    void* fromWorker[3] = {};
+    std::thread worker([&fromWorker] {
+        for (int i = 0; i < 3; ++i) fromWorker[i] = qor_malloc(8 * (i + 1));
+    });
+    worker.join();
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, 8u + 16u + 24u);
+
+    void* fromMain = qor_malloc(40);
+    // Figures are read once the threads are joined: their own records may be counted blocks.
+    std::thread freer([&fromMain, &fromWorker] {
+        qor_free(fromMain);
+        qor_free(fromWorker[0]);
+    });
+    freer.join();
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, 16u + 24u);
+    qor_free(fromWorker[1]);
+    qor_free(fromWorker[2]);
     EXPECT_EQ(qor_getProcessMemoryAmount(), before);
 }
 
