@@ -186,6 +186,13 @@ public:
         if (m_allocCondition == ALLOC_CONDITION_FIXED_SIZE_DATA || count == 0)
             return;
         const unsigned long oldSize = m_size;
+        // Room in a block the model keeps, and a source outside it: copied straight in.
+        if (source != nullptr && count <= m_allocatedSize - oldSize && keepsBlockFor(oldSize + count) &&
+            !SourceItems::isInsideBlock(this, source)) {
+            copyItems(m_data + oldSize, static_cast<const T*>(source), count);
+            m_size = oldSize + count;
+            return;
+        }
         SourceItems items(this, source, count);
         if (resize(oldSize + count, 0, 0) && source != nullptr)
             copyItems(m_data + oldSize, items.get(), count);
@@ -322,12 +329,7 @@ private:
         SourceItems(const Array* array, const void* source, unsigned long count)
             : m_items(static_cast<const T*>(source)), m_copy(nullptr), m_count(count)
         {
-            if (source == nullptr || array->m_data == nullptr)
-                return;
-            const uintptr_t address = reinterpret_cast<uintptr_t>(source);
-            const uintptr_t blockBegin = reinterpret_cast<uintptr_t>(array->m_data);
-            const uintptr_t blockEnd = reinterpret_cast<uintptr_t>(array->m_data + array->m_allocatedSize);
-            if (address < blockBegin || address >= blockEnd)
+            if (!isInsideBlock(array, source))
                 return;
             m_copy = reallocNewArray<T>(nullptr, nullptr, 0, count);
             copyItems(m_copy, m_items, count);
@@ -338,6 +340,16 @@ private:
             if (m_copy != nullptr)
                 freeNewArray<T>(nullptr, m_copy, m_count);
         }
+        static bool isInsideBlock(const Array* array, const void* source)
+        {
+            if (source == nullptr || array->m_data == nullptr)
+                return false;
+            const uintptr_t address = reinterpret_cast<uintptr_t>(source);
+            const uintptr_t blockBegin = reinterpret_cast<uintptr_t>(array->m_data);
+            const uintptr_t blockEnd = reinterpret_cast<uintptr_t>(array->m_data + array->m_allocatedSize);
+            return address >= blockBegin && address < blockEnd;
+        }
+
         SourceItems(const SourceItems&) = delete;
         SourceItems& operator=(const SourceItems&) = delete;
 
