@@ -221,7 +221,7 @@ void StdVectorIterate(benchmark::State& state)
 
 } // namespace
 
-#define QOR_CONTAINER_BENCHMARK(name, kind) BENCHMARK_TEMPLATE(name, kind)->Arg(1 << 10)->Arg(1 << 16)
+#define QOR_CONTAINER_BENCHMARK(name, kind) BENCHMARK_TEMPLATE(name, kind)->Arg(1 << 10)->Arg(1 << 18)
 
 QOR_CONTAINER_BENCHMARK(QorHashMapInsert, IntegerKeys);
 QOR_CONTAINER_BENCHMARK(StdUnorderedMapInsert, IntegerKeys);

@@ -60,8 +60,9 @@ inline void destroyItems(T* block, unsigned long count)
     if constexpr (!std::is_trivially_destructible<T>::value) {
         if (block == nullptr)
             return;
+        // Items of a block are exactly T: no dispatch needed.
         for (unsigned long i = 0; i < count; ++i)
-            block[i].~T();
+            block[i].T::~T();
     }
 }
 

@@ -204,12 +204,28 @@ public:
         if (m_allocCondition == ALLOC_CONDITION_FIXED_SIZE_DATA || count == 0)
             return;
         const unsigned long oldSize = m_size;
+        // Room in a block the model keeps, and a source outside it: copied straight in.
+        if (source != nullptr && count <= m_allocatedSize - oldSize && keepsBlockFor(oldSize + count) &&
+            !SourceItems::isInsideBlock(this, source)) {
+            copyItems(m_data + oldSize, static_cast<const T*>(source), count);
+            m_size = oldSize + count;
+            return;
+        }
         SourceItems items(this, source, count);
         if (resize(oldSize + count, 0, 0) && source != nullptr)
             copyItems(m_data + oldSize, items.get(), count);
     }
 
-    virtual void pushBack(const T& item) { pushBackRange(&item, 1); }
+    // With room in a block the model keeps, the item goes straight in, as resize would place it.
+    virtual void pushBack(const T& item)
+    {
+        if (keepsBlockFor(m_size + 1)) {
+            m_data[m_size] = item;
+            ++m_size;
+            return;
+        }
+        pushBackRange(&item, 1);
+    }
 
     // Copies the last `count` items out (when `destination` is given) and removes them.
     virtual void popBackRange(void* destination, unsigned long count)
@@ -331,12 +347,7 @@ private:
         SourceItems(const Array* array, const void* source, unsigned long count)
             : m_items(static_cast<const T*>(source)), m_copy(nullptr), m_count(count)
         {
-            if (source == nullptr || array->m_data == nullptr)
-                return;
-            const uintptr_t address = reinterpret_cast<uintptr_t>(source);
-            const uintptr_t blockBegin = reinterpret_cast<uintptr_t>(array->m_data);
-            const uintptr_t blockEnd = reinterpret_cast<uintptr_t>(array->m_data + array->m_allocatedSize);
-            if (address < blockBegin || address >= blockEnd)
+            if (!isInsideBlock(array, source))
                 return;
             m_copy = reallocNewArray<T>(nullptr, nullptr, 0, count);
             copyItems(m_copy, m_items, count);
@@ -347,6 +358,16 @@ private:
             if (m_copy != nullptr)
                 freeNewArray<T>(nullptr, m_copy, m_count);
         }
+        static bool isInsideBlock(const Array* array, const void* source)
+        {
+            if (source == nullptr || array->m_data == nullptr)
+                return false;
+            const uintptr_t address = reinterpret_cast<uintptr_t>(source);
+            const uintptr_t blockBegin = reinterpret_cast<uintptr_t>(array->m_data);
+            const uintptr_t blockEnd = reinterpret_cast<uintptr_t>(array->m_data + array->m_allocatedSize);
+            return address >= blockBegin && address < blockEnd;
+        }
+
         SourceItems(const SourceItems&) = delete;
         SourceItems& operator=(const SourceItems&) = delete;
 
@@ -367,6 +388,21 @@ private:
         m_allocCondition = ALLOC_CONDITION_FOLLOW_SIZE;
         m_allocStep = ALLOC_STEP_POWER_OF_TWO;
         m_allocator = nullptr;
+    }
+
+    // Whether resize to `newSize` (above the size) would keep the block, as resize decides it.
+    bool keepsBlockFor(unsigned long newSize) const
+    {
+        if (m_allocCondition == ALLOC_CONDITION_GROW_ONLY)
+            return newSize <= m_allocatedSize;
+        if (m_allocCondition != ALLOC_CONDITION_FOLLOW_SIZE)
+            return false;
+        const unsigned int kind = m_allocStep & ALLOC_STEP_KIND_MASK;
+        // Sizes from a power of two A / 2 to A - 1 all get capacity A.
+        if (kind == ALLOC_STEP_POWER_OF_TWO)
+            return newSize < m_allocatedSize && newSize >= m_allocatedSize / 2 &&
+                   (m_allocatedSize & (m_allocatedSize - 1)) == 0;
+        return kind != ALLOC_STEP_DOUBLING && m_data != nullptr && computeCapacity(newSize) == m_allocatedSize;
     }
 
     bool isDoublingStep() const { return (m_allocStep & ALLOC_STEP_KIND_MASK) == ALLOC_STEP_DOUBLING; }

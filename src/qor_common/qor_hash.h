@@ -26,9 +26,14 @@ class CairoPathBuffer;
 // `seed` continues a running hash over several members.
 inline unsigned int hashBytes(const void* data, unsigned long size, unsigned int seed = 0)
 {
+    // Four bytes per step give the same sum, h * 101^4 + b0 * 101^3 + b1 * 101^2 + b2 * 101 + b3,
+    // with one multiplication instead of four on the chain from one step to the next.
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     unsigned int hash = seed;
-    for (unsigned long i = 0; i < size; ++i)
+    unsigned long i = 0;
+    for (; i + 4 <= size; i += 4)
+        hash = hash * 104060401u + bytes[i] * 1030301u + bytes[i + 1] * 10201u + bytes[i + 2] * 101u + bytes[i + 3];
+    for (; i < size; ++i)
         hash = hash * 101u + bytes[i];
     return hash;
 }

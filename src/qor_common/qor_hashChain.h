@@ -125,8 +125,11 @@ struct HashChain {
 
     static Bucket& getBucket(const Table& table, unsigned int hash)
     {
-        // Bucket index: the hash modulo the bucket count.
-        return table.m_buckets[static_cast<unsigned long>(hash) % table.m_bucketCount];
+        // Bucket index: the hash modulo the bucket count, a mask for the power-of-two counts
+        // the growth rule makes.
+        const unsigned long count = table.m_bucketCount;
+        const unsigned long index = (count & (count - 1)) == 0 ? hash & (count - 1) : hash % count;
+        return table.m_buckets[index];
     }
 
     // Walks the key's bucket from its first node; the stored hashes take no part in the test.
@@ -163,16 +166,15 @@ struct HashChain {
     {
         void* block = allocateBlock(table.m_allocator, table.m_bucketCount * sizeof(Bucket));
         table.m_buckets = static_cast<Bucket*>(block);
-        for (unsigned long i = 0; i < table.m_bucketCount; ++i) {
-            new (static_cast<void*>(table.m_buckets + i)) Bucket();
-            table.m_buckets[i].setAllocatorUnsafe(table.m_allocator);
-        }
+        for (unsigned long i = 0; i < table.m_bucketCount; ++i)
+            new (static_cast<void*>(table.m_buckets + i)) Bucket(table.m_allocator);
     }
 
+    // The bucket lists are exactly Bucket objects, made above: their calls need no dispatch.
     static void destroyBuckets(Table& table)
     {
         for (unsigned long i = 0; i < table.m_bucketCount; ++i)
-            table.m_buckets[i].~Bucket();
+            table.m_buckets[i].Bucket::~Bucket();
         freeBlock(table.m_allocator, table.m_buckets);
         table.m_buckets = nullptr;
     }
@@ -195,10 +197,42 @@ struct HashChain {
         }
         if (table.m_size + 1 <= 7 * table.m_bucketCount / 10)
             return;
+        BucketNode* spare = takeBucketNodes(table);
         destroyBuckets(table);
         table.m_bucketCount *= 2;
         createBuckets(table);
-        reorderBuckets(table);
+        refileEntries(table, spare);
+    }
+
+    // Every bucket node, chained through m_next; the bucket lists are left empty.
+    static BucketNode* takeBucketNodes(Table& table)
+    {
+        BucketNode* taken = nullptr;
+        for (unsigned long i = 0; i < table.m_bucketCount; ++i) {
+            BucketNode* first = table.m_buckets[i].takeNodes();
+            if (first == nullptr)
+                continue;
+            BucketNode* last = first;
+            while (last->m_next != nullptr)
+                last = last->m_next;
+            last->m_next = taken;
+            taken = first;
+        }
+        return taken;
+    }
+
+    // What reorderBuckets does, on the nodes the old bucket lists held (one per entry), so that
+    // growth allocates nothing but the new bucket array.
+    static void refileEntries(Table& table, BucketNode* spare)
+    {
+        for (Entry* entry = table.m_head; entry != nullptr; entry = entry->m_next) {
+            BucketNode* node = spare;
+            spare = spare->m_next;
+            node->m_item = entry;
+            node->m_prev = nullptr;
+            node->m_next = nullptr;
+            getBucket(table, entry->m_hash).linkBackNode(node);
+        }
     }
 
     static void* allocateEntry(Table& table) { return allocateBlock(table.m_allocator, sizeof(Entry)); }
@@ -246,7 +280,7 @@ struct HashChain {
     }
 
     // Within a bucket, entries stand in the order they were added since the last growth.
-    static void addToBucket(Table& table, Entry* entry) { getBucket(table, entry->m_hash).pushBack(entry); }
+    static void addToBucket(Table& table, Entry* entry) { getBucket(table, entry->m_hash).Bucket::pushBack(entry); }
 
     // Takes the entry out of the chain, its bucket and the count, without destroying it.
     static void detach(Table& table, Entry* entry, BucketNode* node)
@@ -265,7 +299,7 @@ struct HashChain {
 
         Bucket& bucket = getBucket(table, entry->m_hash);
         typename Bucket::iterator position(&bucket, node, node->m_prev);
-        bucket.remove(position);
+        bucket.Bucket::remove(position);
     }
 
     // Finds the key's entry and detaches it; null when it is absent.

@@ -184,9 +184,11 @@ public:
         remove(first);
     }
 
-    virtual void pushBack(const T& item)
+    virtual void pushBack(const T& item) { linkBackNode(makeNode(item)); }
+
+    // Appends a node made by another list of the same allocator (see takeNodes).
+    void linkBackNode(ListNode* node)
     {
-        ListNode* node = makeNode(item);
         if (m_head == nullptr) {
             m_head = node;
         } else {
@@ -195,6 +197,16 @@ public:
             last->m_next = node;
             m_tail = node;
         }
+    }
+
+    // Hands every node over, still chained through m_next, and leaves the list empty: the
+    // caller reuses or frees them.
+    ListNode* takeNodes()
+    {
+        ListNode* first = m_head;
+        m_head = nullptr;
+        m_tail = nullptr;
+        return first;
     }
 
     virtual void popBack()

@@ -40,22 +40,6 @@ void qor_sleepAccurate(unsigned int microseconds)
     }
 }
 
-unsigned long qor_getNearestPowerOfTwo(unsigned long n, unsigned long* exponent)
-{
-    unsigned long result = 1;
-    unsigned long power = 0;
-    if (n != 0) {
-        // Stop before the result would overflow: n of 2^63 or more has no 64-bit answer.
-        while (n >= result && power < 63) {
-            result <<= 1;
-            ++power;
-        }
-    }
-    if (exponent != NULL)
-        *exponent = power;
-    return result;
-}
-
 const char* qor_getCompilerInfo()
 {
     static char compilerInfo[256];

@@ -120,7 +120,17 @@ void qor_sleep(unsigned int microseconds);
 void qor_sleepAccurate(unsigned int microseconds);
 
 // The smallest power of two strictly greater than n (1 for n = 0); its exponent goes to exponent when given.
-unsigned long qor_getNearestPowerOfTwo(unsigned long n, unsigned long* exponent);
+// Inline: the arrays' default model asks at every size change. n of 2^63 or more has no 64-bit
+// answer and gets 2^63.
+inline unsigned long qor_getNearestPowerOfTwo(unsigned long n, unsigned long* exponent)
+{
+    unsigned long power = n == 0 ? 0 : 64 - static_cast<unsigned long>(__builtin_clzl(n));
+    if (power > 63)
+        power = 63;
+    if (exponent != NULL)
+        *exponent = power;
+    return 1UL << power;
+}
 
 // "name major.minor.patch" of the building compiler, in a static buffer rewritten on each call.
 const char* qor_getCompilerInfo();

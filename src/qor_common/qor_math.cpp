@@ -4,6 +4,7 @@
 #include "qor_math.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace qor {
 
@@ -674,21 +675,28 @@ template <typename T> bool_t Matrix4x4<T>::operator==(const Matrix4x4& m) const 
 
 namespace {
 
-// Rows 0 to ROWS-1 of the product A * B. An affine B has the projective row (0, 0, 0, 1): its terms
-// are dropped and B[15] is taken as 1. Compile-time bounds let the compiler unroll every path.
-template <typename T, unsigned int ROWS, bool AFFINE_B> inline void multiplyRows4x4(const T* A, const T* B, T* R) {
+// The product A * B, all four rows. An affine B has the projective row (0, 0, 0, 1): its terms
+// are dropped and B[15] is taken as 1. Compile-time bounds let the compiler unroll every path, and
+// local copies (which alias nothing) let it compute the four rows of a column side by side.
+template <typename T, bool AFFINE_B> inline void multiplyRows4x4(const T* A, const T* B, T* R) {
+    T a[16];
+    T b[16];
+    T product[16];
+    memcpy(a, A, sizeof(a));
+    memcpy(b, B, sizeof(b));
     if constexpr (AFFINE_B) {
         for (unsigned int c = 0; c < 3; ++c) {
-            for (unsigned int r = 0; r < ROWS; ++r) R[c * 4 + r] = (A[r] * B[c * 4] + A[4 + r] * B[c * 4 + 1]) + A[8 + r] * B[c * 4 + 2];
+            for (unsigned int r = 0; r < 4; ++r) product[c * 4 + r] = (a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1]) + a[8 + r] * b[c * 4 + 2];
         }
-        for (unsigned int r = 0; r < ROWS; ++r) R[12 + r] = ((A[r] * B[12] + A[4 + r] * B[13]) + A[8 + r] * B[14]) + A[12 + r];
+        for (unsigned int r = 0; r < 4; ++r) product[12 + r] = ((a[r] * b[12] + a[4 + r] * b[13]) + a[8 + r] * b[14]) + a[12 + r];
     } else {
         for (unsigned int c = 0; c < 4; ++c) {
-            for (unsigned int r = 0; r < ROWS; ++r) {
-                R[c * 4 + r] = ((A[r] * B[c * 4] + A[4 + r] * B[c * 4 + 1]) + A[8 + r] * B[c * 4 + 2]) + A[12 + r] * B[c * 4 + 3];
+            for (unsigned int r = 0; r < 4; ++r) {
+                product[c * 4 + r] = ((a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1]) + a[8 + r] * b[c * 4 + 2]) + a[12 + r] * b[c * 4 + 3];
             }
         }
     }
+    memcpy(R, product, sizeof(product));
 }
 
 } // namespace
@@ -699,21 +707,23 @@ template <typename T> Matrix4x4<T> Matrix4x4<T>::operator*(const Matrix4x4& m) c
     Matrix4x4 R;
     const bool affineA = isAffine();
     const bool affineB = m.isAffine();
+    // All four rows are computed even where the last is then replaced: four lanes vectorise,
+    // three do not, and rows 0 to 2 come out the same.
     if (affineA && affineB) {
-        multiplyRows4x4<T, 3, true>(A, B, R.v);
+        multiplyRows4x4<T, true>(A, B, R.v);
         R.v[3] = R.v[7] = R.v[11] = 0;
         R.v[15] = 1;
     } else if (affineB) {
-        multiplyRows4x4<T, 4, true>(A, B, R.v);
+        multiplyRows4x4<T, true>(A, B, R.v);
     } else if (affineA) {
         // A's projective row is (0, 0, 0, 1): that row of the product is B's.
-        multiplyRows4x4<T, 3, false>(A, B, R.v);
+        multiplyRows4x4<T, false>(A, B, R.v);
         R.v[3] = B[3];
         R.v[7] = B[7];
         R.v[11] = B[11];
         R.v[15] = B[15];
     } else {
-        multiplyRows4x4<T, 4, false>(A, B, R.v);
+        multiplyRows4x4<T, false>(A, B, R.v);
     }
     return R;
 }

@@ -3,15 +3,166 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
+#include <mutex>
 #include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define QOR_POISON_BLOCK(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define QOR_UNPOISON_BLOCK(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#define QOR_IS_POISONED(block) __asan_address_is_poisoned(block)
+#else
+#define QOR_POISON_BLOCK(block, size) ((void)0)
+#define QOR_UNPOISON_BLOCK(block, size) ((void)0)
+#define QOR_IS_POISONED(block) false
+#endif
 
 namespace {
 
 // Header placed before every user block: the rounded size, then 8 unused bytes.
 constexpr unsigned long kHeaderSize = 16;
 
+// The counted amount is a sum: what finished threads left, plus one counter per running thread
+// that only its own thread writes, with plain loads and stores instead of a locked addition on a
+// line every thread shares. A block freed by another thread than its allocator's lowers that
+// thread's counter, so single counters may go below zero; their sum is exact.
 // Zero-initialised before any static initialiser runs; never reset.
 std::atomic<unsigned long> s_processAllocatedMemory{0};
+
+// Small blocks freed by a thread wait in its cache for its next allocations of their size, so
+// that most small allocations take neither the C library's path nor any lock. A cached block
+// keeps its header; the next-block link takes the 8 unused header bytes, and under
+// AddressSanitizer the user bytes stay poisoned while cached, so that a use after free shows.
+constexpr unsigned long kCachedSizeLimit = 256;               // rounded sizes 8, 16, ... 256
+constexpr unsigned long kCacheClasses = kCachedSizeLimit / 8;
+constexpr unsigned int kCacheDepth = 64;                      // blocks kept per size
+
+struct ThreadCache {
+    unsigned char* m_first[kCacheClasses];  // the block's start (its header), or null
+    unsigned int m_count[kCacheClasses];
+};
+
+struct ThreadCounter {
+    std::atomic<unsigned long> m_amount;  // wraps below zero; only the sum is meaningful
+    ThreadCounter* m_next;
+    bool m_listed;
+    bool m_retired;  // the thread is ending: its later blocks count in s_processAllocatedMemory
+    ThreadCache m_cache;
+};
+
+// Trivially destructible, so it stays usable while the thread's other objects are destroyed.
+thread_local ThreadCounter t_counter;
+
+std::mutex& counterListLock() {
+    static std::mutex lock;
+    return lock;
+}
+ThreadCounter* s_counters = nullptr;  // guarded by counterListLock()
+
+// Hands the thread's amount to the process figure when the thread ends.
+struct CounterRetirement {
+    ~CounterRetirement() {
+        std::lock_guard<std::mutex> guard(counterListLock());
+        for (ThreadCounter** link = &s_counters; *link != nullptr; link = &(*link)->m_next) {
+            if (*link == &t_counter) {
+                *link = t_counter.m_next;
+                break;
+            }
+        }
+        s_processAllocatedMemory.fetch_add(t_counter.m_amount.load(std::memory_order_relaxed));
+        t_counter.m_amount.store(0, std::memory_order_relaxed);
+        t_counter.m_retired = true;
+        t_counter.m_listed = false;
+        releaseCache(t_counter.m_cache);
+    }
+
+    static void releaseCache(ThreadCache& cache) {
+        for (unsigned long sizeClass = 0; sizeClass < kCacheClasses; ++sizeClass) {
+            while (cache.m_first[sizeClass] != nullptr) {
+                unsigned char* block = cache.m_first[sizeClass];
+                cache.m_first[sizeClass] = *reinterpret_cast<unsigned char**>(block + 8);
+                QOR_UNPOISON_BLOCK(block + kHeaderSize, (sizeClass + 1) * 8);
+                std::free(block);
+            }
+            cache.m_count[sizeClass] = 0;
+        }
+    }
+};
+
+void listThreadCounter() {
+    static thread_local CounterRetirement retirement;
+    (void)retirement;
+    std::lock_guard<std::mutex> guard(counterListLock());
+    t_counter.m_next = s_counters;
+    s_counters = &t_counter;
+    t_counter.m_listed = true;
+}
+
+// `delta` is added modulo 2^64, so a subtraction passes the negated amount. Returns the
+// thread's record, or null once the thread is ending (no cache then).
+inline ThreadCounter* countBytes(unsigned long delta) {
+    ThreadCounter& counter = t_counter;
+    if (__builtin_expect(!counter.m_listed, 0)) {
+        if (counter.m_retired) {
+            s_processAllocatedMemory.fetch_add(delta);
+            return nullptr;
+        }
+        listThreadCounter();
+    }
+    counter.m_amount.store(counter.m_amount.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    return &counter;
+}
+
+// A cached block of `rounded` user bytes (a multiple of 8 up to the limit), or null.
+inline unsigned char* takeCachedBlock(unsigned long rounded) {
+    ThreadCounter& counter = t_counter;
+    if (rounded > kCachedSizeLimit || !counter.m_listed)
+        return nullptr;
+    const unsigned long sizeClass = rounded / 8 - 1;
+    unsigned char* block = counter.m_cache.m_first[sizeClass];
+    if (block == nullptr)
+        return nullptr;
+    counter.m_cache.m_first[sizeClass] = *reinterpret_cast<unsigned char**>(block + 8);
+    --counter.m_cache.m_count[sizeClass];
+    QOR_UNPOISON_BLOCK(block + kHeaderSize, rounded);
+    return block;
+}
+
+// Keeps a freed block for reuse; false when its size is not cached or the cache is full.
+inline bool cacheBlock(ThreadCounter* counter, unsigned char* block, unsigned long rounded) {
+    if (counter == nullptr || rounded > kCachedSizeLimit)
+        return false;
+    const unsigned long sizeClass = rounded / 8 - 1;
+    if (counter->m_cache.m_count[sizeClass] == kCacheDepth)
+        return false;
+    // A block freed twice would enter the list twice: stop as the C library would.
+    if (QOR_IS_POISONED(block + kHeaderSize))
+        std::abort();
+    *reinterpret_cast<unsigned char**>(block + 8) = counter->m_cache.m_first[sizeClass];
+    counter->m_cache.m_first[sizeClass] = block;
+    ++counter->m_cache.m_count[sizeClass];
+    QOR_POISON_BLOCK(block + kHeaderSize, rounded);
+    return true;
+}
+
+unsigned long countedAmount() {
+    std::lock_guard<std::mutex> guard(counterListLock());
+    unsigned long amount = s_processAllocatedMemory.load();
+    for (const ThreadCounter* counter = s_counters; counter != nullptr; counter = counter->m_next)
+        amount += counter->m_amount.load(std::memory_order_relaxed);
+    return amount;
+}
+
+// glibc gives the top of its heap back to the system as soon as 128 KiB lie free there and maps
+// every block from 128 KiB on anew: a program that fills and empties its containers in a loop
+// then pays page faults on every round. Blocks up to 32 MiB stay in the heap, and the heap keeps
+// up to 64 MiB of free memory.
+const bool s_heapTuned = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    return true;
+}();
 
 // Rounds up to a multiple of 8 and adds the header; false when either step would overflow.
 bool computeBlockSizes(unsigned long size, unsigned long& rounded, unsigned long& total) {
@@ -30,10 +181,15 @@ void* allocateBlock(unsigned long size, bool zeroed) {
     unsigned long rounded = 0;
     unsigned long total = 0;
     if (!computeBlockSizes(size, rounded, total)) return nullptr;
-    unsigned char* block = static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
-    if (block == nullptr) return nullptr;
+    unsigned char* block = takeCachedBlock(rounded);
+    if (block != nullptr) {
+        if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
+    } else {
+        block = static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
+        if (block == nullptr) return nullptr;
+    }
     *reinterpret_cast<unsigned long*>(block) = rounded;
-    s_processAllocatedMemory.fetch_add(rounded);
+    countBytes(rounded);
     return block + kHeaderSize;
 }
 
@@ -73,8 +229,10 @@ void* qor_malloc0(unsigned long size) { return orAbort(qor_tryMalloc0(size)); }
 
 void qor_free(void* block) {
     if (block == nullptr) return;
-    s_processAllocatedMemory.fetch_sub(roundedSizeOf(block));
-    std::free(static_cast<unsigned char*>(block) - kHeaderSize);
+    const unsigned long rounded = roundedSizeOf(block);
+    ThreadCounter* counter = countBytes(0UL - rounded);
+    unsigned char* start = static_cast<unsigned char*>(block) - kHeaderSize;
+    if (!cacheBlock(counter, start, rounded)) std::free(start);
 }
 
 void* qor_tryRealloc(void* block, unsigned long size) { return reallocateBlock(block, size, false); }
@@ -92,7 +250,7 @@ int qor_memcmp(const void* first, unsigned long firstSize, const void* second, u
     return std::memcmp(first, second, firstSize);
 }
 
-unsigned long qor_getProcessMemoryAmount() { return s_processAllocatedMemory.load(); }
+unsigned long qor_getProcessMemoryAmount() { return countedAmount(); }
 
 #if defined(QOR_REPLACE_GLOBAL_NEW)
 // Every object of the process, including those of other libraries, becomes a counted block.

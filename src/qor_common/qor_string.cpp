@@ -12,10 +12,6 @@ namespace qor {
 
 // ---- construction and lifetime
 
-String::String() : m_data(m_inlineBuffer), m_size(1), m_allocatedSize(INLINE_BUFFER_SIZE), m_refCount(0) {
-    String::clear();
-}
-
 String::String(const String& other) : String() {
     String::resize(other.m_size);
     memcpy(m_data, other.m_data, other.m_size);

@@ -17,8 +17,12 @@ public:
     // Bytes of the buffer inside the object; longer texts move to a heap block.
     static const size_t INLINE_BUFFER_SIZE = 64;
 
+    // The empty text in the inline buffer; inline, since arrays construct every spare item.
+    String() : m_data(m_inlineBuffer), m_size(1), m_allocatedSize(INLINE_BUFFER_SIZE), m_refCount(0)
+    {
+        m_inlineBuffer[0] = 0;
+    }
     // A length of 0 means "up to the terminator"; a null text gives the empty text.
-    String();
     String(const String& other);
     String(const char* text, size_t length = 0);
     String(const char16* text, size_t length = 0);

@@ -26,6 +26,16 @@ inline size_t sequenceLength(unsigned char leadByte) {
     return SEQUENCE_LENGTHS[leadByte >> 3];
 }
 
+// Eight bytes at `text` (at least eight readable): true when all are ASCII and none is the NUL.
+inline bool isPlainAsciiWord(const char* text) {
+    unsigned long word;
+    memcpy(&word, text, sizeof(word));
+    const unsigned long ones = 0x0101010101010101UL;
+    const unsigned long highBits = 0x8080808080808080UL;
+    const bool hasZeroByte = ((word - ones) & ~word & highBits) != 0;
+    return (word & highBits) == 0 && !hasZeroByte;
+}
+
 // The hot walks below inline these; the public members forward to them.
 inline size_t characterSpan(const char* text, const char* end) {
     size_t length = sequenceLength(static_cast<unsigned char>(text[0]));
@@ -194,6 +204,12 @@ size_t String::getLengthInCharacters(bool_t skipLineBreaks) const {
     const char* end = m_data + getLength();
     size_t count = 0;
     while (text < end && *text != 0) {
+        // Runs of plain ASCII are counted eight bytes at a time.
+        if (!skipLineBreaks && end - text >= 8 && isPlainAsciiWord(text)) {
+            count += 8;
+            text += 8;
+            continue;
+        }
         unsigned char byte = static_cast<unsigned char>(*text);
         if (byte < 0x80) {
             count += !(skipLineBreaks && (byte == '\n' || byte == '\r'));
@@ -264,6 +280,14 @@ template <typename Element> static Element* convertToUnits(const String& string,
     const char* text = string.m_data;
     const char* end = string.m_data + string.getLength();
     for (size_t i = 0; i < count; ++i) {
+        // Eight ASCII characters (none of them the NUL) widen one to one.
+        if (count - i >= 8 && isPlainAsciiWord(text)) {
+            for (size_t k = 0; k < 8; ++k)
+                data[i + k] = static_cast<Element>(static_cast<unsigned char>(text[k]));
+            text += 8;
+            i += 7;
+            continue;
+        }
         unsigned char byte = static_cast<unsigned char>(*text);
         if (byte < 0x80) {
             data[i] = static_cast<Element>(byte);

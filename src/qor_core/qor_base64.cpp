@@ -169,6 +169,14 @@ unsigned char* base64_dec_malloc(const char* text)
 
 void qor_encodeStringBase64(const qor::String& in, qor::String& out)
 {
+    // Straight into the output's buffer, unless the output is the input.
+    size_t encodedLength;
+    if (&in != &out && getEncodedLength(in.getLength(), encodedLength)) {
+        out.clear();
+        out.resize(encodedLength + 1);
+        base64_encode(out.m_data, encodedLength + 1, reinterpret_cast<const unsigned char*>(in.m_data), in.getLength());
+        return;
+    }
     char* encoded = base64_enc_malloc(reinterpret_cast<const unsigned char*>(in.m_data), in.getLength());
     if (encoded == nullptr)
         return;

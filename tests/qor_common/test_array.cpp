@@ -183,6 +183,42 @@ TEST_F(ArrayTest, AllocationModelsDecideTheCapacity) {
     }
 }
 
+// pushBack and pushBackRange place items directly while the block stays: they must keep or replace
+// it exactly where resize would, under every model, also after a model change left a block that
+// the new model would not have made.
+TEST_F(ArrayTest, AppendsKeepOrReplaceTheBlockAsResizeDoes) {
+    const ModelCase models[] = {
+        {1, 0x20000000, {}, {}}, {1, 16, {}, {}}, {1, 0, {}, {}}, {6, 0x20000000, {}, {}}, {6, 0, {}, {}}, {6, 4, {}, {}},
+    };
+    for (const ModelCase& model : models) {
+        for (unsigned long start : {0ul, 3ul}) {
+            qor::Array<int> appended;
+            qor::Array<int> resized;
+            // A block of `start` exact items first, then the model under test.
+            for (qor::Array<int>* array : {&appended, &resized}) {
+                ASSERT_TRUE(array->setAllocationModel(1, 0));
+                ASSERT_TRUE(array->resize(start, 0, 0));
+                for (unsigned long i = 0; i < start; ++i) (*array)[i] = static_cast<int>(i);
+                ASSERT_TRUE(array->setAllocationModel(model.condition, model.step));
+            }
+            for (int i = 0; i < 40; ++i) {
+                const int values[3] = {i, -i, i * 2};
+                if (i % 2 == 0)
+                    appended.pushBack(values[0]);
+                else
+                    appended.pushBackRange(values, 3);
+                const unsigned long before = resized.getSize();
+                const unsigned long count = i % 2 == 0 ? 1 : 3;
+                ASSERT_TRUE(resized.resize(before + count, 0, 0));
+                for (unsigned long k = 0; k < count; ++k) resized[before + k] = values[k];
+                ASSERT_EQ(appended.getAllocatedSize(), resized.getAllocatedSize())
+                    << "condition " << model.condition << " step " << model.step << " start " << start << " round " << i;
+            }
+            EXPECT_EQ(contents(appended), contents(resized));
+        }
+    }
+}
+
 TEST_F(ArrayTest, ExactCapacityOfZeroHoldsNoBlock) {
     qor::Array<Tracked> array;
     ASSERT_TRUE(array.setAllocationModel(1, 0));

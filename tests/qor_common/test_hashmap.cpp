@@ -61,6 +61,15 @@ TEST(HashFunctors, TextHashesFollowTheByteRule)
     // A view hashes only the bytes it covers, with no terminator.
     EXPECT_EQ(999494u, qor::Hash<qor::WrappedString>()(qor::WrappedString("abcdef", 3)));
     EXPECT_EQ(0u, qor::Hash<qor::WrappedString>()(qor::WrappedString()));
+
+    // Every length, over the four-byte steps and the bytes left after them.
+    const char* const sample = "resource/textures/a longer name\xff\x80";
+    for (unsigned long length = 0; length <= strlen(sample); ++length) {
+        unsigned int expected = 5u;
+        for (unsigned long i = 0; i < length; ++i)
+            expected = expected * 101u + static_cast<unsigned char>(sample[i]);
+        EXPECT_EQ(expected, qor::hashBytes(sample, length, 5u)) << length;
+    }
 }
 
 TEST(HashFunctors, IntegersUpTo32BitsHashToTheirValueWiderOnesByBytes)
@@ -482,11 +491,51 @@ TEST(HashMap, AllocatorServesEntriesBucketArraysAndNodes)
     EXPECT_EQ(1 + 3 + 3, CountingAllocator::s_allocations);
     map.pushBack(4, 0, nullptr);
     map.pushBack(5, 0, nullptr);
-    map.pushBack(6, 0, nullptr);  // growth: a new array and the five nodes again
-    EXPECT_EQ(7 + 4 + (1 + 5) + 2, CountingAllocator::s_allocations);
+    map.pushBack(6, 0, nullptr);  // growth: a new array; the five bucket nodes are reused
+    EXPECT_EQ(7 + 4 + 1 + 2, CountingAllocator::s_allocations);
+    EXPECT_EQ(1, CountingAllocator::s_frees);
     map.clear();
     EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees);
     EXPECT_EQ(allocator, map.m_allocator);
+}
+
+// Across many doublings, with entries placed at both ends and removed on the way, growth takes
+// nothing but the bucket arrays, keeps the buckets in chain order, and everything goes back.
+TEST(HashMap, GrowthReusesTheBucketNodes)
+{
+    const unsigned long before = qor_getProcessMemoryAmount();
+    qor::Allocator* allocator = CountingAllocator::get();
+    {
+        IntMap map;
+        map.setAllocatorUnsafe(allocator);
+        int arrays = 0;
+        unsigned long buckets = 0;
+        for (int key = 1; key <= 3000; ++key) {
+            if (key % 3 == 0)
+                map.pushFront(key, key, nullptr);
+            else
+                map.pushBack(key, key, nullptr);
+            if (key % 7 == 0)
+                map.remove(key - 1);
+            arrays += map.m_bucketCount != buckets;
+            buckets = map.m_bucketCount;
+        }
+        const int removed = 3000 / 7;
+        EXPECT_EQ(2 * 3000 + arrays, CountingAllocator::s_allocations);
+        EXPECT_EQ(2 * removed + arrays - 1, CountingAllocator::s_frees);
+        expectConsistent(map);
+        for (unsigned long index = 0; index < map.m_bucketCount; ++index) {
+            std::vector<IntMap::Entry*> bucket = bucketEntries(map, index);
+            for (size_t i = 1; i < bucket.size(); ++i) {
+                bool inChainOrder = false;
+                for (IntMap::Entry* entry = bucket[i - 1]->m_next; entry != nullptr && !inChainOrder; entry = entry->m_next)
+                    inChainOrder = entry == bucket[i];
+                EXPECT_TRUE(inChainOrder) << "bucket " << index;
+            }
+        }
+    }
+    EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees);
+    EXPECT_EQ(before, qor_getProcessMemoryAmount());
 }
 
 TEST(HashMap, ClassKeysAndValuesAreDestroyedExactlyOnce)

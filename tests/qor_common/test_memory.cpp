@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,77 @@ TEST(Memory, BlocksAreCountedByRoundedSizeAndReleasedExactly) {
     for (void* block : blocks) qor_free(block);
     EXPECT_EQ(qor_getProcessMemoryAmount(), before);
 }
+
+// Each thread counts on its own; blocks that change threads and threads that end keep the sum exact.
+TEST(Memory, CountIsExactAcrossThreadsAndTheirEnd) {
+    const unsigned long before = qor_getProcessMemoryAmount();
+    void* fromWorker[3] = {};
+    std::thread worker([&fromWorker] {
+        for (int i = 0; i < 3; ++i) fromWorker[i] = qor_malloc(8 * (i + 1));
+    });
+    worker.join();
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, 8u + 16u + 24u);
+
+    void* fromMain = qor_malloc(40);
+    // Figures are read once the threads are joined: their own records may be counted blocks.
+    std::thread freer([&fromMain, &fromWorker] {
+        qor_free(fromMain);
+        qor_free(fromWorker[0]);
+    });
+    freer.join();
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, 16u + 24u);
+    qor_free(fromWorker[1]);
+    qor_free(fromWorker[2]);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+// Small freed blocks wait in the thread's cache: the next block of their size is the last one
+// freed, a zeroed request gets it cleared, and a full cache passes blocks on to the C library.
+TEST(Memory, SmallBlocksAreReusedAndTheCacheOverflowsCleanly) {
+    std::vector<void*> blocks;
+    blocks.reserve(33 * 200);  // before the figure is read: the vector may be a counted block
+    const unsigned long before = qor_getProcessMemoryAmount();
+    unsigned char* first = static_cast<unsigned char*>(qor_malloc(40));
+    std::memset(first, 0xCD, 40);
+    qor_free(first);
+    unsigned char* again = static_cast<unsigned char*>(qor_malloc0(33));
+    EXPECT_EQ(first, again);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(again[i], 0) << i;
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, 40u);
+    qor_free(again);
+
+    // Far more blocks than the cache keeps, of every cached size and one above.
+    for (unsigned long size = 8; size <= 264; size += 8)
+        for (int i = 0; i < 200; ++i) blocks.push_back(qor_malloc(size));
+    for (void* block : blocks) qor_free(block);
+    blocks.clear();
+    for (unsigned long size = 8; size <= 264; size += 8)
+        for (int i = 0; i < 200; ++i) {
+            blocks.push_back(qor_malloc(size));
+            std::memset(blocks.back(), 0x5A, size);
+        }
+    for (void* block : blocks) qor_free(block);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(MemoryDeathTest, CachedBlocksStillReportUseAfterFree) {
+    EXPECT_DEATH(
+        {
+            char* block = static_cast<char*>(qor_malloc(24));
+            qor_free(block);
+            block[3] = 'x';
+        },
+        "use-after-poison");
+    EXPECT_DEATH(
+        {
+            void* block = qor_malloc(24);
+            qor_free(block);
+            qor_free(block);
+        },
+        "");
+}
+#endif
 
 TEST(Memory, ZeroSizeAndNullAreNoAllocations) {
     unsigned long before = qor_getProcessMemoryAmount();

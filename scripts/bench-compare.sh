@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs the benches that measure a peer library in the same run and prints one table:
+# operation, our time, the peer's time, and the ratio peer time / ours (above 1: we are faster).
+#
+#   scripts/bench-compare.sh [build folder] [name filter]
+#
+# The build folder (default: build) is a Release tree with the bench programs built. A name
+# filter (a regular expression) keeps only the operations that match it. BENCH_CPU picks the
+# core the programs run on (default 6, "none" for no pinning); BENCH_REPETITIONS (default 3)
+# sets how many runs each figure is the median of.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+filter=${2:-.}
+cpu=${BENCH_CPU:-6}
+repetitions=${BENCH_REPETITIONS:-3}
+
+# program | our benchmark's name prefix | the peer's name prefix (the rest of the name is shared)
+pairs='
+bench_containers|QorHashMapInsert|StdUnorderedMapInsert
+bench_containers|QorHashMapFind|StdUnorderedMapFind
+bench_containers|QorHashMapErase|StdUnorderedMapErase
+bench_containers|QorArrayPushBack|StdVectorPushBack
+bench_containers|QorArrayIterate|StdVectorIterate
+bench_memory|BM_qorMallocFree|BM_libcMallocFree
+bench_memory|BM_qorMallocBatch|BM_libcMallocBatch
+bench_math|BM_qorMatrix4x4Multiply|BM_glmMatrix4x4Multiply
+bench_math|BM_qorVector3Normalize|BM_glmVector3Normalize
+bench_string|BM_StringConvertToUnicode16|BM_ReferenceDecodeToUnicode16
+bench_string|BM_StringConvertToUnicode32|BM_ReferenceDecodeToUnicode32
+bench_core_textFormats|BM_qorXmlParse|BM_pugixmlParse
+bench_core_textFormats|BM_qorJsonParse|BM_rapidjsonParse
+bench_core_qbf|BM_qbfWrite|BM_msgpackWrite
+bench_core_qbf|BM_qbfRead|BM_msgpackRead
+bench_core_containersOfObjects|BM_HashMapOfObjects_PushBack|BM_StdUnorderedMap_Emplace
+bench_core_containersOfObjects|BM_HashMapOfObjects_Find|BM_StdUnorderedMap_Find
+bench_core_containersOfObjects|BM_ListOfObjects_AppendAndIterate|BM_StdVector_AppendAndIterate
+'
+
+pin=()
+if [ "$cpu" != none ] && command -v taskset >/dev/null; then
+    pin=(taskset -c "$cpu")
+fi
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+
+for program in $(echo "$pairs" | cut -d'|' -f1 | sort -u); do
+    binary=$build/bench/$program
+    if [ ! -x "$binary" ]; then
+        echo "skipped $program: not built in $build" >&2
+        continue
+    fi
+    names=$(echo "$pairs" | awk -F'|' -v p="$program" '$1 == p { printf "%s%s|%s", sep, $2, $3; sep = "|" }')
+    "${pin[@]}" "$binary" --benchmark_filter="^($names)[</]|^($names)\$" \
+        --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+        --benchmark_format=json --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log" ||
+        { echo "failed: $program (see its log)" >&2; cat "$results/$program.log" >&2; }
+done
+
+PAIRS="$pairs" FILTER="$filter" python3 - "$results" <<'EOF'
+import glob, json, os, re, sys
+
+pairs = [line.split('|') for line in os.environ['PAIRS'].split() if line]
+keep = re.compile(os.environ['FILTER'])
+
+def pretty(seconds):
+    for unit, scale in (('s', 1.0), ('ms', 1e-3), ('us', 1e-6)):
+        if seconds >= scale:
+            return '%.3g %s' % (seconds / scale, unit)
+    return '%.3g ns' % (seconds * 1e9)
+
+def rate(entry):
+    if 'bytes_per_second' in entry:
+        return ' (%.3g MB/s)' % (entry['bytes_per_second'] / 1e6)
+    if 'items_per_second' in entry:
+        return ' (%.3g M/s)' % (entry['items_per_second'] / 1e6)
+    return ''
+
+scales = {'ns': 1e-9, 'us': 1e-6, 'ms': 1e-3, 's': 1.0}
+rows = []
+for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.json'))):
+    program = os.path.basename(path)[:-5]
+    medians = {}
+    for entry in json.load(open(path))['benchmarks']:
+        if entry.get('aggregate_name', 'median') == 'median':
+            medians[entry.get('run_name', entry['name'])] = entry
+    for pairProgram, ours, peer in pairs:
+        if pairProgram != program:
+            continue
+        for name, entry in medians.items():
+            if not (name == ours or name.startswith(ours + '<') or name.startswith(ours + '/')):
+                continue
+            peerEntry = medians.get(peer + name[len(ours):])
+            if peerEntry is None or not keep.search(name):
+                continue
+            ourTime = entry['cpu_time'] * scales[entry['time_unit']]
+            peerTime = peerEntry['cpu_time'] * scales[peerEntry['time_unit']]
+            rows.append((name, pretty(ourTime) + rate(entry), peer + name[len(ours):],
+                         pretty(peerTime) + rate(peerEntry), peerTime / ourTime))
+
+widths = [max([len(str(row[i])) for row in rows] + [len(title)])
+          for i, title in enumerate(('operation', 'ours', 'peer', 'peer time'))]
+line = '| %-*s | %*s | %-*s | %*s | %s |'
+print(line % (widths[0], 'operation', widths[1], 'ours', widths[2], 'peer', widths[3], 'peer time', 'ratio'))
+print('|-%s-|-%s:|-%s-|-%s:|------:|' % tuple('-' * w for w in widths))
+for name, ourText, peerName, peerText, ratio in rows:
+    print(line % (widths[0], name, widths[1], ourText, widths[2], peerName, widths[3], peerText, '%.2f' % ratio))
+EOF
