@@ -6,14 +6,14 @@
 #
 # The build folder (default: build) is a Release tree with the bench programs built. A name
 # filter (a regular expression) keeps only the operations that match it. BENCH_CPU picks the
-# core the programs run on (default 6, "none" for no pinning); BENCH_REPETITIONS (default 3)
+# core the programs run on (default the last one, "none" for no pinning); BENCH_REPETITIONS (default 3)
 # sets how many runs each figure is the median of.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 filter=${2:-.}
-cpu=${BENCH_CPU:-6}
+cpu=${BENCH_CPU:-$(( $(nproc) - 1 ))}
 repetitions=${BENCH_REPETITIONS:-3}
 
 # program | our benchmark's name prefix | the peer's name prefix (the rest of the name is shared)
