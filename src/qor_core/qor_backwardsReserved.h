@@ -14,25 +14,18 @@ namespace qor {
 
 // Companion of a class whose levels chain their base level first (copy_Backwards and the like):
 // each operation runs exactly the level of Owner, never that of a derived class, so that a wrapper
-// extending the class chains it like a base class. Interface is the type copy_Backwards takes.
+// extending the class chains it like a base class. Interface is the type copy_Backwards takes. This
+// form has the lifecycle levels only (init, release, copy), for classes that serialize nothing of
+// their own.
 template <class Owner, class Interface>
-class BackwardsReserved {
+class LifecycleReserved {
 public:
-    explicit BackwardsReserved(Owner* owner) : m_object(owner) {}
-    virtual ~BackwardsReserved() {}
+    explicit LifecycleReserved(Owner* owner) : m_object(owner) {}
+    virtual ~LifecycleReserved() {}
 
     virtual void init_This() { m_object->Owner::init_This(); }
     virtual void release_This() { m_object->Owner::release_This(); }
     virtual void copy_Backwards(const Interface* source) { copyLevel_Backwards(source, __PRETTY_FUNCTION__); }
-    virtual bool_t readSerialized_Backwards(IDeserializer* deserializer)
-    {
-        return m_object->Owner::readSerialized_Backwards(deserializer);
-    }
-    virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                             bool_t& headerFlag)
-    {
-        return m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    }
     virtual void release() { delete this; }
 
     // The owner; not owned.
@@ -48,25 +41,53 @@ protected:
     }
 
 private:
-    BackwardsReserved(const BackwardsReserved&) = delete;
-    BackwardsReserved& operator=(const BackwardsReserved&) = delete;
+    LifecycleReserved(const LifecycleReserved&) = delete;
+    LifecycleReserved& operator=(const LifecycleReserved&) = delete;
 };
 
-// Declares a companion class; its own constructor checks the owner and its own copy logs a refused
-// source, so that both report the companion's signature.
-#define QOR_DECLARE_BACKWARDS_RESERVED(Reserved, Owner, Interface) \
+// The companion of a serialized class: the lifecycle levels and the owner's read and write levels.
+template <class Owner, class Interface>
+class BackwardsReserved : public LifecycleReserved<Owner, Interface> {
+public:
+    explicit BackwardsReserved(Owner* owner) : LifecycleReserved<Owner, Interface>(owner) {}
+
+    virtual bool_t readSerialized_Backwards(IDeserializer* deserializer)
+    {
+        return this->m_object->Owner::readSerialized_Backwards(deserializer);
+    }
+    virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
+                                             bool_t& headerFlag)
+    {
+        return this->m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
+    }
+};
+
+// Declares a companion class over Template (BackwardsReserved or LifecycleReserved); its own
+// constructor checks the owner and its own copy logs a refused source, so that both report the
+// companion's signature.
+#define QOR_DECLARE_COMPANION_OF(Template, Reserved, Owner, Interface) \
     class Owner; \
-    class Reserved : public BackwardsReserved<Owner, Interface> { \
+    class Reserved : public Template<Owner, Interface> { \
     public: \
-        explicit Reserved(Owner* owner) : BackwardsReserved<Owner, Interface>(owner) \
+        explicit Reserved(Owner* owner) : Template<Owner, Interface>(owner) \
         { \
             QOR_ASSERT(m_object != NULL); \
         } \
-        void copy_Backwards(const Interface* source) override { copyLevel_Backwards(source, __PRETTY_FUNCTION__); } \
+        void copy_Backwards(const Interface* source) override \
+        { \
+            copyLevel_Backwards(source, __PRETTY_FUNCTION__); \
+        } \
     };
 
+#define QOR_DECLARE_BACKWARDS_RESERVED(Reserved, Owner, Interface) \
+    QOR_DECLARE_COMPANION_OF(BackwardsReserved, Reserved, Owner, Interface)
+
+#define QOR_DECLARE_LIFECYCLE_RESERVED(Reserved, Owner, Interface) \
+    QOR_DECLARE_COMPANION_OF(LifecycleReserved, Reserved, Owner, Interface)
+
 // The IObject operations that every class of this family overrides; the rest come from its base.
-#define QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
+// The lifecycle form leaves reading and writing to the base.
+#define QOR_DECLARE_OBJECT_LIFECYCLE_IDENTITY() \
     void copyUnsafe(const IObject* source) override; \
     IObject* clone() const override; \
     void clear() override; \
@@ -76,7 +97,10 @@ private:
     IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override; \
     void collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const override; \
     void collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const override; \
-    void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override; \
+    void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override;
+
+#define QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
+    QOR_DECLARE_OBJECT_LIFECYCLE_IDENTITY() \
     bool_t readSerialized(IDeserializer* deserializer) override; \
     bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override;
 

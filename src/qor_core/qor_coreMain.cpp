@@ -10,6 +10,8 @@
 #include "qor_object.h"
 #include "qor_parser.h"
 #include "qor_plugins.h"
+#include "qor_programCompilers.h"
+#include "qor_programs.h"
 #include "qor_qbf.h"
 #include "qor_raw.h"
 #include "qor_resource.h"
@@ -66,6 +68,21 @@ const char* const CORE_DEINITIALIZE_SIGNATURE = "void qor::coreDeinitialize()";
     X(PluginModule, IPluginModule) \
     X(PluginModulesManager, IPluginModulesManager)
 
+// Positions 134-145: the language base that the language and shader modules extend. The program
+// text parser (139) needs the lexer and joins once it exists.
+#define QOR_CORE_PROGRAM_CLASSES(X) \
+    X(Program, IProgram) \
+    X(BinaryProgram, IBinaryProgram) \
+    X(TextProgram, ITextProgram) \
+    X(ProgramCompiler, IProgramCompiler) \
+    X(ProgramBinaryParser, IProgramBinaryParser) \
+    X(ProgramBinaryWriter, IProgramBinaryWriter) \
+    X(ProgramTextWriter, IProgramTextWriter) \
+    X(Executor, IExecutor) \
+    X(ASTExecutor, IASTExecutor) \
+    X(RuntimeASTExecutor, IRuntimeASTExecutor) \
+    X(ProgramExecutor, IProgramExecutor)
+
 // The serialization classes, in the order of the table's last positions; no interface creation
 // function reads these positions.
 #define QOR_CORE_SERIALIZATION_CLASSES(X) \
@@ -93,6 +110,7 @@ void registerCoreClasses()
     QOR_CORE_PARSER_AND_WRITER_CLASSES(QOR_REGISTER_TABLE_CLASS)
     QOR_CORE_RESOURCE_CLASSES(QOR_REGISTER_TABLE_CLASS)
     QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(QOR_REGISTER_TABLE_CLASS)
+    QOR_CORE_PROGRAM_CLASSES(QOR_REGISTER_TABLE_CLASS)
     // Also writes the variables' creators into the table, under its lock.
     qor_registerVariableClasses();
     QOR_CORE_SERIALIZATION_CLASSES(QOR_REGISTER_SERIALIZATION_CLASS)
@@ -110,6 +128,7 @@ void setCoreCreators(ModuleFunctionTable* table)
     QOR_CORE_PARSER_AND_WRITER_CLASSES(QOR_SET_TABLE_CREATOR)
     QOR_CORE_RESOURCE_CLASSES(QOR_SET_TABLE_CREATOR)
     QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(QOR_SET_TABLE_CREATOR)
+    QOR_CORE_PROGRAM_CLASSES(QOR_SET_TABLE_CREATOR)
 #undef QOR_SET_TABLE_CREATOR
     unsigned int position = CORE_POSITION_FIRST_SERIALIZATION_CLASS;
 #define QOR_SET_SERIALIZATION_CREATOR(Class) table->m_entries[position++] = &qor_objectAllocator<Class>;
