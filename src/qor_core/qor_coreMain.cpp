@@ -163,11 +163,35 @@ bool_t coreInitialize(ApplicationData* p_appData)
     return 1;
 }
 
-void coreDeinitialize()
+void coreDeinitialize() { checkDeinitializeRegistry(CORE_DEINITIALIZE_SIGNATURE, "core"); }
+
+bool_t startCommonAndCore(ApplicationData* p_appData, const char* initializeSignature, const char* module)
+{
+    if (p_appData == NULL) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
+                     "Application data is NULL, cannot initialize component module: %s", module);
+        return 0;
+    }
+    qor_setApplicationData(p_appData);
+    if (!p_appData->commonInitialize()) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
+                     "Unable to initialize component module dependency: common");
+        return 0;
+    }
+    if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
+    if (!p_appData->coreInitialize()) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
+                     "Unable to initialize component module dependency: core");
+        return 0;
+    }
+    return 1;
+}
+
+void checkDeinitializeRegistry(const char* deinitializeSignature, const char* module)
 {
     if (qor_getApplicationData() == NULL)
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", CORE_DEINITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot deinitialize module: core");
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", deinitializeSignature,
+                     "Application data is NULL, cannot deinitialize module: %s", module);
 }
 
 } // namespace qor
