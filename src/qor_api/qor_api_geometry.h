@@ -85,11 +85,13 @@ template <typename T> class ShapeGeneratorReserved;
 #define QOR_ICLOSE_PATH2D_COMMAND_OPERATIONS(X) \
     X(qor::ClosePath2DCommandReserved<T>*, getClosePath2DCommandReserved, (), (), const)
 
+// Appends the outline of rect, placed at position, to path (created when null); returns the path
+// written into, or null.
 #define QOR_ISHAPE_GENERATOR_OPERATIONS(X) \
-    X(bool_t, generateRoundedRectAsPath2D, \
-      (const qor::ExtVector2<T>& origin, const qor::RoundedRect<T>& rect, qor::SizeWidthAnchorEnum widthAnchor, \
+    X(qor::Path2D<T>*, generateRoundedRectAsPath2D, \
+      (const qor::ExtVector2<T>& position, const qor::RoundedRect<T>& rect, qor::SizeWidthAnchorEnum widthAnchor, \
        qor::SizeHeightAnchorEnum heightAnchor, qor::Path2D<T>* path), \
-      (origin, rect, widthAnchor, heightAnchor, path), ) \
+      (position, rect, widthAnchor, heightAnchor, path), ) \
     X(qor::ShapeGeneratorReserved<T>*, getShapeGeneratorReserved, (), (), const)
 
 // (interface name without I, base interface over T, operations, registered base name)

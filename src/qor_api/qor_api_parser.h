@@ -12,6 +12,7 @@
 #include "qor_api_object.h"
 #include "qor_rawType.h"
 #include "qor_string.h"
+#include "qor_token.h"
 #include "qor_types.h"
 
 #include <cstddef>
@@ -25,7 +26,6 @@ class TextParserReserved;
 class JsonParserReserved;
 class XmlParserReserved;
 class LexerReserved;
-class Token;
 class JsonElement;
 class XmlElement;
 
@@ -34,7 +34,8 @@ typedef HashMap<String, unsigned char> StringCodeMap;
 
 } // namespace qor
 
-// readToken: 1 when a token was produced.
+// readToken: 1 when a token was produced (and the position moved on); 0 at the end of the input,
+// without input, or on input it cannot read, which hasStoppedOnInvalidInput then tells apart.
 #define QOR_ILEXER_OPERATIONS(X) \
     X(const qor::StringCodeMap&, getKeywords, (), (), const) \
     X(void, pushBackKeywords, (const qor::String& words), (words), ) \
@@ -57,6 +58,7 @@ typedef HashMap<String, unsigned char> StringCodeMap;
     X(qor::Array<unsigned char>*, getInputData, (), (), const) \
     X(void, setInputData, (qor::Array<unsigned char>* data), (data), ) \
     X(bool_t, readToken, (qor::Token& token), (token), ) \
+    X(bool_t, hasStoppedOnInvalidInput, (), (), const) \
     X(qor::LexerReserved*, getLexerReserved, (), (), const)
 
 #define QOR_IPARSER_OPERATIONS(X) \

@@ -8,7 +8,13 @@
 // - nested: a member record; an empty rest refers to the whole member, otherwise the member's own
 //   lookup answers for the rest;
 // - element: an array entry named "name[i]" (or the bare name for element 0), ignoring the rest;
-//   an index beyond the array answers null.
+//   an index beyond the array answers null;
+// - item: an entry "name[i]" of a qor::Array; an empty rest refers to the whole item, otherwise the
+//   item's own lookup answers; an index beyond the array answers null;
+// - item contents: the same, but an empty rest answers null;
+// - first item: the bare name of a qor::Array refers to its first item whatever the rest holds
+//   (null for an empty array);
+// - enumeration: a 32-bit enumeration field as its underlying integer, ignoring the rest.
 // A record with a base hands a root it does not know, with the whole path, to the base's lookup.
 // Null answers are silent.
 #ifndef QOR_FIELDLOOKUP_H
@@ -72,6 +78,39 @@ VariableReferenceAbstract* resolveElement(RecordOf<MEMBER>& record, const String
     return new VariableReference<std::remove_extent_t<Array>>(&(record.*MEMBER)[index]);
 }
 
+template <auto MEMBER>
+VariableReferenceAbstract* resolveItem(RecordOf<MEMBER>& record, const String& rest, unsigned int index) {
+    auto& items = record.*MEMBER;
+    if (index >= items.getSize())
+        return nullptr;
+    if (isEmptyRest(rest))
+        return new VariableReference<std::remove_reference_t<decltype(items[0])>>(&items[index]);
+    return items[index].getVariableReferenceByPath(rest);
+}
+
+// The item's own lookup of a non-empty rest; null for an empty one.
+template <auto MEMBER>
+VariableReferenceAbstract* resolveItemContents(RecordOf<MEMBER>& record, const String& rest, unsigned int index) {
+    auto& items = record.*MEMBER;
+    if (index >= items.getSize() || isEmptyRest(rest))
+        return nullptr;
+    return items[index].getVariableReferenceByPath(rest);
+}
+
+template <auto MEMBER>
+VariableReferenceAbstract* resolveFirstItem(RecordOf<MEMBER>& record, const String&, unsigned int) {
+    auto& items = record.*MEMBER;
+    if (items.getSize() == 0)
+        return nullptr;
+    return new VariableReference<std::remove_reference_t<decltype(items[0])>>(&items[0]);
+}
+
+template <auto MEMBER>
+VariableReferenceAbstract* resolveEnumeration(RecordOf<MEMBER>& record, const String&, unsigned int) {
+    using Integer = std::underlying_type_t<FieldOf<MEMBER>>;
+    return new VariableReference<Integer>(reinterpret_cast<Integer*>(&(record.*MEMBER)));
+}
+
 template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> component(const char* name) {
     return {name, &resolveComponent<MEMBER>};
 }
@@ -87,8 +126,9 @@ template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> element(const char*
 
 // The case map of one record type: built on the first lookup (a thread-safe one-time
 // initialisation, so concurrent first callers wait for one builder) and kept for the process.
-template <typename Record, std::size_t COUNT>
-const HashMap<String, unsigned int>& caseMapOf(const FieldCase<Record> (&cases)[COUNT]) {
+// Case is FieldCase<Record> or any table row with the same name and resolve members.
+template <typename Case, std::size_t COUNT>
+const HashMap<String, unsigned int>& caseMapOf(const Case (&cases)[COUNT]) {
     static const HashMap<String, unsigned int>* const stringCases = [&cases]() {
         const char* stringsArray[COUNT];
         for (std::size_t i = 0; i < COUNT; ++i)
@@ -98,9 +138,10 @@ const HashMap<String, unsigned int>& caseMapOf(const FieldCase<Record> (&cases)[
     return *stringCases;
 }
 
-// The lookup of a record without a base (Base = void) or with one.
-template <typename Base = void, typename Record, std::size_t COUNT>
-VariableReferenceAbstract* lookup(Record& record, const String& path, const FieldCase<Record> (&cases)[COUNT]) {
+// The lookup of a record without a base (Base = void) or with one. The base's own lookup answers,
+// never a derived class's override of it.
+template <typename Base = void, typename Record, typename Case, std::size_t COUNT>
+VariableReferenceAbstract* lookup(Record& record, const String& path, const Case (&cases)[COUNT]) {
     const HashMap<String, unsigned int>& stringCases = caseMapOf(cases);
     String root;
     String rest;
@@ -112,7 +153,7 @@ VariableReferenceAbstract* lookup(Record& record, const String& path, const Fiel
     if constexpr (std::is_void<Base>::value)
         return nullptr;
     else
-        return static_cast<Base&>(record).getVariableReferenceByPath(path);
+        return static_cast<Base&>(record).Base::getVariableReferenceByPath(path);
 }
 
 } // namespace field_lookup

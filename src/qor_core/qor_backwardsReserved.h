@@ -85,6 +85,23 @@ public:
 #define QOR_DECLARE_LIFECYCLE_RESERVED(Reserved, Owner, Interface) \
     QOR_DECLARE_COMPANION_OF(LifecycleReserved, Reserved, Owner, Interface)
 
+// The same for the companion of a class template over T: Owner<T> with interface Interface<T>.
+#define QOR_DECLARE_TEMPLATE_BACKWARDS_RESERVED(Reserved, Owner, Interface) \
+    template <typename T> \
+    class Owner; \
+    template <typename T> \
+    class Reserved : public BackwardsReserved<Owner<T>, Interface<T>> { \
+    public: \
+        explicit Reserved(Owner<T>* owner) : BackwardsReserved<Owner<T>, Interface<T>>(owner) \
+        { \
+            QOR_ASSERT(this->m_object != NULL); \
+        } \
+        void copy_Backwards(const Interface<T>* source) override \
+        { \
+            this->copyLevel_Backwards(source, __PRETTY_FUNCTION__); \
+        } \
+    };
+
 // The IObject operations that every class of this family overrides; the rest come from its base.
 // The lifecycle form leaves reading and writing to the base.
 #define QOR_DECLARE_OBJECT_LIFECYCLE_IDENTITY() \
@@ -105,92 +122,105 @@ public:
     bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override;
 
 // The parts below define those operations; a class whose walks, reading or copy differ takes the
-// parts that fit and writes the rest.
+// parts that fit and writes the rest. Each part has a form for a class template (the _IN form):
+// Prefix is "template <typename T>" and Class the instance, such as ArcPath2DCommand<T>.
 
 // copyUnsafe: the source resolved to Class (see copyFromResolvedSource), then the whole object
 // cleared and copied level by level.
-#define QOR_DEFINE_OBJECT_COPY(Class) \
-    void Class::copyUnsafe(const IObject* source) \
+#define QOR_DEFINE_OBJECT_COPY_IN(Prefix, Class) \
+    Prefix void Class::copyUnsafe(const IObject* source) \
     { \
         copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const Class* resolved) { \
             clear(); \
             Class::copy_Backwards(resolved); \
         }); \
     }
+#define QOR_DEFINE_OBJECT_COPY(Class) QOR_DEFINE_OBJECT_COPY_IN(, Class)
 
 // clone and clear.
-#define QOR_DEFINE_OBJECT_LIFECYCLE(Class, Base) \
-    IObject* Class::clone() const \
+#define QOR_DEFINE_OBJECT_LIFECYCLE_IN(Prefix, Class, Base) \
+    Prefix IObject* Class::clone() const \
     { \
         Class* copied = new Class(); \
         copied->copyUnsafe(this); \
         return copied; \
     } \
-    void Class::clear() \
+    Prefix void Class::clear() \
     { \
         Class::release_This(); \
         Base::clear(); \
         Class::init_This(); \
     }
+#define QOR_DEFINE_OBJECT_LIFECYCLE(Class, Base) QOR_DEFINE_OBJECT_LIFECYCLE_IN(, Class, Base)
 
 // The registered name of Interface, the class GUID and the lookups by class GUID. Compared with this
 // class's constant, so that derived classes answer for this level too.
-#define QOR_DEFINE_OBJECT_NAMES(Class, Base, Interface, classGUID) \
-    const String& Class::getClassName() const { return qor_getNameAssociatedToType<Interface>(nullptr); } \
-    const guid_t& Class::getClassGUID() const { return classGUID; } \
-    bool_t Class::findClassGUID(const guid_t& guid) const \
+#define QOR_DEFINE_OBJECT_NAMES_IN(Prefix, Class, Base, Interface, classGUID) \
+    Prefix const String& Class::getClassName() const { return qor_getNameAssociatedToType<Interface>(nullptr); } \
+    Prefix const guid_t& Class::getClassGUID() const { return classGUID; } \
+    Prefix bool_t Class::findClassGUID(const guid_t& guid) const \
     { \
         return guid == classGUID ? 1 : Base::findClassGUID(guid); \
     } \
-    IObject* Class::findInterfaceObjectByClassGUID(const guid_t& guid) const \
+    Prefix IObject* Class::findInterfaceObjectByClassGUID(const guid_t& guid) const \
     { \
         if (guid == classGUID) return const_cast<Class*>(this); \
         return Base::findInterfaceObjectByClassGUID(guid); \
     }
+#define QOR_DEFINE_OBJECT_NAMES(Class, Base, Interface, classGUID) \
+    QOR_DEFINE_OBJECT_NAMES_IN(, Class, Base, Interface, classGUID)
 
 // copyUnsafe, clone, clear, names and class GUIDs.
+#define QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(Prefix, Class, Base, Interface, classGUID) \
+    QOR_DEFINE_OBJECT_COPY_IN(Prefix, Class) \
+    QOR_DEFINE_OBJECT_LIFECYCLE_IN(Prefix, Class, Base) \
+    QOR_DEFINE_OBJECT_NAMES_IN(Prefix, Class, Base, Interface, classGUID)
 #define QOR_DEFINE_OBJECT_COPY_IDENTITY(Class, Base, Interface, classGUID) \
-    QOR_DEFINE_OBJECT_COPY(Class) \
-    QOR_DEFINE_OBJECT_LIFECYCLE(Class, Base) \
-    QOR_DEFINE_OBJECT_NAMES(Class, Base, Interface, classGUID)
+    QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(, Class, Base, Interface, classGUID)
 
 // The GUID walks of a class holding no GUIDs of its own: those of its base.
-#define QOR_DEFINE_OBJECT_WALKS(Class, Base) \
-    void Class::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const \
+#define QOR_DEFINE_OBJECT_WALKS_IN(Prefix, Class, Base) \
+    Prefix void Class::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) \
+        const \
     { \
         Base::collectResourceGUIDReferences(recursive, references); \
     } \
-    void Class::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const \
+    Prefix void Class::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const \
     { \
         Base::collectGUIDsWhereAvailable(recursive, guids); \
     } \
-    void Class::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) \
+    Prefix void Class::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) \
     { \
         Base::replaceGUIDsWhereAvailable(recursive, oldToNew); \
     }
+#define QOR_DEFINE_OBJECT_WALKS(Class, Base) QOR_DEFINE_OBJECT_WALKS_IN(, Class, Base)
 
 // readSerialized of a class that reads into a cleared object.
-#define QOR_DEFINE_OBJECT_CLEARING_READ(Class) \
-    bool_t Class::readSerialized(IDeserializer* deserializer) \
+#define QOR_DEFINE_OBJECT_CLEARING_READ_IN(Prefix, Class) \
+    Prefix bool_t Class::readSerialized(IDeserializer* deserializer) \
     { \
         clear(); \
         return Class::readSerialized_Backwards(deserializer); \
     }
+#define QOR_DEFINE_OBJECT_CLEARING_READ(Class) QOR_DEFINE_OBJECT_CLEARING_READ_IN(, Class)
 
 // writeSerialized: the write passes over the class's own level chain.
-#define QOR_DEFINE_OBJECT_WRITE_FRAME(Class) \
-    bool_t Class::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
+#define QOR_DEFINE_OBJECT_WRITE_FRAME_IN(Prefix, Class) \
+    Prefix bool_t Class::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
     { \
         return runWritePasses(serializer, [&](bool_t propertyPass) { \
             return Class::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag); \
         }); \
     }
+#define QOR_DEFINE_OBJECT_WRITE_FRAME(Class) QOR_DEFINE_OBJECT_WRITE_FRAME_IN(, Class)
 
 // All those operations but readSerialized, whose clearing differs per class.
+#define QOR_DEFINE_OBJECT_CLASS_IDENTITY_IN(Prefix, Class, Base, Interface, classGUID) \
+    QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(Prefix, Class, Base, Interface, classGUID) \
+    QOR_DEFINE_OBJECT_WALKS_IN(Prefix, Class, Base) \
+    QOR_DEFINE_OBJECT_WRITE_FRAME_IN(Prefix, Class)
 #define QOR_DEFINE_OBJECT_CLASS_IDENTITY(Class, Base, Interface, classGUID) \
-    QOR_DEFINE_OBJECT_COPY_IDENTITY(Class, Base, Interface, classGUID) \
-    QOR_DEFINE_OBJECT_WALKS(Class, Base) \
-    QOR_DEFINE_OBJECT_WRITE_FRAME(Class)
+    QOR_DEFINE_OBJECT_CLASS_IDENTITY_IN(, Class, Base, Interface, classGUID)
 
 } // namespace qor
 

@@ -6,6 +6,7 @@
 #include "qor_deferredFile.h"
 #include "qor_dynamicResource.h"
 #include "qor_json.h"
+#include "qor_lexer.h"
 #include "qor_log.h"
 #include "qor_object.h"
 #include "qor_parser.h"
@@ -44,6 +45,7 @@ const char* const CORE_DEINITIALIZE_SIGNATURE = "void qor::coreDeinitialize()";
     X(CompressedObject, ICompressedObject)
 
 #define QOR_CORE_PARSER_AND_WRITER_CLASSES(X) \
+    X(Lexer, ILexer) \
     X(Parser, IParser) \
     X(BinaryParser, IBinaryParser) \
     X(TextParser, ITextParser) \

@@ -7,6 +7,7 @@
 
 #include "qor_api_program.h"
 #include "qor_json.h"
+#include "qor_lexer.h"
 #include "qor_parser.h"
 #include "qor_programCompilers.h"
 #include "qor_programs.h"
@@ -15,10 +16,10 @@
 #include "qor_xml.h"
 
 // (name without W/I, base wrapper, operation list of the level, lifecycle members), bases first.
-// The core parsers and writers have qor::Reserved companions; the lexer's belongs to the language
-// base.
+// The core parsers and writers have qor::Reserved companions, the lexer a backwards one; the
+// programs' companions belong to the language base.
 #define QOR_PARSER_WRITER_WRAPPERS(X) \
-    X(Lexer, WObject, QOR_ILEXER_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
+    X(Lexer, WObject, QOR_ILEXER_OPERATIONS, QOR_WRAPPER_SERIALIZABLE) \
     X(Parser, WObject, QOR_IPARSER_OPERATIONS, QOR_RESERVED_WRAPPER_COPY) \
     X(BinaryParser, WParser, QOR_IBINARYPARSER_OPERATIONS, QOR_RESERVED_WRAPPER_COPY) \
     X(TextParser, WParser, QOR_ITEXT_PARSER_OPERATIONS, QOR_RESERVED_WRAPPER_COPY) \

@@ -70,7 +70,7 @@ TEST_F(CoreModule, RegistersTheExistingClassesInOrder)
                                               "IOStreamJoin",     "FileStream",       "InputStreamFile",
                                               "OutputStreamFile", "IOStreamFile",     "MemoryStream",
                                               "InputStreamMemory", "OutputStreamMemory", "IOStreamMemory",
-                                              "Parser",           "BinaryParser",     "TextParser",
+                                              "Lexer",            "Parser",           "BinaryParser",     "TextParser",
                                               "Writer",           "BinaryWriter",     "TextWriter",
                                               "JsonParser",       "JsonWriter",       "XmlParser",
                                               "XmlWriter",        "Resource",
@@ -133,7 +133,7 @@ TEST_F(CoreModule, CreatesByNameAndByInterface)
     // serialization classes.
     qor::ModuleFunctionTable* table = m_data->m_core;
     EXPECT_NE(nullptr, table->m_entries[8]);     // ArrayOfObjects
-    EXPECT_EQ(nullptr, table->m_entries[116]);   // Lexer
+    EXPECT_NE(nullptr, table->m_entries[116]);   // Lexer
     EXPECT_NE(nullptr, table->m_entries[154]);   // VariableValue<float>
     EXPECT_NE(nullptr, table->m_entries[221]);   // VariableDescriptor<float>
     const char* serializationClasses[] = {"JsonSerializer", "JsonDeserializer", "RawSerializer", "RawDeserializer",

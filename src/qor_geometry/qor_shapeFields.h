@@ -1,0 +1,354 @@
+// The field tables of the geometry value classes (shapes, face records) and of the path command
+// levels: one row per field, from which a level gets its defaults, copy, comparison, reading,
+// writing, header declarations and reflection. The rows are built on the landed record tools:
+// single values through the field writers of qor_serializedField.h / qor_recordSerialization.h,
+// structures and arrays of structures through the templates of qor_serializerObjects.h, reflection
+// through qor_fieldLookup.h. Nothing here assumes a dimension: a 3D record's table uses the same
+// kinds with its own structure types.
+#ifndef QOR_GEOMETRY_SHAPE_FIELDS_H
+#define QOR_GEOMETRY_SHAPE_FIELDS_H
+
+#include "qor_fieldLookup.h"
+#include "qor_recordSerialization.h"
+#include "qor_serializerObjects.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace qor {
+namespace shape_fields {
+
+// When a text format receives the field: single values in the property pass, as attributes;
+// structures and arrays in the element pass.
+enum FieldPassEnum : unsigned char { FIELD_PASS_PROPERTY = 0, FIELD_PASS_ELEMENT = 1 };
+
+template <typename Record>
+struct FieldRow {
+    const char* name;  // serialized name and reflection case
+    field_lookup::Resolver<Record> resolve;
+    FieldPassEnum pass;
+    double defaultValue;
+    // Null for a reflection-only row (such as "points[i]" beside "points").
+    void (*reset)(Record& record, double defaultValue);
+    void (*copy)(Record& record, const Record& source);
+    bool (*equal)(const Record& record, const Record& other);
+    bool_t (*read)(Record& record, IDeserializer* deserializer, const String& name);
+    // Declares the field in the header pass, else writes it.
+    bool_t (*write)(const Record& record, ISerializer* serializer, const String& name, bool_t headerPass,
+                    bool_t& headerFlag);
+};
+
+using field_lookup::FieldOf;
+using field_lookup::RecordOf;
+
+// ---- per-kind operations
+
+template <typename Record>
+VariableReferenceAbstract* resolveNothing(Record&, const String&, unsigned int)
+{
+    return nullptr;
+}
+template <auto MEMBER>
+void resetRun(RecordOf<MEMBER>& record, double)
+{
+    std::memset(record.*MEMBER, 0, sizeof(FieldOf<MEMBER>));
+}
+
+template <auto MEMBER>
+void resetNumber(RecordOf<MEMBER>& record, double defaultValue)
+{
+    using Field = FieldOf<MEMBER>;
+    if constexpr (std::is_enum<Field>::value)
+        record.*MEMBER = static_cast<Field>(static_cast<std::underlying_type_t<Field>>(defaultValue));
+    else
+        record.*MEMBER = static_cast<Field>(defaultValue);
+}
+template <auto MEMBER>
+void resetValue(RecordOf<MEMBER>& record, double)
+{
+    record.*MEMBER = FieldOf<MEMBER>();
+}
+template <auto MEMBER>
+void resetArray(RecordOf<MEMBER>& record, double)
+{
+    (record.*MEMBER).clear();
+}
+template <auto MEMBER>
+void copyValue(RecordOf<MEMBER>& record, const RecordOf<MEMBER>& source)
+{
+    record.*MEMBER = source.*MEMBER;
+}
+// Fixed runs are copied item by item.
+template <auto MEMBER>
+void copyRun(RecordOf<MEMBER>& record, const RecordOf<MEMBER>& source)
+{
+    std::memcpy(record.*MEMBER, source.*MEMBER, sizeof(FieldOf<MEMBER>));
+}
+// Numbers compare as numbers: NaN equals nothing, 0.0 equals -0.0.
+template <auto MEMBER>
+bool equalValue(const RecordOf<MEMBER>& record, const RecordOf<MEMBER>& other)
+{
+    return record.*MEMBER == other.*MEMBER;
+}
+// Point and face arrays compare as raw bits: 0.0 and -0.0 differ, a NaN equals the same NaN.
+template <auto MEMBER>
+bool equalArrayBits(const RecordOf<MEMBER>& record, const RecordOf<MEMBER>& other)
+{
+    const auto& items = record.*MEMBER;
+    const auto& otherItems = other.*MEMBER;
+    if (items.getSize() != otherItems.getSize()) return false;
+    return items.getSize() == 0 || std::memcmp(items.m_data, otherItems.m_data, items.getSize() * sizeof(items[0])) == 0;
+}
+template <auto MEMBER>
+bool equalRunBits(const RecordOf<MEMBER>& record, const RecordOf<MEMBER>& other)
+{
+    return std::memcmp(record.*MEMBER, other.*MEMBER, sizeof(FieldOf<MEMBER>)) == 0;
+}
+
+template <auto MEMBER>
+bool_t readReal(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
+{
+    bool_t found = 0;
+    return RecordFieldKind<FieldOf<MEMBER>>::readSingle(deserializer, name, found, record.*MEMBER);
+}
+template <auto MEMBER>
+bool_t writeReal(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name, bool_t headerPass,
+                 bool_t& headerFlag)
+{
+    return RecordFieldKind<FieldOf<MEMBER>>::writeSingle(serializer, name, record.*MEMBER, 1, headerPass, headerFlag);
+}
+template <auto MEMBER>
+bool_t readFlag(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
+{
+    bool_t found = 0;
+    return deserializer->readSingleBooleanVariable(name, found, record.*MEMBER, nullptr);
+}
+template <auto MEMBER>
+bool_t writeFlag(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name, bool_t headerPass,
+                 bool_t& headerFlag)
+{
+    return writeSingleBooleanField(serializer, name, record.*MEMBER, 1, headerPass, headerFlag);
+}
+// An enumeration travels as its low byte through its name map. The byte read starts at 0 and is
+// stored whether the input held the variable or not.
+template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
+bool_t readEnumeration(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
+{
+    bool_t found = 0;
+    uint8_t value = 0;
+    if (!deserializer->readSingleUInt8Variable(name, found, value, NAME_MAP)) return 0;
+    record.*MEMBER = static_cast<FieldOf<MEMBER>>(value);
+    return 1;
+}
+template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
+bool_t writeEnumeration(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name,
+                        bool_t headerPass, bool_t& headerFlag)
+{
+    const uint8_t lowByte = static_cast<uint8_t>(static_cast<uint32_t>(record.*MEMBER) & 0xFF);
+    return writeSingleUInt8Field(serializer, name, lowByte, 1, headerPass, headerFlag, NAME_MAP);
+}
+template <auto MEMBER>
+bool_t readStructure(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
+{
+    bool_t found = 0;
+    return readSingleStructureTypeVariable(deserializer, name, found, record.*MEMBER);
+}
+template <auto MEMBER>
+bool_t writeStructure(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name, bool_t headerPass,
+                      bool_t& headerFlag)
+{
+    if (headerPass) return writeHeaderSingleStructureTypeVariable(serializer, name, record.*MEMBER, headerFlag);
+    return writeSingleStructureTypeVariable(serializer, name, record.*MEMBER, 0);
+}
+// The items are read into a temporary that replaces the field once the whole array was read, so a
+// failed read leaves the field as it was. An array bound to fixed storage is read in place.
+template <auto MEMBER>
+bool_t readStructureArray(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
+{
+    FieldOf<MEMBER>& items = record.*MEMBER;
+    bool_t found = 0;
+    if (items.isFixedSizeDataBound()) return readMultipleStructureTypeVariables(deserializer, name, found, items);
+    FieldOf<MEMBER> read;
+    if (!readMultipleStructureTypeVariables(deserializer, name, found, read)) return 0;
+    if (found) items.swap(read);
+    return 1;
+}
+template <auto MEMBER>
+bool_t writeStructureArray(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name,
+                           bool_t headerPass, bool_t& headerFlag)
+{
+    const FieldOf<MEMBER>& items = record.*MEMBER;
+    const uint32_t count = static_cast<uint32_t>(items.getSize());
+    if (headerPass) return writeHeaderMultipleStructureTypeVariables(serializer, name, count, items.m_data, headerFlag);
+    return writeMultipleStructureTypeVariables(serializer, name, count, items.m_data);
+}
+template <auto MEMBER>
+bool_t readRun(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
+{
+    return readArrayField(deserializer, name, record.*MEMBER);
+}
+// A fixed run of numbers, all on one text line.
+template <auto MEMBER>
+bool_t writeRun(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name, bool_t headerPass,
+                bool_t& headerFlag)
+{
+    constexpr uint32_t count = static_cast<uint32_t>(std::extent<FieldOf<MEMBER>>::value);
+    return writeArrayField(serializer, name, record.*MEMBER, count, 0, headerPass, headerFlag);
+}
+
+// ---- rows
+
+// A float or double field; reflection: a reference, null behind a rest.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> real(const char* name, double defaultValue = 0)
+{
+    return {name, &field_lookup::resolveExact<MEMBER>, FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
+            &copyValue<MEMBER>, &equalValue<MEMBER>, &readReal<MEMBER>, &writeReal<MEMBER>};
+}
+// A bool_t flag, stored as given.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> flag(const char* name, double defaultValue = 0)
+{
+    return {name, &field_lookup::resolveExact<MEMBER>, FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
+            &copyValue<MEMBER>, &equalValue<MEMBER>, &readFlag<MEMBER>, &writeFlag<MEMBER>};
+}
+// A 32-bit enumeration written by name; reflection ignores the rest.
+template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
+constexpr FieldRow<RecordOf<MEMBER>> enumeration(const char* name, double defaultValue)
+{
+    return {name, &field_lookup::resolveEnumeration<MEMBER>, FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
+            &copyValue<MEMBER>, &equalValue<MEMBER>, &readEnumeration<MEMBER, NAME_MAP>,
+            &writeEnumeration<MEMBER, NAME_MAP>};
+}
+// A value record (vector, anchored vector) as a structure-typed variable.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> structure(const char* name)
+{
+    return {name, &field_lookup::resolveNested<MEMBER>, FIELD_PASS_ELEMENT, 0, &resetValue<MEMBER>,
+            &copyValue<MEMBER>, &equalValue<MEMBER>, &readStructure<MEMBER>, &writeStructure<MEMBER>};
+}
+// A qor::Array of value records, reflected by resolve under the bare name.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> structureArrayReflectedBy(const char* name,
+                                                               field_lookup::Resolver<RecordOf<MEMBER>> resolve)
+{
+    return {name, resolve, FIELD_PASS_ELEMENT, 0, &resetArray<MEMBER>, &copyValue<MEMBER>, &equalArrayBits<MEMBER>,
+            &readStructureArray<MEMBER>, &writeStructureArray<MEMBER>};
+}
+// A qor::Array of value records; the bare name reflects the first item, or null.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> structureArray(const char* name)
+{
+    return structureArrayReflectedBy<MEMBER>(name, &field_lookup::resolveFirstItem<MEMBER>);
+}
+// A qor::Array of value records whose bare name reflects nothing.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> structureArrayWithoutBareName(const char* name)
+{
+    return structureArrayReflectedBy<MEMBER>(name, &resolveNothing<RecordOf<MEMBER>>);
+}
+// A fixed run of uint32 values (face indices), compared as raw bits; the bare name is the first.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> uint32Run(const char* name)
+{
+    return {name, &field_lookup::resolveElement<MEMBER>, FIELD_PASS_ELEMENT, 0, &resetRun<MEMBER>, &copyRun<MEMBER>,
+            &equalRunBits<MEMBER>, &readRun<MEMBER>, &writeRun<MEMBER>};
+}
+// Reflection only: "name[i]" of an array field; the rest goes to the item.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> item(const char* name)
+{
+    return {name, &field_lookup::resolveItem<MEMBER>, FIELD_PASS_ELEMENT, 0, nullptr, nullptr, nullptr, nullptr,
+            nullptr};
+}
+// Reflection only: "name[i]" of an array field whose items answer only for a rest.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> itemContents(const char* name)
+{
+    return {name, &field_lookup::resolveItemContents<MEMBER>, FIELD_PASS_ELEMENT, 0, nullptr, nullptr, nullptr,
+            nullptr, nullptr};
+}
+// Reflection only: "name[i]" of a fixed run; the rest is ignored.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> element(const char* name)
+{
+    return {name, &field_lookup::resolveElement<MEMBER>, FIELD_PASS_ELEMENT, 0, nullptr, nullptr, nullptr, nullptr,
+            nullptr};
+}
+
+// The row of a table without fields (a C array has at least one row): it answers no name.
+template <typename Record>
+constexpr FieldRow<Record> noField()
+{
+    return {"", &resolveNothing<Record>, FIELD_PASS_ELEMENT, 0, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+// ---- levels over a table
+
+// The serialized names of a table, built once per record type.
+template <typename Record, std::size_t COUNT>
+const String* namesOf(const FieldRow<Record> (&rows)[COUNT])
+{
+    static const String* const names = [&rows]() {
+        String* built = new String[COUNT];
+        for (std::size_t i = 0; i < COUNT; ++i) built[i] = rows[i].name;
+        return built;
+    }();
+    return names;
+}
+
+template <typename Record, std::size_t COUNT>
+void resetFields(Record& record, const FieldRow<Record> (&rows)[COUNT])
+{
+    for (const FieldRow<Record>& row : rows)
+        if (row.reset != nullptr) row.reset(record, row.defaultValue);
+}
+
+template <typename Record, std::size_t COUNT>
+void copyFields(Record& record, const Record& source, const FieldRow<Record> (&rows)[COUNT])
+{
+    for (const FieldRow<Record>& row : rows)
+        if (row.copy != nullptr) row.copy(record, source);
+}
+
+template <typename Record, std::size_t COUNT>
+bool equalFields(const Record& record, const Record& other, const FieldRow<Record> (&rows)[COUNT])
+{
+    for (const FieldRow<Record>& row : rows)
+        if (row.equal != nullptr && !row.equal(record, other)) return false;
+    return true;
+}
+
+// Reads the fields in order; the first failure ends the read, an absent variable keeps its field.
+template <typename Record, std::size_t COUNT>
+bool_t readFields(Record& record, IDeserializer* deserializer, const FieldRow<Record> (&rows)[COUNT])
+{
+    const String* names = namesOf(rows);
+    for (std::size_t i = 0; i < COUNT; ++i)
+        if (rows[i].read != nullptr && !rows[i].read(record, deserializer, names[i])) return 0;
+    return 1;
+}
+
+// Declares (header pass) or writes the fields of this pass in order; the first failure ends it.
+template <typename Record, std::size_t COUNT>
+bool_t writeFields(const Record& record, ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
+                   bool_t& headerFlag, const FieldRow<Record> (&rows)[COUNT])
+{
+    const String* names = namesOf(rows);
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        const FieldRow<Record>& row = rows[i];
+        if (row.write == nullptr) continue;
+        if (!headerPass) {
+            const bool_t inThisPass = row.pass == FIELD_PASS_PROPERTY ? isSingleValuePass(serializer, propertyPass)
+                                                                      : isElementPass(propertyPass);
+            if (!inThisPass) continue;
+        }
+        if (!row.write(record, serializer, names[i], headerPass, headerFlag)) return 0;
+    }
+    return 1;
+}
+
+} // namespace shape_fields
+} // namespace qor
+
+#endif
