@@ -102,6 +102,21 @@ public:
         } \
     };
 
+// Constructor and destructor of a class whose companion is m_<member>Reserved: the companion is made
+// after the base and the class's level initialised; destruction releases the level, then the
+// companion.
+#define QOR_DEFINE_COMPANION_LIFETIME(Class, member) \
+    Class::Class() : m_##member##Reserved(nullptr) \
+    { \
+        m_##member##Reserved = new Class##Reserved(this); \
+        Class::init_This(); \
+    } \
+    Class::~Class() \
+    { \
+        Class::release_This(); \
+        m_##member##Reserved->release(); \
+    }
+
 // The IObject operations that every class of this family overrides; the rest come from its base.
 // The lifecycle form leaves reading and writing to the base.
 #define QOR_DECLARE_OBJECT_LIFECYCLE_IDENTITY() \

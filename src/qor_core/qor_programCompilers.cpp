@@ -8,16 +8,7 @@ namespace qor {
 #define QOR_COPY_BASE_CHAIN(Base, p_src) Base::copy_Backwards(p_src)
 
 #define QOR_DEFINE_PROGRAM_TOOL(Class, member, Base, Interface, classGUID, COPY_BASE) \
-    Class::Class() : m_##member##Reserved(nullptr) \
-    { \
-        m_##member##Reserved = new Class##Reserved(this); \
-        Class::init_This(); \
-    } \
-    Class::~Class() \
-    { \
-        Class::release_This(); \
-        m_##member##Reserved->release(); \
-    } \
+    QOR_DEFINE_COMPANION_LIFETIME(Class, member) \
     QOR_DEFINE_OBJECT_COPY_IDENTITY(Class, Base, Interface, classGUID) \
     QOR_DEFINE_OBJECT_WALKS(Class, Base) \
     void Class::copy_Backwards(const Class* p_src) \

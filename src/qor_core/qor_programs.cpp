@@ -13,17 +13,7 @@ QOR_SERIALIZED_KEY(contentKey, "content")
 
 // ---- Program
 
-Program::Program() : m_programReserved(nullptr)
-{
-    m_programReserved = new ProgramReserved(this);
-    Program::init_This();
-}
-
-Program::~Program()
-{
-    Program::release_This();
-    m_programReserved->release();
-}
+QOR_DEFINE_COMPANION_LIFETIME(Program, program)
 
 QOR_DEFINE_OBJECT_CLASS_IDENTITY(Program, Object, IProgram, QOR_PROGRAM_CLASS_GUID)
 
@@ -81,16 +71,7 @@ ProgramReserved* Program::getProgramReserved() const { return m_programReserved;
 // ---- the kinds: the program level under an identity of their own
 
 #define QOR_DEFINE_PROGRAM_KIND(Class, member, Interface, classGUID) \
-    Class::Class() : m_##member##Reserved(nullptr) \
-    { \
-        m_##member##Reserved = new Class##Reserved(this); \
-        Class::init_This(); \
-    } \
-    Class::~Class() \
-    { \
-        Class::release_This(); \
-        m_##member##Reserved->release(); \
-    } \
+    QOR_DEFINE_COMPANION_LIFETIME(Class, member) \
     QOR_DEFINE_OBJECT_CLASS_IDENTITY(Class, Program, Interface, classGUID) \
     bool_t Class::readSerialized(IDeserializer* deserializer) { return Class::readSerialized_Backwards(deserializer); } \
     void Class::copy_Backwards(const Class* p_src) \
