@@ -12,9 +12,23 @@
 
 namespace qor {
 
-// Completed by the language module.
-enum LanguageBinaryProgramTypeEnum : int32_t;
-enum LanguageTextProgramTypeEnum : int32_t;
+// The kinds of language program code ("ASM").
+enum LanguageBinaryProgramTypeEnum : int32_t {
+    LANGUAGE_BINARY_PROGRAM_TYPE_ASM = 0,
+};
+
+// The languages of program text, by their names in files.
+enum LanguageTextProgramTypeEnum : int32_t {
+    LANGUAGE_TEXT_PROGRAM_TYPE_ANSI_C = 0,
+    LANGUAGE_TEXT_PROGRAM_TYPE_CPP = 1,
+    LANGUAGE_TEXT_PROGRAM_TYPE_CSHARP = 2,
+    LANGUAGE_TEXT_PROGRAM_TYPE_JAVA = 3,
+    LANGUAGE_TEXT_PROGRAM_TYPE_CHAI = 4,
+    LANGUAGE_TEXT_PROGRAM_TYPE_JAVASCRIPT = 5,
+    LANGUAGE_TEXT_PROGRAM_TYPE_PYTHON2 = 6,
+    LANGUAGE_TEXT_PROGRAM_TYPE_PYTHON3 = 7,
+    LANGUAGE_TEXT_PROGRAM_TYPE_LUA = 8,
+};
 
 class LanguageBinaryProgramReserved;
 class LanguageTextProgramReserved;

@@ -10,10 +10,24 @@
 
 namespace qor {
 
-// Completed by the shader module.
-enum ShaderBinaryProgramTypeEnum : int32_t;
-enum ShaderTextProgramTypeEnum : int32_t;
-enum ShaderStageEnum : int32_t;
+// The kinds of compiled shader code ("SPIRV").
+enum ShaderBinaryProgramTypeEnum : int32_t {
+    SHADER_BINARY_PROGRAM_TYPE_SPIRV = 0,
+};
+
+// The languages of shader source text ("GLSL", "HLSL", "SPIRV_ASM").
+enum ShaderTextProgramTypeEnum : int32_t {
+    SHADER_TEXT_PROGRAM_TYPE_GLSL = 0,
+    SHADER_TEXT_PROGRAM_TYPE_HLSL = 1,
+    SHADER_TEXT_PROGRAM_TYPE_SPIRV_ASM = 2,
+};
+
+// The stage a shader source is compiled for; 0 names no stage (no second stage).
+enum ShaderStageEnum : int32_t {
+    SHADER_STAGE_NONE = 0,
+    SHADER_STAGE_VERTEX = 1,
+    SHADER_STAGE_FRAGMENT = 2,
+};
 
 class ShaderBinaryProgramReserved;
 class ShaderTextProgramReserved;

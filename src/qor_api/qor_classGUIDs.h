@@ -136,14 +136,14 @@ constexpr guid_t parse(const char (&text)[37])
     X(QOR_ARC_PATH_2D_COMMAND_CLASS_GUID, "eb9e85f6-0629-4aa8-a5be-e8243366fe59") \
     X(QOR_CLOSE_PATH_2D_COMMAND_CLASS_GUID, "6590c1b6-a1f1-4781-9b8a-943e8d751d36") \
     /* interface layer, language group: classes whose modules have not listed them yet */ \
-    X(QOR_LANGUAGE_BINARY_PROGRAM_CLASS_GUID, "2123918e-6b38-4d83-92a6-b8029b76b407") \
+    X(QOR_LANGUAGE_BINARY_PROGRAM_CLASS_GUID, "e139a643-b1c0-43a5-9084-792eca9c9e8d") \
     X(QOR_LANGUAGE_TEXT_PROGRAM_CLASS_GUID, "2123918e-6b38-4d83-92a6-b8029b76b407") \
     X(QOR_LANGUAGE_PROGRAM_COMPILER_CLASS_GUID, "892ac1cd-02a9-4685-b4d0-0c949e6b5c63") \
     X(QOR_LANGUAGE_PROGRAM_EXECUTOR_CLASS_GUID, "a8d2f26f-5f4f-49d9-8fff-32521e60c5aa") \
     X(QOR_LANGUAGE_PROGRAM_TEXT_PARSER_CLASS_GUID, "451258a8-810d-490e-9dfb-2ff94179de74") \
     X(QOR_ANSIC_PARSER_CLASS_GUID, "6fa9a6c2-b01a-4f51-a4a6-6353b9dcb2ec") \
-    /* shader programs: the binary program shares its text with the two language programs */ \
-    X(QOR_SHADER_BINARY_PROGRAM_CLASS_GUID, "2123918e-6b38-4d83-92a6-b8029b76b407") \
+    /* shader programs */ \
+    X(QOR_SHADER_BINARY_PROGRAM_CLASS_GUID, "5fa25f1e-b925-466c-8f23-c5ef2256d3c3") \
     X(QOR_SHADER_TEXT_PROGRAM_CLASS_GUID, "fd8c1b7f-1ac2-4506-a274-dcb08fd22c30") \
     X(QOR_SHADER_PROGRAM_COMPILER_CLASS_GUID, "b1447ada-0007-4f9e-9825-066ebbfc1174") \
     /* interface layer, project group: classes whose modules have not listed them yet */ \

@@ -44,25 +44,17 @@ protected:
 // each operation runs exactly the level of Owner, never that of a derived class, so that a wrapper
 // extending the class chains it like a base class. Interface is the type copy_Backwards takes.
 // Abstract is the companion class that an interface header declares for the wrappers (a module
-// built after the core implements it); its operations are the ones below.
+// built after the core implements it). This form has the lifecycle levels only (init, release,
+// copy), for classes that serialize nothing of their own.
 template <class Owner, class Interface, class Abstract = NoReservedInterface>
-class BackwardsReserved : public CompanionBase<Owner, Abstract> {
+class LifecycleReserved : public CompanionBase<Owner, Abstract> {
 public:
-    explicit BackwardsReserved(Owner* owner) : CompanionBase<Owner, Abstract>(owner) {}
-    virtual ~BackwardsReserved() {}
+    explicit LifecycleReserved(Owner* owner) : CompanionBase<Owner, Abstract>(owner) {}
+    virtual ~LifecycleReserved() {}
 
     virtual void init_This() { this->m_object->Owner::init_This(); }
     virtual void release_This() { this->m_object->Owner::release_This(); }
     virtual void copy_Backwards(const Interface* source) { copyLevel_Backwards(source, __PRETTY_FUNCTION__); }
-    virtual bool_t readSerialized_Backwards(IDeserializer* deserializer)
-    {
-        return this->m_object->Owner::readSerialized_Backwards(deserializer);
-    }
-    virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                             bool_t& headerFlag)
-    {
-        return this->m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    }
     virtual void release() { delete this; }
 
 protected:
@@ -76,26 +68,53 @@ protected:
     }
 
 private:
-    BackwardsReserved(const BackwardsReserved&) = delete;
-    BackwardsReserved& operator=(const BackwardsReserved&) = delete;
+    LifecycleReserved(const LifecycleReserved&) = delete;
+    LifecycleReserved& operator=(const LifecycleReserved&) = delete;
 };
 
-// Declares a companion class; its own constructor checks the owner and its own copy logs a refused
-// source, so that both report the companion's signature.
-#define QOR_DECLARE_BACKWARDS_RESERVED(Reserved, Owner, Interface) \
-    QOR_DECLARE_BACKWARDS_RESERVED_OF(Reserved, Owner, Interface, NoReservedInterface)
+// The companion of a serialized class: the lifecycle levels and the owner's read and write levels.
+template <class Owner, class Interface, class Abstract = NoReservedInterface>
+class BackwardsReserved : public LifecycleReserved<Owner, Interface, Abstract> {
+public:
+    explicit BackwardsReserved(Owner* owner) : LifecycleReserved<Owner, Interface, Abstract>(owner) {}
 
-// The same for a companion implementing the abstract companion class an interface header declares.
-#define QOR_DECLARE_BACKWARDS_RESERVED_OF(Reserved, Owner, Interface, Abstract) \
+    virtual bool_t readSerialized_Backwards(IDeserializer* deserializer)
+    {
+        return this->m_object->Owner::readSerialized_Backwards(deserializer);
+    }
+    virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
+                                             bool_t& headerFlag)
+    {
+        return this->m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
+    }
+};
+
+// Declares a companion class over Template (BackwardsReserved or LifecycleReserved) implementing the
+// declared companion Abstract; its own constructor checks the owner and its own copy logs a refused
+// source, so that both report the companion's signature.
+#define QOR_DECLARE_COMPANION_OF(Template, Reserved, Owner, Interface, Abstract) \
     class Owner; \
-    class Reserved : public BackwardsReserved<Owner, Interface, Abstract> { \
+    class Reserved : public Template<Owner, Interface, Abstract> { \
     public: \
-        explicit Reserved(Owner* owner) : BackwardsReserved<Owner, Interface, Abstract>(owner) \
+        explicit Reserved(Owner* owner) : Template<Owner, Interface, Abstract>(owner) \
         { \
             QOR_ASSERT(m_object != NULL); \
         } \
-        void copy_Backwards(const Interface* source) override { copyLevel_Backwards(source, __PRETTY_FUNCTION__); } \
+        void copy_Backwards(const Interface* source) override \
+        { \
+            copyLevel_Backwards(source, __PRETTY_FUNCTION__); \
+        } \
     };
+
+#define QOR_DECLARE_BACKWARDS_RESERVED(Reserved, Owner, Interface) \
+    QOR_DECLARE_COMPANION_OF(BackwardsReserved, Reserved, Owner, Interface, NoReservedInterface)
+
+// The same for a companion implementing the abstract companion class an interface header declares.
+#define QOR_DECLARE_BACKWARDS_RESERVED_OF(Reserved, Owner, Interface, Abstract) \
+    QOR_DECLARE_COMPANION_OF(BackwardsReserved, Reserved, Owner, Interface, Abstract)
+
+#define QOR_DECLARE_LIFECYCLE_RESERVED(Reserved, Owner, Interface) \
+    QOR_DECLARE_COMPANION_OF(LifecycleReserved, Reserved, Owner, Interface, NoReservedInterface)
 
 // The same for the companion of a class template over T: Owner<T> with interface Interface<T>.
 #define QOR_DECLARE_TEMPLATE_BACKWARDS_RESERVED(Reserved, Owner, Interface) \
@@ -114,8 +133,24 @@ private:
         } \
     };
 
+// Constructor and destructor of a class whose companion is m_<member>Reserved: the companion is made
+// after the base and the class's level initialised; destruction releases the level, then the
+// companion.
+#define QOR_DEFINE_COMPANION_LIFETIME(Class, member) \
+    Class::Class() : m_##member##Reserved(nullptr) \
+    { \
+        m_##member##Reserved = new Class##Reserved(this); \
+        Class::init_This(); \
+    } \
+    Class::~Class() \
+    { \
+        Class::release_This(); \
+        m_##member##Reserved->release(); \
+    }
+
 // The IObject operations that every class of this family overrides; the rest come from its base.
-#define QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
+// The lifecycle form leaves reading and writing to the base.
+#define QOR_DECLARE_OBJECT_LIFECYCLE_IDENTITY() \
     void copyUnsafe(const IObject* source) override; \
     IObject* clone() const override; \
     void clear() override; \
@@ -125,7 +160,10 @@ private:
     IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override; \
     void collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const override; \
     void collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const override; \
-    void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override; \
+    void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override;
+
+#define QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
+    QOR_DECLARE_OBJECT_LIFECYCLE_IDENTITY() \
     bool_t readSerialized(IDeserializer* deserializer) override; \
     bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override;
 

@@ -11,6 +11,8 @@
 #include "qor_object.h"
 #include "qor_parser.h"
 #include "qor_plugins.h"
+#include "qor_programCompilers.h"
+#include "qor_programs.h"
 #include "qor_qbf.h"
 #include "qor_raw.h"
 #include "qor_resource.h"
@@ -68,6 +70,21 @@ const char* const CORE_DEINITIALIZE_SIGNATURE = "void qor::coreDeinitialize()";
     X(PluginModule, IPluginModule) \
     X(PluginModulesManager, IPluginModulesManager)
 
+// Positions 134-145: the language base that the language and shader modules extend. The program
+// text parser (139) needs the lexer and joins once it exists.
+#define QOR_CORE_PROGRAM_CLASSES(X) \
+    X(Program, IProgram) \
+    X(BinaryProgram, IBinaryProgram) \
+    X(TextProgram, ITextProgram) \
+    X(ProgramCompiler, IProgramCompiler) \
+    X(ProgramBinaryParser, IProgramBinaryParser) \
+    X(ProgramBinaryWriter, IProgramBinaryWriter) \
+    X(ProgramTextWriter, IProgramTextWriter) \
+    X(Executor, IExecutor) \
+    X(ASTExecutor, IASTExecutor) \
+    X(RuntimeASTExecutor, IRuntimeASTExecutor) \
+    X(ProgramExecutor, IProgramExecutor)
+
 // The serialization classes, in the order of the table's last positions; no interface creation
 // function reads these positions.
 #define QOR_CORE_SERIALIZATION_CLASSES(X) \
@@ -95,6 +112,7 @@ void registerCoreClasses()
     QOR_CORE_PARSER_AND_WRITER_CLASSES(QOR_REGISTER_TABLE_CLASS)
     QOR_CORE_RESOURCE_CLASSES(QOR_REGISTER_TABLE_CLASS)
     QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(QOR_REGISTER_TABLE_CLASS)
+    QOR_CORE_PROGRAM_CLASSES(QOR_REGISTER_TABLE_CLASS)
     // Also writes the variables' creators into the table, under its lock.
     qor_registerVariableClasses();
     QOR_CORE_SERIALIZATION_CLASSES(QOR_REGISTER_SERIALIZATION_CLASS)
@@ -112,6 +130,7 @@ void setCoreCreators(ModuleFunctionTable* table)
     QOR_CORE_PARSER_AND_WRITER_CLASSES(QOR_SET_TABLE_CREATOR)
     QOR_CORE_RESOURCE_CLASSES(QOR_SET_TABLE_CREATOR)
     QOR_CORE_DESCRIPTOR_AND_PLUGIN_CLASSES(QOR_SET_TABLE_CREATOR)
+    QOR_CORE_PROGRAM_CLASSES(QOR_SET_TABLE_CREATOR)
 #undef QOR_SET_TABLE_CREATOR
     unsigned int position = CORE_POSITION_FIRST_SERIALIZATION_CLASS;
 #define QOR_SET_SERIALIZATION_CREATOR(Class) table->m_entries[position++] = &qor_objectAllocator<Class>;
@@ -146,11 +165,35 @@ bool_t coreInitialize(ApplicationData* p_appData)
     return 1;
 }
 
-void coreDeinitialize()
+void coreDeinitialize() { checkDeinitializeRegistry(CORE_DEINITIALIZE_SIGNATURE, "core"); }
+
+bool_t startCommonAndCore(ApplicationData* p_appData, const char* initializeSignature, const char* module)
+{
+    if (p_appData == NULL) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
+                     "Application data is NULL, cannot initialize component module: %s", module);
+        return 0;
+    }
+    qor_setApplicationData(p_appData);
+    if (!p_appData->commonInitialize()) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
+                     "Unable to initialize component module dependency: common");
+        return 0;
+    }
+    if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
+    if (!p_appData->coreInitialize()) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
+                     "Unable to initialize component module dependency: core");
+        return 0;
+    }
+    return 1;
+}
+
+void checkDeinitializeRegistry(const char* deinitializeSignature, const char* module)
 {
     if (qor_getApplicationData() == NULL)
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", CORE_DEINITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot deinitialize module: core");
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", deinitializeSignature,
+                     "Application data is NULL, cannot deinitialize module: %s", module);
 }
 
 } // namespace qor

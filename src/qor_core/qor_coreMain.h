@@ -14,6 +14,14 @@ bool_t coreInitialize(ApplicationData* p_appData);
 // The module's deinitialiser; the core module keeps no state of its own.
 void coreDeinitialize();
 
+// The first steps of a module that builds on common and core (language, shader): a null appData is
+// refused, appData becomes the process-wide registry, common starts, and core starts (its entry point
+// installed when none is). Failures are logged as WARNINGs under initializeSignature, naming module;
+// false then, with nothing of module registered.
+bool_t startCommonAndCore(ApplicationData* p_appData, const char* initializeSignature, const char* module);
+// A module deinitialiser's one check: without a registry it logs the WARNING naming module.
+void checkDeinitializeRegistry(const char* deinitializeSignature, const char* module);
+
 } // namespace qor
 
 #endif

@@ -9,13 +9,15 @@
 #include "qor_json.h"
 #include "qor_lexer.h"
 #include "qor_parser.h"
+#include "qor_programCompilers.h"
+#include "qor_programs.h"
 #include "qor_wrapperLevels.h"
 #include "qor_writer.h"
 #include "qor_xml.h"
 
 // (name without W/I, base wrapper, operation list of the level, lifecycle members), bases first.
 // The core parsers and writers have qor::Reserved companions, the lexer a backwards one; the
-// programs' companions belong to the language module.
+// programs' companions belong to the language base.
 #define QOR_PARSER_WRITER_WRAPPERS(X) \
     X(Lexer, WObject, QOR_ILEXER_OPERATIONS, QOR_WRAPPER_SERIALIZABLE) \
     X(Parser, WObject, QOR_IPARSER_OPERATIONS, QOR_RESERVED_WRAPPER_COPY) \
@@ -29,19 +31,21 @@
     X(JsonWriter, WTextWriter, QOR_IJSON_WRITER_OPERATIONS, QOR_RESERVED_WRAPPER_COPY) \
     X(XmlWriter, WTextWriter, QOR_IXML_WRITER_OPERATIONS, QOR_RESERVED_WRAPPER_COPY)
 
+// The program text parser's companion belongs to the lexer's side of the language base and is
+// reached through the deferred levels until it exists.
 #define QOR_PROGRAM_WRAPPERS(X) \
-    X(Program, WObject, QOR_IPROGRAM_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
-    X(BinaryProgram, WProgram, QOR_IBINARY_PROGRAM_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
-    X(TextProgram, WProgram, QOR_ITEXT_PROGRAM_OPERATIONS, QOR_DEFERRED_WRAPPER_SERIALIZABLE) \
-    X(ProgramCompiler, WObject, QOR_IPROGRAM_COMPILER_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
-    X(ProgramBinaryParser, WBinaryParser, QOR_IPROGRAM_BINARY_PARSER_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
+    X(Program, WObject, QOR_IPROGRAM_OPERATIONS, QOR_WRAPPER_SERIALIZABLE) \
+    X(BinaryProgram, WProgram, QOR_IBINARY_PROGRAM_OPERATIONS, QOR_WRAPPER_SERIALIZABLE) \
+    X(TextProgram, WProgram, QOR_ITEXT_PROGRAM_OPERATIONS, QOR_WRAPPER_SERIALIZABLE) \
+    X(ProgramCompiler, WObject, QOR_IPROGRAM_COMPILER_OPERATIONS, QOR_WRAPPER_COPY) \
+    X(ProgramBinaryParser, WBinaryParser, QOR_IPROGRAM_BINARY_PARSER_OPERATIONS, QOR_WRAPPER_COPY) \
     X(ProgramTextParser, WTextParser, QOR_IPROGRAM_TEXT_PARSER_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
-    X(ProgramBinaryWriter, WBinaryWriter, QOR_IPROGRAM_BINARY_WRITER_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
-    X(ProgramTextWriter, WTextWriter, QOR_IPROGRAM_TEXT_WRITER_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
-    X(Executor, WObject, QOR_IEXECUTOR_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
-    X(ASTExecutor, WExecutor, QOR_IAST_EXECUTOR_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
-    X(RuntimeASTExecutor, WASTExecutor, QOR_IRUNTIME_AST_EXECUTOR_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
-    X(ProgramExecutor, WExecutor, QOR_IPROGRAM_EXECUTOR_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY)
+    X(ProgramBinaryWriter, WBinaryWriter, QOR_IPROGRAM_BINARY_WRITER_OPERATIONS, QOR_WRAPPER_COPY) \
+    X(ProgramTextWriter, WTextWriter, QOR_IPROGRAM_TEXT_WRITER_OPERATIONS, QOR_WRAPPER_COPY) \
+    X(Executor, WObject, QOR_IEXECUTOR_OPERATIONS, QOR_WRAPPER_COPY) \
+    X(ASTExecutor, WExecutor, QOR_IAST_EXECUTOR_OPERATIONS, QOR_WRAPPER_COPY) \
+    X(RuntimeASTExecutor, WASTExecutor, QOR_IRUNTIME_AST_EXECUTOR_OPERATIONS, QOR_WRAPPER_COPY) \
+    X(ProgramExecutor, WExecutor, QOR_IPROGRAM_EXECUTOR_OPERATIONS, QOR_WRAPPER_COPY)
 
 namespace qor {
 

@@ -86,15 +86,19 @@ public:
     void init_This() { m_interface##Name->get##Name##Reserved()->init_This(); } \
     void release_This() { m_interface##Name->get##Name##Reserved()->release_This(); }
 
-// The serializable set: the companion's _Backwards forms walk the implementation from qor::Object up
-// to this level, base level first, so one call covers every level under a derived class.
-#define QOR_WRAPPER_SERIALIZABLE(Wrapper, Name) \
+// The copying set: the companion's copy_Backwards walks the implementation from qor::Object up to
+// this level, base level first, so one call covers every level under a derived class.
+#define QOR_WRAPPER_COPY(Wrapper, Name) \
     QOR_WRAPPER_INIT_RELEASE(Wrapper, Name) \
     void copy_Backwards(const Wrapper* p_src) \
     { \
         QOR_ASSERT(p_src != NULL); \
         m_interface##Name->get##Name##Reserved()->copy_Backwards(p_src->m_interface##Name); \
-    } \
+    }
+
+// The serializable set: the copying set and the read and write levels, walked the same way.
+#define QOR_WRAPPER_SERIALIZABLE(Wrapper, Name) \
+    QOR_WRAPPER_COPY(Wrapper, Name) \
     bool_t readSerialized_Backwards(qor::IDeserializer* deserializer) \
     { \
         return m_interface##Name->get##Name##Reserved()->readSerialized_Backwards(deserializer); \

@@ -1,8 +1,9 @@
 #include "qor_languageMain.h"
 
 #include "qor_coreMain.h"
-#include "qor_log.h"
-#include "qor_object.h"
+#include "qor_languageCompiler.h"
+#include "qor_languageExecutor.h"
+#include "qor_languagePrograms.h"
 
 namespace qor {
 
@@ -14,31 +15,17 @@ const char* const LANGUAGE_DEINITIALIZE_SIGNATURE = "void qor::languageDeinitial
 
 // The classes made creatable by name, in registration order. Each registration builds one
 // temporary, whose wrapper creates its implementing object through the core table.
-#define QOR_LANGUAGE_CLASSES(X)
-
-void warn(const char* signature, const char* message)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, message);
-}
+#define QOR_LANGUAGE_CLASSES(X) \
+    X(LanguageBinaryProgram) \
+    X(LanguageTextProgram) \
+    X(LanguageProgramCompiler) \
+    X(LanguageProgramExecutor)
 
 } // namespace
 
 bool_t languageInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == NULL) {
-        warn(LANGUAGE_INITIALIZE_SIGNATURE, "Application data is NULL, cannot initialize component module: language");
-        return 0;
-    }
-    qor_setApplicationData(p_appData);
-    if (!p_appData->commonInitialize()) {
-        warn(LANGUAGE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: common");
-        return 0;
-    }
-    if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
-    if (!p_appData->coreInitialize()) {
-        warn(LANGUAGE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: core");
-        return 0;
-    }
+    if (!startCommonAndCore(p_appData, LANGUAGE_INITIALIZE_SIGNATURE, "language")) return 0;
 #define QOR_REGISTER_LANGUAGE_CLASS(Class) qor_addObjectAllocator<Class>();
     QOR_LANGUAGE_CLASSES(QOR_REGISTER_LANGUAGE_CLASS)
 #undef QOR_REGISTER_LANGUAGE_CLASS
@@ -47,10 +34,6 @@ bool_t languageInitialize(ApplicationData* p_appData)
     return 1;
 }
 
-void languageDeinitialize()
-{
-    if (qor_getApplicationData() == NULL)
-        warn(LANGUAGE_DEINITIALIZE_SIGNATURE, "Application data is NULL, cannot deinitialize module: language");
-}
+void languageDeinitialize() { checkDeinitializeRegistry(LANGUAGE_DEINITIALIZE_SIGNATURE, "language"); }
 
 } // namespace qor

@@ -76,12 +76,17 @@ TEST_F(CoreModule, RegistersTheExistingClassesInOrder)
                                               "XmlWriter",        "Resource",
                                               "DynamicResource",  "ResourcesCategory", "ResourcesPack",
                                               "ObjectDescriptor", "PluginModule",
-                                              "PluginModulesManager", "VariableValueAbstract"};
+                                              "PluginModulesManager", "Program",
+                                              "BinaryProgram",    "TextProgram",      "ProgramCompiler",
+                                              "ProgramBinaryParser", "ProgramBinaryWriter", "ProgramTextWriter",
+                                              "Executor",         "ASTExecutor",      "RuntimeASTExecutor",
+                                              "ProgramExecutor",  "VariableValueAbstract"};
     const std::vector<std::string> tail = {"JsonSerializer", "JsonDeserializer", "RawSerializer", "RawDeserializer",
                                            "QbfSerializer",  "QbfDeserializer",  "XmlSerializer", "XmlDeserializer"};
     ASSERT_GT(names.size(), objectClasses.size() + streams.size() + tail.size());
     // The object classes open the list, the object containers follow them; then come the streams,
-    // parsers and writers in one run, the variable families, and the serializer families last.
+    // parsers, writers, resources, plug-ins and the language base in one run, the variable
+    // families, and the serializer families last.
     EXPECT_EQ(objectClasses, std::vector<std::string>(names.begin(), names.begin() + objectClasses.size()));
     auto firstStream = std::find(names.begin(), names.end(), "InputStream");
     ASSERT_NE(names.end(), firstStream);

@@ -12,7 +12,8 @@ namespace {
 const char* const LANGUAGE_INITIALIZE = "bool_t qor::languageInitialize(ApplicationData*): ";
 
 // The classes the language module makes creatable by name, in registration order.
-const std::vector<std::string> g_languageClasses = {};
+const std::vector<std::string> g_languageClasses = {"LanguageBinaryProgram", "LanguageTextProgram",
+                                                     "LanguageProgramCompiler", "LanguageProgramExecutor"};
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
 {
