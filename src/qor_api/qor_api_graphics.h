@@ -192,4 +192,8 @@ QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::VertexAttributeInfo, "VertexAttributeIn
 QOR_VALUE_TYPES(QOR_DECLARE_VALUE_CONTROL_ROW_NAMES)
 #undef QOR_DECLARE_VALUE_CONTROL_ROW_NAMES
 
+// The records named above, for every user of the graphics interfaces.
+#include "qor_deviceDrawCommands.h"
+#include "qor_vertexAttributeInfo.h"
+
 #endif

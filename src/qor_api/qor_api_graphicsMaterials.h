@@ -68,8 +68,8 @@
     QOR_TEXTURE_NODE_COORDINATE_OPERATIONS(X) \
     QOR_TEXTURE_NODE_SOURCE_RECT_OPERATIONS(X, qor::UniformControl<qor::Rect<float> >) \
     QOR_TEXTURE_NODE_PLACEMENT_OPERATIONS(X) \
-    QOR_GRAPHICS_PAIR_OPERATIONS(X, qor::String, ShaderCode) \
-    QOR_GRAPHICS_PAIR_OPERATIONS(X, qor::String, MainFunction) \
+    QOR_GRAPHICS_PAIR_OPERATIONS(X, const qor::String&, ShaderCode) \
+    QOR_GRAPHICS_PAIR_OPERATIONS(X, const qor::String&, MainFunction) \
     QOR_NODE_INPUTS_OPERATIONS(X) \
     X(qor::ShaderProgramTexture2DMaterialNodeReserved*, getShaderProgramTexture2DMaterialNodeReserved, (), (), const)
 
@@ -90,7 +90,7 @@
     X(qor::OperatorMaterialNodeReserved*, getOperatorMaterialNodeReserved, (), (), const)
 
 #define QOR_IFUNCTION_MATERIAL_NODE_OPERATIONS(X) \
-    QOR_GRAPHICS_PAIR_OPERATIONS(X, qor::String, FunctionName) \
+    QOR_GRAPHICS_PAIR_OPERATIONS(X, const qor::String&, FunctionName) \
     QOR_NODE_INPUTS_OPERATIONS(X) \
     X(qor::FunctionMaterialNodeReserved*, getFunctionMaterialNodeReserved, (), (), const)
 
