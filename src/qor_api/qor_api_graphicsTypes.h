@@ -6,6 +6,7 @@
 #define QOR_API_GRAPHICS_TYPES_H
 
 #include "qor_api_image.h"
+#include "qor_api_picture.h"
 #include "qor_api_projectElements.h"
 #include "qor_api_projectTemplates.h"
 #include "qor_api_system.h"
@@ -131,29 +132,11 @@ typedef void (*Draw2DTextFeedbackCallback)(const IObject* object, const String& 
 
 // ---- companions: the lifecycle levels of an implementation that its wrapper runs
 
-// Device-side objects, drawables, command buffers, layers, the context and the device.
-#define QOR_DECLARE_GRAPHICS_INIT_RELEASE_COMPANION(Name) \
-    class Name##Reserved { \
-    public: \
-        virtual ~Name##Reserved() {} \
-        virtual void init_This() = 0; \
-        virtual void release_This() = 0; \
-        virtual void release() = 0; \
-    };
-
-// Serialized classes: attributes, material parts, system textures, uniform buffers and layouts.
-#define QOR_DECLARE_GRAPHICS_SERIALIZABLE_COMPANION(Name) \
-    class Name##Reserved { \
-    public: \
-        virtual ~Name##Reserved() {} \
-        virtual void init_This() = 0; \
-        virtual void release_This() = 0; \
-        virtual void copy_Backwards(const I##Name* source) = 0; \
-        virtual bool_t readSerialized_Backwards(IDeserializer* deserializer) = 0; \
-        virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                                 bool_t& headerFlag) = 0; \
-        virtual void release() = 0; \
-    };
+// The shapes are the picture module's: device-side objects, drawables, command buffers, layers, the
+// context and the device have the init and release levels; the serialized classes (attributes,
+// material parts, system textures, uniform buffers and layouts) the copy, read and write levels too.
+#define QOR_DECLARE_GRAPHICS_INIT_RELEASE_COMPANION(Name) QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(Name)
+#define QOR_DECLARE_GRAPHICS_SERIALIZABLE_COMPANION(Name) QOR_DECLARE_PICTURE_SERIALIZED_COMPANION(Name)
 
 // The graphics engines: their wrappers run no level of them.
 #define QOR_DECLARE_GRAPHICS_PLAIN_COMPANION(Name) \

@@ -1,6 +1,7 @@
 // The vertex attribute record: defaults and copies, reflection paths, its file form in text and
 // binary formats with the format and value-type names, and what reading leaves alone.
 #include "object_test_support.h"
+#include "xml_test_support.h"
 
 #include "qor_api_graphics.h"
 
@@ -128,6 +129,32 @@ TEST(VertexAttributeInfo, TextFormatsWriteFourPropertiesByName)
         EXPECT_EQ(std::string("int16 format=") + entry.m_formatText + " @", calls[0]);
         EXPECT_EQ(std::string("int16 type=") + entry.m_typeText + " @", calls[1]);
     }
+}
+
+class VertexAttributeInfoXml : public xmlTest::XmlRegistry {};
+
+// In XML the four values are attributes of the record's element; offset and size stay out.
+TEST_F(VertexAttributeInfoXml, WritesFourAttributesInOrderAndReadsThemBack)
+{
+    qor::XmlSerializer out;
+    ASSERT_TRUE(out.begin());
+    ASSERT_TRUE(out.beginWriteObject("attribute", "VertexAttributeInfo"));
+    bool_t flag = 0;
+    ASSERT_TRUE(makeInfo(2, -1, 11, 3, 8, 4).writeSerialized(&out, 0, flag));
+    out.endWriteObject();
+    const std::string text = xmlTest::outputOf(out);
+    EXPECT_EQ("<attribute class=\"VertexAttributeInfo\" format=\"CUSTOM\" type=\"11\" location=\"2\" items=\"3\" />",
+              text);
+
+    qor::XmlDeserializer in;
+    ASSERT_TRUE(in.begin(text.data(), text.size()));
+    bool_t found = 0;
+    in.beginReadSingleObject("attribute", found);
+    ASSERT_TRUE(found);
+    qor::VertexAttributeInfo info = makeInfo(0, 0, 0, 0, 40, 6);
+    ASSERT_TRUE(info.readSerialized(&in));
+    in.endReadSingleObject();
+    expectFields(info, 2, -1, 11, 3, 40, 6);
 }
 
 TEST(VertexAttributeInfo, ReadingBackKeepsOffsetAndSize)
