@@ -122,6 +122,10 @@ TEST(VertexAttributeInfo, TextFormatsWriteFourPropertiesByName)
         {17, 3, "BONE_TOTAL", "3"},
         {18, 33, "18", "MATRIX4x4_DOUBLE"},
         {0x10007, 72, "TEXCOORD1", "COLOR_RGBA_FLOAT"},
+        {5, 64, "COLOR2", "64"},
+        {16, 77, "BONE_INDEX", "77"},
+        {-2, 78, "-2", "78"},
+        {14, 6, "TEXCOORD8", "UINT32"},
     };
     for (const auto& entry : cases) {
         const Calls calls = writtenCalls(makeInfo(0, entry.m_format, entry.m_type, 1, 0, 12), 0);
