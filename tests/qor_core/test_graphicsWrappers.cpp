@@ -9,6 +9,7 @@
 #include "qor_sortedMap.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -356,6 +357,22 @@ TEST(GraphicsCreation, WithoutApplicationDataTheCreationWarnsWithTheInterfaceNam
     EXPECT_EQ("WARNING: Application data is NULL, cannot create object from name Material. Return NULL\n",
               objectTest::logOf([&] { created = qor_createObject<qor::IMaterial>(); }));
     EXPECT_EQ(nullptr, created);
+}
+
+// The stage inputs are input references typed by the node interface: no field of their own, and
+// copied with their GUID and input index.
+TEST(ExpressionNodeReference, IsATypedInputReference)
+{
+    typedef qor::ExpressionNodeReference<qor::IMaterialNode> NodeInput;
+    static_assert(std::is_base_of<qor::ObjectInputGUIDReference, NodeInput>::value, "an input reference");
+    static_assert(sizeof(NodeInput) == sizeof(qor::ObjectInputGUIDReference), "no field of its own");
+    guid_t guid;
+    guid.fromString("0b60d5d8-dbb3-460d-9b97-82ca7238a85a");
+    NodeInput input;
+    input.refObjectInputIndex(nullptr, guid, 2);
+    const NodeInput copy(input);
+    EXPECT_EQ(guid, copy.m_guid);
+    EXPECT_EQ(2u, copy.getInputIndex());
 }
 
 // ---- fatal paths
