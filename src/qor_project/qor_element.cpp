@@ -5,7 +5,6 @@
 #include "qor_fieldLookup.h"
 #include "qor_nodePath.h"
 #include "qor_projectMembers.h"
-#include "qor_sortedMap.h"
 
 namespace qor {
 

@@ -3,7 +3,6 @@
 #include "qor_element2D.h"
 #include "qor_nodePath.h"
 #include "qor_projectWrappers.h"
-#include "qor_sortedMap.h"
 #include "qor_variableValue.h"
 
 #include <cstdlib>
@@ -867,4 +866,6 @@ TEST_F(Elements, ANullCopySourceEndsTheProcess)
     const char* const pattern = "void qor::Element::copy_Backwards\\(const qor::Element\\*\\).*assert\\(p_src != NULL\\)";
     WRAPPER_EXPECT_FATAL(element.copy_Backwards(nullptr), pattern);
     WRAPPER_EXPECT_FATAL(element.getElementReserved()->copy_Backwards(nullptr), pattern);
+    WRAPPER_EXPECT_FATAL(qor::ElementCompanion companion(nullptr),
+                         "qor::ElementReserved::ElementReserved\\(qor::Element\\*\\).*assert\\(m_object != NULL\\)");
 }
