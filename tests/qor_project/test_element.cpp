@@ -729,8 +729,10 @@ TEST_F(Elements, ChildrenThatAreNotElementsAreDroppedOnReading)
 
 TEST_F(Elements, EveryPrefixOfABinaryRecordReadsAsFailureOrAPartialTree)
 {
+    // Small, but with every kind of key: children, a held array, the draw order's pairs.
     qor::Element root;
-    buildFileTree(root);
+    addChild(root, "A", 0, 1);
+    root.m_graphicsAttributes = qor_createObject<qor::IArrayOfObjects>();
     for (const char* format : {"qbf", "raw"}) {
         SCOPED_TRACE(format);
         qor::Array<unsigned char> data;
