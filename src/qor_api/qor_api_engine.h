@@ -84,18 +84,16 @@ QOR_DECLARE_INIT_RELEASE_COMPANION(GenericEngine3DReserved)
     X(GenericEngine3D, IObject, QOR_IGENERIC_ENGINE3D_OPERATIONS, QOR_GENERIC_ENGINE_3D_CLASS_GUID, \
       "GenericEngine3D")
 
-namespace qor {
-
-#define QOR_DECLARE_ENGINE_INTERFACE(Name, Base, OPERATIONS, classGUID, registeredName) \
+// A row (name without I, base interface, operations, class GUID, registered name) declares the
+// interface (in namespace qor) and its type name (outside).
+#define QOR_DECLARE_NAMED_INTERFACE(Name, Base, OPERATIONS, classGUID, registeredName) \
     QOR_DECLARE_PROJECT_INTERFACE(Name, Base, OPERATIONS, classGUID)
-QOR_ENGINE_INTERFACES(QOR_DECLARE_ENGINE_INTERFACE)
-#undef QOR_DECLARE_ENGINE_INTERFACE
-
-} // namespace qor
-
-#define QOR_DECLARE_ENGINE_INTERFACE_NAME(Name, Base, OPERATIONS, classGUID, registeredName) \
+#define QOR_DECLARE_NAMED_INTERFACE_NAME(Name, Base, OPERATIONS, classGUID, registeredName) \
     QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::I##Name, registeredName)
-QOR_ENGINE_INTERFACES(QOR_DECLARE_ENGINE_INTERFACE_NAME)
-#undef QOR_DECLARE_ENGINE_INTERFACE_NAME
+
+namespace qor {
+QOR_ENGINE_INTERFACES(QOR_DECLARE_NAMED_INTERFACE)
+} // namespace qor
+QOR_ENGINE_INTERFACES(QOR_DECLARE_NAMED_INTERFACE_NAME)
 
 #endif

@@ -27,18 +27,9 @@
 
 namespace qor {
 
-#define QOR_FORWARD_DECLARE_GUI_PLAIN(Name) \
-    class I##Name; \
-    class Name; \
-    class Name##Reserved;
-#define QOR_FORWARD_DECLARE_GUI_TEMPLATE(Name) \
-    template <typename T> class I##Name; \
-    template <typename T> class Name; \
-    template <typename T> class Name##Reserved;
-QOR_GUI_PLAIN_INTERFACE_NAMES(QOR_FORWARD_DECLARE_GUI_PLAIN)
-QOR_GUI_TEMPLATE_INTERFACE_NAMES(QOR_FORWARD_DECLARE_GUI_TEMPLATE)
-#undef QOR_FORWARD_DECLARE_GUI_PLAIN
-#undef QOR_FORWARD_DECLARE_GUI_TEMPLATE
+// Interfaces, implementation classes and companions, declared as the project's are.
+QOR_GUI_PLAIN_INTERFACE_NAMES(QOR_FORWARD_DECLARE_PROJECT_PLAIN)
+QOR_GUI_TEMPLATE_INTERFACE_NAMES(QOR_FORWARD_DECLARE_PROJECT_TEMPLATE)
 
 // The graphics module's engine and its pending pointer query.
 class IGraphicsEngine2D;

@@ -72,32 +72,8 @@
 
 namespace qor {
 
-#define QOR_DECLARE_GUI_WRAPPER(Name, Base, OPERATIONS, LEVELS) \
-    class W##Name : public Base, public virtual I##Name { \
-    public: \
-        QOR_WRAPPER_CLASS_BODY(W##Name, Base, Name, qor_createObjectFromAssociatedName<qor::I##Name>(), OPERATIONS) \
-        LEVELS(W##Name, Name) \
-    };
-QOR_GUI_WRAPPERS(QOR_DECLARE_GUI_WRAPPER)
-#undef QOR_DECLARE_GUI_WRAPPER
-
-// A base that depends on T is not searched from the class body: the using-declaration brings in the
-// m_interfaceObject that initObjectInterface tests.
-#define QOR_DECLARE_GUI_TEMPLATE_WRAPPER(Name, Base, OPERATIONS, LEVELS) \
-    template <typename T> \
-    class W##Name : public Base, public virtual I##Name<T> { \
-    public: \
-        using Base::m_interfaceObject; \
-        QOR_WRAPPER_CLASS_BODY_OF(W##Name, Base, Name, qor::I##Name<T>, \
-                                  qor_createObjectFromAssociatedName<qor::I##Name<T> >(), OPERATIONS) \
-        LEVELS(W##Name, Name) \
-    }; \
-    template <typename T> \
-    W##Name<T>::~W##Name() \
-    { \
-    }
-QOR_GUI_TEMPLATE_WRAPPERS(QOR_DECLARE_GUI_TEMPLATE_WRAPPER)
-#undef QOR_DECLARE_GUI_TEMPLATE_WRAPPER
+QOR_GUI_WRAPPERS(QOR_DECLARE_WRAPPER_CREATED_BY_NAME)
+QOR_GUI_TEMPLATE_WRAPPERS(QOR_DECLARE_TEMPLATE_WRAPPER_CREATED_BY_NAME)
 
 } // namespace qor
 

@@ -11,18 +11,6 @@
 
 namespace wrapperTest {
 
-// Vectors handed back by value: a value derived from the operation's name.
-template <typename T>
-struct FakeResult<qor::Vector2<T> > {
-    static qor::Vector2<T> make(const char* name)
-    {
-        qor::Vector2<T> value;
-        value.x = static_cast<T>(nameSeed(name) % 100);
-        value.y = 3;
-        return value;
-    }
-};
-
 // The item canvas record belongs to the elements module and is not complete here: the fakes hand
 // out one fixed place for it, which the forwarding checks compare by address and never read.
 template <typename T>
