@@ -570,7 +570,7 @@ inline VariableReferenceAbstract* ResourceID::getVariableReferenceByPath(const S
     }
 }
 
-// ---- typed forms: qor::GUIDReference<I>, qor::NameReference<I>
+// ---- typed forms: qor::GUIDReference<I>, qor::NameReference<I>, qor::ExpressionNodeReference<I>
 
 // A GUID reference whose holder expects an object of interface I: the type gives the holder's setters
 // a typed parameter. No field of its own; everything else is the untyped reference's.
@@ -585,6 +585,14 @@ template <class I>
 struct NameReference : public ObjectNameReference {
     using ObjectNameReference::ObjectNameReference;
     ~NameReference() override {}
+};
+
+// An input reference (GUID and input index) whose holder expects a node of interface I: the inputs
+// of expression graphs such as the material stages. No field of its own.
+template <class I>
+struct ExpressionNodeReference : public ObjectInputGUIDReference {
+    using ObjectInputGUIDReference::ObjectInputGUIDReference;
+    ~ExpressionNodeReference() override {}
 };
 
 } // namespace qor

@@ -115,12 +115,31 @@ struct FakeResult {
         }
     }
 };
+// Whether T is complete here: the records of later modules reach the interfaces only declared.
+template <typename T, typename = void>
+struct IsComplete : std::false_type {
+};
+template <typename T>
+struct IsComplete<T, std::void_t<decltype(sizeof(T))> > : std::true_type {
+};
+
+// Storage that stands for an object of a type only declared: the fakes and wrappers pass it on by
+// reference and never touch it.
+struct OpaqueObject {
+    alignas(16) unsigned char m_bytes[256];
+};
+
 template <typename R>
 struct FakeResult<R&> {
     static R& make(const char*)
     {
-        static typename std::remove_const<R>::type value;
-        return value;
+        if constexpr (IsComplete<R>::value) {
+            static typename std::remove_const<R>::type value;
+            return value;
+        } else {
+            static OpaqueObject value;
+            return *reinterpret_cast<R*>(&value);
+        }
     }
 };
 template <>
@@ -164,7 +183,7 @@ struct RecordedCall<R(Parameters...)> {
 
 // Storage for one argument of parameter type P, distinct per position: class objects are told apart
 // by address, numbers and pointers by value.
-template <typename P>
+template <typename P, bool = IsComplete<typename std::remove_reference<P>::type>::value>
 struct ArgumentStorage {
     typedef typename std::remove_cv<typename std::remove_reference<P>::type>::type Value;
 
@@ -183,6 +202,15 @@ struct ArgumentStorage {
     P get() { return static_cast<P>(m_value); }
 
     Value m_value;
+};
+
+// A reference to a type only declared: distinct storage per position, told apart by address.
+template <typename P>
+struct ArgumentStorage<P, false> {
+    explicit ArgumentStorage(unsigned int) {}
+    P get() { return reinterpret_cast<P>(m_value); }
+
+    OpaqueObject m_value;
 };
 
 // Calls the operation through `target` (the wrapper, seen as the interface level that declares it)

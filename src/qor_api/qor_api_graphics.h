@@ -1,0 +1,199 @@
+// The graphics module's interfaces as other modules see them. One table lists the 63 interfaces
+// in the order of the graphics creation table (m_graphics of qor::ApplicationData); from it come
+// the companions, the interfaces, their creation slots (qor_createObject<I>) and their type names
+// (the interface name without its I). The value controls of the materials take their type names
+// from the master value-type table.
+#ifndef QOR_API_GRAPHICS_H
+#define QOR_API_GRAPHICS_H
+
+#include "qor_api_graphicsDevice.h"
+#include "qor_api_graphicsMaterials.h"
+#include "qor_api_graphicsTextures.h"
+#include "qor_api_graphicsTypes.h"
+#include "qor_valueTypes.h"
+
+// (creation-table index, name without I/W, base level (I<Base> / W<Base>), operation list, lifecycle
+// level of the wrapper and companion: SERIALIZABLE, INIT_RELEASE or PLAIN, class GUID constant)
+#define QOR_GRAPHICS_INTERFACES(X) \
+    X(0, MaterialGraphicsAttribute, GraphicsAttribute, QOR_IMATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS, SERIALIZABLE, \
+      QOR_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID) \
+    X(1, DrawingAttribute, MaterialGraphicsAttribute, QOR_IDRAWING_ATTRIBUTE_OPERATIONS, SERIALIZABLE, \
+      QOR_DRAWING_ATTRIBUTE_CLASS_GUID) \
+    X(2, MeshGraphicsAttribute, MaterialGraphicsAttribute, QOR_IMESH_GRAPHICS_ATTRIBUTE_OPERATIONS, SERIALIZABLE, \
+      QOR_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID) \
+    X(3, MaterialNode, Object, QOR_IMATERIAL_NODE_OPERATIONS, SERIALIZABLE, QOR_MATERIAL_NODE_CLASS_GUID) \
+    X(4, ScalarMaterialNode, MaterialNode, QOR_ISCALAR_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_SCALAR_MATERIAL_NODE_CLASS_GUID) \
+    X(5, Vector2MaterialNode, MaterialNode, QOR_IVECTOR2_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_VECTOR2_MATERIAL_NODE_CLASS_GUID) \
+    X(6, Vector3MaterialNode, MaterialNode, QOR_IVECTOR3_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_VECTOR3_MATERIAL_NODE_CLASS_GUID) \
+    X(7, Vector4MaterialNode, MaterialNode, QOR_IVECTOR4_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_VECTOR4_MATERIAL_NODE_CLASS_GUID) \
+    X(8, Matrix3x3MaterialNode, MaterialNode, QOR_IMATRIX3X3_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_MATRIX3X3_MATERIAL_NODE_CLASS_GUID) \
+    X(9, Matrix4x4MaterialNode, MaterialNode, QOR_IMATRIX4X4_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_MATRIX4X4_MATERIAL_NODE_CLASS_GUID) \
+    X(10, ColorRGBMaterialNode, MaterialNode, QOR_ICOLOR_RGB_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_COLOR_RGB_MATERIAL_NODE_CLASS_GUID) \
+    X(11, ColorRGBAMaterialNode, MaterialNode, QOR_ICOLOR_RGBA_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID) \
+    X(12, PatternTexture2DMaterialNode, MaterialNode, QOR_IPATTERN_TEXTURE2D_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) \
+    X(13, LinearPatternTexture2DMaterialNode, PatternTexture2DMaterialNode, \
+      QOR_ILINEAR_PATTERN_TEXTURE2D_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) \
+    X(14, RadialPatternTexture2DMaterialNode, PatternTexture2DMaterialNode, \
+      QOR_IRADIAL_PATTERN_TEXTURE2D_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) \
+    X(15, ShaderProgramTexture2DMaterialNode, MaterialNode, QOR_ISHADER_PROGRAM_TEXTURE2D_MATERIAL_NODE_OPERATIONS, \
+      SERIALIZABLE, QOR_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) \
+    X(16, ImageTexture2DMaterialNode, MaterialNode, QOR_IIMAGE_TEXTURE2D_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) \
+    X(17, OperatorMaterialNode, MaterialNode, QOR_IOPERATOR_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_OPERATOR_MATERIAL_NODE_CLASS_GUID) \
+    X(18, FunctionMaterialNode, MaterialNode, QOR_IFUNCTION_MATERIAL_NODE_OPERATIONS, SERIALIZABLE, \
+      QOR_FUNCTION_MATERIAL_NODE_CLASS_GUID) \
+    X(19, MaterialStage, Object, QOR_IMATERIAL_STAGE_OPERATIONS, SERIALIZABLE, QOR_MATERIAL_STAGE_CLASS_GUID) \
+    X(20, DisplacementMaterialStage, MaterialStage, QOR_IDISPLACEMENT_MATERIAL_STAGE_OPERATIONS, SERIALIZABLE, \
+      QOR_DISPLACEMENT_MATERIAL_STAGE_CLASS_GUID) \
+    X(21, BaseColorMaterialStage, MaterialStage, QOR_IBASE_COLOR_MATERIAL_STAGE_OPERATIONS, SERIALIZABLE, \
+      QOR_BASE_COLOR_MATERIAL_STAGE_CLASS_GUID) \
+    X(22, LightingMaterialStage, MaterialStage, QOR_ILIGHTING_MATERIAL_STAGE_OPERATIONS, SERIALIZABLE, \
+      QOR_LIGHTING_MATERIAL_STAGE_CLASS_GUID) \
+    X(23, OpacityMaterialStage, MaterialStage, QOR_IOPACITY_MATERIAL_STAGE_OPERATIONS, SERIALIZABLE, \
+      QOR_OPACITY_MATERIAL_STAGE_CLASS_GUID) \
+    X(24, EmissiveMaterialStage, MaterialStage, QOR_IEMISSIVE_MATERIAL_STAGE_OPERATIONS, SERIALIZABLE, \
+      QOR_EMISSIVE_MATERIAL_STAGE_CLASS_GUID) \
+    X(25, Material, Resource, QOR_IMATERIAL_OPERATIONS, SERIALIZABLE, QOR_MATERIAL_CLASS_GUID) \
+    X(26, Texture, Resource, QOR_ITEXTURE_OPERATIONS, SERIALIZABLE, QOR_TEXTURE_CLASS_GUID) \
+    X(27, Texture1D, Texture, QOR_ITEXTURE1D_OPERATIONS, SERIALIZABLE, QOR_TEXTURE_1D_CLASS_GUID) \
+    X(28, ImageTexture1D, Texture1D, QOR_IIMAGE_TEXTURE1D_OPERATIONS, SERIALIZABLE, QOR_IMAGE_TEXTURE_1D_CLASS_GUID) \
+    X(29, Texture2D, Texture, QOR_ITEXTURE2D_OPERATIONS, SERIALIZABLE, QOR_TEXTURE_2D_CLASS_GUID) \
+    X(30, ImageTexture2D, Texture2D, QOR_IIMAGE_TEXTURE2D_OPERATIONS, SERIALIZABLE, QOR_IMAGE_TEXTURE_2D_CLASS_GUID) \
+    X(31, Texture3D, Texture, QOR_ITEXTURE3D_OPERATIONS, SERIALIZABLE, QOR_TEXTURE_3D_CLASS_GUID) \
+    X(32, ImageTexture3D, Texture3D, QOR_IIMAGE_TEXTURE3D_OPERATIONS, SERIALIZABLE, QOR_IMAGE_TEXTURE_3D_CLASS_GUID) \
+    X(33, UniformBuffer, Object, QOR_IUNIFORM_BUFFER_OPERATIONS, SERIALIZABLE, QOR_UNIFORM_BUFFER_CLASS_GUID) \
+    X(34, UniformBufferDescriptor, Object, QOR_IUNIFORM_BUFFER_DESCRIPTOR_OPERATIONS, SERIALIZABLE, \
+      QOR_UNIFORM_BUFFER_DESCRIPTOR_CLASS_GUID) \
+    X(35, VertexAttributesLayout, Object, QOR_IVERTEX_ATTRIBUTES_LAYOUT_OPERATIONS, SERIALIZABLE, \
+      QOR_VERTEX_ATTRIBUTES_LAYOUT_CLASS_GUID) \
+    X(36, GraphicsContext, Object, QOR_IGRAPHICS_CONTEXT_OPERATIONS, INIT_RELEASE, QOR_GRAPHICS_CONTEXT_CLASS_GUID) \
+    X(37, GraphicsDevice, Object, QOR_IGRAPHICS_DEVICE_OPERATIONS, INIT_RELEASE, QOR_GRAPHICS_DEVICE_CLASS_GUID) \
+    X(38, Draw2DRenderingLayer, Object, QOR_IDRAW2D_RENDERING_LAYER_OPERATIONS, INIT_RELEASE, \
+      QOR_DRAW_2D_RENDERING_LAYER_CLASS_GUID) \
+    X(39, Draw3DRenderingLayer, Object, QOR_IDRAW3D_RENDERING_LAYER_OPERATIONS, INIT_RELEASE, \
+      QOR_DRAW_3D_RENDERING_LAYER_CLASS_GUID) \
+    X(40, DeviceTexture, Object, QOR_IDEVICE_TEXTURE_OPERATIONS, INIT_RELEASE, QOR_DEVICE_TEXTURE_CLASS_GUID) \
+    X(41, DeviceTexture1D, DeviceTexture, QOR_IDEVICE_TEXTURE1D_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_TEXTURE_1D_CLASS_GUID) \
+    X(42, DeviceImageTexture1D, DeviceTexture1D, QOR_IDEVICE_IMAGE_TEXTURE1D_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_IMAGE_TEXTURE_1D_CLASS_GUID) \
+    X(43, DeviceTexture2D, DeviceTexture, QOR_IDEVICE_TEXTURE2D_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_TEXTURE_2D_CLASS_GUID) \
+    X(44, DeviceImageTexture2D, DeviceTexture2D, QOR_IDEVICE_IMAGE_TEXTURE2D_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_IMAGE_TEXTURE_2D_CLASS_GUID) \
+    X(45, DeviceTexture3D, DeviceTexture, QOR_IDEVICE_TEXTURE3D_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_TEXTURE_3D_CLASS_GUID) \
+    X(46, DeviceImageTexture3D, DeviceTexture3D, QOR_IDEVICE_IMAGE_TEXTURE3D_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_IMAGE_TEXTURE_3D_CLASS_GUID) \
+    X(47, DeviceVertexBuffer, Object, QOR_IDEVICE_VERTEX_BUFFER_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_VERTEX_BUFFER_CLASS_GUID) \
+    X(48, DeviceIndexBuffer, Object, QOR_IDEVICE_INDEX_BUFFER_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_INDEX_BUFFER_CLASS_GUID) \
+    X(49, DeviceUniformBuffer, Object, QOR_IDEVICE_UNIFORM_BUFFER_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_UNIFORM_BUFFER_CLASS_GUID) \
+    X(50, DeviceMaterial, Object, QOR_IDEVICE_MATERIAL_OPERATIONS, INIT_RELEASE, QOR_DEVICE_MATERIAL_CLASS_GUID) \
+    X(51, DeviceCommandBuffer2D, Object, QOR_IDEVICE_COMMAND_BUFFER2D_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_COMMAND_BUFFER_2D_CLASS_GUID) \
+    X(52, DeviceCommandBuffer3D, Object, QOR_IDEVICE_COMMAND_BUFFER3D_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_COMMAND_BUFFER_3D_CLASS_GUID) \
+    X(53, DeviceDrawable, Object, QOR_IDEVICE_DRAWABLE_OPERATIONS, INIT_RELEASE, QOR_DEVICE_DRAWABLE_CLASS_GUID) \
+    X(54, DeviceWindowDrawable, DeviceDrawable, QOR_IDEVICE_WINDOW_DRAWABLE_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_WINDOW_DRAWABLE_CLASS_GUID) \
+    X(55, DeviceOffscreenDrawable, DeviceDrawable, QOR_IDEVICE_OFFSCREEN_DRAWABLE_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_OFFSCREEN_DRAWABLE_CLASS_GUID) \
+    X(56, GraphicsEngine, Object, QOR_IGRAPHICS_ENGINE_OPERATIONS, PLAIN, QOR_GRAPHICS_ENGINE_CLASS_GUID) \
+    X(57, GraphicsEngine2D, GraphicsEngine, QOR_IGRAPHICS_ENGINE2D_OPERATIONS, PLAIN, \
+      QOR_GRAPHICS_ENGINE_2D_CLASS_GUID) \
+    X(58, GraphicsEngine3D, GraphicsEngine, QOR_IGRAPHICS_ENGINE3D_OPERATIONS, PLAIN, \
+      QOR_GRAPHICS_ENGINE_3D_CLASS_GUID) \
+    X(59, DeviceFontFace, Object, QOR_IDEVICE_FONT_FACE_OPERATIONS, INIT_RELEASE, QOR_DEVICE_FONT_FACE_CLASS_GUID) \
+    X(60, DeviceLight, Object, QOR_IDEVICE_LIGHT_OPERATIONS, INIT_RELEASE, QOR_DEVICE_LIGHT_CLASS_GUID) \
+    X(61, DevicePathBuffer, Object, QOR_IDEVICE_PATH_BUFFER_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_PATH_BUFFER_CLASS_GUID) \
+    X(62, DeviceStorageBuffer, Object, QOR_IDEVICE_STORAGE_BUFFER_OPERATIONS, INIT_RELEASE, \
+      QOR_DEVICE_STORAGE_BUFFER_CLASS_GUID)
+
+namespace qor {
+
+#define QOR_DECLARE_GRAPHICS_COMPANION(index, Name, Base, OPERATIONS, LEVEL, classGUID) \
+    QOR_DECLARE_GRAPHICS_##LEVEL##_COMPANION(Name)
+QOR_GRAPHICS_INTERFACES(QOR_DECLARE_GRAPHICS_COMPANION)
+#undef QOR_DECLARE_GRAPHICS_COMPANION
+
+#define QOR_DECLARE_GRAPHICS_INTERFACE(index, Name, Base, OPERATIONS, LEVEL, classGUID) \
+    class I##Name : public virtual I##Base { \
+    public: \
+        ~I##Name() override {} \
+        static const guid_t& getClassGUIDStatic() { return classGUID; } \
+        OPERATIONS(QOR_DECLARE_PURE_OPERATION) \
+    };
+QOR_GRAPHICS_INTERFACES(QOR_DECLARE_GRAPHICS_INTERFACE)
+#undef QOR_DECLARE_GRAPHICS_INTERFACE
+
+// The table runs over every position of the graphics creation table, in order.
+constexpr unsigned int GRAPHICS_INTERFACE_INDICES[] = {
+#define QOR_GRAPHICS_INTERFACE_INDEX(index, Name, Base, OPERATIONS, LEVEL, classGUID) index,
+    QOR_GRAPHICS_INTERFACES(QOR_GRAPHICS_INTERFACE_INDEX)
+#undef QOR_GRAPHICS_INTERFACE_INDEX
+};
+constexpr bool graphicsInterfaceIndicesRunInOrder()
+{
+    for (unsigned int position = 0; position < sizeof(GRAPHICS_INTERFACE_INDICES) / sizeof(unsigned int); ++position)
+        if (GRAPHICS_INTERFACE_INDICES[position] != position) return false;
+    return true;
+}
+static_assert(sizeof(GRAPHICS_INTERFACE_INDICES) / sizeof(unsigned int) == GRAPHICS_FUNCTION_TABLE_SIZE,
+              "one graphics interface per entry of the graphics creation table");
+static_assert(graphicsInterfaceIndicesRunInOrder(), "the graphics interfaces are listed in creation-table order");
+
+} // namespace qor
+
+#define QOR_DECLARE_GRAPHICS_INTERFACE_CREATION(index, Name, Base, OPERATIONS, LEVEL, classGUID) \
+    QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::I##Name, #Name) \
+    QOR_DECLARE_OBJECT_CREATION_SLOT(qor::I##Name, m_graphics, index)
+QOR_GRAPHICS_INTERFACES(QOR_DECLARE_GRAPHICS_INTERFACE_CREATION)
+#undef QOR_DECLARE_GRAPHICS_INTERFACE_CREATION
+
+QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::DeviceDraw2DCommand, "DeviceDraw2DCommand")
+QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::DeviceDraw2DTextCommand, "DeviceDraw2DTextCommand")
+QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::DeviceDraw3DCommand, "DeviceDraw3DCommand")
+QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::VertexAttributeInfo, "VertexAttributeInfo")
+
+// The value controls of the materials exist for the value types that hold a value of their own:
+// every row of the master table but those without a variable template, the plain GUID and the
+// object reference.
+#define QOR_IF_VALUE_CONTROL_KIND(kind, ...) QOR_IF_VALUE_CONTROL_KIND_##kind(__VA_ARGS__)
+#define QOR_IF_VALUE_CONTROL_KIND_NONE(...)
+#define QOR_IF_VALUE_CONTROL_KIND_SCALAR(...) __VA_ARGS__
+#define QOR_IF_VALUE_CONTROL_KIND_TEXT(...) __VA_ARGS__
+#define QOR_IF_VALUE_CONTROL_KIND_STRUCTURE(...) __VA_ARGS__
+#define QOR_IF_VALUE_CONTROL_KIND_GUID(...)
+#define QOR_IF_VALUE_CONTROL_KIND_GUID_REFERENCE(...) __VA_ARGS__
+#define QOR_IF_VALUE_CONTROL_KIND_STRING_REFERENCE(...) __VA_ARGS__
+#define QOR_IF_VALUE_CONTROL_KIND_OBJECT_REFERENCE(...)
+
+#define QOR_DECLARE_VALUE_CONTROL_NAMES(Type, suffix) \
+    QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::UniformControl<Type>, "UniformControl{" suffix "}") \
+    QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::AttributeControl<Type>, "AttributeControl{" suffix "}")
+#define QOR_DECLARE_VALUE_CONTROL_ROW_NAMES(code, Type, kind, suffix, heldSize, textName, op, spelling) \
+    QOR_IF_VALUE_CONTROL_KIND(kind, QOR_DECLARE_VALUE_CONTROL_NAMES(Type, suffix))
+QOR_VALUE_TYPES(QOR_DECLARE_VALUE_CONTROL_ROW_NAMES)
+#undef QOR_DECLARE_VALUE_CONTROL_ROW_NAMES
+
+// The records named above, for every user of the graphics interfaces.
+#include "qor_deviceDrawCommands.h"
+#include "qor_vertexAttributeInfo.h"
+
+#endif
