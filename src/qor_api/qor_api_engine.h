@@ -5,6 +5,7 @@
 #ifndef QOR_API_ENGINE_H
 #define QOR_API_ENGINE_H
 
+#include "qor_api_picture.h"
 #include "qor_api_project.h"
 
 namespace qor {
@@ -16,18 +17,10 @@ class IResourcesHandler;
 class IGenericEngine2D;
 class IGenericEngine3D;
 
-// A companion that carries only the init and release levels of its owner, and its own release.
-#define QOR_DECLARE_INIT_RELEASE_COMPANION(Reserved) \
-    class Reserved { \
-    public: \
-        virtual ~Reserved() {} \
-        virtual void init_This() = 0; \
-        virtual void release_This() = 0; \
-        virtual void release() = 0; \
-    };
-QOR_DECLARE_INIT_RELEASE_COMPANION(ResourcesHandlerReserved)
-QOR_DECLARE_INIT_RELEASE_COMPANION(GenericEngine2DReserved)
-QOR_DECLARE_INIT_RELEASE_COMPANION(GenericEngine3DReserved)
+// The engines' companions carry the init and release levels of their owner, and their own release.
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(ResourcesHandler)
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(GenericEngine2D)
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(GenericEngine3D)
 
 } // namespace qor
 

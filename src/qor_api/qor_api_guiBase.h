@@ -152,8 +152,8 @@
 namespace qor {
 
 // The engines' companions carry no level that a wrapper runs; the skin's carries all five.
-QOR_DECLARE_INIT_RELEASE_COMPANION(GuiEngine2DReserved)
-QOR_DECLARE_INIT_RELEASE_COMPANION(ScreenGuiEngineReserved)
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(GuiEngine2D)
+QOR_DECLARE_PICTURE_INIT_RELEASE_COMPANION(ScreenGuiEngine)
 QOR_DECLARE_COMPANION_BODY(GuiSkinReserved, GuiSkin, IGuiSkin, QOR_COMPANION_WRITE_4)
 QOR_GUI_ENGINE_INTERFACES(QOR_DECLARE_NAMED_INTERFACE)
 

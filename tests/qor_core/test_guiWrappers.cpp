@@ -9,28 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace wrapperTest {
-
-// The item canvas record belongs to the elements module and is not complete here: the fakes hand
-// out one fixed place for it, which the forwarding checks compare by address and never read.
-template <typename T>
-struct FakeResult<const qor::ItemCanvas2D<T>&> {
-    static const qor::ItemCanvas2D<T>& make(const char*)
-    {
-        alignas(64) static unsigned char place[64];
-        return *reinterpret_cast<const qor::ItemCanvas2D<T>*>(place);
-    }
-};
-template <typename T>
-struct FakeResult<qor::ItemCanvas2D<T>&> {
-    static qor::ItemCanvas2D<T>& make(const char*)
-    {
-        return const_cast<qor::ItemCanvas2D<T>&>(FakeResult<const qor::ItemCanvas2D<T>&>::make(nullptr));
-    }
-};
-
-} // namespace wrapperTest
-
 // The recording companions handed out by the fakes, for the levels whose lifecycle is checked.
 #define GUI_FAKE_COMPANION(Name, T) \
     namespace wrapperTest { \
