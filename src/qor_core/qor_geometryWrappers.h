@@ -29,23 +29,7 @@
 
 namespace qor {
 
-// A base that depends on T is not searched from the class body: the using-declaration brings in
-// the m_interfaceObject that initObjectInterface tests.
-#define QOR_DECLARE_GEOMETRY_WRAPPER(Name, Base, OPERATIONS, LEVELS) \
-    template <typename T> \
-    class W##Name : public Base, public virtual I##Name<T> { \
-    public: \
-        using Base::m_interfaceObject; \
-        QOR_WRAPPER_CLASS_BODY_OF(W##Name, Base, Name, qor::I##Name<T>, \
-                                  qor_createObjectFromAssociatedName<qor::I##Name<T> >(), OPERATIONS) \
-        LEVELS(W##Name, Name) \
-    }; \
-    template <typename T> \
-    W##Name<T>::~W##Name() \
-    { \
-    }
-QOR_GEOMETRY_WRAPPERS(QOR_DECLARE_GEOMETRY_WRAPPER)
-#undef QOR_DECLARE_GEOMETRY_WRAPPER
+QOR_GEOMETRY_WRAPPERS(QOR_DECLARE_TEMPLATE_WRAPPER_CREATED_BY_NAME)
 
 } // namespace qor
 

@@ -28,14 +28,7 @@
 
 namespace qor {
 
-#define QOR_DECLARE_PICTURE_WRAPPER(Name, Base, OPERATIONS, LEVELS) \
-    class W##Name : public Base, public virtual I##Name { \
-    public: \
-        QOR_WRAPPER_CLASS_BODY(W##Name, Base, Name, qor_createObjectFromAssociatedName<qor::I##Name>(), OPERATIONS) \
-        LEVELS(W##Name, Name) \
-    };
-QOR_PICTURE_WRAPPERS(QOR_DECLARE_PICTURE_WRAPPER)
-#undef QOR_DECLARE_PICTURE_WRAPPER
+QOR_PICTURE_WRAPPERS(QOR_DECLARE_WRAPPER_CREATED_BY_NAME)
 
 } // namespace qor
 

@@ -81,6 +81,32 @@ public:
 #define QOR_DEFINE_WRAPPER_DESTRUCTOR(Wrapper) \
     Wrapper::~Wrapper() {}
 
+// A wrapper of a module reached only by name, from a row (Name, Base, OPERATIONS, LEVELS) of a
+// wrapper table: W<Name> over Base, creating the class registered under I<Name>'s associated name.
+// Expanded inside namespace qor; the plain form's destructor is defined in one .cpp.
+#define QOR_DECLARE_WRAPPER_CREATED_BY_NAME(Name, Base, OPERATIONS, LEVELS) \
+    class W##Name : public Base, public virtual I##Name { \
+    public: \
+        QOR_WRAPPER_CLASS_BODY(W##Name, Base, Name, qor_createObjectFromAssociatedName<qor::I##Name>(), OPERATIONS) \
+        LEVELS(W##Name, Name) \
+    };
+
+// The same over T, for I<Name><T>. A base that depends on T is not searched from the class body:
+// the using-declaration brings in the m_interfaceObject that initObjectInterface tests.
+#define QOR_DECLARE_TEMPLATE_WRAPPER_CREATED_BY_NAME(Name, Base, OPERATIONS, LEVELS) \
+    template <typename T> \
+    class W##Name : public Base, public virtual I##Name<T> { \
+    public: \
+        using Base::m_interfaceObject; \
+        QOR_WRAPPER_CLASS_BODY_OF(W##Name, Base, Name, qor::I##Name<T>, \
+                                  qor_createObjectFromAssociatedName<qor::I##Name<T> >(), OPERATIONS) \
+        LEVELS(W##Name, Name) \
+    }; \
+    template <typename T> \
+    W##Name<T>::~W##Name() \
+    { \
+    }
+
 // init_This / release_This of the level's companion: the implementation's own level.
 #define QOR_WRAPPER_INIT_RELEASE(Wrapper, Name) \
     void init_This() { m_interface##Name->get##Name##Reserved()->init_This(); } \

@@ -158,4 +158,10 @@
 #define QOR_TEMPLATE_WRAPPER_TREE_NODE_SERIALIZABLE(Wrapper, Name) \
     QOR_WRAPPER_TREE_NODE_SERIALIZABLE_WITH(Wrapper, Name, this->)
 
+// ---- item levels of the GUI (widget, list, tree, menu, property, tab page and expression node items)
+//
+// An item's write level takes the children flag, which it hands on unchanged to the view item and
+// tree-node levels below it: the tree-node level's members, over T.
+#define QOR_TEMPLATE_WRAPPER_ITEM_SERIALIZABLE(Wrapper, Name) QOR_TEMPLATE_WRAPPER_TREE_NODE_SERIALIZABLE(Wrapper, Name)
+
 #endif

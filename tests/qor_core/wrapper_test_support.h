@@ -5,6 +5,7 @@
 #define QOR_TEST_WRAPPER_TEST_SUPPORT_H
 
 #include "qor_coreWrappers.h"
+#include "qor_math.h"
 #include "qor_streamWrappers.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,17 @@ struct FakeResult<R&> {
 template <>
 struct FakeResult<void> {
     static void make(const char*) {}
+};
+// Vectors handed back by value: a value derived from the operation's name.
+template <typename T>
+struct FakeResult<qor::Vector2<T> > {
+    static qor::Vector2<T> make(const char* name)
+    {
+        qor::Vector2<T> value;
+        value.x = static_cast<T>(nameSeed(name) % 100);
+        value.y = 3;
+        return value;
+    }
 };
 
 // One recorded call of a fake operation: Function is the operation's type, so the parameters keep

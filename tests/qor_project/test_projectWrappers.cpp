@@ -11,22 +11,6 @@
 #include <string>
 #include <vector>
 
-namespace wrapperTest {
-
-// Vectors handed back by value: a value derived from the operation's name.
-template <typename T>
-struct FakeResult<qor::Vector2<T> > {
-    static qor::Vector2<T> make(const char* name)
-    {
-        qor::Vector2<T> value;
-        value.x = static_cast<T>(nameSeed(name) % 100);
-        value.y = 3;
-        return value;
-    }
-};
-
-} // namespace wrapperTest
-
 namespace {
 
 // The operations of each interface chain below qor::IObject, base first.
