@@ -4,6 +4,7 @@
 #include "qor_coreMain.h"
 #include "qor_geometryMain.h"
 #include "qor_languageMain.h"
+#include "qor_multiAspect.h"
 #include "qor_project.h"
 #include "qor_scene.h"
 #include "qor_stream.h"
@@ -20,6 +21,7 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
 // table order. The entries of classes that other parts of the module build stay empty until those
 // classes join this list.
 #define QOR_PROJECT_OBJECT_CLASSES(X) \
+    X(ElementAspect, IElementAspect) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
     X(Scene, IScene) \
