@@ -8,6 +8,7 @@
 #include "qor_project.h"
 #include "qor_scene.h"
 #include "qor_stream.h"
+#include "qor_template.h"
 
 namespace qor {
 
@@ -21,6 +22,21 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
 // table order. The entries of classes that other parts of the module build stay empty until those
 // classes join this list.
 #define QOR_PROJECT_OBJECT_CLASSES(X) \
+    X(Template, ITemplate) \
+    X(DynamicTemplate, IDynamicTemplate) \
+    X(ProgrammableTemplate, IProgrammableTemplate) \
+    X(Template2D<float>, ITemplate2D<float>) \
+    X(Template2D<double>, ITemplate2D<double>) \
+    X(DynamicTemplate2D<float>, IDynamicTemplate2D<float>) \
+    X(DynamicTemplate2D<double>, IDynamicTemplate2D<double>) \
+    X(ProgrammableTemplate2D<float>, IProgrammableTemplate2D<float>) \
+    X(ProgrammableTemplate2D<double>, IProgrammableTemplate2D<double>) \
+    X(Template3D<float>, ITemplate3D<float>) \
+    X(Template3D<double>, ITemplate3D<double>) \
+    X(DynamicTemplate3D<float>, IDynamicTemplate3D<float>) \
+    X(DynamicTemplate3D<double>, IDynamicTemplate3D<double>) \
+    X(ProgrammableTemplate3D<float>, IProgrammableTemplate3D<float>) \
+    X(ProgrammableTemplate3D<double>, IProgrammableTemplate3D<double>) \
     X(ElementAspect, IElementAspect) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \

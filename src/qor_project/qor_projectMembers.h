@@ -1,9 +1,11 @@
 // The members that the project classes hold by one counted reference: made on demand, cleared,
-// cloned for a deep copy.
+// cloned for a deep copy, read and written as single objects.
 #ifndef QOR_PROJECT_PROJECT_MEMBERS_H
 #define QOR_PROJECT_PROJECT_MEMBERS_H
 
 #include "qor_api_core.h"
+#include "qor_serializedField.h"
+#include "qor_serializerObjects.h"
 
 namespace qor {
 
@@ -34,6 +36,16 @@ void clearMember(I*& member)
     member = nullptr;
 }
 
+// Holds value in place of the member: the new owner is taken before the old one is dropped, so
+// storing the member's own object again keeps it alive.
+template <class I>
+void setMember(I*& member, I* value)
+{
+    if (value != nullptr) value->addRef();
+    if (member != nullptr) member->release();
+    member = value;
+}
+
 // Drops the holder's reference, leaving the pointer to the caller (who resets or overwrites it).
 template <class I>
 void releaseMember(I* member)
@@ -50,6 +62,28 @@ I* cloneMember(const I* source)
     I* result = dynamic_cast<I*>(copy);
     if (result == nullptr && copy != nullptr) copy->release();
     return result;
+}
+
+// Reads a held object of interface I under key (a forced type for a class that cannot be made).
+template <class I>
+bool_t readMemberObject(IDeserializer* deserializer, const String& key, I*& member, const String& forceType)
+{
+    bool_t found = 0;
+    return readSingleObject(deserializer, key, found, &member, forceType);
+}
+
+// One object key of a level: declared in the header pass (the out-flag set first), written in the
+// element (or binary) pass, a null member as a null reference.
+template <class I>
+bool_t writeMemberObject(ISerializer* serializer, const String& key, I* member, bool_t propertyPass,
+                         bool_t headerPass, bool_t& headerFlag)
+{
+    if (headerPass) {
+        headerFlag = 1;
+        return writeHeaderSingleObject(serializer, key, member, headerFlag);
+    }
+    if (!isElementPass(propertyPass)) return 1;
+    return writeSingleObject(serializer, key, member);
 }
 
 } // namespace qor
