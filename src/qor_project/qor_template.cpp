@@ -177,10 +177,10 @@ bool_t Template::readSerialized_Backwards(IDeserializer* deserializer)
 {
     if (!WResource::readSerialized_Backwards(deserializer)) return 0;
     // Each GUID from a zero start: a missing or empty text leaves it zero.
-    guid_t compatibleClassGUID;
+    guid_t compatibleClassGUID = guid_t();
     if (!readGUIDField(deserializer, compatibleClassGUIDKey(), compatibleClassGUID)) return 0;
     m_compatibleClassGUID = compatibleClassGUID;
-    guid_t compatibleItemClassGUID;
+    guid_t compatibleItemClassGUID = guid_t();
     if (!readGUIDField(deserializer, compatibleItemClassGUIDKey(), compatibleItemClassGUID)) return 0;
     m_compatibleItemClassGUID = compatibleItemClassGUID;
     clearMember(m_content);
