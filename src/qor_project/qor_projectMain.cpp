@@ -3,6 +3,7 @@
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
 #include "qor_geometryMain.h"
+#include "qor_instance.h"
 #include "qor_languageMain.h"
 #include "qor_multiAspect.h"
 #include "qor_project.h"
@@ -37,6 +38,7 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(DynamicTemplate3D<double>, IDynamicTemplate3D<double>) \
     X(ProgrammableTemplate3D<float>, IProgrammableTemplate3D<float>) \
     X(ProgrammableTemplate3D<double>, IProgrammableTemplate3D<double>) \
+    X(AspectVariable, IAspectVariable) \
     X(ElementAspect, IElementAspect) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
