@@ -7,6 +7,7 @@
 
 #include "qor_api_project.h"
 #include "qor_backwardsReserved.h"
+#include "qor_projectMembers.h"
 #include "qor_wrapper.h"
 
 namespace qor {
@@ -20,12 +21,7 @@ public:
     unsigned int getClassVersion() const override;
     QOR_IASPECT_VARIABLE_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
 
-    void init_This();
-    void release_This();
-    void copy_Backwards(const AspectVariable* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                     bool_t& headerFlag);
+    QOR_DECLARE_CLASS_LEVELS(AspectVariable)
 
     // Bound only through refObject on the mutable reference; unbound after a copy or a read.
     NameReference<IVariableDescriptorAbstract> m_descriptor;

@@ -6,6 +6,7 @@
 
 #include "qor_api_project.h"
 #include "qor_backwardsReserved.h"
+#include "qor_projectMembers.h"
 #include "qor_wrapper.h"
 
 namespace qor {
@@ -19,13 +20,8 @@ public:
     unsigned int getClassVersion() const override;
     QOR_IELEMENT_ASPECT_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
 
-    void init_This();
-    void release_This();
     // Copies of the layers keep only the GUIDs: each copy resolves against its own holder.
-    void copy_Backwards(const ElementAspect* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                     bool_t& headerFlag);
+    QOR_DECLARE_CLASS_LEVELS(ElementAspect)
 
     String m_feature;
     String m_state;

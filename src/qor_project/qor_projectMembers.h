@@ -7,6 +7,15 @@
 #include "qor_serializedField.h"
 #include "qor_serializerObjects.h"
 
+// The levels of a project class besides its operations, each running its base level first.
+#define QOR_DECLARE_CLASS_LEVELS(Class) \
+    void init_This(); \
+    void release_This(); \
+    void copy_Backwards(const Class* p_src); \
+    bool_t readSerialized_Backwards(IDeserializer* deserializer); \
+    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                     bool_t& headerFlag);
+
 namespace qor {
 
 // The member, made with create() when missing (create may give null: the creators' own messages

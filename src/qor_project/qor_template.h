@@ -17,15 +17,6 @@
 
 namespace qor {
 
-// The levels every template class has besides its operations.
-#define QOR_DECLARE_TEMPLATE_LEVELS(Class) \
-    void init_This(); \
-    void release_This(); \
-    void copy_Backwards(const Class* p_src); \
-    bool_t readSerialized_Backwards(IDeserializer* deserializer); \
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                     bool_t& headerFlag);
-
 // ---- the parts that the levels of several dimensions share
 
 // The variable descriptors of a dynamic template: a map from each descriptor's name (as it was
@@ -104,7 +95,7 @@ public:
     QOR_DECLARE_OBJECT_CLASS_IDENTITY()
     unsigned int getClassVersion() const override;
     QOR_ITEMPLATE_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
-    QOR_DECLARE_TEMPLATE_LEVELS(Template)
+    QOR_DECLARE_CLASS_LEVELS(Template)
 
     // Descriptive only: no operation consults them.
     guid_t m_compatibleClassGUID;
@@ -118,26 +109,17 @@ private:
     Template& operator=(const Template&) = delete;
 };
 
-// The identity of a template class over T, after its base level Base: copy through the one
-// copy-source rule, clone, clear, names, class GUIDs, the scalar type, the clearing read and the
-// write passes. The GUID walks and the version are the base's.
+// The identity of a template class over T after its base level: the object identity of the core
+// classes (copy through the one copy-source rule, clone, clear, names, class GUIDs, the base's
+// walks, the write passes), the clearing read and the scalar type.
 #define QOR_DECLARE_TEMPLATE_IDENTITY_OVER_T() \
-    void copyUnsafe(const IObject* source) override; \
-    IObject* clone() const override; \
-    void clear() override; \
-    const String& getClassName() const override; \
-    const guid_t& getClassGUID() const override; \
-    bool_t findClassGUID(const guid_t& classGUID) const override; \
-    IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override; \
+    QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
     VariableTypeEnum getClassVariableTypeEnum() const override { return qor_getVariableTypeEnum<T>(nullptr); } \
-    unsigned long getClassVariableTypeSize() const override { return sizeof(T); } \
-    bool_t readSerialized(IDeserializer* deserializer) override; \
-    bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override;
+    unsigned long getClassVariableTypeSize() const override { return sizeof(T); }
 
 #define QOR_DEFINE_TEMPLATE_IDENTITY_OVER_T(Class, Base, Interface, classGUID) \
-    QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(template <typename T>, Class<T>, Base, Interface<T>, classGUID) \
-    QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Class<T>) \
-    QOR_DEFINE_OBJECT_WRITE_FRAME_IN(template <typename T>, Class<T>)
+    QOR_DEFINE_OBJECT_CLASS_IDENTITY_IN(template <typename T>, Class<T>, Base, Interface<T>, classGUID) \
+    QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Class<T>)
 
 // The companion of a template class over T, made by the constructor and released by the
 // destructor after the class's own level.
@@ -206,7 +188,7 @@ public:
     QOR_DECLARE_OBJECT_CLASS_IDENTITY()
     QOR_DEFINE_VARIABLE_DESCRIPTOR_OPERATIONS()
     DynamicTemplateReserved* getDynamicTemplateReserved() const override;
-    QOR_DECLARE_TEMPLATE_LEVELS(DynamicTemplate)
+    QOR_DECLARE_CLASS_LEVELS(DynamicTemplate)
 
     TemplateVariableDescriptors m_variableDescriptors;
     DynamicTemplateReserved* m_dynamicTemplateReserved;
@@ -302,7 +284,7 @@ public:
     QOR_DECLARE_OBJECT_CLASS_IDENTITY()
     QOR_DEFINE_PROGRAM_OPERATIONS()
     ProgrammableTemplateReserved* getProgrammableTemplateReserved() const override;
-    QOR_DECLARE_TEMPLATE_LEVELS(ProgrammableTemplate)
+    QOR_DECLARE_CLASS_LEVELS(ProgrammableTemplate)
 
     TemplateProgram m_program;
     ProgrammableTemplateReserved* m_programmableTemplateReserved;
