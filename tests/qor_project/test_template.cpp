@@ -499,6 +499,25 @@ TEST_F(Templates, ACanvasKeyMissingFromATextFileTakesItsReadDefault)
     source->release();
 }
 
+TEST_F(Templates, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialTemplate)
+{
+    qor::IProgrammableTemplate2D<float>* source = qor_createObject<qor::IProgrammableTemplate2D<float> >();
+    FakeElement* content = element("skin");
+    source->setContent(content);
+    content->release();
+    qor::IVariableDescriptorAbstract* made = descriptor("Text.String", {"nodes[Caption].text"});
+    source->pushBackVariableDescriptor(made);
+    made->release();
+    TestTextProgram* program = new TestTextProgram();
+    source->setProgram(program);
+    program->release();
+    for (const char* format : {"qbf", "raw"}) {
+        SCOPED_TRACE(format);
+        projectTest::readEveryPrefix(source, format);
+    }
+    source->release();
+}
+
 TEST_F(Templates, GUIDWalksReachTheContent)
 {
     qor::ITemplate2D<float>* made = qor_createObject<qor::ITemplate2D<float> >();
