@@ -4,10 +4,13 @@
 #include "qor_coreMain.h"
 #include "qor_element2D.h"
 #include "qor_geometryMain.h"
+#include "qor_instance.h"
 #include "qor_languageMain.h"
+#include "qor_multiAspect.h"
 #include "qor_project.h"
 #include "qor_scene.h"
 #include "qor_stream.h"
+#include "qor_template.h"
 
 namespace qor {
 
@@ -21,9 +24,26 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
 // table order. The entries of classes that other parts of the module build stay empty until those
 // classes join this list.
 #define QOR_PROJECT_OBJECT_CLASSES(X) \
+    X(Template, ITemplate) \
+    X(DynamicTemplate, IDynamicTemplate) \
+    X(ProgrammableTemplate, IProgrammableTemplate) \
+    X(Template2D<float>, ITemplate2D<float>) \
+    X(Template2D<double>, ITemplate2D<double>) \
+    X(DynamicTemplate2D<float>, IDynamicTemplate2D<float>) \
+    X(DynamicTemplate2D<double>, IDynamicTemplate2D<double>) \
+    X(ProgrammableTemplate2D<float>, IProgrammableTemplate2D<float>) \
+    X(ProgrammableTemplate2D<double>, IProgrammableTemplate2D<double>) \
+    X(Template3D<float>, ITemplate3D<float>) \
+    X(Template3D<double>, ITemplate3D<double>) \
+    X(DynamicTemplate3D<float>, IDynamicTemplate3D<float>) \
+    X(DynamicTemplate3D<double>, IDynamicTemplate3D<double>) \
+    X(ProgrammableTemplate3D<float>, IProgrammableTemplate3D<float>) \
+    X(ProgrammableTemplate3D<double>, IProgrammableTemplate3D<double>) \
     X(Element, IElement) \
     X(Element2D<float>, IElement2D<float>) \
     X(Element2D<double>, IElement2D<double>) \
+    X(AspectVariable, IAspectVariable) \
+    X(ElementAspect, IElementAspect) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
     X(Scene, IScene) \

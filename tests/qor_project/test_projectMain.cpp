@@ -16,7 +16,24 @@ struct ProjectClass {
     unsigned int m_entry;
 };
 const ProjectClass g_projectClasses[] = {
+    {"Template", 6},
+    {"DynamicTemplate", 7},
+    {"ProgrammableTemplate", 8},
+    {"Template2D{float}", 9},
+    {"Template2D{double}", 10},
+    {"DynamicTemplate2D{float}", 11},
+    {"DynamicTemplate2D{double}", 12},
+    {"ProgrammableTemplate2D{float}", 13},
+    {"ProgrammableTemplate2D{double}", 14},
+    {"Template3D{float}", 15},
+    {"Template3D{double}", 16},
+    {"DynamicTemplate3D{float}", 17},
+    {"DynamicTemplate3D{double}", 18},
+    {"ProgrammableTemplate3D{float}", 19},
+    {"ProgrammableTemplate3D{double}", 20},
     {"Element", 38},         {"Element2D{float}", 39}, {"Element2D{double}", 40},
+    {"AspectVariable", 43},
+    {"ElementAspect", 49},
     {"Project", 55},         {"SceneLevel", 56},      {"Scene", 57},           {"Scene2D{float}", 58},
     {"Scene2D{double}", 59}, {"Scene3D{float}", 60}, {"Scene3D{double}", 61},
 };
