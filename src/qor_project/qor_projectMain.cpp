@@ -2,6 +2,7 @@
 
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
+#include "qor_element2D.h"
 #include "qor_geometryMain.h"
 #include "qor_instance.h"
 #include "qor_languageMain.h"
@@ -38,6 +39,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(DynamicTemplate3D<double>, IDynamicTemplate3D<double>) \
     X(ProgrammableTemplate3D<float>, IProgrammableTemplate3D<float>) \
     X(ProgrammableTemplate3D<double>, IProgrammableTemplate3D<double>) \
+    X(Element, IElement) \
+    X(Element2D<float>, IElement2D<float>) \
+    X(Element2D<double>, IElement2D<double>) \
     X(AspectVariable, IAspectVariable) \
     X(ElementAspect, IElementAspect) \
     X(Project, IProject) \

@@ -73,16 +73,23 @@ I* cloneMember(const I* source)
     return result;
 }
 
-// Reads a held object of interface I under key (a forced type for a class that cannot be made).
+// Reads a held object of interface I under key into member (a forced class name for data whose
+// class cannot be made, empty for none). An object read replaces the held one.
 template <class I>
 bool_t readMemberObject(IDeserializer* deserializer, const String& key, I*& member, const String& forceType)
 {
     bool_t found = 0;
-    return readSingleObject(deserializer, key, found, &member, forceType);
+    I* read = nullptr;
+    if (!readSingleObject(deserializer, key, found, &read, forceType)) return 0;
+    if (found) {
+        releaseMember(member);
+        member = read;
+    }
+    return 1;
 }
 
-// One object key of a level: declared in the header pass (the out-flag set first), written in the
-// element (or binary) pass, a null member as a null reference.
+// One held-object key of a level: declared in the header pass (the out-flag set first), written in
+// the element (or binary) pass, a null member as a null reference.
 template <class I>
 bool_t writeMemberObject(ISerializer* serializer, const String& key, I* member, bool_t propertyPass,
                          bool_t headerPass, bool_t& headerFlag)

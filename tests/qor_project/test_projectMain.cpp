@@ -31,6 +31,7 @@ const ProjectClass g_projectClasses[] = {
     {"DynamicTemplate3D{double}", 18},
     {"ProgrammableTemplate3D{float}", 19},
     {"ProgrammableTemplate3D{double}", 20},
+    {"Element", 38},         {"Element2D{float}", 39}, {"Element2D{double}", 40},
     {"AspectVariable", 43},
     {"ElementAspect", 49},
     {"Project", 55},         {"SceneLevel", 56},      {"Scene", 57},           {"Scene2D{float}", 58},
