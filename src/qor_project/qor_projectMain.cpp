@@ -44,6 +44,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(Element2D<double>, IElement2D<double>) \
     X(AspectVariable, IAspectVariable) \
     X(ElementAspect, IElementAspect) \
+    X(MultiAspectElement, IMultiAspectElement) \
+    X(MultiAspectElement2D<float>, IMultiAspectElement2D<float>) \
+    X(MultiAspectElement2D<double>, IMultiAspectElement2D<double>) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
     X(Scene, IScene) \

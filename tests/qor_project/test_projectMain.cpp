@@ -34,6 +34,9 @@ const ProjectClass g_projectClasses[] = {
     {"Element", 38},         {"Element2D{float}", 39}, {"Element2D{double}", 40},
     {"AspectVariable", 43},
     {"ElementAspect", 49},
+    {"MultiAspectElement", 50},
+    {"MultiAspectElement2D{float}", 51},
+    {"MultiAspectElement2D{double}", 52},
     {"Project", 55},         {"SceneLevel", 56},      {"Scene", 57},           {"Scene2D{float}", 58},
     {"Scene2D{double}", 59}, {"Scene3D{float}", 60}, {"Scene3D{double}", 61},
 };

@@ -9,7 +9,6 @@
 
 namespace {
 
-using projectTest::FakeElement;
 using projectTest::TestTextProgram;
 using resourceTest::numberedGUID;
 
@@ -21,11 +20,12 @@ protected:
         qor_addObjectAllocator<TestTextProgram>();
     }
 
-    static FakeElement* element(const char* name)
+    // A plain element named name; one owner, the caller.
+    static qor::IElement* element(const char* name)
     {
-        FakeElement* element = new FakeElement();
-        element->setName(qor::String(name));
-        return element;
+        qor::IElement* made = qor_createObject<qor::IElement>();
+        made->setName(qor::String(name));
+        return made;
     }
 
     // A descriptor of float values named name, with the given propagation paths; one owner, the caller.
@@ -142,7 +142,7 @@ TEST_F(Templates, ContentAndProgramTakeTheNewOwnerFirst)
     EXPECT_EQ(nullptr, made->getContent(1));
     EXPECT_EQ(nullptr, made->getProgram(1));
 
-    FakeElement* content = element("skin");
+    qor::IElement* content = element("skin");
     made->setContent(content);
     EXPECT_EQ(1u, content->getRefCount());
     content->release(); // the template's owner is now the last one
@@ -210,7 +210,7 @@ TEST_F(Templates, CopiesCloneContentDescriptorsAndProgram)
     qor::IProgrammableTemplate* source = qor_createObject<qor::IProgrammableTemplate>();
     source->setCompatibleClassGUID(numberedGUID(7));
     source->setCompatibleItemClassGUID(numberedGUID(8));
-    FakeElement* content = element("skin");
+    qor::IElement* content = element("skin");
     source->setContent(content);
     content->release();
     qor::IVariableDescriptorAbstract* text = descriptor("Text.String", {"nodes[Caption].text"});
@@ -313,7 +313,7 @@ TEST_F(Templates, RoundTripInEveryFormat)
     qor::IProgrammableTemplate2D<float>* source = qor_createObject<qor::IProgrammableTemplate2D<float> >();
     source->setName(qor::String("Button"));
     source->setCompatibleClassGUID(numberedGUID(3));
-    FakeElement* content = element("skin");
+    qor::IElement* content = element("skin");
     source->setContent(content);
     content->release();
     for (const char* name : {"Text.String", "Background.Color"}) {
@@ -418,7 +418,7 @@ TEST_F(Templates, ReadDescriptorsKeepTheFirstOfANameAndSkipForeignItems)
     source->pushBackVariableDescriptor(second);
     second->setName(qor::String("A"));
     // An item that is no descriptor, as a foreign file may hold.
-    FakeElement* stranger = element("stranger");
+    qor::IElement* stranger = element("stranger");
     source->getVariableDescriptors()->pushBack(qor::String("C"), stranger, nullptr);
     stranger->release();
 
@@ -502,7 +502,7 @@ TEST_F(Templates, ACanvasKeyMissingFromATextFileTakesItsReadDefault)
 TEST_F(Templates, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialTemplate)
 {
     qor::IProgrammableTemplate2D<float>* source = qor_createObject<qor::IProgrammableTemplate2D<float> >();
-    FakeElement* content = element("skin");
+    qor::IElement* content = element("skin");
     source->setContent(content);
     content->release();
     qor::IVariableDescriptorAbstract* made = descriptor("Text.String", {"nodes[Caption].text"});
@@ -521,7 +521,7 @@ TEST_F(Templates, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialTemplate)
 TEST_F(Templates, GUIDWalksReachTheContent)
 {
     qor::ITemplate2D<float>* made = qor_createObject<qor::ITemplate2D<float> >();
-    FakeElement* content = element("skin");
+    qor::IElement* content = element("skin");
     made->setContent(content);
     const guid_t contentGUID = content->getGUID();
     ASSERT_NE(guid_t(), contentGUID);
