@@ -2,6 +2,7 @@
 
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
+#include "qor_elementAttribute.h"
 #include "qor_geometryMain.h"
 #include "qor_languageMain.h"
 #include "qor_project.h"
@@ -20,6 +21,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
 // table order. The entries of classes that other parts of the module build stay empty until those
 // classes join this list.
 #define QOR_PROJECT_OBJECT_CLASSES(X) \
+    X(GraphicsAttribute, IGraphicsAttribute) \
+    X(AudioAttribute, IAudioAttribute) \
+    X(PhysicsAttribute, IPhysicsAttribute) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
     X(Scene, IScene) \

@@ -16,6 +16,7 @@ struct ProjectClass {
     unsigned int m_entry;
 };
 const ProjectClass g_projectClasses[] = {
+    {"GraphicsAttribute", 21}, {"AudioAttribute", 22}, {"PhysicsAttribute", 23},
     {"Project", 55},         {"SceneLevel", 56},      {"Scene", 57},           {"Scene2D{float}", 58},
     {"Scene2D{double}", 59}, {"Scene3D{float}", 60}, {"Scene3D{double}", 61},
 };
