@@ -400,4 +400,31 @@ bool_t writeFields(const Record& record, ISerializer* serializer, bool_t propert
 } // namespace record_fields
 } // namespace qor
 
+// The table-driven operations of a value record Name whose static fieldRows() returns its table:
+// copy, comparison, reflection, reading (without clearing first) and writing in one or two passes.
+#define QOR_RECORD_FIELD_TABLE_OPERATIONS(Name) \
+    void copy_This(const Name& other) { qor::record_fields::copyFields(*this, other, fieldRows()); } \
+    bool operator==(const Name& other) const { return qor::record_fields::equalFields(*this, other, fieldRows()); } \
+    bool operator!=(const Name& other) const { return !(*this == other); } \
+    qor::VariableReferenceAbstract* getVariableReferenceByPath(const qor::String& path) \
+    { \
+        return qor::field_lookup::lookup(*this, path, fieldRows()); \
+    } \
+    bool_t readSerialized(qor::IDeserializer* deserializer) { return Name::readSerialized_This(deserializer); } \
+    bool_t readSerialized_This(qor::IDeserializer* deserializer) \
+    { \
+        return qor::record_fields::readFields(*this, deserializer, fieldRows()); \
+    } \
+    bool_t writeSerialized(qor::ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) const \
+    { \
+        return qor::runWritePasses(serializer, [&](bool_t propertyPass) { \
+            return Name::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag); \
+        }); \
+    } \
+    bool_t writeSerialized_This(qor::ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                bool_t& headerFlag) const \
+    { \
+        return qor::record_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
+    }
+
 #endif

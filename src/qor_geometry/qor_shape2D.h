@@ -133,31 +133,9 @@ private:
         void init_This() { record_fields::resetFields(*this, fieldRows()); } \
         void release_This() {} \
         void clear() { Name::init_This(); } \
-        void copy_This(const Name& other) { record_fields::copyFields(*this, other, fieldRows()); } \
-        bool operator==(const Name& other) const { return record_fields::equalFields(*this, other, fieldRows()); } \
-        bool operator!=(const Name& other) const { return !(*this == other); } \
         const String& getClassName() const { return qor_getNameAssociatedToType<Name>(nullptr); } \
         unsigned int getClassVersion() const { return 100; } \
-        VariableReferenceAbstract* getVariableReferenceByPath(const String& path) \
-        { \
-            return field_lookup::lookup(*this, path, fieldRows()); \
-        } \
-        bool_t readSerialized(IDeserializer* deserializer) { return Name::readSerialized_This(deserializer); } \
-        bool_t readSerialized_This(IDeserializer* deserializer) \
-        { \
-            return record_fields::readFields(*this, deserializer, fieldRows()); \
-        } \
-        bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
-        { \
-            return runWritePasses(serializer, [&](bool_t propertyPass) { \
-                return Name::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag); \
-            }); \
-        } \
-        bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                    bool_t& headerFlag) \
-        { \
-            return record_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
-        } \
+        QOR_RECORD_FIELD_TABLE_OPERATIONS(Name) \
         \
         uint32_t m_indices[cornerCount]; \
         \
