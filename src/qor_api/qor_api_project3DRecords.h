@@ -93,40 +93,13 @@ private:
 // ---- mesh faces
 
 // A face of a mesh slice: the positions of its corners in the slice's vertices and the polygon it
-// belongs to. The bare "indices" reflects the first corner whatever follows it.
-#define QOR_DECLARE_MESH_FACE_3D(Name, cornerCount) \
-    template <typename T> \
-    class Name { \
-    public: \
-        Name() { Name::init_This(); } \
-        Name(const Name& other) { Name::copy_This(other); } \
-        Name& operator=(const Name& other) \
-        { \
-            Name::copy_This(other); \
-            return *this; \
-        } \
-        \
-        void init_This() { record_fields::resetFields(*this, fieldRows()); } \
-        void release_This() {} \
-        void clear() { Name::init_This(); } \
-        QOR_RECORD_FIELD_TABLE_OPERATIONS(Name) \
-        \
-        uint32_t m_indices[cornerCount]; \
-        uint32_t m_polygonIndex; \
-        \
-    private: \
-        typedef record_fields::FieldRow<Name> Row; \
-        static const Row (&fieldRows())[3] \
-        { \
-            static const Row rows[] = {record_fields::uint32Run<&Name::m_indices>("indices"), \
-                                       record_fields::element<&Name::m_indices>("indices[i]"), \
-                                       record_fields::number<&Name::m_polygonIndex>("polygonIndex")}; \
-            return rows; \
-        } \
-    };
-QOR_DECLARE_MESH_FACE_3D(MeshTriangle3D, 3)
-QOR_DECLARE_MESH_FACE_3D(MeshQuad3D, 4)
-#undef QOR_DECLARE_MESH_FACE_3D
+// belongs to.
+#define QOR_MESH_FACE_3D_MEMBERS(Name) uint32_t m_polygonIndex;
+#define QOR_MESH_FACE_3D_ROWS(Name) , record_fields::number<&Name::m_polygonIndex>("polygonIndex")
+QOR_DECLARE_FACE_RECORD(MeshTriangle3D, 3, QOR_MESH_FACE_3D_MEMBERS, QOR_MESH_FACE_3D_ROWS)
+QOR_DECLARE_FACE_RECORD(MeshQuad3D, 4, QOR_MESH_FACE_3D_MEMBERS, QOR_MESH_FACE_3D_ROWS)
+#undef QOR_MESH_FACE_3D_MEMBERS
+#undef QOR_MESH_FACE_3D_ROWS
 
 } // namespace qor
 

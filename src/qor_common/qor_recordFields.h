@@ -427,4 +427,39 @@ bool_t writeFields(const Record& record, ISerializer* serializer, bool_t propert
         return qor::record_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
     }
 
+// A face record (a class template over the scalar type T of its owner): the positions of its corners
+// in the owner's points, every one 0 when new or cleared. The bare "indices" reflects the first
+// corner whatever follows it, "indices[i]" corner i. MEMBERS(Name) adds public members after the
+// corners and ROWS(Name) their table rows, each after a comma.
+#define QOR_NO_FACE_ROWS(Name)
+#define QOR_DECLARE_FACE_RECORD(Name, cornerCount, MEMBERS, ROWS) \
+    template <typename T> \
+    class Name { \
+    public: \
+        Name() { Name::init_This(); } \
+        Name(const Name& other) { Name::copy_This(other); } \
+        Name& operator=(const Name& other) \
+        { \
+            Name::copy_This(other); \
+            return *this; \
+        } \
+        \
+        void init_This() { qor::record_fields::resetFields(*this, fieldRows()); } \
+        void release_This() {} \
+        void clear() { Name::init_This(); } \
+        QOR_RECORD_FIELD_TABLE_OPERATIONS(Name) \
+        \
+        uint32_t m_indices[cornerCount]; \
+        MEMBERS(Name) \
+        \
+    private: \
+        typedef qor::record_fields::FieldRow<Name> Row; \
+        static const auto& fieldRows() \
+        { \
+            static const Row rows[] = {qor::record_fields::uint32Run<&Name::m_indices>("indices"), \
+                                       qor::record_fields::element<&Name::m_indices>("indices[i]") ROWS(Name)}; \
+            return rows; \
+        } \
+    };
+
 #endif

@@ -118,39 +118,12 @@ private:
 };
 
 // A face of a polygon hull: the positions of its corners in the hull's points.
-#define QOR_DECLARE_POLY_FACE_2D(Name, cornerCount) \
-    template <typename T> \
-    class Name { \
-    public: \
-        Name() { Name::init_This(); } \
-        Name(const Name& other) { Name::copy_This(other); } \
-        Name& operator=(const Name& other) \
-        { \
-            Name::copy_This(other); \
-            return *this; \
-        } \
-        \
-        void init_This() { record_fields::resetFields(*this, fieldRows()); } \
-        void release_This() {} \
-        void clear() { Name::init_This(); } \
-        const String& getClassName() const { return qor_getNameAssociatedToType<Name>(nullptr); } \
-        unsigned int getClassVersion() const { return 100; } \
-        QOR_RECORD_FIELD_TABLE_OPERATIONS(Name) \
-        \
-        uint32_t m_indices[cornerCount]; \
-        \
-    private: \
-        typedef record_fields::FieldRow<Name> Row; \
-        static const Row (&fieldRows())[2] \
-        { \
-            static const Row rows[] = {record_fields::uint32Run<&Name::m_indices>("indices"), \
-                                       record_fields::element<&Name::m_indices>("indices[i]")}; \
-            return rows; \
-        } \
-    };
-QOR_DECLARE_POLY_FACE_2D(PolyTriangle2D, 3)
-QOR_DECLARE_POLY_FACE_2D(PolyQuad2D, 4)
-#undef QOR_DECLARE_POLY_FACE_2D
+#define QOR_POLY_FACE_2D_MEMBERS(Name) \
+    const String& getClassName() const { return qor_getNameAssociatedToType<Name>(nullptr); } \
+    unsigned int getClassVersion() const { return 100; }
+QOR_DECLARE_FACE_RECORD(PolyTriangle2D, 3, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROWS)
+QOR_DECLARE_FACE_RECORD(PolyQuad2D, 4, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROWS)
+#undef QOR_POLY_FACE_2D_MEMBERS
 
 // The fields of each shape: F(field kind, field name, default), in order.
 #define QOR_ROUNDED_RECT_FIELDS(F) F(REAL, width, 0) F(REAL, height, 0) F(FLAG, fillet, 0) F(REAL, filletRadius, 0)
