@@ -7,6 +7,7 @@
 #ifndef QOR_API_PROJECT_COMPANIONS_H
 #define QOR_API_PROJECT_COMPANIONS_H
 
+#include "qor_api_projectElements.h"
 #include "qor_api_projectTypes.h"
 #include "qor_log.h"
 
@@ -18,10 +19,13 @@
     virtual bool_t writeSerialized_Backwards(qor::ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
                                              bool_t& headerFlag, bool_t skipNodes) = 0;
 
-#define QOR_DECLARE_COMPANION_BODY(Reserved, Owner, Interface, WRITE) \
+// A companion with accessors of its owner's data (an operation list, see qor_api_object.h) declares
+// them before the lifecycle levels.
+#define QOR_DECLARE_COMPANION_BODY_WITH(Reserved, Owner, Interface, WRITE, ACCESSORS) \
     class Reserved { \
     public: \
         virtual ~Reserved() {} \
+        ACCESSORS(QOR_DECLARE_PURE_OPERATION) \
         virtual void init_This() = 0; \
         virtual void release_This() = 0; \
         virtual void copy_Backwards(const Interface* source) = 0; \
@@ -40,9 +44,37 @@
         Reserved& operator=(const Reserved&) = delete; \
     };
 
+#define QOR_DECLARE_COMPANION_BODY(Reserved, Owner, Interface, WRITE) \
+    QOR_DECLARE_COMPANION_BODY_WITH(Reserved, Owner, Interface, WRITE, QOR_NO_OPERATION)
+
+// The element's companion: its editor mode, its minimized chain and the temporary flags the engines
+// keep on it.
+#define QOR_ELEMENT_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, hasEditorMode, EditorMode) \
+    X(qor::IListOfObjects*, getMinimizedChain, (), (), const) \
+    X(qor::IListOfObjects*, getMutableMinimizedChain, (bool_t addRef), (addRef), ) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempEnabled, TempEnabled) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempVisible, TempVisible) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempAudible, TempAudible) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, hasTempCollision, TempCollision) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempDynamic, TempDynamic) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, hasTempEditorMode, TempEditorMode)
+
+// The 2D element's companion: the layout results the engines exchange through the element.
+#define QOR_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Matrix3x3<T>, TempMatrix) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, ParentSolvedRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, SolvedRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Vector2<T>, SolvedOrigin) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, ContentRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, BoundingRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, UnfoldedRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, DisplayScaling) \
+    X(qor::IElement2D<T>*, getTempPrevElement2D, (), (), const) \
+    X(void, setTempPrevElement2D, (qor::IElement2D<T>* previous), (previous), )
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
-    X(Element, QOR_COMPANION_WRITE_5) \
     X(InstanceElement, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
     X(ElementAspect, QOR_COMPANION_WRITE_4) \
@@ -70,7 +102,6 @@
     X(Template3D, QOR_COMPANION_WRITE_4) \
     X(DynamicTemplate3D, QOR_COMPANION_WRITE_4) \
     X(ProgrammableTemplate3D, QOR_COMPANION_WRITE_4) \
-    X(Element2D, QOR_COMPANION_WRITE_5) \
     X(Element3D, QOR_COMPANION_WRITE_5) \
     X(ViewItem2D, QOR_COMPANION_WRITE_5) \
     X(ViewItem3D, QOR_COMPANION_WRITE_5) \
@@ -116,6 +147,13 @@ QOR_PROJECT_PLAIN_COMPANIONS(QOR_DECLARE_PLAIN_COMPANION)
     QOR_DECLARE_COMPANION_BODY(Name##Reserved, Name<T>, I##Name<T>, WRITE)
 QOR_PROJECT_TEMPLATE_COMPANIONS(QOR_DECLARE_TEMPLATE_COMPANION)
 #undef QOR_DECLARE_TEMPLATE_COMPANION
+
+// The companions with accessors.
+QOR_DECLARE_COMPANION_BODY_WITH(ElementReserved, Element, IElement, QOR_COMPANION_WRITE_5,
+                                QOR_ELEMENT_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(Element2DReserved, Element2D<T>, IElement2D<T>, QOR_COMPANION_WRITE_5,
+                                QOR_ELEMENT2D_RESERVED_OPERATIONS)
 
 } // namespace qor
 

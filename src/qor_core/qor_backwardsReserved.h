@@ -73,7 +73,10 @@ private:
 };
 
 // The companion of a serialized class: the lifecycle levels and the owner's read and write levels.
-template <class Owner, class Interface, class Abstract = NoReservedInterface>
+// Abstract is the declared companion it implements (see LifecycleReserved). The write level of the
+// tree-node classes (elements, view items) takes one more argument, the flag that writes the
+// record without its child nodes: ExtraWriteArguments is then bool_t.
+template <class Owner, class Interface, class Abstract = NoReservedInterface, class... ExtraWriteArguments>
 class BackwardsReserved : public LifecycleReserved<Owner, Interface, Abstract> {
 public:
     explicit BackwardsReserved(Owner* owner) : LifecycleReserved<Owner, Interface, Abstract>(owner) {}
@@ -83,11 +86,16 @@ public:
         return this->m_object->Owner::readSerialized_Backwards(deserializer);
     }
     virtual bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                             bool_t& headerFlag)
+                                             bool_t& headerFlag, ExtraWriteArguments... extra)
     {
-        return this->m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
+        return this->m_object->Owner::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag,
+                                                                extra...);
     }
 };
+
+// The companion of a tree-node class, with the five-argument write level.
+template <class Owner, class Interface, class Abstract = NoReservedInterface>
+using TreeNodeBackwardsReserved = BackwardsReserved<Owner, Interface, Abstract, bool_t>;
 
 // Declares a companion class over Template (BackwardsReserved or LifecycleReserved) implementing the
 // declared companion Abstract; its own constructor checks the owner and its own copy logs a refused

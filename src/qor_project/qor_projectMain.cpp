@@ -2,6 +2,7 @@
 
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
+#include "qor_element2D.h"
 #include "qor_elementAttribute.h"
 #include "qor_geometryMain.h"
 #include "qor_languageMain.h"
@@ -24,6 +25,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(GraphicsAttribute, IGraphicsAttribute) \
     X(AudioAttribute, IAudioAttribute) \
     X(PhysicsAttribute, IPhysicsAttribute) \
+    X(Element, IElement) \
+    X(Element2D<float>, IElement2D<float>) \
+    X(Element2D<double>, IElement2D<double>) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
     X(Scene, IScene) \

@@ -4,6 +4,8 @@
 #define QOR_PROJECT_PROJECT_MEMBERS_H
 
 #include "qor_api_core.h"
+#include "qor_serializedField.h"
+#include "qor_serializerObjects.h"
 
 namespace qor {
 
@@ -50,6 +52,35 @@ I* cloneMember(const I* source)
     I* result = dynamic_cast<I*>(copy);
     if (result == nullptr && copy != nullptr) copy->release();
     return result;
+}
+
+// Reads a held object of interface I under key into member (a forced class name for data whose
+// class cannot be made, empty for none). An object read replaces the held one.
+template <class I>
+bool_t readMemberObject(IDeserializer* deserializer, const String& key, I*& member, const String& forceType)
+{
+    bool_t found = 0;
+    I* read = nullptr;
+    if (!readSingleObject(deserializer, key, found, &read, forceType)) return 0;
+    if (found) {
+        releaseMember(member);
+        member = read;
+    }
+    return 1;
+}
+
+// One held-object key of a level: declared in the header pass (the out-flag set first), written in
+// the element (or binary) pass, a null member as a null reference.
+template <class I>
+bool_t writeMemberObject(ISerializer* serializer, const String& key, I* member, bool_t propertyPass,
+                         bool_t headerPass, bool_t& headerFlag)
+{
+    if (headerPass) {
+        headerFlag = 1;
+        return writeHeaderSingleObject(serializer, key, member, headerFlag);
+    }
+    if (!isElementPass(propertyPass)) return 1;
+    return writeSingleObject(serializer, key, member);
 }
 
 } // namespace qor

@@ -13,28 +13,6 @@ QOR_SERIALIZED_KEY(embeddedResourcesPackKey, "embeddedResourcesPack")
 QOR_SERIALIZED_KEY(listOfObjectsType, "ListOfObjects")
 QOR_SERIALIZED_KEY(rootName, "root")
 
-// Reads a held object of interface I under key (a forced type for a class that cannot be made).
-template <class I>
-bool_t readMemberObject(IDeserializer* deserializer, const String& key, I*& member, const String& forceType)
-{
-    bool_t found = 0;
-    return readSingleObject(deserializer, key, found, &member, forceType);
-}
-
-// One object key of a level: declared in the header pass (the out-flag set first), written in the
-// element (or binary) pass, a null member as a null reference.
-template <class I>
-bool_t writeMemberObject(ISerializer* serializer, const String& key, I* member, bool_t propertyPass,
-                         bool_t headerPass, bool_t& headerFlag)
-{
-    if (headerPass) {
-        headerFlag = 1;
-        return writeHeaderSingleObject(serializer, key, member, headerFlag);
-    }
-    if (!isElementPass(propertyPass)) return 1;
-    return writeSingleObject(serializer, key, member);
-}
-
 } // namespace
 
 // ---- qor::SceneLevel

@@ -1,6 +1,6 @@
-// A registry with the project module started, and a stand-in for the element class, which another
-// part of the project module builds: a plain counted object answering to the element interface with
-// a name, registered as "Element" and created by entry 38 of the project function table.
+// A registry with the project module started, and a stand-in for the element class: a plain counted
+// object answering to the element interface with a name, for tests that need an element without
+// the element's tree.
 #ifndef QOR_TEST_PROJECT_TEST_SUPPORT_H
 #define QOR_TEST_PROJECT_TEST_SUPPORT_H
 
@@ -73,8 +73,7 @@ public:
     qor::String m_name;
 };
 
-// A current registry with the project module started through its memoised start, and the stand-in
-// element at entry 38 and under "Element".
+// A current registry with the project module started through its memoised start.
 class StartedProject : public objectTest::CurrentRegistry {
 protected:
     void SetUp() override
@@ -82,10 +81,6 @@ protected:
         CurrentRegistry::SetUp();
         m_data->m_moduleEntryPoints[qor::MODULE_PROJECT] = &qor::projectInitialize;
         ASSERT_TRUE(m_data->projectInitialize());
-        qor_addObjectAllocator<FakeElement>();
-        m_data->m_project->m_lock.writeLock();
-        qor::setCoreCreator<qor::IElement, FakeElement>(m_data->m_project);
-        m_data->m_project->m_lock.unlock();
     }
 };
 

@@ -187,6 +187,8 @@ public:
     // The owner pointer is only checked, never used.
     RecordingElementReserved() : qor::ElementReserved(reinterpret_cast<qor::Element*>(this)) {}
 
+    QOR_ELEMENT_RESERVED_OPERATIONS(QOR_TEST_STUB_OPERATION)
+
     void init_This() override { m_calls.push_back("init_This"); }
     void release_This() override { m_calls.push_back("release_This"); }
     void copy_Backwards(const qor::IElement* source) override

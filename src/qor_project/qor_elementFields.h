@@ -1,0 +1,187 @@
+// The key table of an element level. A level lists its keys once, in file order, as a sequence of
+// visits visit(key, field); the writer declares (header pass) or writes them and the reader reads
+// them back, so that the two always agree on keys, kinds and order. A visit that fails ends the
+// sequence (the visits are joined with &&).
+//
+// Field kinds, by the wrapper the level hands over:
+// - Property<T>: a string or uint32 written as a property (an XML attribute) in the property pass;
+// - a plain String, uint32_t or int32_t, and Flag (a bool_t that travels as Boolean): written as
+//   child values in the element pass;
+// - Structure<Record, Named>: a value record written as a structure of Named's registered name;
+// - HeldObject<I>: an object held by one counted reference, null when absent, read with a forced
+//   class name (empty: none);
+// - Array<Record>: a list of value records (a multiple variable of structures).
+// In a binary format every kind is written in the one pass.
+#ifndef QOR_PROJECT_ELEMENT_FIELDS_H
+#define QOR_PROJECT_ELEMENT_FIELDS_H
+
+#include "qor_api_core.h"
+#include "qor_array.h"
+#include "qor_projectMembers.h"
+#include "qor_recordSerialization.h"
+#include "qor_serializedField.h"
+#include "qor_serializerObjects.h"
+
+#include <cstdint>
+
+namespace qor {
+namespace element_fields {
+
+template <class T>
+struct Property {
+    T& m_value;
+};
+
+struct Flag {
+    bool_t& m_value;
+};
+
+template <class Record, class Named = Record>
+struct Structure {
+    Record& m_value;
+};
+
+template <class I>
+struct HeldObject {
+    I*& m_object;
+    const String& m_forceType;
+};
+
+template <class T>
+Property<T> property(T& value)
+{
+    return Property<T>{value};
+}
+
+inline Flag flag(bool_t& value) { return Flag{value}; }
+
+template <class Named = void, class Record>
+auto structure(Record& value)
+{
+    typedef typename std::conditional<std::is_void<Named>::value, Record, Named>::type Name;
+    return Structure<Record, Name>{value};
+}
+
+template <class I>
+HeldObject<I> heldObject(I*& object, const String& forceType = String::getConstEmpty())
+{
+    return HeldObject<I>{object, forceType};
+}
+
+// Declares the keys (header pass) or writes those of the current pass.
+class Writer {
+public:
+    Writer(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
+        : m_serializer(serializer), m_propertyPass(propertyPass), m_headerPass(headerPass), m_headerFlag(headerFlag)
+    {
+    }
+
+    bool_t operator()(const String& key, Property<String> field)
+    {
+        return writeSingleStringField(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    bool_t operator()(const String& key, Property<uint32_t> field)
+    {
+        return writeSingleUInt32Field(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    bool_t operator()(const String& key, const String& value)
+    {
+        return writeContentStringField(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    bool_t operator()(const String& key, const uint32_t& value)
+    {
+        return writeContentUInt32Field(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    bool_t operator()(const String& key, const int32_t& value)
+    {
+        return writeContentInt32Field(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    bool_t operator()(const String& key, Flag field)
+    {
+        return writeContentBooleanField(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    template <class Record, class Named>
+    bool_t operator()(const String& key, Structure<Record, Named> field)
+    {
+        const Named& value = field.m_value;
+        if (m_headerPass) return writeHeaderSingleStructureTypeVariable(m_serializer, key, value, m_headerFlag);
+        if (!isElementPass(m_propertyPass)) return 1;
+        return writeSingleStructureTypeVariable(m_serializer, key, value, 0);
+    }
+    template <class I>
+    bool_t operator()(const String& key, HeldObject<I> field)
+    {
+        return writeMemberObject(m_serializer, key, field.m_object, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    template <class Record>
+    bool_t operator()(const String& key, const Array<Record>& records)
+    {
+        const uint32_t count = static_cast<uint32_t>(records.getSize());
+        if (m_headerPass)
+            return writeHeaderMultipleStructureTypeVariables(m_serializer, key, count, records.getData(),
+                                                             m_headerFlag);
+        if (!isElementPass(m_propertyPass)) return 1;
+        return writeMultipleStructureTypeVariables(m_serializer, key, count, records.getData());
+    }
+
+private:
+    ISerializer* m_serializer;
+    bool_t m_propertyPass;
+    bool_t m_headerPass;
+    bool_t& m_headerFlag;
+};
+
+// Reads the keys; a key the data lacks leaves its field as it was.
+class Reader {
+public:
+    explicit Reader(IDeserializer* deserializer) : m_deserializer(deserializer) {}
+
+    bool_t operator()(const String& key, Property<String> field) { return (*this)(key, field.m_value); }
+    bool_t operator()(const String& key, Property<uint32_t> field) { return (*this)(key, field.m_value); }
+    bool_t operator()(const String& key, String& value)
+    {
+        bool_t found = 0;
+        return m_deserializer->readSingleStringVariable(key, found, value, nullptr);
+    }
+    bool_t operator()(const String& key, uint32_t& value)
+    {
+        bool_t found = 0;
+        return m_deserializer->readSingleUInt32Variable(key, found, value, nullptr);
+    }
+    bool_t operator()(const String& key, int32_t& value)
+    {
+        bool_t found = 0;
+        return m_deserializer->readSingleInt32Variable(key, found, value, nullptr);
+    }
+    bool_t operator()(const String& key, Flag field)
+    {
+        bool_t found = 0;
+        return m_deserializer->readSingleBooleanVariable(key, found, field.m_value, nullptr);
+    }
+    template <class Record, class Named>
+    bool_t operator()(const String& key, Structure<Record, Named> field)
+    {
+        bool_t found = 0;
+        Named& value = field.m_value;
+        return readSingleStructureTypeVariable(m_deserializer, key, found, value);
+    }
+    template <class I>
+    bool_t operator()(const String& key, HeldObject<I> field)
+    {
+        return readMemberObject(m_deserializer, key, field.m_object, field.m_forceType);
+    }
+    template <class Record>
+    bool_t operator()(const String& key, Array<Record>& records)
+    {
+        bool_t found = 0;
+        return readMultipleStructureTypeVariables(m_deserializer, key, found, records);
+    }
+
+private:
+    IDeserializer* m_deserializer;
+};
+
+} // namespace element_fields
+} // namespace qor
+
+#endif
