@@ -3,6 +3,7 @@
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
 #include "qor_element2D.h"
+#include "qor_element3D.h"
 #include "qor_elementAttribute.h"
 #include "qor_geometryMain.h"
 #include "qor_languageMain.h"
@@ -28,6 +29,8 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(Element, IElement) \
     X(Element2D<float>, IElement2D<float>) \
     X(Element2D<double>, IElement2D<double>) \
+    X(Element3D<float>, IElement3D<float>) \
+    X(Element3D<double>, IElement3D<double>) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
     X(Scene, IScene) \

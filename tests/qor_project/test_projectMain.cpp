@@ -18,6 +18,7 @@ struct ProjectClass {
 const ProjectClass g_projectClasses[] = {
     {"GraphicsAttribute", 21}, {"AudioAttribute", 22}, {"PhysicsAttribute", 23},
     {"Element", 38},         {"Element2D{float}", 39}, {"Element2D{double}", 40},
+    {"Element3D{float}", 41}, {"Element3D{double}", 42},
     {"Project", 55},         {"SceneLevel", 56},      {"Scene", 57},           {"Scene2D{float}", 58},
     {"Scene2D{double}", 59}, {"Scene3D{float}", 60}, {"Scene3D{double}", 61},
 };
