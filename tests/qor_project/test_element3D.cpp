@@ -383,3 +383,52 @@ TEST_F(Elements3D, ANullOrAbsentAnimationReadsAsNone)
         read->release();
     }
 }
+
+TEST_F(Elements3D, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialElement)
+{
+    qor::Element3D<float> element;
+    element.setName("cut");
+    addChild<qor::IElement3D<float> >(&element, "bone");
+    qor::IAnimation<float>* animation = qor_createObject<qor::IAnimation<float> >();
+    animation->setDuration(1);
+    element.setAnimation(animation);
+    animation->release();
+    for (const char* format : {"qbf", "raw"}) {
+        SCOPED_TRACE(format);
+        qor::Array<unsigned char> data;
+        ASSERT_TRUE(qor_saveToData(&element, data, format, 0, ""));
+        for (size_t length = 0; length < data.getSize(); ++length) {
+            qor::Array<unsigned char> prefix;
+            for (size_t index = 0; index < length; ++index) prefix.pushBack(data[index]);
+            testing::internal::CaptureStdout();
+            qor::IObject* read = qor_loadFromData(prefix, format, "");
+            testing::internal::GetCapturedStdout();
+            if (read != nullptr) read->release();
+        }
+    }
+}
+
+TEST_F(Elements3D, AWrapperTakesTheMergedAnimationAndWalksItsChildren)
+{
+    qor::Element3D<float> source;
+    FakeAnimation<float>* animation = newAnimation();
+    animation->addAction("wave", 1)->addNode("hand");
+    source.setAnimation(animation);
+    animation->release();
+
+    qor::WElement3D<float> wrapped;
+    wrapped.initObjectInterface();
+    auto* hand = addChild<qor::IElement3D<float> >(&wrapped, "hand");
+    ASSERT_TRUE(wrapped.copyAnimationFromElement3D(&source));
+    ASSERT_NE(nullptr, wrapped.getAnimation());
+    EXPECT_EQ(1.0, wrapped.getAnimation()->getDuration());
+    auto walk = wrapped.getAnimation()->getActions()->findConst(qor::String("wave"));
+    auto* node = dynamic_cast<FakeAnimationNode<float>*>(
+        dynamic_cast<FakeAnimationAction<float>*>(walk->m_second)->getNodes()->getData()[0]);
+    EXPECT_EQ(static_cast<qor::IObject*>(hand), node->m_reference.getObject());
+
+    uint32_t counter = 0;
+    wrapped.calculateTempMatrixIndices(counter);
+    EXPECT_EQ(2u, counter);
+    EXPECT_EQ(1u, hand->getElement3DReserved()->getTempMatrixIndex());
+}
