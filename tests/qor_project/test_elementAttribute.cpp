@@ -48,7 +48,8 @@ TEST_F(ElementAttributes, IdentityOfTheThreeKinds)
         EXPECT_TRUE(entry.m_object->findClassGUID(QOR_OBJECT_CLASS_GUID));
         EXPECT_EQ(entry.m_object, entry.m_object->findInterfaceObjectByClassGUID(entry.m_classGUID));
         for (const auto& other : cases) {
-            if (&other != &entry) EXPECT_FALSE(entry.m_object->findClassGUID(other.m_classGUID));
+            if (&other == &entry) continue;
+            EXPECT_FALSE(entry.m_object->findClassGUID(other.m_classGUID));
         }
         entry.m_object->release();
     }
