@@ -81,9 +81,17 @@
     X(uint32_t, getTempMatrixIndex, (), (), const) \
     X(void, setTempMatrixIndex, (uint32_t index), (index), )
 
+// The instance companions: the container-view item that the instance shows (Item is the view item
+// interface of the instance's dimension), one counted reference.
+#define QOR_INSTANCE_RESERVED_OPERATIONS(X, Item) \
+    X(Item*, getLinkedItem, (bool_t addRef), (addRef), const) \
+    X(void, setLinkedItem, (Item * item), (item), )
+#define QOR_INSTANCE_ELEMENT_RESERVED_OPERATIONS(X) QOR_INSTANCE_RESERVED_OPERATIONS(X, qor::IViewItem)
+#define QOR_INSTANCE_ELEMENT2D_RESERVED_OPERATIONS(X) QOR_INSTANCE_RESERVED_OPERATIONS(X, qor::IViewItem2D<T>)
+#define QOR_INSTANCE_ELEMENT3D_RESERVED_OPERATIONS(X) QOR_INSTANCE_RESERVED_OPERATIONS(X, qor::IViewItem3D<T>)
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
-    X(InstanceElement, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
     X(ElementAspect, QOR_COMPANION_WRITE_4) \
     X(AspectVariable, QOR_COMPANION_WRITE_4) \
@@ -116,8 +124,6 @@
     X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
     X(ContainerViewElement2D, QOR_COMPANION_WRITE_4) \
     X(DockingLayoutElement2D, QOR_COMPANION_WRITE_4) \
-    X(InstanceElement2D, QOR_COMPANION_WRITE_4) \
-    X(InstanceElement3D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
     X(Scene2D, QOR_COMPANION_WRITE_4) \
@@ -161,6 +167,14 @@ QOR_DECLARE_COMPANION_BODY_WITH(ElementReserved, Element, IElement, QOR_COMPANIO
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element2DReserved, Element2D<T>, IElement2D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT2D_RESERVED_OPERATIONS)
+QOR_DECLARE_COMPANION_BODY_WITH(InstanceElementReserved, InstanceElement, IInstanceElement, QOR_COMPANION_WRITE_4,
+                                QOR_INSTANCE_ELEMENT_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement2DReserved, InstanceElement2D<T>, IInstanceElement2D<T>,
+                                QOR_COMPANION_WRITE_4, QOR_INSTANCE_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement3DReserved, InstanceElement3D<T>, IInstanceElement3D<T>,
+                                QOR_COMPANION_WRITE_4, QOR_INSTANCE_ELEMENT3D_RESERVED_OPERATIONS)
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element3DReserved, Element3D<T>, IElement3D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT3D_RESERVED_OPERATIONS)

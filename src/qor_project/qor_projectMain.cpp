@@ -50,6 +50,11 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(Element3D<float>, IElement3D<float>) \
     X(Element3D<double>, IElement3D<double>) \
     X(AspectVariable, IAspectVariable) \
+    X(InstanceElement, IInstanceElement) \
+    X(InstanceElement2D<float>, IInstanceElement2D<float>) \
+    X(InstanceElement2D<double>, IInstanceElement2D<double>) \
+    X(InstanceElement3D<float>, IInstanceElement3D<float>) \
+    X(InstanceElement3D<double>, IInstanceElement3D<double>) \
     X(ElementAspect, IElementAspect) \
     X(MultiAspectElement, IMultiAspectElement) \
     X(MultiAspectElement2D<float>, IMultiAspectElement2D<float>) \
