@@ -440,15 +440,43 @@ typename InstanceParts<Dimension>::ViewItem* InstanceParts<Dimension>::getLinked
 
 namespace {
 
+// A selection string: an absent key leaves it as it is ("Normal" after clearing).
+struct SelectionField {
+    String& m_value;
+};
+
+struct InstanceKeyReader : element_fields::Reader {
+    using element_fields::Reader::Reader;
+    using element_fields::Reader::operator();
+    bool_t operator()(const String& key, SelectionField field)
+    {
+        bool_t found = 0;
+        String read;
+        if (!m_instanceDeserializer->readSingleStringVariable(key, found, read, nullptr)) return 0;
+        if (found) field.m_value = read;
+        return 1;
+    }
+    IDeserializer* m_instanceDeserializer;
+};
+
+struct InstanceKeyWriter : element_fields::Writer {
+    using element_fields::Writer::Writer;
+    using element_fields::Writer::operator();
+    bool_t operator()(const String& key, SelectionField field)
+    {
+        return element_fields::Writer::operator()(key, static_cast<const String&>(field.m_value));
+    }
+};
+
 // The instance keys in file order, after the element base's; the aspect variables travel as a list.
 template <class Parts, class Visit>
 bool_t visitInstanceKeys(Parts& parts, IListOfObjects*& aspectVariables, Visit& visit)
 {
     using namespace element_fields;
     return visit(referenceKey(), structure<ObjectGUIDReference>(parts.m_reference)) &&
-           visit(selectedAspectFeatureKey(), parts.m_selectedAspectFeature) &&
-           visit(selectedAspectStateKey(), parts.m_selectedAspectState) &&
-           visit(selectedAspectActionKey(), parts.m_selectedAspectAction) &&
+           visit(selectedAspectFeatureKey(), SelectionField{parts.m_selectedAspectFeature}) &&
+           visit(selectedAspectStateKey(), SelectionField{parts.m_selectedAspectState}) &&
+           visit(selectedAspectActionKey(), SelectionField{parts.m_selectedAspectAction}) &&
            visit(aspectVariablesKey(), heldObject(aspectVariables, listOfObjectsType()));
 }
 
@@ -458,7 +486,8 @@ template <class Dimension>
 bool_t InstanceParts<Dimension>::read(IDeserializer* deserializer, const char* function)
 {
     IListOfObjects* list = nullptr;
-    element_fields::Reader reader(deserializer);
+    InstanceKeyReader reader(deserializer);
+    reader.m_instanceDeserializer = deserializer;
     const bool_t read = visitInstanceKeys(*this, list, reader);
     if (read && list != nullptr) {
         clearMember(m_aspectVariables);
@@ -493,7 +522,7 @@ bool_t InstanceParts<Dimension>::write(ISerializer* serializer, bool_t propertyP
              entry != m_aspectVariables->endConst(); ++entry)
             list->pushBack(entry->m_second);
     }
-    element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag);
+    InstanceKeyWriter writer(serializer, propertyPass, headerPass, headerFlag);
     const bool_t written = visitInstanceKeys(*this, list, writer);
     releaseMember(list);
     return written;
