@@ -658,30 +658,8 @@ template class InstanceParts<InstanceDimension3D<double> >;
     { \
         return 0; \
     } \
-    QOR_INSTANCE_PREFIX_##Name bool_t QOR_INSTANCE_CLASS_##Name::areAspectVariablesLocked() const \
-    { \
-        return m_instance.m_aspectVariablesLock != 0; \
-    } \
-    QOR_INSTANCE_PREFIX_##Name void QOR_INSTANCE_CLASS_##Name::lockAspectVariables() \
-    { \
-        ++m_instance.m_aspectVariablesLock; \
-    } \
-    QOR_INSTANCE_PREFIX_##Name void QOR_INSTANCE_CLASS_##Name::unlockAspectVariables() \
-    { \
-        if (m_instance.m_aspectVariablesLock > 0) --m_instance.m_aspectVariablesLock; \
-    } \
-    QOR_INSTANCE_PREFIX_##Name bool_t QOR_INSTANCE_CLASS_##Name::isAspectDifferenceLocked() const \
-    { \
-        return m_instance.m_aspectDifferenceLock != 0; \
-    } \
-    QOR_INSTANCE_PREFIX_##Name void QOR_INSTANCE_CLASS_##Name::lockAspectDifference() \
-    { \
-        ++m_instance.m_aspectDifferenceLock; \
-    } \
-    QOR_INSTANCE_PREFIX_##Name void QOR_INSTANCE_CLASS_##Name::unlockAspectDifference() \
-    { \
-        if (m_instance.m_aspectDifferenceLock > 0) --m_instance.m_aspectDifferenceLock; \
-    } \
+    QOR_DEFINE_INSTANCE_LOCK(Name, areAspectVariablesLocked, AspectVariables, m_aspectVariablesLock) \
+    QOR_DEFINE_INSTANCE_LOCK(Name, isAspectDifferenceLocked, AspectDifference, m_aspectDifferenceLock) \
     QOR_DEFINE_INSTANCE_SELECTION(Name, Feature, FEATURE) \
     QOR_DEFINE_INSTANCE_SELECTION(Name, State, STATE) \
     QOR_DEFINE_INSTANCE_SELECTION(Name, Action, ACTION) \
@@ -704,6 +682,15 @@ template class InstanceParts<InstanceDimension3D<double> >;
     QOR_INSTANCE_PREFIX_##Name auto QOR_INSTANCE_CLASS_##Name::Getter() const -> Companion* \
     { \
         return m_##member##Reserved; \
+    }
+
+// A nesting counter: unlocking at 0 leaves 0.
+#define QOR_DEFINE_INSTANCE_LOCK(Name, query, What, counter) \
+    QOR_INSTANCE_PREFIX_##Name bool_t QOR_INSTANCE_CLASS_##Name::query() const { return m_instance.counter != 0; } \
+    QOR_INSTANCE_PREFIX_##Name void QOR_INSTANCE_CLASS_##Name::lock##What() { ++m_instance.counter; } \
+    QOR_INSTANCE_PREFIX_##Name void QOR_INSTANCE_CLASS_##Name::unlock##What() \
+    { \
+        if (m_instance.counter > 0) --m_instance.counter; \
     }
 
 #define QOR_DEFINE_INSTANCE_SELECTION(Name, Part, PART) \
