@@ -246,6 +246,65 @@ TEST_F(InstanceElements, SettersRefuseInOrderAndReleaseTheValue)
     plain->release();
 }
 
+TEST_F(InstanceElements, TypedSettersBuildTheValueClassOfTheirKind)
+{
+    declare(m_template, descriptor<qor::Vector2<long> >("Vector2Int64", {}));
+    declare(m_template, descriptor<qor::Matrix3x3<double> >("Matrix3x3Double", {}));
+    declare(m_template, descriptor<qor::ExtDimensionHeight<float> >("ExtDimensionHeightFloat", {}));
+    declare(m_template, descriptor<qor::ExtRect<long> >("ExtRectInt64", {}));
+    declare(m_template, descriptor<qor::ColorRGBA<double> >("ColorRGBADouble", {}));
+    declare(m_template, descriptor<guid_t>("GUID", {}));
+    declare(m_template, descriptor<qor::String*>("StringByRef", {}));
+    declare(m_template, descriptor<qor::ObjectGUIDReference>("ObjectGUIDReference", {}));
+    Instance2D* instance = qor_createObject<Instance2D>();
+    bind(instance, m_template);
+    qor::String* shared = new qor::String("shared");
+    EXPECT_TRUE(instance->setAspectVariableValueVector2Int64(qor::String("Vector2Int64"), qor::Vector2<long>(1, 2)));
+    EXPECT_TRUE(instance->setAspectVariableValueMatrix3x3Double(qor::String("Matrix3x3Double"), qor::Matrix3x3<double>()));
+    EXPECT_TRUE(instance->setAspectVariableValueExtDimensionHeightFloat(qor::String("ExtDimensionHeightFloat"),
+                                                                        qor::ExtDimensionHeight<float>()));
+    EXPECT_TRUE(instance->setAspectVariableValueExtRectInt64(qor::String("ExtRectInt64"), qor::ExtRect<long>()));
+    EXPECT_TRUE(instance->setAspectVariableValueColorRGBADouble(qor::String("ColorRGBADouble"), qor::ColorRGBA<double>()));
+    EXPECT_TRUE(instance->setAspectVariableValueGUID(qor::String("GUID"), numberedGUID(3)));
+    EXPECT_TRUE(instance->setAspectVariableValueStringByRef(qor::String("StringByRef"), shared));
+    EXPECT_TRUE(instance->setAspectVariableValueObjectGUIDReference(qor::String("ObjectGUIDReference"),
+                                                                    qor::ObjectGUIDReference(nullptr, numberedGUID(4))));
+    // A setter of another kind for the same name is refused.
+    EXPECT_FALSE(instance->setAspectVariableValueVector2Int32(qor::String("Vector2Int64"), qor::Vector2<int>(1, 2)));
+
+    const struct {
+        const char* name;
+        const char* valueClass;
+        int type;
+    } kinds[] = {
+        {"Vector2Int64", "VariableValue{Vector2{int64}}", 15},
+        {"Matrix3x3Double", "VariableValue{Matrix3x3{double}}", 31},
+        {"ExtDimensionHeightFloat", "VariableValue{ExtDimensionHeight{float}}", 42},
+        {"ExtRectInt64", "VariableValue{ExtRect{int64}}", 65},
+        {"ColorRGBADouble", "VariableValue{ColorRGBA{double}}", 73},
+        {"GUID", "VariableValue{guid}", 74},
+        {"StringByRef", "VariableValue{String *}", 76},
+        {"ObjectGUIDReference", "VariableValue{ObjectGUIDReference}", 75},
+    };
+    qor::IHashMapOfObjects<qor::String>* map = instance->getAspectVariables(0);
+    ASSERT_EQ(8u, map->getSize());
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        qor::IAspectVariable* variable =
+            dynamic_cast<qor::IAspectVariable*>(map->findConst(qor::String(kind.name))->m_second);
+        ASSERT_NE(nullptr, variable);
+        EXPECT_STREQ(kind.valueClass, variable->getValue()->getClassName().m_data);
+        EXPECT_EQ(kind.type, static_cast<int>(variable->getValue()->getClassVariableTypeEnum()));
+        EXPECT_STREQ(kind.name, variable->getValue()->getName().m_data);
+    }
+    // The referenced string is shared, not copied; the caller keeps its own owner.
+    qor::IAspectVariable* byRef =
+        dynamic_cast<qor::IAspectVariable*>(map->findConst(qor::String("StringByRef"))->m_second);
+    EXPECT_EQ(shared, dynamic_cast<qor::IVariableValue<qor::String*>*>(byRef->getValue())->getValue());
+    instance->release();
+    shared->release();
+}
+
 TEST_F(InstanceElements, StoresReplaceByNameAndPushAlongEveryPath)
 {
     Instance2D* instance = qor_createObject<Instance2D>();
