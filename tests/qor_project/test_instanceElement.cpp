@@ -700,7 +700,8 @@ TEST_F(InstanceElements, PlainAnd3DInstancesRebindCopiedVariablesByName)
     bind(copy, dynamic);
     unfold<qor::IInstanceElement, qor::IElement>(copy, dynamic);
     EXPECT_EQ(6u, caption(copy)->getIndex());
-    EXPECT_TRUE(caption(copy)->isUnfoldedAspect() || copy->getUnfoldedAspect()->isUnfoldedAspect());
+    // The plain class marks its clone as the 2D one does.
+    EXPECT_TRUE(copy->getUnfoldedAspect()->isUnfoldedAspect());
 
     // A name the template no longer declares is skipped.
     qor::IDynamicTemplate* other = qor_createObject<qor::IDynamicTemplate>();
