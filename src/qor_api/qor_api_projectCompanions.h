@@ -73,9 +73,25 @@
     X(qor::IElement2D<T>*, getTempPrevElement2D, (), (), const) \
     X(void, setTempPrevElement2D, (qor::IElement2D<T>* previous), (previous), )
 
+// The 3D element's companion: the absolute matrix, the bone offset and the skeleton index that the
+// generic 3D engine and the mesh elements keep on the element.
+#define QOR_ELEMENT3D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Matrix4x4<T>, TempMatrix) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Matrix4x4<T>, TempOffsetMatrix) \
+    X(uint32_t, getTempMatrixIndex, (), (), const) \
+    X(void, setTempMatrixIndex, (uint32_t index), (index), )
+
+// The instance companions: the container-view item that the instance shows (Item is the view item
+// interface of the instance's dimension), one counted reference.
+#define QOR_INSTANCE_RESERVED_OPERATIONS(X, Item) \
+    X(Item*, getLinkedItem, (bool_t addRef), (addRef), const) \
+    X(void, setLinkedItem, (Item * item), (item), )
+#define QOR_INSTANCE_ELEMENT_RESERVED_OPERATIONS(X) QOR_INSTANCE_RESERVED_OPERATIONS(X, qor::IViewItem)
+#define QOR_INSTANCE_ELEMENT2D_RESERVED_OPERATIONS(X) QOR_INSTANCE_RESERVED_OPERATIONS(X, qor::IViewItem2D<T>)
+#define QOR_INSTANCE_ELEMENT3D_RESERVED_OPERATIONS(X) QOR_INSTANCE_RESERVED_OPERATIONS(X, qor::IViewItem3D<T>)
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
-    X(InstanceElement, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
     X(ElementAspect, QOR_COMPANION_WRITE_4) \
     X(AspectVariable, QOR_COMPANION_WRITE_4) \
@@ -102,15 +118,12 @@
     X(Template3D, QOR_COMPANION_WRITE_4) \
     X(DynamicTemplate3D, QOR_COMPANION_WRITE_4) \
     X(ProgrammableTemplate3D, QOR_COMPANION_WRITE_4) \
-    X(Element3D, QOR_COMPANION_WRITE_5) \
     X(ViewItem2D, QOR_COMPANION_WRITE_5) \
     X(ViewItem3D, QOR_COMPANION_WRITE_5) \
     X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
     X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
     X(ContainerViewElement2D, QOR_COMPANION_WRITE_4) \
     X(DockingLayoutElement2D, QOR_COMPANION_WRITE_4) \
-    X(InstanceElement2D, QOR_COMPANION_WRITE_4) \
-    X(InstanceElement3D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
     X(Scene2D, QOR_COMPANION_WRITE_4) \
@@ -154,6 +167,17 @@ QOR_DECLARE_COMPANION_BODY_WITH(ElementReserved, Element, IElement, QOR_COMPANIO
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element2DReserved, Element2D<T>, IElement2D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT2D_RESERVED_OPERATIONS)
+QOR_DECLARE_COMPANION_BODY_WITH(InstanceElementReserved, InstanceElement, IInstanceElement, QOR_COMPANION_WRITE_4,
+                                QOR_INSTANCE_ELEMENT_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement2DReserved, InstanceElement2D<T>, IInstanceElement2D<T>,
+                                QOR_COMPANION_WRITE_4, QOR_INSTANCE_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement3DReserved, InstanceElement3D<T>, IInstanceElement3D<T>,
+                                QOR_COMPANION_WRITE_4, QOR_INSTANCE_ELEMENT3D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(Element3DReserved, Element3D<T>, IElement3D<T>, QOR_COMPANION_WRITE_5,
+                                QOR_ELEMENT3D_RESERVED_OPERATIONS)
 
 } // namespace qor
 

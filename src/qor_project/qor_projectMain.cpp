@@ -3,11 +3,16 @@
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
 #include "qor_element2D.h"
+#include "qor_element3D.h"
+#include "qor_elementAttribute.h"
 #include "qor_geometryMain.h"
+#include "qor_instance.h"
 #include "qor_languageMain.h"
+#include "qor_multiAspect.h"
 #include "qor_project.h"
 #include "qor_scene.h"
 #include "qor_stream.h"
+#include "qor_template.h"
 
 namespace qor {
 
@@ -21,9 +26,39 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
 // table order. The entries of classes that other parts of the module build stay empty until those
 // classes join this list.
 #define QOR_PROJECT_OBJECT_CLASSES(X) \
+    X(Template, ITemplate) \
+    X(DynamicTemplate, IDynamicTemplate) \
+    X(ProgrammableTemplate, IProgrammableTemplate) \
+    X(Template2D<float>, ITemplate2D<float>) \
+    X(Template2D<double>, ITemplate2D<double>) \
+    X(DynamicTemplate2D<float>, IDynamicTemplate2D<float>) \
+    X(DynamicTemplate2D<double>, IDynamicTemplate2D<double>) \
+    X(ProgrammableTemplate2D<float>, IProgrammableTemplate2D<float>) \
+    X(ProgrammableTemplate2D<double>, IProgrammableTemplate2D<double>) \
+    X(Template3D<float>, ITemplate3D<float>) \
+    X(Template3D<double>, ITemplate3D<double>) \
+    X(DynamicTemplate3D<float>, IDynamicTemplate3D<float>) \
+    X(DynamicTemplate3D<double>, IDynamicTemplate3D<double>) \
+    X(ProgrammableTemplate3D<float>, IProgrammableTemplate3D<float>) \
+    X(ProgrammableTemplate3D<double>, IProgrammableTemplate3D<double>) \
+    X(GraphicsAttribute, IGraphicsAttribute) \
+    X(AudioAttribute, IAudioAttribute) \
+    X(PhysicsAttribute, IPhysicsAttribute) \
     X(Element, IElement) \
     X(Element2D<float>, IElement2D<float>) \
     X(Element2D<double>, IElement2D<double>) \
+    X(Element3D<float>, IElement3D<float>) \
+    X(Element3D<double>, IElement3D<double>) \
+    X(AspectVariable, IAspectVariable) \
+    X(InstanceElement, IInstanceElement) \
+    X(InstanceElement2D<float>, IInstanceElement2D<float>) \
+    X(InstanceElement2D<double>, IInstanceElement2D<double>) \
+    X(InstanceElement3D<float>, IInstanceElement3D<float>) \
+    X(InstanceElement3D<double>, IInstanceElement3D<double>) \
+    X(ElementAspect, IElementAspect) \
+    X(MultiAspectElement, IMultiAspectElement) \
+    X(MultiAspectElement2D<float>, IMultiAspectElement2D<float>) \
+    X(MultiAspectElement2D<double>, IMultiAspectElement2D<double>) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
     X(Scene, IScene) \

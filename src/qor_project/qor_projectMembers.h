@@ -1,11 +1,20 @@
 // The members that the project classes hold by one counted reference: made on demand, cleared,
-// cloned for a deep copy.
+// cloned for a deep copy, read and written as single objects.
 #ifndef QOR_PROJECT_PROJECT_MEMBERS_H
 #define QOR_PROJECT_PROJECT_MEMBERS_H
 
 #include "qor_api_core.h"
 #include "qor_serializedField.h"
 #include "qor_serializerObjects.h"
+
+// The levels of a project class besides its operations, each running its base level first.
+#define QOR_DECLARE_CLASS_LEVELS(Class) \
+    void init_This(); \
+    void release_This(); \
+    void copy_Backwards(const Class* p_src); \
+    bool_t readSerialized_Backwards(IDeserializer* deserializer); \
+    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                     bool_t& headerFlag);
 
 namespace qor {
 
@@ -34,6 +43,16 @@ void clearMember(I*& member)
     if (member == nullptr) return;
     member->release();
     member = nullptr;
+}
+
+// Holds value in place of the member: the new owner is taken before the old one is dropped, so
+// storing the member's own object again keeps it alive.
+template <class I>
+void setMember(I*& member, I* value)
+{
+    if (value != nullptr) value->addRef();
+    if (member != nullptr) member->release();
+    member = value;
 }
 
 // Drops the holder's reference, leaving the pointer to the caller (who resets or overwrites it).

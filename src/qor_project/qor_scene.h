@@ -8,6 +8,7 @@
 
 #include "qor_api_project.h"
 #include "qor_backwardsReserved.h"
+#include "qor_projectMembers.h"
 #include "qor_serializedField.h"
 #include "qor_serializerObjects.h"
 #include "qor_wrapper.h"
@@ -15,15 +16,6 @@
 namespace qor {
 
 class Scene;
-
-// The levels every class of this file has, besides its operations.
-#define QOR_DECLARE_SCENE_LEVELS(Class) \
-    void init_This(); \
-    void release_This(); \
-    void copy_Backwards(const Class* p_src); \
-    bool_t readSerialized_Backwards(IDeserializer* deserializer); \
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                     bool_t& headerFlag);
 
 class SceneLevel : public WObject, public virtual ISceneLevel {
 public:
@@ -33,7 +25,7 @@ public:
     QOR_DECLARE_OBJECT_CLASS_IDENTITY()
     unsigned int getClassVersion() const override;
     QOR_ISCENE_LEVEL_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
-    QOR_DECLARE_SCENE_LEVELS(SceneLevel)
+    QOR_DECLARE_CLASS_LEVELS(SceneLevel)
 
     String m_name;
     // One reference each, null until made or read.
@@ -65,7 +57,7 @@ public:
     QOR_DECLARE_OBJECT_CLASS_IDENTITY()
     unsigned int getClassVersion() const override;
     QOR_ISCENE_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
-    QOR_DECLARE_SCENE_LEVELS(Scene)
+    QOR_DECLARE_CLASS_LEVELS(Scene)
 
     String m_name;
     // One reference each, null until made or read.

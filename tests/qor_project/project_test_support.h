@@ -99,6 +99,22 @@ T* roundTrip(qor::IObject* object, const char* format)
     return typed;
 }
 
+// Reads every proper prefix of object written in format; each read must fail or give an object
+// (released here), never crash. The read's log lines are dropped.
+inline void readEveryPrefix(qor::IObject* object, const char* format)
+{
+    qor::Array<unsigned char> data;
+    ASSERT_TRUE(qor_saveToData(object, data, format, 0, ""));
+    for (size_t length = 0; length < data.getSize(); ++length) {
+        qor::Array<unsigned char> prefix;
+        prefix.pushBackRange(data.getData(), length);
+        testing::internal::CaptureStdout();
+        qor::IObject* read = qor_loadFromData(prefix, format, "");
+        testing::internal::GetCapturedStdout();
+        if (read != nullptr) read->release();
+    }
+}
+
 } // namespace projectTest
 
 #endif
