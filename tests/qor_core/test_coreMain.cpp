@@ -78,7 +78,7 @@ TEST_F(CoreModule, RegistersTheExistingClassesInOrder)
                                               "ObjectDescriptor", "PluginModule",
                                               "PluginModulesManager", "Program",
                                               "BinaryProgram",    "TextProgram",      "ProgramCompiler",
-                                              "ProgramBinaryParser", "ProgramBinaryWriter", "ProgramTextWriter",
+                                              "ProgramBinaryParser", "ProgramTextParser", "ProgramBinaryWriter", "ProgramTextWriter",
                                               "Executor",         "ASTExecutor",      "RuntimeASTExecutor",
                                               "ProgramExecutor",  "VariableValueAbstract"};
     const std::vector<std::string> tail = {"JsonSerializer", "JsonDeserializer", "RawSerializer", "RawDeserializer",

@@ -13,7 +13,8 @@ const char* const LANGUAGE_INITIALIZE = "bool_t qor::languageInitialize(Applicat
 
 // The classes the language module makes creatable by name, in registration order.
 const std::vector<std::string> g_languageClasses = {"LanguageBinaryProgram", "LanguageTextProgram",
-                                                     "LanguageProgramCompiler", "LanguageProgramExecutor"};
+                                                     "LanguageProgramCompiler", "LanguageProgramExecutor",
+                                                     "LanguageProgramTextParser", "AnsiCParser"};
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
 {
