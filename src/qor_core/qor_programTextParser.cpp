@@ -3,6 +3,7 @@
 #include "qor_lexer.h"
 #include "qor_log.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace qor {
@@ -74,6 +75,7 @@ void ProgramTextParser::init_This()
     m_currentTokenPos = 0;
     m_parsedTranslationUnit = nullptr;
     m_nestingDepth = 0;
+    forgetScan();
 }
 
 void ProgramTextParser::release_This()
@@ -275,12 +277,35 @@ void ProgramTextParser::skipLine(const String* extraTerminator)
     }
 }
 
-size_t ProgramTextParser::scanToTerminator(IProgramTextParser* top, size_t from, const String* extraTerminator) const
+void ProgramTextParser::forgetScan()
 {
+    m_scanFrom = SIZE_MAX;
+    m_scanResult = 0;
+    m_scanExtraTerminator.clear();
+    m_scanHasExtraTerminator = 0;
+}
+
+size_t ProgramTextParser::scanToTerminator(IProgramTextParser* top, size_t from, const String* extraTerminator)
+{
+    const bool_t sameTerminator = (extraTerminator != nullptr) == (m_scanHasExtraTerminator != 0) &&
+                                  (extraTerminator == nullptr || *extraTerminator == m_scanExtraTerminator);
     const size_t count = m_tokens.getSize();
-    for (size_t i = from; i < count; ++i)
-        if (isPunctuator(m_tokens[i]) && top->isLineTerminator(String(m_tokens[i]->m_text), extraTerminator)) return i + 1;
-    return count;
+    size_t result = count;
+    for (size_t i = from; i < count; ++i) {
+        if (sameTerminator && i == m_scanFrom) {
+            result = m_scanResult;
+            break;
+        }
+        if (isPunctuator(m_tokens[i]) && top->isLineTerminator(String(m_tokens[i]->m_text), extraTerminator)) {
+            result = i + 1;
+            break;
+        }
+    }
+    m_scanFrom = from;
+    m_scanResult = result;
+    m_scanHasExtraTerminator = extraTerminator != nullptr;
+    m_scanExtraTerminator = extraTerminator != nullptr ? *extraTerminator : String();
+    return result;
 }
 
 void ProgramTextParser::pushBackError(size_t position, const char* text)
@@ -326,6 +351,7 @@ bool_t ProgramTextParser::readTokens()
         return 0;
     }
     deleteTokens();
+    forgetScan();
     Token token;
     // Comments mean nothing to the rules; kept, they would end their line as unexpected tokens.
     while (m_lexer->readToken(token))

@@ -50,6 +50,12 @@ public:
     List<ParserLogMessage*> m_logMessages;
     // How many parseLine and parseBlock calls are running; bounded by QOR_SYNTAX_TREE_MAX_NESTING.
     unsigned int m_nestingDepth;
+    // The last terminator scan (start, extra terminator, result): the lines that end in an error
+    // one inside another scan the same tokens, and reuse it.
+    size_t m_scanFrom;
+    size_t m_scanResult;
+    String m_scanExtraTerminator;
+    bool_t m_scanHasExtraTerminator;
     ProgramTextParserReserved* m_programTextParserReserved;
 
 private:
@@ -60,7 +66,8 @@ private:
     // cannot be set up.
     bool_t readTokens();
     // One past the first terminator punctuator at or after from, or the token count.
-    size_t scanToTerminator(IProgramTextParser* top, size_t from, const String* extraTerminator) const;
+    size_t scanToTerminator(IProgramTextParser* top, size_t from, const String* extraTerminator);
+    void forgetScan();
     // Reads the group that the grouper opens at the current position into queue.
     void parseGroup(IProgramTextParser* top, const GrouperDescriptor& grouper, QueueReservedASTNode* queue);
     // Records an error message at the token at position (or the last token) in the log.

@@ -7,6 +7,7 @@
 #include "qor_ansiC.h"
 #include "qor_json.h"
 #include "qor_languageMain.h"
+#include "qor_languageWrappers.h"
 
 #include <gtest/gtest.h>
 
