@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -280,4 +282,60 @@ TEST_F(AnsiCParser, NestingIsCappedWithoutExhaustingTheStack)
     testing::internal::CaptureStdout();
     EXPECT_EQ("", ansiCTest::jsonOf(sum.unit()).substr(0, 0));
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find("nested deeper than 512 levels"));
+}
+
+namespace {
+
+// The committed trees: QOR_TEST_DATA under CTest, else beside this source file.
+std::string goldenPath(const std::string& name)
+{
+    const char* folder = std::getenv("QOR_TEST_DATA");
+    const std::string source = __FILE__;
+    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
+    return base + "/qor_language/" + name;
+}
+
+std::string readGolden(const std::string& name)
+{
+    const std::string path = goldenPath(name);
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) return "missing " + path;
+    std::string text;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, read);
+    fclose(file);
+    return text;
+}
+
+} // namespace
+
+TEST_F(AnsiCParser, TreesPrintAsJson)
+{
+    struct Case {
+        const char* text;
+        const char* golden;
+    };
+    const Case cases[] = {
+        {"for (i = 0; i < n; i += 1) { s = s + i; }", "for_statement.json"},
+        {"static int f(int a, char *b) { if (a) return -a; else { return b[2]; } }", "function.json"},
+    };
+    for (const Case& test : cases) {
+        CParser c(test.text);
+        ASSERT_TRUE(c.parse());
+        const std::string json = ansiCTest::jsonOf(c.unit());
+        if (getenv("QOR_WRITE_GOLDEN") != nullptr) {
+            // Rewrites the committed tree (QOR_WRITE_GOLDEN set by hand after a deliberate change).
+            FILE* out = fopen(goldenPath(test.golden).c_str(), "wb");
+            ASSERT_NE(nullptr, out);
+            fwrite(json.data(), 1, json.size(), out);
+            fclose(out);
+        }
+        EXPECT_EQ(readGolden(test.golden), json) << test.text;
+        qor::JsonParser reader;
+        qor::Array<unsigned char>* input = ansiCTest::newInput("{" + json + "}");
+        reader.setInputData(input);
+        input->release();
+        EXPECT_TRUE(reader.parse()) << test.text;
+    }
 }
