@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -65,6 +66,10 @@ TEST(SyntaxTree, KindsNamesAndExpressions)
         test.node->release();
     }
 }
+
+// Assigning a node would drop the children the target holds: nodes are copied, never assigned.
+static_assert(!std::is_copy_assignable<qor::ReturnStatementASTNode>::value, "nodes are not assignable");
+static_assert(!std::is_copy_assignable<qor::ASTNode>::value, "nodes are not assignable");
 
 TEST(SyntaxTree, OwnersAreCountedAndChildrenShared)
 {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,8 @@ TEST_F(AnsiCParser, TypeNameDiagnosticsInOrder)
          "error 0007: error: expected unqualified-id before '5' token\n",
          "(decl <int> [a])"},
         {"int * const const * p;", "error 0001: duplicate type-qualifier 'const'\n", "(decl <int> [p * const *])"},
+        {"signed double a;", "error 0004: type-specifier 'signed' has been specified with 'double'\n",
+         "(decl <double> [a])"},
     };
     for (const Case& test : cases) {
         CParser c(test.text);
@@ -169,6 +172,13 @@ TEST_F(AnsiCParser, DiagnosticsCarryTheSourceLineAndAnUnderline)
     const qor::ASTNode* typeName =
         static_cast<const qor::VariableAndOrFunctionDeclarationASTNode*>(declaration)->m_typeName;
     EXPECT_EQ(message, typeName->m_logMessage);
+
+    // The underline counts bytes: the two bytes of the accented letter give two blanks.
+    CParser accented("/*\xC3\xA9*/ static static int a;");
+    ASSERT_TRUE(accented.parse());
+    ASSERT_EQ(1u, accented.parser.getLogMessages().getSize());
+    EXPECT_EQ("    1 | /*\xC3\xA9*/ static static int a;\n      | " + std::string(14, ' ') + "^~~~~~",
+              accented.parser.getLogMessages().frontConst()->m_suggestion.m_data);
 }
 
 TEST_F(AnsiCParser, ParseAndUnfoldLineReducesALineToOneNode)
@@ -338,4 +348,81 @@ TEST_F(AnsiCParser, TreesPrintAsJson)
         input->release();
         EXPECT_TRUE(reader.parse()) << test.text;
     }
+}
+
+namespace {
+
+// The tokens the C configuration's lexer reads from text, as "K:text" (I K P N S C), with an "!"
+// when it stopped on input it cannot read.
+std::string lexed(const std::string& text)
+{
+    CParser c("");
+    if (!c.parser.initialize()) return "no lexer";
+    qor::ILexer* lexer = c.parser.getLexer(0);
+    qor::Array<unsigned char>* input = ansiCTest::newInput(text);
+    lexer->setInputData(input);
+    input->release();
+    std::string tokens;
+    qor::Token token;
+    testing::internal::CaptureStdout();
+    while (lexer->readToken(token)) {
+        if (!tokens.empty()) tokens += " ";
+        tokens += std::string(1, "IKPNSC"[token.m_type]) + ":" + std::string(token.m_text.m_data, token.m_text.m_length);
+    }
+    testing::internal::GetCapturedStdout();
+    if (lexer->hasStoppedOnInvalidInput()) tokens += " !";
+    return tokens;
+}
+
+} // namespace
+
+TEST_F(AnsiCParser, TheCConfigurationLexes)
+{
+    struct Case {
+        const char* text;
+        const char* tokens;
+    };
+    const Case cases[] = {
+        {"x<<=1", "I:x P:<<= N:1"},
+        {"a+=b", "I:a P:+= I:b"},
+        {"a->*b", "I:a P:->* I:b"},
+        // "." is a punctuator of C: it ends a word and starts no number.
+        {"x1.5 1.5 1.2.3", "I:x1 P:. N:5 N:1.5 N:1.2 P:. N:3"},
+        {"12abc .5", "N:12 I:abc P:. N:5"},
+        {"/**/x", "C:/**/ I:x"},
+        {"/*/x", "C:/*/x"},
+        {"a //", "I:a C://"},
+        {"int\tx", "I:int\tx"},
+        {"\"a\\\"b\" \"open", "S:a\\\"b S:open"},
+        {"if else sizeof struct", "K:if K:else K:sizeof K:struct"},
+        {"a \xFF b", "I:a !"},
+    };
+    for (const Case& test : cases) EXPECT_EQ(test.tokens, lexed(test.text)) << test.text;
+}
+
+TEST_F(AnsiCParser, EveryTokenReadAdvances)
+{
+    CParser c("");
+    ASSERT_TRUE(c.parser.initialize());
+    qor::ILexer* lexer = c.parser.getLexer(0);
+    std::mt19937 random(43);
+    const std::string alphabet = "ab1.;(){}[]+-*/<>=!&|^~\"\\ \n\r\t/*\xC3\xA9\xFF";
+    testing::internal::CaptureStdout();
+    for (int round = 0; round < 200; ++round) {
+        std::string text(random() % 64, ' ');
+        for (char& byte : text) byte = alphabet[random() % alphabet.size()];
+        qor::Array<unsigned char>* input = ansiCTest::newInput(text);
+        lexer->setInputData(input);
+        input->release();
+        qor::Token token;
+        const char* previous = nullptr;
+        size_t tokens = 0;
+        while (lexer->readToken(token) && tokens <= text.size()) {
+            ++tokens;
+            ASSERT_TRUE(previous == nullptr || token.m_cursor.m_position > previous) << text;
+            previous = token.m_cursor.m_position;
+        }
+        EXPECT_LE(tokens, text.size()) << text;
+    }
+    testing::internal::GetCapturedStdout();
 }
