@@ -426,3 +426,21 @@ TEST_F(AnsiCParser, EveryTokenReadAdvances)
     }
     testing::internal::GetCapturedStdout();
 }
+
+TEST_F(AnsiCParser, WithoutALexerToCreateNothingIsInstalled)
+{
+    CParser c("x;");
+    qor::objectAllocator_FUNC lexerCreator = m_data->m_core->m_entries[qor::CORE_POSITION_LEXER];
+    m_data->m_core->m_entries[qor::CORE_POSITION_LEXER] = nullptr;
+    testing::internal::CaptureStdout();
+    const bool_t initialized = c.parser.initialize();
+    const std::string logged = objectTest::loggedLines(testing::internal::GetCapturedStdout());
+    m_data->m_core->m_entries[qor::CORE_POSITION_LEXER] = lexerCreator;
+    EXPECT_FALSE(initialized);
+    EXPECT_NE(std::string::npos,
+              logged.find("virtual bool_t qor::AnsiCParser::initialize(): No lexer can be created. Unable to initialize "
+                          "AnsiC parser"))
+        << logged;
+    EXPECT_TRUE(c.parser.getRules().isEmpty());
+    EXPECT_EQ(nullptr, c.parser.getLexer(0));
+}
