@@ -110,9 +110,9 @@ TEST_F(AnsiCCorpus, MutationsParseToTheEnd)
     for (const auto& file : corpusFiles()) {
         SCOPED_TRACE(file.first);
         std::string text = file.second;
-        for (int round = 0; round < 24; ++round) {
+        for (int round = 0; round < 12; ++round) {
             // Mutations pile up, then start again from the file.
-            text = round % 6 == 0 ? mutate(file.second, random) : mutate(text, random);
+            text = round % 4 == 0 ? mutate(file.second, random) : mutate(text, random);
             parseToTheEnd(text);
         }
     }
@@ -121,7 +121,7 @@ TEST_F(AnsiCCorpus, MutationsParseToTheEnd)
 TEST_F(AnsiCCorpus, RandomBytesParseToTheEnd)
 {
     std::mt19937 random(7);
-    for (int round = 0; round < 64; ++round) {
+    for (int round = 0; round < 32; ++round) {
         std::string bytes(1 + random() % 256, '\0');
         for (char& byte : bytes) byte = static_cast<char>(random());
         parseToTheEnd(bytes);

@@ -444,3 +444,19 @@ TEST_F(AnsiCParser, WithoutALexerToCreateNothingIsInstalled)
     EXPECT_TRUE(c.parser.getRules().isEmpty());
     EXPECT_EQ(nullptr, c.parser.getLexer(0));
 }
+
+TEST_F(AnsiCParser, NewInputWaitsForClear)
+{
+    CParser c("a = 1;");
+    ASSERT_TRUE(c.parse());
+    qor::Array<unsigned char>* input = ansiCTest::newInput("b = 2;");
+    c.parser.setInputData(input);
+    // The tokens of the first input were read once: the new input is not, and the position is at the end.
+    ASSERT_TRUE(c.parse());
+    EXPECT_EQ("", ansiCTest::describeList(c.body()));
+    c.parser.clear();
+    c.parser.setInputData(input);
+    input->release();
+    ASSERT_TRUE(c.parse());
+    EXPECT_EQ("(= b 2);", ansiCTest::describeList(c.body()));
+}
