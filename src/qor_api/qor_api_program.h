@@ -28,8 +28,28 @@ class GrouperDescriptor;
 class BuiltinTypeSpecifier;
 class ParserLogMessage;
 class MethodInfo;
-// Why parseLine stopped; completed by the language module.
-enum ParserExitReasonEnum : int32_t;
+// Why parseLine stopped, with the position it leaves (c: one past the token that decided the exit).
+enum ParserExitReasonEnum : int32_t {
+    // No rule took the token and it is a line terminator; the position is back on it.
+    QOR_PARSER_EXIT_REASON_LINE_TERMINATOR = 0,
+    // A rule gave the token back, or a sequence operator below the minimum precedence; back on it.
+    QOR_PARSER_EXIT_REASON_PRECEDENCE = 1,
+    // The caller's closing text; the position is back on it.
+    QOR_PARSER_EXIT_REASON_GROUP_CLOSED = 2,
+    // No token left.
+    QOR_PARSER_EXIT_REASON_END_OF_TOKENS = 3,
+    // No rule took the token and it is no terminator: the line is skipped through the next terminator.
+    QOR_PARSER_EXIT_REASON_UNEXPECTED_TOKEN = 4,
+    // A rule built a complete statement.
+    QOR_PARSER_EXIT_REASON_STATEMENT_COMPLETE = 5,
+    // A rule reported an error (or the line nested too deep): skipped through the next terminator.
+    QOR_PARSER_EXIT_REASON_SYNTAX_ERROR = 6,
+    // The engine's names of the same values.
+    QOR_PARSER_EXIT_REASON_TOKEN_RETURNED = QOR_PARSER_EXIT_REASON_PRECEDENCE,
+    QOR_PARSER_EXIT_REASON_GROUPER_CLOSED = QOR_PARSER_EXIT_REASON_GROUP_CLOSED,
+    QOR_PARSER_EXIT_REASON_RULE_COMPLETED = QOR_PARSER_EXIT_REASON_STATEMENT_COMPLETE,
+    QOR_PARSER_EXIT_REASON_RULE_ERROR = QOR_PARSER_EXIT_REASON_SYNTAX_ERROR,
+};
 
 class ProgramReserved;
 class BinaryProgramReserved;

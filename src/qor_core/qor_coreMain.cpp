@@ -12,6 +12,7 @@
 #include "qor_parser.h"
 #include "qor_plugins.h"
 #include "qor_programCompilers.h"
+#include "qor_programTextParser.h"
 #include "qor_programs.h"
 #include "qor_qbf.h"
 #include "qor_raw.h"
@@ -70,14 +71,14 @@ const char* const CORE_DEINITIALIZE_SIGNATURE = "void qor::coreDeinitialize()";
     X(PluginModule, IPluginModule) \
     X(PluginModulesManager, IPluginModulesManager)
 
-// Positions 134-145: the language base that the language and shader modules extend. The program
-// text parser (139) needs the lexer and joins once it exists.
+// Positions 134-145: the language base that the language and shader modules extend.
 #define QOR_CORE_PROGRAM_CLASSES(X) \
     X(Program, IProgram) \
     X(BinaryProgram, IBinaryProgram) \
     X(TextProgram, ITextProgram) \
     X(ProgramCompiler, IProgramCompiler) \
     X(ProgramBinaryParser, IProgramBinaryParser) \
+    X(ProgramTextParser, IProgramTextParser) \
     X(ProgramBinaryWriter, IProgramBinaryWriter) \
     X(ProgramTextWriter, IProgramTextWriter) \
     X(Executor, IExecutor) \

@@ -222,6 +222,11 @@ private:
     {
         const size_t runLength = static_cast<size_t>(character - m_tokenStart);
         if (enterComment(runLength)) return CONTINUE;
+        // A run longer than every punctuator and comment word can only end in its longest
+        // punctuator prefix: stop walking it.
+        if (runLength > m_lexer.m_longestPunctuator && runLength > m_lexer.m_inlineCommentWord.getLength() &&
+            runLength > m_lexer.m_beginCommentWord.getLength())
+            return endPunctuatorRun(0, character);
         const bool_t runIsPunctuator = isIn(m_lexer.m_punctuators, m_tokenStart, runLength);
         if (isIn(m_lexer.m_punctuatorCharacters, character, length)) {
             if (runIsPunctuator) remember(character);
@@ -362,6 +367,7 @@ void Lexer::release_This()
     m_keywords.clear();
     m_punctuators.clear();
     m_punctuatorCharacters.clear();
+    m_longestPunctuator = 0;
     m_fillers.clear();
     if (m_inputData != nullptr) m_inputData->release();
     m_inputData = nullptr;
@@ -377,6 +383,7 @@ void Lexer::copy_Backwards(const Lexer* p_src)
     addEntries(m_keywords, p_src->m_keywords);
     addEntries(m_punctuators, p_src->m_punctuators);
     addEntries(m_punctuatorCharacters, p_src->m_punctuatorCharacters);
+    m_longestPunctuator = p_src->m_longestPunctuator;
     addEntries(m_fillers, p_src->m_fillers);
     m_inlineCommentWord = p_src->m_inlineCommentWord;
     m_beginCommentWord = p_src->m_beginCommentWord;
@@ -420,6 +427,7 @@ void Lexer::addPunctuatorCharacters(const String& punctuator, const char* functi
         m_punctuatorCharacters.pushBack(textOf(character, length), 0, nullptr);
         character += length;
     }
+    if (punctuator.getLength() > m_longestPunctuator) m_longestPunctuator = punctuator.getLength();
 }
 
 void Lexer::pushBackPunctuators(const String& words)
@@ -434,6 +442,7 @@ void Lexer::setPunctuators(const StringCodeMap& punctuators)
 {
     addEntries(m_punctuators, punctuators);
     m_punctuatorCharacters.clear();
+    m_longestPunctuator = 0;
     for (auto it = m_punctuators.beginConst(); it != m_punctuators.endConst(); ++it)
         addPunctuatorCharacters(it->m_first, SET_PUNCTUATORS_SIGNATURE);
 }
@@ -442,6 +451,7 @@ void Lexer::clearPunctuators()
 {
     m_punctuators.clear();
     m_punctuatorCharacters.clear();
+    m_longestPunctuator = 0;
 }
 
 const StringCodeMap& Lexer::getFillers() const { return m_fillers; }

@@ -35,6 +35,9 @@ public:
     StringCodeMap m_punctuators;
     // Every character of some punctuator, one character per key; derived from m_punctuators.
     StringCodeMap m_punctuatorCharacters;
+    // Bytes of the longest punctuator: a longer run of punctuator characters cannot be one, so
+    // reading a run stops there instead of walking runs of any length.
+    size_t m_longestPunctuator = 0;
     StringCodeMap m_fillers;
     String m_inlineCommentWord;
     String m_beginCommentWord;

@@ -10,6 +10,7 @@
 #include "qor_lexer.h"
 #include "qor_parser.h"
 #include "qor_programCompilers.h"
+#include "qor_programTextParser.h"
 #include "qor_programs.h"
 #include "qor_wrapperLevels.h"
 #include "qor_writer.h"
@@ -31,15 +32,13 @@
     X(JsonWriter, WTextWriter, QOR_IJSON_WRITER_OPERATIONS, QOR_RESERVED_WRAPPER_COPY) \
     X(XmlWriter, WTextWriter, QOR_IXML_WRITER_OPERATIONS, QOR_RESERVED_WRAPPER_COPY)
 
-// The program text parser's companion belongs to the lexer's side of the language base and is
-// reached through the deferred levels until it exists.
 #define QOR_PROGRAM_WRAPPERS(X) \
     X(Program, WObject, QOR_IPROGRAM_OPERATIONS, QOR_WRAPPER_SERIALIZABLE) \
     X(BinaryProgram, WProgram, QOR_IBINARY_PROGRAM_OPERATIONS, QOR_WRAPPER_SERIALIZABLE) \
     X(TextProgram, WProgram, QOR_ITEXT_PROGRAM_OPERATIONS, QOR_WRAPPER_SERIALIZABLE) \
     X(ProgramCompiler, WObject, QOR_IPROGRAM_COMPILER_OPERATIONS, QOR_WRAPPER_COPY) \
     X(ProgramBinaryParser, WBinaryParser, QOR_IPROGRAM_BINARY_PARSER_OPERATIONS, QOR_WRAPPER_COPY) \
-    X(ProgramTextParser, WTextParser, QOR_IPROGRAM_TEXT_PARSER_OPERATIONS, QOR_DEFERRED_WRAPPER_COPY) \
+    X(ProgramTextParser, WTextParser, QOR_IPROGRAM_TEXT_PARSER_OPERATIONS, QOR_WRAPPER_COPY) \
     X(ProgramBinaryWriter, WBinaryWriter, QOR_IPROGRAM_BINARY_WRITER_OPERATIONS, QOR_WRAPPER_COPY) \
     X(ProgramTextWriter, WTextWriter, QOR_IPROGRAM_TEXT_WRITER_OPERATIONS, QOR_WRAPPER_COPY) \
     X(Executor, WObject, QOR_IEXECUTOR_OPERATIONS, QOR_WRAPPER_COPY) \

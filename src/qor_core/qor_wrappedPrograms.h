@@ -64,6 +64,12 @@ QOR_SERIALIZED_KEY(typedProgramTypeKey, "type")
         Class& operator=(const Class&) = delete; \
     };
 
+// A typed program with its companion, from a row of a module's program list: (class, companion
+// member stem, wrapper base, interface, type enumeration, name map, class GUID).
+#define QOR_DECLARE_WRAPPED_PROGRAM(Class, member, WrapperBase, Interface, TypeEnum, nameMap, classGUID) \
+    QOR_DECLARE_BACKWARDS_RESERVED(Class##Reserved, Class, Interface) \
+    QOR_DECLARE_TYPED_PROGRAM(Class, member, WrapperBase, Interface, TypeEnum)
+
 #define QOR_DEFINE_TYPED_PROGRAM(Class, member, WrapperBase, Interface, TypeEnum, nameMap, classGUID) \
     QOR_DEFINE_WRAPPED_CLASS_LIFETIME(Class, member) \
     QOR_DEFINE_OBJECT_CLASS_IDENTITY(Class, WrapperBase, Interface, classGUID) \

@@ -3,6 +3,7 @@
 #include "qor_coreMain.h"
 #include "qor_languageCompiler.h"
 #include "qor_languageExecutor.h"
+#include "qor_languageParser.h"
 #include "qor_languagePrograms.h"
 
 namespace qor {
@@ -19,7 +20,9 @@ const char* const LANGUAGE_DEINITIALIZE_SIGNATURE = "void qor::languageDeinitial
     X(LanguageBinaryProgram) \
     X(LanguageTextProgram) \
     X(LanguageProgramCompiler) \
-    X(LanguageProgramExecutor)
+    X(LanguageProgramExecutor) \
+    X(LanguageProgramTextParser) \
+    X(AnsiCParser)
 
 } // namespace
 

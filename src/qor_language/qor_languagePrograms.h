@@ -20,11 +20,7 @@ namespace qor {
 bool_t constantMapCallbackLanguageBinaryProgramTypeEnum(String& name, uint8_t& value, bool_t nameToValue);
 bool_t constantMapCallbackLanguageTextProgramTypeEnum(String& name, uint8_t& value, bool_t nameToValue);
 
-#define QOR_DECLARE_LANGUAGE_PROGRAM(Class, member, WrapperBase, Interface, TypeEnum, nameMap, classGUID) \
-    QOR_DECLARE_BACKWARDS_RESERVED(Class##Reserved, Class, Interface) \
-    QOR_DECLARE_TYPED_PROGRAM(Class, member, WrapperBase, Interface, TypeEnum)
-QOR_LANGUAGE_PROGRAM_CLASSES(QOR_DECLARE_LANGUAGE_PROGRAM)
-#undef QOR_DECLARE_LANGUAGE_PROGRAM
+QOR_LANGUAGE_PROGRAM_CLASSES(QOR_DECLARE_WRAPPED_PROGRAM)
 
 } // namespace qor
 

@@ -19,11 +19,7 @@ namespace qor {
 bool_t constantMapCallbackShaderBinaryProgramTypeEnum(String& name, uint8_t& value, bool_t nameToValue);
 bool_t constantMapCallbackShaderTextProgramTypeEnum(String& name, uint8_t& value, bool_t nameToValue);
 
-#define QOR_DECLARE_SHADER_PROGRAM(Class, member, WrapperBase, Interface, TypeEnum, nameMap, classGUID) \
-    QOR_DECLARE_BACKWARDS_RESERVED(Class##Reserved, Class, Interface) \
-    QOR_DECLARE_TYPED_PROGRAM(Class, member, WrapperBase, Interface, TypeEnum)
-QOR_SHADER_PROGRAM_CLASSES(QOR_DECLARE_SHADER_PROGRAM)
-#undef QOR_DECLARE_SHADER_PROGRAM
+QOR_SHADER_PROGRAM_CLASSES(QOR_DECLARE_WRAPPED_PROGRAM)
 
 } // namespace qor
 

@@ -1,4 +1,5 @@
 #include "object_test_support.h"
+#include "qor_test_moduleStart.h"
 #include "qor_api_core.h"
 #include "qor_api_stream.h"
 #include "qor_coreMain.h"
@@ -15,15 +16,9 @@
 
 namespace {
 
-const char* const CORE_INITIALIZE = "bool_t qor::coreInitialize(ApplicationData*): ";
+using moduleStartTest::registeredNames;
 
-std::vector<std::string> registeredNames(qor::ApplicationData* data)
-{
-    std::vector<std::string> names;
-    for (auto it = data->m_objectAllocators.begin(); it != data->m_objectAllocators.end(); ++it)
-        names.push_back(it->m_first.m_data);
-    return names;
-}
+const char* const CORE_INITIALIZE = "bool_t qor::coreInitialize(ApplicationData*): ";
 
 std::string logOf(const std::function<void()>& call)
 {
@@ -78,7 +73,7 @@ TEST_F(CoreModule, RegistersTheExistingClassesInOrder)
                                               "ObjectDescriptor", "PluginModule",
                                               "PluginModulesManager", "Program",
                                               "BinaryProgram",    "TextProgram",      "ProgramCompiler",
-                                              "ProgramBinaryParser", "ProgramBinaryWriter", "ProgramTextWriter",
+                                              "ProgramBinaryParser", "ProgramTextParser", "ProgramBinaryWriter", "ProgramTextWriter",
                                               "Executor",         "ASTExecutor",      "RuntimeASTExecutor",
                                               "ProgramExecutor",  "VariableValueAbstract"};
     const std::vector<std::string> tail = {"JsonSerializer", "JsonDeserializer", "RawSerializer", "RawDeserializer",

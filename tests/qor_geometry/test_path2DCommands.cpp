@@ -1,4 +1,5 @@
 #include "geometry_test_support.h"
+#include "qor_test_moduleStart.h"
 
 #include "qor_api_variableValue.h"
 #include "qor_fileContainer.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using moduleStartTest::registeredNames;
 
 using geometryTest::logOf;
 using geometryTest::StartedGeometry;
@@ -25,14 +28,6 @@ template <typename I>
 I* create()
 {
     return qor_createObjectFromAssociatedName<I>();
-}
-
-std::vector<std::string> registeredNames(qor::ApplicationData* data)
-{
-    std::vector<std::string> names;
-    for (auto it = data->m_objectAllocators.begin(); it != data->m_objectAllocators.end(); ++it)
-        names.push_back(it->m_first.m_data);
-    return names;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "../qor_core/object_test_support.h"
+#include "qor_test_moduleStart.h"
 #include "qor_coreMain.h"
 #include "qor_languageMain.h"
 
@@ -9,26 +10,15 @@
 
 namespace {
 
+using moduleStartTest::deinitializers;
+using moduleStartTest::registeredNames;
+
 const char* const LANGUAGE_INITIALIZE = "bool_t qor::languageInitialize(ApplicationData*): ";
 
 // The classes the language module makes creatable by name, in registration order.
 const std::vector<std::string> g_languageClasses = {"LanguageBinaryProgram", "LanguageTextProgram",
-                                                     "LanguageProgramCompiler", "LanguageProgramExecutor"};
-
-std::vector<std::string> registeredNames(qor::ApplicationData* data)
-{
-    std::vector<std::string> names;
-    for (auto it = data->m_objectAllocators.begin(); it != data->m_objectAllocators.end(); ++it)
-        names.push_back(it->m_first.m_data);
-    return names;
-}
-
-std::vector<qor::deinitialize_FUNC> deinitializers(qor::ApplicationData* data)
-{
-    std::vector<qor::deinitialize_FUNC> functions;
-    for (auto it = data->m_deinitializers.begin(); it != data->m_deinitializers.end(); ++it) functions.push_back(*it);
-    return functions;
-}
+                                                     "LanguageProgramCompiler", "LanguageProgramExecutor",
+                                                     "LanguageProgramTextParser", "AnsiCParser"};
 
 // A fresh current registry with the language module as its memoised language start and no core
 // entry point: the language module installs the core one itself.

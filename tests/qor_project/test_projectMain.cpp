@@ -1,4 +1,5 @@
 #include "project_test_support.h"
+#include "qor_test_moduleStart.h"
 #include "qor_coreMain.h"
 #include "qor_geometryMain.h"
 #include "qor_languageMain.h"
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace {
+
+using moduleStartTest::deinitializers;
+using moduleStartTest::registeredNames;
 
 const char* const PROJECT_INITIALIZE = "bool_t qor::projectInitialize(ApplicationData*): ";
 
@@ -53,21 +57,6 @@ const char* const g_extensions[][2] = {
     {"x3d", "xml"},   {"j3d", "json"},  {"rsc2d", "raw"}, {"qsc2d", "qbf"}, {"xsc2d", "xml"}, {"jsc2d", "json"},
     {"rsc3d", "raw"}, {"qsc3d", "qbf"}, {"xsc3d", "xml"}, {"jsc3d", "json"},
 };
-
-std::vector<std::string> registeredNames(qor::ApplicationData* data)
-{
-    std::vector<std::string> names;
-    for (auto it = data->m_objectAllocators.begin(); it != data->m_objectAllocators.end(); ++it)
-        names.push_back(it->m_first.m_data);
-    return names;
-}
-
-std::vector<qor::deinitialize_FUNC> deinitializers(qor::ApplicationData* data)
-{
-    std::vector<qor::deinitialize_FUNC> functions;
-    for (auto it = data->m_deinitializers.begin(); it != data->m_deinitializers.end(); ++it) functions.push_back(*it);
-    return functions;
-}
 
 std::string formatOf(qor::ApplicationData* data, const char* extension)
 {

@@ -1,4 +1,5 @@
 #include "../qor_core/object_test_support.h"
+#include "qor_test_moduleStart.h"
 #include "qor_coreMain.h"
 #include "qor_fileContainer.h"
 #include "qor_shaderCompiler.h"
@@ -13,16 +14,10 @@
 
 namespace {
 
+using moduleStartTest::registeredNames;
+
 const std::vector<std::string> g_shaderClasses = {"ShaderBinaryProgram", "ShaderTextProgram",
                                                   "ShaderProgramCompiler"};
-
-std::vector<std::string> registeredNames(qor::ApplicationData* data)
-{
-    std::vector<std::string> names;
-    for (auto it = data->m_objectAllocators.begin(); it != data->m_objectAllocators.end(); ++it)
-        names.push_back(it->m_first.m_data);
-    return names;
-}
 
 // A fresh current registry with the shader module as its memoised shader start.
 class ShaderModule : public objectTest::CurrentRegistry {
