@@ -22,8 +22,7 @@ void expectPathTo(Record& record, const char* path, T* field)
     qor::VariableReferenceAbstract* reference = record.getVariableReferenceByPath(path);
     ASSERT_NE(nullptr, reference);
     auto* typed = dynamic_cast<qor::VariableReference<T>*>(reference);
-    EXPECT_NE(nullptr, typed);
-    if (typed != nullptr) EXPECT_EQ(field, typed->m_variable);
+    EXPECT_EQ(field, typed != nullptr ? typed->m_variable : nullptr);
     reference->release();
 }
 
