@@ -3,6 +3,7 @@
 #include "qor_projectWrappers.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -431,4 +432,33 @@ TEST_F(Elements3D, AWrapperTakesTheMergedAnimationAndWalksItsChildren)
     wrapped.calculateTempMatrixIndices(counter);
     EXPECT_EQ(2u, counter);
     EXPECT_EQ(1u, hand->getElement3DReserved()->getTempMatrixIndex());
+}
+
+TEST_F(Elements3D, TheHeaderPassDeclaresTheThreeKeysAfterTheElementLevel)
+{
+    qor::Element3D<float> element;
+    FakeAnimation<float>* animation = newAnimation();
+    element.setAnimation(animation);
+    animation->release();
+    objectTest::RecordingSerializer recorder(1);
+    bool_t headerFlag = 0;
+    ASSERT_TRUE(element.writeSerialized_Backwards(&recorder, 0, 1, headerFlag, 0));
+    EXPECT_TRUE(headerFlag);
+    // The declarations outside the structures, in order: this level's are the last five.
+    std::vector<std::string> topLevel;
+    int depth = 0;
+    for (const std::string& call : recorder.m_calls) {
+        if (call == "header end structure") {
+            --depth;
+            continue;
+        }
+        if (depth == 0) topLevel.push_back(call);
+        if (call.compare(0, 17, "header structure ") == 0) ++depth;
+    }
+    ASSERT_GE(topLevel.size(), 5u);
+    const std::vector<std::string> ownLevel(topLevel.end() - 5, topLevel.end());
+    EXPECT_EQ((std::vector<std::string>{"header structure Transform3D{float}", "header variable transform 254",
+                                        "header boolean parentTransform flag", "header structure Animation{float}",
+                                        "header variable animation 255"}),
+              ownLevel);
 }
