@@ -99,6 +99,33 @@ T* roundTrip(qor::IObject* object, const char* format)
     return typed;
 }
 
+// Reads every proper prefix of object's file in each binary format, quietly; check(read) looks at
+// each object that such a prefix still gives (released afterwards). A prefix must never crash.
+template <class Check>
+void readEveryPrefix(qor::IObject* object, Check check)
+{
+    for (const char* format : {"qbf", "raw"}) {
+        SCOPED_TRACE(format);
+        qor::Array<unsigned char> data;
+        ASSERT_TRUE(qor_saveToData(object, data, format, 0, ""));
+        for (size_t length = 0; length < data.getSize(); ++length) {
+            qor::Array<unsigned char> prefix;
+            for (size_t index = 0; index < length; ++index) prefix.pushBack(data[index]);
+            testing::internal::CaptureStdout();
+            qor::IObject* read = qor_loadFromData(prefix, format, "");
+            testing::internal::GetCapturedStdout();
+            if (read == nullptr) continue;
+            check(read);
+            read->release();
+        }
+    }
+}
+
+inline void readEveryPrefix(qor::IObject* object)
+{
+    readEveryPrefix(object, [](qor::IObject*) {});
+}
+
 } // namespace projectTest
 
 #endif
