@@ -99,10 +99,12 @@ T* roundTrip(qor::IObject* object, const char* format)
     return typed;
 }
 
-// Reads every proper prefix of object written in format; each read must fail or give an object
-// (released here), never crash. The read's log lines are dropped.
-inline void readEveryPrefix(qor::IObject* object, const char* format)
+// Reads every proper prefix of object written in format, quietly; check(read) looks at each object
+// that such a prefix still gives (released afterwards). A prefix must never crash.
+template <class Check>
+void readEveryPrefixIn(qor::IObject* object, const char* format, Check check)
 {
+    SCOPED_TRACE(format);
     qor::Array<unsigned char> data;
     ASSERT_TRUE(qor_saveToData(object, data, format, 0, ""));
     for (size_t length = 0; length < data.getSize(); ++length) {
@@ -111,8 +113,27 @@ inline void readEveryPrefix(qor::IObject* object, const char* format)
         testing::internal::CaptureStdout();
         qor::IObject* read = qor_loadFromData(prefix, format, "");
         testing::internal::GetCapturedStdout();
-        if (read != nullptr) read->release();
+        if (read == nullptr) continue;
+        check(read);
+        read->release();
     }
+}
+
+inline void readEveryPrefix(qor::IObject* object, const char* format)
+{
+    readEveryPrefixIn(object, format, [](qor::IObject*) {});
+}
+
+// The same in each binary format.
+template <class Check>
+void readEveryPrefix(qor::IObject* object, Check check)
+{
+    for (const char* format : {"qbf", "raw"}) readEveryPrefixIn(object, format, check);
+}
+
+inline void readEveryPrefix(qor::IObject* object)
+{
+    readEveryPrefix(object, [](qor::IObject*) {});
 }
 
 } // namespace projectTest
