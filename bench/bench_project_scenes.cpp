@@ -87,6 +87,10 @@ void BM_UnfoldedSceneRefill(benchmark::State& state)
     startProject();
     qor::Scene2D<float> scene;
     qor::IElement* element = scene.getMutableRoot(0);
+    if (element == nullptr) {
+        state.SkipWithError("no element class is registered");
+        return;
+    }
     qor::ISceneReserved* reserved = scene.getSceneReserved();
     for (auto _ : state) {
         reserved->clearUnfoldedScene();

@@ -1,7 +1,8 @@
 // Value records that name another object or resource: by name (qor::ObjectNameReference), by GUID
 // (qor::ObjectGUIDReference), by GUID and input index (qor::ObjectInputGUIDReference), by GUID with
 // a rank (qor::RankGUIDPair) or a content digest (qor::GUIDDigestPair), and by GUID with a sub-data
-// index (qor::ResourceID, qor::NamedResourceID).
+// index (qor::ResourceID, qor::NamedResourceID). The name and GUID references keep their held object
+// in qor::HeldObjectReference.
 //
 // They are no framework objects (no class GUID, no reference count) and are embedded by value. The
 // three references may hold the object their name or GUID stands for, with one counted reference on
@@ -16,6 +17,7 @@
 #include "qor_serializedField.h"
 #include "qor_serializer.h"
 #include "qor_string.h"
+#include "qor_valueRecord.h"
 #include "qor_variableReference.h"
 
 #include <cstdint>
@@ -48,47 +50,14 @@ inline bool_t constantMapCallbackUInt32(String& name, uint32_t& value, bool_t na
     return map.convert(name, value, nameToValue);
 }
 
-// ---- qor::ObjectNameReference
+// ---- the held object of the name and GUID references
 
-struct ObjectNameReference {
-    ObjectNameReference() : m_object(nullptr), m_dirty(1) { init_This(); }
-    ObjectNameReference(const ObjectNameReference& source) : ObjectNameReference() { copy_This(source); }
-    ObjectNameReference& operator=(const ObjectNameReference& source)
-    {
-        copy_This(source);
-        return *this;
-    }
-    virtual ~ObjectNameReference() { release_This(); }
+// One counted reference on the object that the holder bound, and the dirty flag that tells the
+// holder to resolve the reference again. Neither is serialized, and a copy starts unbound and dirty.
+struct HeldObjectReference : public ValueRecord {
+    QOR_VALUE_RECORD_FRAME(HeldObjectReference, ValueRecord)
 
-    virtual void clear()
-    {
-        release_This();
-        init_This();
-    }
-    virtual bool_t readSerialized(IDeserializer* deserializer)
-    {
-        clear();
-        return readSerialized_This(deserializer);
-    }
-    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-    {
-        return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
-        });
-    }
-    // Binds object (a new counted reference) in place of the held one. With an object, an empty
-    // name keeps the stored name; without one, the name replaces it, empty included.
-    virtual void refObject(IObject* object, const String& name)
-    {
-        // The new reference first: binding the held object again keeps it alive.
-        if (object != nullptr) object->addRef();
-        if (m_object != nullptr) m_object->release();
-        m_object = object;
-        if ((object == nullptr || name.m_size > 1) && &name != &m_name) m_name = name;
-        m_dirty = 1;
-    }
     virtual IObject* getObject() const { return m_object; }
-    virtual const String& getName() const { return m_name; }
     virtual void setDirty(bool_t dirty) { m_dirty = dirty; }
     virtual bool_t isDirty() const { return m_dirty; }
 
@@ -101,8 +70,42 @@ struct ObjectNameReference {
     {
         if (m_object != nullptr) m_object->release();
         m_object = nullptr;
-        m_name.clear();
     }
+    void copy_This(const HeldObjectReference&) {}
+    bool_t readSerialized_This(IDeserializer*) { return 1; }
+    bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return 1; }
+
+    IObject* m_object = nullptr;
+    bool_t m_dirty = 1;
+
+protected:
+    // Holds object (a new counted reference) in place of the held one, and marks the reference dirty.
+    void holdObject(IObject* object)
+    {
+        // The new reference first: binding the held object again keeps it alive.
+        if (object != nullptr) object->addRef();
+        if (m_object != nullptr) m_object->release();
+        m_object = object;
+        m_dirty = 1;
+    }
+};
+
+// ---- qor::ObjectNameReference
+
+struct ObjectNameReference : public HeldObjectReference {
+    QOR_VALUE_RECORD_FRAME(ObjectNameReference, HeldObjectReference)
+
+    // Binds object (a new counted reference) in place of the held one. With an object, an empty
+    // name keeps the stored name; without one, the name replaces it, empty included.
+    virtual void refObject(IObject* object, const String& name)
+    {
+        if ((object == nullptr || name.m_size > 1) && &name != &m_name) m_name = name;
+        holdObject(object);
+    }
+    virtual const String& getName() const { return m_name; }
+
+    void init_This() {}
+    void release_This() { m_name.clear(); }
     // The copy is unbound and dirty, with the source's name; the source is not changed.
     void copy_This(const ObjectNameReference& source)
     {
@@ -120,51 +123,22 @@ struct ObjectNameReference {
                                       headerFlag);
     }
 
-    IObject* m_object;
     String m_name;
-    bool_t m_dirty;
 };
 
 // ---- qor::ObjectGUIDReference
 
-struct ObjectGUIDReference {
-    ObjectGUIDReference() : m_object(nullptr), m_guid(), m_dirty(1) { init_This(); }
+struct ObjectGUIDReference : public HeldObjectReference {
+    QOR_VALUE_RECORD_FRAME(ObjectGUIDReference, HeldObjectReference)
     ObjectGUIDReference(IObject* object, const guid_t& guid) : ObjectGUIDReference() { refObject(object, guid); }
-    ObjectGUIDReference(const ObjectGUIDReference& source) : ObjectGUIDReference() { copy_This(source); }
-    ObjectGUIDReference& operator=(const ObjectGUIDReference& source)
-    {
-        copy_This(source);
-        return *this;
-    }
-    virtual ~ObjectGUIDReference() { release_This(); }
 
-    virtual void clear()
-    {
-        release_This();
-        init_This();
-    }
-    virtual bool_t readSerialized(IDeserializer* deserializer)
-    {
-        clear();
-        return readSerialized_This(deserializer);
-    }
-    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-    {
-        return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
-        });
-    }
     // Binds object in place of the held one. With an object, a zero GUID keeps the stored GUID;
     // without one, the GUID replaces it, zero included.
     virtual void refObject(IObject* object, const guid_t& guid)
     {
-        if (object != nullptr) object->addRef();
-        if (m_object != nullptr) m_object->release();
-        m_object = object;
         if (object == nullptr || !isNullGUID(guid)) m_guid = guid;
-        m_dirty = 1;
+        holdObject(object);
     }
-    virtual IObject* getObject() const { return m_object; }
     virtual const guid_t& getGUID() const { return m_guid; }
     // The held object is kept: the holder finds out from the dirty flag that it must look again.
     virtual void setGUID(const guid_t& guid)
@@ -172,20 +146,9 @@ struct ObjectGUIDReference {
         m_guid = guid;
         m_dirty = 1;
     }
-    virtual void setDirty(bool_t dirty) { m_dirty = dirty; }
-    virtual bool_t isDirty() const { return m_dirty; }
 
-    void init_This()
-    {
-        m_object = nullptr;
-        m_dirty = 1;
-    }
-    void release_This()
-    {
-        if (m_object != nullptr) m_object->release();
-        m_object = nullptr;
-        m_guid = guid_t();
-    }
+    void init_This() {}
+    void release_This() { m_guid = guid_t(); }
     void copy_This(const ObjectGUIDReference& source)
     {
         refObject(nullptr, source.m_guid);
@@ -200,49 +163,20 @@ struct ObjectGUIDReference {
         return writeGUIDField(serializer, objectReferenceKeys::guidRef(), m_guid, propertyPass, headerPass, headerFlag);
     }
 
-    IObject* m_object;
-    guid_t m_guid;
-    bool_t m_dirty;
+    guid_t m_guid{};
 };
 
 // ---- qor::ObjectInputGUIDReference
 
 // A GUID reference that carries an input index, whose meaning belongs to the holder.
 struct ObjectInputGUIDReference : public ObjectGUIDReference {
-    ObjectInputGUIDReference() : m_inputIndex(0) { init_This(); }
+    QOR_VALUE_RECORD_FRAME(ObjectInputGUIDReference, ObjectGUIDReference)
     ObjectInputGUIDReference(IObject* object, const guid_t& guid, uint32_t inputIndex) : ObjectInputGUIDReference()
     {
         refObject(object, guid);
         m_inputIndex = inputIndex;
     }
-    ObjectInputGUIDReference(const ObjectInputGUIDReference& source) : ObjectInputGUIDReference()
-    {
-        copy_Backwards(source);
-    }
-    ObjectInputGUIDReference& operator=(const ObjectInputGUIDReference& source)
-    {
-        copy_Backwards(source);
-        return *this;
-    }
-    ~ObjectInputGUIDReference() override { release_This(); }
 
-    void clear() override
-    {
-        release_This();
-        ObjectGUIDReference::clear();
-        init_This();
-    }
-    bool_t readSerialized(IDeserializer* deserializer) override
-    {
-        clear();
-        return readSerialized_Backwards(deserializer);
-    }
-    bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override
-    {
-        return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-        });
-    }
     virtual void refObjectInputIndex(IObject* object, const guid_t& guid, uint32_t inputIndex)
     {
         refObject(object, guid);
@@ -252,60 +186,29 @@ struct ObjectInputGUIDReference : public ObjectGUIDReference {
 
     void init_This() { m_inputIndex = 0; }
     void release_This() {}
-    void copy_Backwards(const ObjectInputGUIDReference& source)
+    void copy_This(const ObjectInputGUIDReference& source) { m_inputIndex = source.m_inputIndex; }
+    bool_t readSerialized_This(IDeserializer* deserializer)
     {
-        ObjectGUIDReference::copy_This(source);
-        m_inputIndex = source.m_inputIndex;
-    }
-    bool_t readSerialized_Backwards(IDeserializer* deserializer)
-    {
-        if (!ObjectGUIDReference::readSerialized_This(deserializer)) return 0;
         bool_t found = 0;
         return deserializer->readSingleUInt32Variable(objectReferenceKeys::inputIndex(), found, m_inputIndex, nullptr);
     }
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                     bool_t& headerFlag)
+    bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
     {
-        if (!ObjectGUIDReference::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0;
         return writeSingleUInt32Field(serializer, objectReferenceKeys::inputIndex(), m_inputIndex, propertyPass,
                                       headerPass, headerFlag);
     }
 
-    uint32_t m_inputIndex;
+    uint32_t m_inputIndex = 0;
 };
 
 // ---- qor::RankGUIDPair
 
-struct RankGUIDPair {
-    RankGUIDPair() : m_rank(0), m_guid() { init_This(); }
+struct RankGUIDPair : public ValueRecord {
+    QOR_VALUE_RECORD_FRAME(RankGUIDPair, ValueRecord)
     RankGUIDPair(int32_t rank, const guid_t& guid) : RankGUIDPair()
     {
         m_rank = rank;
         m_guid = guid;
-    }
-    RankGUIDPair(const RankGUIDPair& source) : RankGUIDPair() { copy_This(source); }
-    RankGUIDPair& operator=(const RankGUIDPair& source)
-    {
-        copy_This(source);
-        return *this;
-    }
-    virtual ~RankGUIDPair() { release_This(); }
-
-    virtual void clear()
-    {
-        release_This();
-        init_This();
-    }
-    virtual bool_t readSerialized(IDeserializer* deserializer)
-    {
-        clear();
-        return readSerialized_This(deserializer);
-    }
-    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-    {
-        return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
-        });
     }
 
     void init_This() { m_rank = 0; }
@@ -329,43 +232,19 @@ struct RankGUIDPair {
         return writeGUIDField(serializer, objectReferenceKeys::guidRef(), m_guid, propertyPass, headerPass, headerFlag);
     }
 
-    int32_t m_rank;
-    guid_t m_guid;
+    int32_t m_rank = 0;
+    guid_t m_guid{};
 };
 
 // ---- qor::GUIDDigestPair
 
-struct GUIDDigestPair {
-    GUIDDigestPair() : m_guid(), m_digest() { init_This(); }
+struct GUIDDigestPair : public ValueRecord {
+    QOR_VALUE_RECORD_FRAME(GUIDDigestPair, ValueRecord)
     GUIDDigestPair(const String& name, const guid_t& guid, const guid_t& digest) : GUIDDigestPair()
     {
         m_name = name;
         m_guid = guid;
         m_digest = digest;
-    }
-    GUIDDigestPair(const GUIDDigestPair& source) : GUIDDigestPair() { copy_This(source); }
-    GUIDDigestPair& operator=(const GUIDDigestPair& source)
-    {
-        copy_This(source);
-        return *this;
-    }
-    virtual ~GUIDDigestPair() { release_This(); }
-
-    virtual void clear()
-    {
-        release_This();
-        init_This();
-    }
-    virtual bool_t readSerialized(IDeserializer* deserializer)
-    {
-        clear();
-        return readSerialized_This(deserializer);
-    }
-    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-    {
-        return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
-        });
     }
 
     void init_This() {}
@@ -401,8 +280,8 @@ struct GUIDDigestPair {
     }
 
     String m_name;
-    guid_t m_guid;
-    guid_t m_digest;
+    guid_t m_guid{};
+    guid_t m_digest{};
 };
 
 // ---- qor::ResourceID
@@ -411,39 +290,16 @@ struct GUIDDigestPair {
 enum class ResourceIDField : unsigned int { NONE, GUID, SUB_DATA_ID, NAME };
 
 // A resource by GUID, with the index of one item of its data (a sub-image of an image resource).
-struct ResourceID {
-    ResourceID() : m_guid(), m_subDataID(RESOURCE_SUB_DATA_ID_NONE) { init_This(); }
+struct ResourceID : public ValueRecord {
+    QOR_VALUE_RECORD_FRAME(ResourceID, ValueRecord)
     ResourceID(const guid_t& guid, uint32_t subDataID) : ResourceID()
     {
         m_guid = guid;
         m_subDataID = subDataID;
     }
-    ResourceID(const ResourceID& source) : ResourceID() { copy_This(source); }
-    ResourceID& operator=(const ResourceID& source)
-    {
-        copy_This(source);
-        return *this;
-    }
-    virtual ~ResourceID() { release_This(); }
 
-    virtual void clear()
-    {
-        release_This();
-        init_This();
-    }
     // A new reference on the field that path names (findFieldByPath), owned by the caller, or null.
     virtual VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
-    virtual bool_t readSerialized(IDeserializer* deserializer)
-    {
-        clear();
-        return readSerialized_This(deserializer);
-    }
-    virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-    {
-        return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
-        });
-    }
     // The field that a reflection path names: a key of the record, with nothing after it.
     virtual ResourceIDField findFieldByPath(const String& path) const
     {
@@ -483,45 +339,20 @@ struct ResourceID {
                                       headerPass, headerFlag, headerPass ? nullptr : constantMapCallbackUInt32);
     }
 
-    guid_t m_guid;
-    uint32_t m_subDataID;
+    guid_t m_guid{};
+    uint32_t m_subDataID = RESOURCE_SUB_DATA_ID_NONE;
 };
 
 // ---- qor::NamedResourceID
 
 // A resource ID with an entry name (a resource's thumbnails are kept as named resource IDs).
 struct NamedResourceID : public ResourceID {
-    NamedResourceID() { init_This(); }
+    QOR_VALUE_RECORD_FRAME(NamedResourceID, ResourceID)
     NamedResourceID(const String& name, const guid_t& guid, uint32_t subDataID) : NamedResourceID()
     {
         m_name = name;
         m_guid = guid;
         m_subDataID = subDataID;
-    }
-    NamedResourceID(const NamedResourceID& source) : NamedResourceID() { copy_Backwards(source); }
-    NamedResourceID& operator=(const NamedResourceID& source)
-    {
-        copy_Backwards(source);
-        return *this;
-    }
-    ~NamedResourceID() override { release_This(); }
-
-    void clear() override
-    {
-        release_This();
-        ResourceID::clear();
-        init_This();
-    }
-    bool_t readSerialized(IDeserializer* deserializer) override
-    {
-        clear();
-        return readSerialized_Backwards(deserializer);
-    }
-    bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override
-    {
-        return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-        });
     }
     // "name" itself; any other root is resolved by the resource ID with the whole path.
     ResourceIDField findFieldByPath(const String& path) const override
@@ -538,21 +369,17 @@ struct NamedResourceID : public ResourceID {
 
     void init_This() {}
     void release_This() { m_name.clear(); }
-    void copy_Backwards(const NamedResourceID& source)
+    void copy_This(const NamedResourceID& source)
     {
-        ResourceID::copy_This(source);
         if (&source != this) m_name = source.m_name;
     }
-    bool_t readSerialized_Backwards(IDeserializer* deserializer)
+    bool_t readSerialized_This(IDeserializer* deserializer)
     {
-        if (!ResourceID::readSerialized_This(deserializer)) return 0;
         bool_t found = 0;
         return deserializer->readSingleStringVariable(objectReferenceKeys::name(), found, m_name, nullptr);
     }
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                     bool_t& headerFlag)
+    bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, bool_t& headerFlag)
     {
-        if (!ResourceID::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0;
         return writeSingleStringField(serializer, objectReferenceKeys::name(), m_name, propertyPass, headerPass,
                                       headerFlag);
     }

@@ -166,20 +166,11 @@ public:
         const unsigned long index = fromEnd ? m_size - position : position;
         if (count > m_size - index)
             return 0;
-        // The model that refuses every resize must refuse before the hole is filled, or items are lost.
-        if (m_allocCondition == ALLOC_CONDITION_FOLLOW_SIZE && isDoublingStep())
-            return 0;
-        // Likewise a smaller block the model asks for is taken before any item moves: a refused
-        // block leaves the array as it was.
+        // The smaller block is taken before the hole is filled: a refused shrink loses no item.
         const unsigned long newSize = m_size - count;
-        const unsigned long capacity =
-            m_allocCondition == ALLOC_CONDITION_GROW_ONLY ? m_allocatedSize : computeCapacity(newSize);
-        T* block = nullptr;
-        if (capacity != m_allocatedSize && capacity != 0) {
-            block = reallocNewArray<T>(m_allocator, nullptr, 0, capacity);
-            if (block == nullptr)
-                return 0;
-        }
+        ShrinkBlock shrink;
+        if (!prepareShrink(newSize, shrink))
+            return 0;
         const unsigned long end = index + count;
         if (end < m_size) {
             const unsigned long tail = m_size - end;
@@ -188,13 +179,7 @@ public:
             else
                 copyItems(m_data + index, m_data + end, tail);
         }
-        if (block == nullptr)
-            return resize(newSize, 0, 0);  // keeps or frees the block: cannot fail
-        copyItems(block, m_data, newSize);
-        freeNewArray(m_allocator, m_data, m_allocatedSize);
-        m_data = block;
-        m_allocatedSize = capacity;
-        m_size = newSize;
+        finishShrink(newSize, shrink);
         return 1;
     }
 
@@ -234,9 +219,14 @@ public:
             return;
         if (count > m_size)
             count = m_size;
+        // A shrink the model or the allocator refuses hands out nothing and changes nothing.
+        const unsigned long newSize = m_size - count;
+        ShrinkBlock shrink;
+        if (!prepareShrink(newSize, shrink))
+            return;
         if (destination != nullptr)
-            copyItems(static_cast<T*>(destination), m_data + m_size - count, count);
-        resize(m_size - count, 0, 0);
+            copyItems(static_cast<T*>(destination), m_data + newSize, count);
+        finishShrink(newSize, shrink);
     }
 
     virtual T popBack()
@@ -406,6 +396,41 @@ private:
     }
 
     bool isDoublingStep() const { return (m_allocStep & ALLOC_STEP_KIND_MASK) == ALLOC_STEP_DOUBLING; }
+
+    // The block a shrink moves to: null while the held block serves (or is freed, capacity 0).
+    struct ShrinkBlock {
+        T* m_block = nullptr;
+        unsigned long m_capacity = 0;
+    };
+
+    // Everything that can refuse a shrink to newSize, done before any item moves or leaves: the
+    // models that never resize, and the smaller block the model asks for.
+    bool prepareShrink(unsigned long newSize, ShrinkBlock& shrink)
+    {
+        if (m_allocCondition == ALLOC_CONDITION_FIXED_SIZE_DATA)
+            return false;
+        if (m_allocCondition == ALLOC_CONDITION_FOLLOW_SIZE && isDoublingStep())
+            return false;
+        shrink.m_capacity = m_allocCondition == ALLOC_CONDITION_GROW_ONLY ? m_allocatedSize : computeCapacity(newSize);
+        if (shrink.m_capacity == m_allocatedSize || shrink.m_capacity == 0)
+            return true;
+        shrink.m_block = reallocNewArray<T>(m_allocator, nullptr, 0, shrink.m_capacity);
+        return shrink.m_block != nullptr;
+    }
+
+    // Completes a prepared shrink: cannot fail.
+    void finishShrink(unsigned long newSize, const ShrinkBlock& shrink)
+    {
+        if (shrink.m_block == nullptr) {
+            resize(newSize, 0, 0);  // keeps or frees the block
+            return;
+        }
+        copyItems(shrink.m_block, m_data, newSize);
+        freeNewArray(m_allocator, m_data, m_allocatedSize);
+        m_data = shrink.m_block;
+        m_allocatedSize = shrink.m_capacity;
+        m_size = newSize;
+    }
 
     static bool isOwnedBlockCondition(unsigned int condition)
     {

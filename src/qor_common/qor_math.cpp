@@ -37,6 +37,31 @@ template <typename T> void cosSinInT(T degrees, T& cosine, T& sine) {
     sine = math_detail::fromDouble<T>(s);
 }
 
+// ---- the affine parts shared by both matrix sizes: a point has one component fewer than a column
+
+template <class Point> constexpr unsigned int componentCount() {
+    return sizeof(Point::COMPONENTS) / sizeof(Point::COMPONENTS[0]);
+}
+
+// The translation column (the last one) takes the point's components.
+template <class Matrix, class Point> void setTranslationColumn(Matrix& m, const Point& translation) {
+    constexpr unsigned int count = componentCount<Point>();
+    for (unsigned int r = 0; r < count; ++r) m.v[count * (count + 1) + r] = translation.*Point::COMPONENTS[r];
+}
+
+// The diagonal takes the scale factors; its last element is left alone.
+template <class Matrix, class Point> void setScaleDiagonal(Matrix& m, const Point& scaleFactors) {
+    constexpr unsigned int count = componentCount<Point>();
+    for (unsigned int i = 0; i < count; ++i) m.v[i * (count + 2)] = scaleFactors.*Point::COMPONENTS[i];
+}
+
+// Post-multiplies m by the transform that build sets up in a new (identity) matrix.
+template <class Matrix, class Build> void postMultiply(Matrix& m, Build build) {
+    Matrix transform;
+    build(transform);
+    m = m * transform;
+}
+
 // Both points lie inside each other's tolerance box on one axis (strict, in T's arithmetic).
 template <typename T> bool overlapsOnAxis(T a, T b, T tolerance) {
     using N = math_detail::Scalar<T>;
@@ -46,17 +71,6 @@ template <typename T> bool overlapsOnAxis(T a, T b, T tolerance) {
 } // namespace
 
 // ==== Complex
-
-template <typename T> void Complex<T>::operator/=(T s) {
-    if (s == 0) return;
-    r /= s;
-    i /= s;
-}
-
-template <typename T> void Complex<T>::operator/=(const Complex& c) {
-    if (c.r != 0) r /= c.r;
-    if (c.i != 0) i /= c.i;
-}
 
 template <typename T> T Complex<T>::getModule() const {
     return std::sqrt(r * r + i * i);
@@ -98,16 +112,6 @@ template <typename T> bool_t Complex<T>::boxCompare(const Complex& other, T tole
 }
 
 // ==== Vector2
-
-template <typename T> void Vector2<T>::operator/=(T s) {
-    if (s == 0) return;
-    *this = *this / s;
-}
-
-template <typename T> void Vector2<T>::operator/=(const Vector2& v) {
-    if (v.x != 0) x = (N(x) / v.x).v;
-    if (v.y != 0) y = (N(y) / v.y).v;
-}
 
 template <typename T> T Vector2<T>::getModule() const {
     if constexpr (!isReal<T>()) return 0;
@@ -165,17 +169,6 @@ template <typename T> bool_t Vector2<T>::boxCompare(const Vector2& other, T tole
 
 // ==== Vector3
 
-template <typename T> void Vector3<T>::operator/=(T s) {
-    if (s == 0) return;
-    *this = *this / s;
-}
-
-template <typename T> void Vector3<T>::operator/=(const Vector3& v) {
-    if (v.x != 0) x = (N(x) / v.x).v;
-    if (v.y != 0) y = (N(y) / v.y).v;
-    if (v.z != 0) z = (N(z) / v.z).v;
-}
-
 template <typename T> Vector3<T> Vector3<T>::crossProduct(const Vector3& v) const {
     return Vector3((N(y) * v.z - N(z) * v.y).v, (N(z) * v.x - N(x) * v.z).v, (N(x) * v.y - N(y) * v.x).v);
 }
@@ -193,7 +186,7 @@ template <typename T> T Vector3<T>::distance(const Vector3& v) const {
 
 template <typename T> T Vector3<T>::getAngle(const Vector3& v) const {
     if (distance(v) < T(0.001)) return 0;
-    const double cosine = static_cast<double>(dotProduct(v)) / static_cast<double>((N(v.getModule()) * getModule()).v);
+    const double cosine = static_cast<double>(this->dotProduct(v)) / static_cast<double>((N(v.getModule()) * getModule()).v);
     return math_detail::fromDouble<T>(std::acos(cosine) * 180 / MATH_PI);
 }
 
@@ -276,18 +269,6 @@ template <typename T> void Vector3<T>::rotateAxis(T angle, const Vector3& axis) 
 
 // ==== Vector4
 
-template <typename T> void Vector4<T>::operator/=(T s) {
-    if (s == 0) return;
-    *this = *this / s;
-}
-
-template <typename T> void Vector4<T>::operator/=(const Vector4& v) {
-    if (v.x != 0) x = (N(x) / v.x).v;
-    if (v.y != 0) y = (N(y) / v.y).v;
-    if (v.z != 0) z = (N(z) / v.z).v;
-    if (v.w != 0) w = (N(w) / v.w).v;
-}
-
 template <typename T> T Vector4<T>::getModule() const {
     return sqrtThroughDouble<T>((N(x) * x + N(y) * y + N(z) * z + N(w) * w).v);
 }
@@ -301,7 +282,7 @@ template <typename T> T Vector4<T>::distance(const Vector4& v) const {
 }
 
 template <typename T> T Vector4<T>::getAngle(const Vector4& v) const {
-    const double cosine = static_cast<double>(dotProduct(v)) / static_cast<double>((N(v.getModule()) * getModule()).v);
+    const double cosine = static_cast<double>(this->dotProduct(v)) / static_cast<double>((N(v.getModule()) * getModule()).v);
     return math_detail::fromDouble<T>(std::acos(cosine) * 180 / MATH_PI);
 }
 
@@ -379,52 +360,6 @@ template <typename T> Matrix3x3<T>::Matrix3x3(T v0, T v1, T v2, T v3, T v4, T v5
     v[6] = v6; v[7] = v7; v[8] = v8;
 }
 
-template <typename T> Vector3<T> Matrix3x3<T>::getRow(unsigned int index) const {
-    if (index > 2) return Vector3<T>();
-    return Vector3<T>(v[index], v[index + 3], v[index + 6]);
-}
-
-template <typename T> Vector3<T> Matrix3x3<T>::getColumn(unsigned int index) const {
-    if (index > 2) return Vector3<T>();
-    return Vector3<T>(v[3 * index], v[3 * index + 1], v[3 * index + 2]);
-}
-
-template <typename T> Matrix3x3<T> Matrix3x3<T>::operator+(const Matrix3x3& m) const {
-    Matrix3x3 result;
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) result.v[index] = v[index] + m.v[index];
-    return result;
-}
-
-template <typename T> Matrix3x3<T> Matrix3x3<T>::operator-(const Matrix3x3& m) const {
-    Matrix3x3 result;
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) result.v[index] = v[index] - m.v[index];
-    return result;
-}
-
-template <typename T> Matrix3x3<T> Matrix3x3<T>::operator*(T s) const {
-    Matrix3x3 result;
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) result.v[index] = v[index] * s;
-    return result;
-}
-
-template <typename T> Matrix3x3<T> Matrix3x3<T>::operator/(T s) const {
-    if (s == 0 || s == 1) return *this;
-    return *this * (1 / s);
-}
-
-template <typename T> Matrix3x3<T> Matrix3x3<T>::operator-() const {
-    Matrix3x3 result;
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) result.v[index] = -v[index];
-    return result;
-}
-
-template <typename T> bool_t Matrix3x3<T>::operator==(const Matrix3x3& m) const {
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) {
-        if (!(v[index] == m.v[index])) return 0;
-    }
-    return 1;
-}
-
 template <typename T> Matrix3x3<T> Matrix3x3<T>::operator*(const Matrix3x3& m) const {
     const T* A = v;
     const T* B = m.v;
@@ -472,13 +407,11 @@ template <typename T> Vector3<T> Matrix3x3<T>::operator*(Vector3<T> vector) cons
 }
 
 template <typename T> void Matrix3x3<T>::setTranslationPart(const Vector2<T>& translation) {
-    v[6] = translation.x;
-    v[7] = translation.y;
+    setTranslationColumn(*this, translation);
 }
 
 template <typename T> void Matrix3x3<T>::setScalePart(const Vector2<T>& scaleFactors) {
-    v[0] = scaleFactors.x;
-    v[4] = scaleFactors.y;
+    setScaleDiagonal(*this, scaleFactors);
 }
 
 template <typename T> void Matrix3x3<T>::setUniformScalePart(T scaleFactor) {
@@ -502,9 +435,8 @@ template <typename T> void Matrix3x3<T>::setTranslation(const Vector2<T>& transl
 
 template <typename T> void Matrix3x3<T>::setScale(const Vector2<T>& scaleFactors) {
     setZero();
-    v[0] = scaleFactors.x;
-    v[4] = scaleFactors.y;
     v[8] = 1;
+    setScalePart(scaleFactors);
 }
 
 template <typename T> void Matrix3x3<T>::setUniformScale(T scaleFactor) {
@@ -519,33 +451,19 @@ template <typename T> void Matrix3x3<T>::setRotation(T angle) {
 }
 
 template <typename T> void Matrix3x3<T>::translate(const Vector2<T>& translation) {
-    Matrix3x3 m;
-    m.setTranslation(translation);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix3x3& m) { m.setTranslation(translation); });
 }
 
 template <typename T> void Matrix3x3<T>::scale(const Vector2<T>& scaleFactors) {
-    Matrix3x3 m;
-    m.setScale(scaleFactors);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix3x3& m) { m.setScale(scaleFactors); });
 }
 
 template <typename T> void Matrix3x3<T>::uniformScale(T scaleFactor) {
-    Matrix3x3 m;
-    m.setUniformScale(scaleFactor);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix3x3& m) { m.setUniformScale(scaleFactor); });
 }
 
 template <typename T> void Matrix3x3<T>::rotate(T angle) {
-    Matrix3x3 m;
-    m.setRotation(angle);
-    *this = *this * m;
-}
-
-template <typename T> void Matrix3x3<T>::transpose() {
-    std::swap(v[1], v[3]);
-    std::swap(v[2], v[6]);
-    std::swap(v[5], v[7]);
+    postMultiply(*this, [&](Matrix3x3& m) { m.setRotation(angle); });
 }
 
 template <typename T> void Matrix3x3<T>::transposedInverse() {
@@ -567,11 +485,6 @@ template <typename T> void Matrix3x3<T>::transposedInverse() {
     v[8] = (o.v[0] * o.v[4] - o.v[1] * o.v[3]) * k;
 }
 
-template <typename T> void Matrix3x3<T>::inverse() {
-    transposedInverse();
-    transpose();
-}
-
 template <typename T> void Matrix3x3<T>::affineInverse() {
     const Matrix3x3 o(*this);
     const T tx = o.v[6];
@@ -585,11 +498,6 @@ template <typename T> void Matrix3x3<T>::affineInverse() {
     v[6] = -(o.v[0] * tx + o.v[1] * ty);
     v[7] = -(o.v[3] * tx + o.v[4] * ty);
     v[8] = 1;
-}
-
-template <typename T> void Matrix3x3<T>::affineTransposedInverse() {
-    affineInverse();
-    transpose();
 }
 
 template <typename T> void Matrix3x3<T>::decompose(Vector2<T>& translation, T& rotation, Vector2<T>& scaleFactors) const {
@@ -625,52 +533,6 @@ template <typename T> Matrix4x4<T>& Matrix4x4<T>::operator=(const Matrix3x3<T>& 
     v[10] = 1;
     v[15] = 1;
     return *this;
-}
-
-template <typename T> Vector4<T> Matrix4x4<T>::getRow(unsigned int index) const {
-    if (index > 3) return Vector4<T>();
-    return Vector4<T>(v[index], v[index + 4], v[index + 8], v[index + 12]);
-}
-
-template <typename T> Vector4<T> Matrix4x4<T>::getColumn(unsigned int index) const {
-    if (index > 3) return Vector4<T>();
-    return Vector4<T>(v[4 * index], v[4 * index + 1], v[4 * index + 2], v[4 * index + 3]);
-}
-
-template <typename T> Matrix4x4<T> Matrix4x4<T>::operator+(const Matrix4x4& m) const {
-    Matrix4x4 result;
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) result.v[index] = v[index] + m.v[index];
-    return result;
-}
-
-template <typename T> Matrix4x4<T> Matrix4x4<T>::operator-(const Matrix4x4& m) const {
-    Matrix4x4 result;
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) result.v[index] = v[index] - m.v[index];
-    return result;
-}
-
-template <typename T> Matrix4x4<T> Matrix4x4<T>::operator*(T s) const {
-    Matrix4x4 result;
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) result.v[index] = v[index] * s;
-    return result;
-}
-
-template <typename T> Matrix4x4<T> Matrix4x4<T>::operator/(T s) const {
-    if (s == 0 || s == 1) return *this;
-    return *this * (1 / s);
-}
-
-template <typename T> Matrix4x4<T> Matrix4x4<T>::operator-() const {
-    Matrix4x4 result;
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) result.v[index] = -v[index];
-    return result;
-}
-
-template <typename T> bool_t Matrix4x4<T>::operator==(const Matrix4x4& m) const {
-    for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) {
-        if (!(v[index] == m.v[index])) return 0;
-    }
-    return 1;
 }
 
 namespace {
@@ -742,15 +604,11 @@ template <typename T> Vector4<T> Matrix4x4<T>::operator*(Vector4<T> vector) cons
 }
 
 template <typename T> void Matrix4x4<T>::setTranslationPart(const Vector3<T>& translation) {
-    v[12] = translation.x;
-    v[13] = translation.y;
-    v[14] = translation.z;
+    setTranslationColumn(*this, translation);
 }
 
 template <typename T> void Matrix4x4<T>::setScalePart(const Vector3<T>& scaleFactors) {
-    v[0] = scaleFactors.x;
-    v[5] = scaleFactors.y;
-    v[10] = scaleFactors.z;
+    setScaleDiagonal(*this, scaleFactors);
 }
 
 template <typename T> void Matrix4x4<T>::setUniformScalePart(T scaleFactor) {
@@ -885,63 +743,39 @@ template <typename T> void Matrix4x4<T>::setRotationQuaternion(const Vector4<T>&
 }
 
 template <typename T> void Matrix4x4<T>::translate(const Vector3<T>& translation) {
-    Matrix4x4 m;
-    m.setTranslation(translation);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix4x4& m) { m.setTranslation(translation); });
 }
 
 template <typename T> void Matrix4x4<T>::scale(const Vector3<T>& scaleFactors) {
-    Matrix4x4 m;
-    m.setScale(scaleFactors);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix4x4& m) { m.setScale(scaleFactors); });
 }
 
 template <typename T> void Matrix4x4<T>::uniformScale(T scaleFactor) {
-    Matrix4x4 m;
-    m.setUniformScale(scaleFactor);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix4x4& m) { m.setUniformScale(scaleFactor); });
 }
 
 template <typename T> void Matrix4x4<T>::rotateX(T angle) {
-    Matrix4x4 m;
-    m.setRotationX(angle);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix4x4& m) { m.setRotationX(angle); });
 }
 
 template <typename T> void Matrix4x4<T>::rotateY(T angle) {
-    Matrix4x4 m;
-    m.setRotationY(angle);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix4x4& m) { m.setRotationY(angle); });
 }
 
 template <typename T> void Matrix4x4<T>::rotateZ(T angle) {
-    Matrix4x4 m;
-    m.setRotationZ(angle);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix4x4& m) { m.setRotationZ(angle); });
 }
 
 template <typename T> void Matrix4x4<T>::rotateAxis(T angle, const Vector3<T>& axis) {
-    Matrix4x4 m;
-    m.setRotationAxis(angle, axis);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix4x4& m) { m.setRotationAxis(angle, axis); });
 }
 
 template <typename T> void Matrix4x4<T>::rotateEuler(T xAngle, T yAngle, T zAngle) {
-    Matrix4x4 m;
-    m.setRotationEuler(xAngle, yAngle, zAngle);
-    *this = *this * m;
+    postMultiply(*this, [&](Matrix4x4& m) { m.setRotationEuler(xAngle, yAngle, zAngle); });
 }
 
 template <typename T> void Matrix4x4<T>::rotateQuaternion(const Vector4<T>& quaternion) {
-    Matrix4x4 m;
-    m.setRotationQuaternion(quaternion);
-    *this = *this * m;
-}
-
-template <typename T> void Matrix4x4<T>::transpose() {
-    for (unsigned int c = 0; c < 4; ++c) {
-        for (unsigned int r = c + 1; r < 4; ++r) std::swap(v[c * 4 + r], v[r * 4 + c]);
-    }
+    postMultiply(*this, [&](Matrix4x4& m) { m.setRotationQuaternion(quaternion); });
 }
 
 namespace {
@@ -978,11 +812,6 @@ template <typename T> void Matrix4x4<T>::transposedInverse() {
     for (unsigned int index = 0; index < ELEMENT_COUNT; ++index) v[index] = cofactors[index] * k;
 }
 
-template <typename T> void Matrix4x4<T>::inverse() {
-    transposedInverse();
-    transpose();
-}
-
 template <typename T> void Matrix4x4<T>::affineInverse() {
     const Matrix4x4 o(*this);
     const T tx = o.v[12];
@@ -995,11 +824,6 @@ template <typename T> void Matrix4x4<T>::affineInverse() {
     v[13] = -((o.v[4] * tx + o.v[5] * ty) + o.v[6] * tz);
     v[14] = -((o.v[8] * tx + o.v[9] * ty) + o.v[10] * tz);
     v[15] = 1;
-}
-
-template <typename T> void Matrix4x4<T>::affineTransposedInverse() {
-    affineInverse();
-    transpose();
 }
 
 template <typename T> void Matrix4x4<T>::getRotationQuaternion(Vector4<T>& q) const {

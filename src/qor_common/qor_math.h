@@ -13,7 +13,9 @@
 #include "qor_string.h"
 #include "qor_types.h"
 
+#include <cstddef>
 #include <type_traits>
+#include <utility>
 
 // (C++ scalar, registered scalar name) of every instance of a type.
 #define QOR_MATH_VECTOR_SCALARS(X) \
@@ -43,6 +45,13 @@ class IDeserializer;
     bool_t readSerialized##Level(IDeserializer* deserializer);                                    \
     bool_t writeSerialized(ISerializer* serializer, bool_t isHeader, bool_t& headerFlag) const; \
     bool_t writeSerialized##Level(ISerializer* serializer, bool_t isAttributePass, bool_t isHeader, bool_t& headerFlag) const;
+
+// The members of a math record that its serialization and field lookup define per type.
+#define QOR_MATH_RECORD_MEMBERS()                                                                 \
+    const String& getClassName() const;                                                           \
+    /* A new reference on the field that the path names (the caller releases it), or null. */    \
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);                    \
+    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
 
 // The rounded circle constant of every degree conversion (not full-precision pi).
 static constexpr double MATH_PI = 3.14159265;
@@ -114,159 +123,211 @@ template <typename T> inline T fromDouble(double value) {
 // evaluated together in double precision.
 void cosSinDegrees(double degrees, double& cosine, double& sine);
 
+// The component-wise frame of the vectors and complex numbers, one copy for every type: Derived
+// lists its components in order as `static constexpr T Derived::* COMPONENTS[COUNT]` and has a
+// constructor taking them in that order. Every operation works one component at a time in
+// Scalar<T> arithmetic; sums run from the first component to the last.
+template <class Derived, typename T, unsigned int COUNT> class ComponentWise {
+public:
+    using N = Scalar<T>;
+
+    void clear() { self().init_This(); }
+    unsigned int getClassVersion() const { return 100; }
+    void init_This() { forEachIndex([&](auto index) { component<decltype(index)::value>() = 0; }); }
+    void copy_This(const Derived& other) { forEachIndex([&](auto index) { component<decltype(index)::value>() = other.*Derived::COMPONENTS[index]; }); }
+
+    Derived operator+(const Derived& o) const { return combine(o, [](N a, T b) { return a + b; }); }
+    Derived operator-(const Derived& o) const { return combine(o, [](N a, T b) { return a - b; }); }
+    Derived operator*(const Derived& o) const { return combine(o, [](N a, T b) { return a * b; }); }
+    Derived operator/(const Derived& o) const { return combine(o, [](N a, T b) { return a / b; }); }
+    Derived operator+(T s) const { return transform([s](N a) { return a + s; }); }
+    Derived operator-(T s) const { return transform([s](N a) { return a - s; }); }
+    Derived operator*(T s) const { return transform([s](N a) { return a * s; }); }
+    Derived operator/(T s) const { return transform([s](N a) { return a / s; }); }
+    Derived operator-() const { return transform([](N a) { return -a; }); }
+    Derived operator+() const { return self(); }
+
+    void operator+=(const Derived& o) { self() = *this + o; }
+    void operator-=(const Derived& o) { self() = *this - o; }
+    void operator*=(const Derived& o) { self() = *this * o; }
+    void operator*=(T s) { self() = *this * s; }
+    // A zero divisor leaves the value, or the component, unchanged.
+    void operator/=(T s) { if (s != 0) self() = *this / s; }
+    void operator/=(const Derived& o) {
+        forEachIndex([&](auto index) {
+            constexpr std::size_t I = decltype(index)::value;
+            const T divisor = o.*Derived::COMPONENTS[I];
+            if (divisor != 0) component<I>() = (N(component<I>()) / divisor).v;
+        });
+    }
+
+    bool_t operator==(const Derived& o) const { return equals(o, std::make_index_sequence<COUNT>()); }
+    bool_t operator!=(const Derived& o) const { return !(*this == o); }
+    T dotProduct(const Derived& o) const { return dot(o, std::make_index_sequence<COUNT>()); }
+
+private:
+    Derived& self() { return static_cast<Derived&>(*this); }
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+    template <std::size_t I> T& component() { return self().*Derived::COMPONENTS[I]; }
+    template <std::size_t I> T component() const { return self().*Derived::COMPONENTS[I]; }
+
+    template <class Fn> static void forEachIndex(Fn fn) { forEachIndex(fn, std::make_index_sequence<COUNT>()); }
+    template <class Fn, std::size_t... I> static void forEachIndex(Fn fn, std::index_sequence<I...>) {
+        (fn(std::integral_constant<std::size_t, I>()), ...);
+    }
+    template <class Fn> Derived transform(Fn fn) const { return transform(fn, std::make_index_sequence<COUNT>()); }
+    template <class Fn, std::size_t... I> Derived transform(Fn fn, std::index_sequence<I...>) const {
+        return Derived(fn(N(component<I>())).v...);
+    }
+    template <class Fn> Derived combine(const Derived& o, Fn fn) const {
+        return combine(o, fn, std::make_index_sequence<COUNT>());
+    }
+    template <class Fn, std::size_t... I> Derived combine(const Derived& o, Fn fn, std::index_sequence<I...>) const {
+        return Derived(fn(N(component<I>()), o.*Derived::COMPONENTS[I]).v...);
+    }
+    template <std::size_t... I> bool_t equals(const Derived& o, std::index_sequence<I...>) const {
+        return (... && (component<I>() == o.*Derived::COMPONENTS[I]));
+    }
+    template <std::size_t... I> T dot(const Derived& o, std::index_sequence<I...>) const {
+        return (... + (N(component<I>()) * o.*Derived::COMPONENTS[I])).v;
+    }
+};
+
+// The frame of the square matrices (column-major, v[c * DIM + r]), one copy for both sizes:
+// element access, the element-wise operations, identity, transposition and the inverses built on
+// Derived's transposedInverse and affineInverse. Column is the vector type of one row or column.
+template <class Derived, typename T, unsigned int DIM, class Column> class SquareMatrix {
+public:
+    static const unsigned int ELEMENT_COUNT = DIM * DIM;
+
+    T v[DIM * DIM];
+
+    void clear() { setIdentity(); }
+    unsigned int getClassVersion() const { return 100; }
+    void init_This() { setIdentity(); }
+    void copy_This(const Derived& other) { for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) v[i] = other.v[i]; }
+    void setIdentity() { setZero(); for (unsigned int i = 0; i < DIM; ++i) v[i * (DIM + 1)] = 1; }
+    void setZero() { for (T& element : v) element = 0; }
+
+    // The last row is (0, ..., 0, 1) exactly.
+    bool_t isAffine() const {
+        for (unsigned int c = 0; c + 1 < DIM; ++c) {
+            if (!(v[c * DIM + DIM - 1] == 0)) return 0;
+        }
+        return v[ELEMENT_COUNT - 1] == 1;
+    }
+
+    // Index lookups never reach past the elements: out of range reads give 0, writes nothing, and
+    // the element address is null.
+    void setValue(unsigned int index, T value) { if (index < ELEMENT_COUNT) v[index] = value; }
+    T getValue(unsigned int index) const { return index < ELEMENT_COUNT ? v[index] : T(0); }
+    T* getElementAddress(unsigned int index) { return index < ELEMENT_COUNT ? &v[index] : nullptr; }
+    // A row or column out of range is the zero vector.
+    Column getRow(unsigned int index) const { return index < DIM ? line(index, DIM, std::make_index_sequence<DIM>()) : Column(); }
+    Column getColumn(unsigned int index) const { return index < DIM ? line(index * DIM, 1, std::make_index_sequence<DIM>()) : Column(); }
+
+    Derived operator+(const Derived& m) const { Derived r; for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) r.v[i] = v[i] + m.v[i]; return r; }
+    Derived operator-(const Derived& m) const { Derived r; for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) r.v[i] = v[i] - m.v[i]; return r; }
+    Derived operator*(T s) const { Derived r; for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) r.v[i] = v[i] * s; return r; }
+    // Division by 0 or 1 returns the matrix unchanged; otherwise it multiplies by 1 / s.
+    Derived operator/(T s) const { return (s == 0 || s == 1) ? self() : *this * (1 / s); }
+    Derived operator-() const { Derived r; for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) r.v[i] = -v[i]; return r; }
+    void operator+=(const Derived& m) { self() = *this + m; }
+    void operator-=(const Derived& m) { self() = *this - m; }
+    void operator*=(const Derived& m) { self() = self() * m; }
+    void operator*=(T s) { self() = *this * s; }
+    void operator/=(T s) { self() = *this / s; }
+    bool_t operator==(const Derived& m) const {
+        for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) {
+            if (!(v[i] == m.v[i])) return 0;
+        }
+        return 1;
+    }
+    bool_t operator!=(const Derived& m) const { return !(*this == m); }
+
+    void transpose() {
+        for (unsigned int c = 0; c < DIM; ++c) {
+            for (unsigned int r = c + 1; r < DIM; ++r) std::swap(v[c * DIM + r], v[r * DIM + c]);
+        }
+    }
+    // A singular matrix (determinant exactly 0) is left unchanged, so inverse() returns its transpose.
+    void inverse() { self().transposedInverse(); transpose(); }
+    // Rigid transforms only (orthonormal linear part).
+    void affineTransposedInverse() { self().affineInverse(); transpose(); }
+
+private:
+    Derived& self() { return static_cast<Derived&>(*this); }
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+    template <std::size_t... I> Column line(unsigned int first, unsigned int stride, std::index_sequence<I...>) const {
+        return Column(v[first + I * stride]...);
+    }
+};
+
 } // namespace math_detail
 
 // ---- Complex numbers (float, double). Part-by-part arithmetic; phase in radians.
-template <typename T> class Complex {
+template <typename T> class Complex : public math_detail::ComponentWise<Complex<T>, T, 2> {
 public:
     using N = math_detail::Scalar<T>;
 
     T r;
     T i;
+    static constexpr T Complex::* COMPONENTS[2] = {&Complex::r, &Complex::i};
 
     Complex() : r(0), i(0) {}
     Complex(T real, T imaginary) : r(real), i(imaginary) {}
-    Complex(const Complex& other) : r(other.r), i(other.i) {}
-    Complex& operator=(const Complex& other) { copy_This(other); return *this; }
 
-    void clear() { init_This(); }
-    const String& getClassName() const;
-    unsigned int getClassVersion() const { return 100; }
-    // A new reference on the field that the path names (the caller releases it), or null.
-    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
-    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
-    void init_This() { r = 0; i = 0; }
-    void copy_This(const Complex& other) { r = other.r; i = other.i; }
-
-    Complex operator+(const Complex& c) const { return Complex(r + c.r, i + c.i); }
-    Complex operator-(const Complex& c) const { return Complex(r - c.r, i - c.i); }
-    Complex operator+(T s) const { return Complex(r + s, i + s); }
-    Complex operator-(T s) const { return Complex(r - s, i - s); }
-    Complex operator*(T s) const { return Complex(r * s, i * s); }
-    Complex operator*(const Complex& c) const { return Complex(r * c.r, i * c.i); }
-    Complex operator/(T s) const { return Complex(r / s, i / s); }
-    Complex operator/(const Complex& c) const { return Complex(r / c.r, i / c.i); }
-    Complex operator-() const { return Complex(-r, -i); }
-    Complex operator+() const { return *this; }
-
-    void operator+=(const Complex& c) { r += c.r; i += c.i; }
-    void operator-=(const Complex& c) { r -= c.r; i -= c.i; }
-    void operator*=(const Complex& c) { r *= c.r; i *= c.i; }
-    void operator*=(T s) { r *= s; i *= s; }
-    void operator/=(T s);
-    void operator/=(const Complex& c);
+    QOR_MATH_RECORD_MEMBERS()
 
     void normalize();
     void rephase(T angle);
     void conjugate() { i = -i; }
 
-    bool_t operator==(const Complex& c) const { return r == c.r && i == c.i; }
-    bool_t operator!=(const Complex& c) const { return !(*this == c); }
     bool_t boxCompare(const Complex& other, T tolerance) const;
-    T dotProduct(const Complex& c) const { return r * c.r + i * c.i; }
     T getModule() const;
     T getPhase() const;
     T distance(const Complex& c) const;
 };
 
 // ---- Two-component vectors (all six scalars).
-template <typename T> class Vector2 {
+template <typename T> class Vector2 : public math_detail::ComponentWise<Vector2<T>, T, 2> {
 public:
     using N = math_detail::Scalar<T>;
 
     T x;
     T y;
+    static constexpr T Vector2::* COMPONENTS[2] = {&Vector2::x, &Vector2::y};
 
     Vector2() : x(0), y(0) {}
     Vector2(T xValue, T yValue) : x(xValue), y(yValue) {}
-    Vector2(const Vector2& other) : x(other.x), y(other.y) {}
-    Vector2& operator=(const Vector2& other) { copy_This(other); return *this; }
 
-    void clear() { init_This(); }
-    const String& getClassName() const;
-    unsigned int getClassVersion() const { return 100; }
-    // A new reference on the field that the path names (the caller releases it), or null.
-    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
-    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
-    void init_This() { x = 0; y = 0; }
-    void copy_This(const Vector2& other) { x = other.x; y = other.y; }
-
-    Vector2 operator+(const Vector2& v) const { return Vector2((N(x) + v.x).v, (N(y) + v.y).v); }
-    Vector2 operator-(const Vector2& v) const { return Vector2((N(x) - v.x).v, (N(y) - v.y).v); }
-    Vector2 operator+(T s) const { return Vector2((N(x) + s).v, (N(y) + s).v); }
-    Vector2 operator-(T s) const { return Vector2((N(x) - s).v, (N(y) - s).v); }
-    Vector2 operator*(T s) const { return Vector2((N(x) * s).v, (N(y) * s).v); }
-    Vector2 operator*(const Vector2& v) const { return Vector2((N(x) * v.x).v, (N(y) * v.y).v); }
-    Vector2 operator/(T s) const { return Vector2((N(x) / s).v, (N(y) / s).v); }
-    Vector2 operator/(const Vector2& v) const { return Vector2((N(x) / v.x).v, (N(y) / v.y).v); }
-    Vector2 operator-() const { return Vector2((-N(x)).v, (-N(y)).v); }
-    Vector2 operator+() const { return *this; }
-
-    void operator+=(const Vector2& v) { *this = *this + v; }
-    void operator-=(const Vector2& v) { *this = *this - v; }
-    void operator*=(const Vector2& v) { *this = *this * v; }
-    void operator*=(T s) { *this = *this * s; }
-    void operator/=(T s);
-    void operator/=(const Vector2& v);
+    QOR_MATH_RECORD_MEMBERS()
 
     void normalize();
     void rotate(T angle);
 
-    bool_t operator==(const Vector2& v) const { return x == v.x && y == v.y; }
-    bool_t operator!=(const Vector2& v) const { return !(*this == v); }
     bool_t boxCompare(const Vector2& other, T tolerance) const;
-    T dotProduct(const Vector2& v) const { return (N(x) * v.x + N(y) * v.y).v; }
     T getModule() const;
     T getAngle() const;
     T distance(const Vector2& v) const;
 };
 
 // ---- Three-component vectors (all six scalars).
-template <typename T> class Vector3 {
+template <typename T> class Vector3 : public math_detail::ComponentWise<Vector3<T>, T, 3> {
 public:
     using N = math_detail::Scalar<T>;
 
     T x;
     T y;
     T z;
+    static constexpr T Vector3::* COMPONENTS[3] = {&Vector3::x, &Vector3::y, &Vector3::z};
 
     Vector3() : x(0), y(0), z(0) {}
     Vector3(T xValue, T yValue, T zValue) : x(xValue), y(yValue), z(zValue) {}
-    Vector3(const Vector3& other) : x(other.x), y(other.y), z(other.z) {}
-    Vector3& operator=(const Vector3& other) { copy_This(other); return *this; }
 
-    void clear() { init_This(); }
-    const String& getClassName() const;
-    unsigned int getClassVersion() const { return 100; }
-    // A new reference on the field that the path names (the caller releases it), or null.
-    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
-    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
-    void init_This() { x = 0; y = 0; z = 0; }
-    void copy_This(const Vector3& other) { x = other.x; y = other.y; z = other.z; }
-
-    Vector3 operator+(const Vector3& v) const { return Vector3((N(x) + v.x).v, (N(y) + v.y).v, (N(z) + v.z).v); }
-    Vector3 operator-(const Vector3& v) const { return Vector3((N(x) - v.x).v, (N(y) - v.y).v, (N(z) - v.z).v); }
-    Vector3 operator+(T s) const { return Vector3((N(x) + s).v, (N(y) + s).v, (N(z) + s).v); }
-    Vector3 operator-(T s) const { return Vector3((N(x) - s).v, (N(y) - s).v, (N(z) - s).v); }
-    Vector3 operator*(T s) const { return Vector3((N(x) * s).v, (N(y) * s).v, (N(z) * s).v); }
-    Vector3 operator*(const Vector3& v) const { return Vector3((N(x) * v.x).v, (N(y) * v.y).v, (N(z) * v.z).v); }
-    Vector3 operator/(T s) const { return Vector3((N(x) / s).v, (N(y) / s).v, (N(z) / s).v); }
-    Vector3 operator/(const Vector3& v) const { return Vector3((N(x) / v.x).v, (N(y) / v.y).v, (N(z) / v.z).v); }
-    Vector3 operator-() const { return Vector3((-N(x)).v, (-N(y)).v, (-N(z)).v); }
-    Vector3 operator+() const { return *this; }
-
-    void operator+=(const Vector3& v) { *this = *this + v; }
-    void operator-=(const Vector3& v) { *this = *this - v; }
-    void operator*=(const Vector3& v) { *this = *this * v; }
-    void operator*=(T s) { *this = *this * s; }
-    void operator/=(T s);
-    void operator/=(const Vector3& v);
-
-    bool_t operator==(const Vector3& v) const { return x == v.x && y == v.y && z == v.z; }
-    bool_t operator!=(const Vector3& v) const { return !(*this == v); }
+    QOR_MATH_RECORD_MEMBERS()
 
     Vector3 crossProduct(const Vector3& v) const;
-    T dotProduct(const Vector3& v) const { return (N(x) * v.x + N(y) * v.y + N(z) * v.z).v; }
     T getModule() const;
     T distance(const Vector3& v) const;
     T getAngle(const Vector3& v) const;
@@ -280,7 +341,7 @@ public:
 
 // ---- Four-component vectors (all six scalars); the float and double forms carry quaternions
 // (vector part x, y, z; scalar part w).
-template <typename T> class Vector4 {
+template <typename T> class Vector4 : public math_detail::ComponentWise<Vector4<T>, T, 4> {
 public:
     using N = math_detail::Scalar<T>;
 
@@ -288,43 +349,13 @@ public:
     T y;
     T z;
     T w;
+    static constexpr T Vector4::* COMPONENTS[4] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
 
     Vector4() : x(0), y(0), z(0), w(0) {}
     Vector4(T xValue, T yValue, T zValue, T wValue) : x(xValue), y(yValue), z(zValue), w(wValue) {}
-    Vector4(const Vector4& other) : x(other.x), y(other.y), z(other.z), w(other.w) {}
-    Vector4& operator=(const Vector4& other) { copy_This(other); return *this; }
 
-    void clear() { init_This(); }
-    const String& getClassName() const;
-    unsigned int getClassVersion() const { return 100; }
-    // A new reference on the field that the path names (the caller releases it), or null.
-    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
-    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
-    void init_This() { x = 0; y = 0; z = 0; w = 0; }
-    void copy_This(const Vector4& other) { x = other.x; y = other.y; z = other.z; w = other.w; }
+    QOR_MATH_RECORD_MEMBERS()
 
-    Vector4 operator+(const Vector4& v) const { return Vector4((N(x) + v.x).v, (N(y) + v.y).v, (N(z) + v.z).v, (N(w) + v.w).v); }
-    Vector4 operator-(const Vector4& v) const { return Vector4((N(x) - v.x).v, (N(y) - v.y).v, (N(z) - v.z).v, (N(w) - v.w).v); }
-    Vector4 operator+(T s) const { return Vector4((N(x) + s).v, (N(y) + s).v, (N(z) + s).v, (N(w) + s).v); }
-    Vector4 operator-(T s) const { return Vector4((N(x) - s).v, (N(y) - s).v, (N(z) - s).v, (N(w) - s).v); }
-    Vector4 operator*(T s) const { return Vector4((N(x) * s).v, (N(y) * s).v, (N(z) * s).v, (N(w) * s).v); }
-    Vector4 operator*(const Vector4& v) const { return Vector4((N(x) * v.x).v, (N(y) * v.y).v, (N(z) * v.z).v, (N(w) * v.w).v); }
-    Vector4 operator/(T s) const { return Vector4((N(x) / s).v, (N(y) / s).v, (N(z) / s).v, (N(w) / s).v); }
-    Vector4 operator/(const Vector4& v) const { return Vector4((N(x) / v.x).v, (N(y) / v.y).v, (N(z) / v.z).v, (N(w) / v.w).v); }
-    Vector4 operator-() const { return Vector4((-N(x)).v, (-N(y)).v, (-N(z)).v, (-N(w)).v); }
-    Vector4 operator+() const { return *this; }
-
-    void operator+=(const Vector4& v) { *this = *this + v; }
-    void operator-=(const Vector4& v) { *this = *this - v; }
-    void operator*=(const Vector4& v) { *this = *this * v; }
-    void operator*=(T s) { *this = *this * s; }
-    void operator/=(T s);
-    void operator/=(const Vector4& v);
-
-    bool_t operator==(const Vector4& v) const { return x == v.x && y == v.y && z == v.z && w == v.w; }
-    bool_t operator!=(const Vector4& v) const { return !(*this == v); }
-
-    T dotProduct(const Vector4& v) const { return (N(x) * v.x + N(y) * v.y + N(z) * v.z + N(w) * v.w).v; }
     T getModule() const;
     T distance(const Vector4& v) const;
     T getAngle(const Vector4& v) const;
@@ -340,55 +371,30 @@ public:
     void slerp(const Vector4& from, const Vector4& to, T t);
 };
 
+// The frame's names that a matrix's own members use (the frame is a dependent base).
+#define QOR_MATH_SQUARE_MATRIX_NAMES(Matrix, DIM, Column)                \
+    using Base = math_detail::SquareMatrix<Matrix<T>, T, DIM, Column<T>>; \
+    using Base::ELEMENT_COUNT;                                            \
+    using Base::v;                                                        \
+    using Base::setIdentity;                                              \
+    using Base::setZero;                                                  \
+    using Base::isAffine;                                                 \
+    using Base::transpose;                                                \
+    using Base::operator*;
+
 // ---- 3x3 matrices (float, double): column-major, v[c*3 + r]; a 2-D affine transform keeps its
 // translation in v[6], v[7].
-template <typename T> class Matrix3x3 {
+template <typename T> class Matrix3x3 : public math_detail::SquareMatrix<Matrix3x3<T>, T, 3, Vector3<T>> {
 public:
-    static const unsigned int ELEMENT_COUNT = 9;
-
-    T v[9];
+    QOR_MATH_SQUARE_MATRIX_NAMES(Matrix3x3, 3, Vector3)
 
     Matrix3x3() { setIdentity(); }
     Matrix3x3(T v0, T v1, T v2, T v3, T v4, T v5, T v6, T v7, T v8);
-    Matrix3x3(const Matrix3x3& other) { copy_This(other); }
-    Matrix3x3& operator=(const Matrix3x3& other) { copy_This(other); return *this; }
 
-    void clear() { setIdentity(); }
-    const String& getClassName() const;
-    unsigned int getClassVersion() const { return 100; }
-    // A new reference on the field that the path names (the caller releases it), or null.
-    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
-    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
-    void init_This() { setIdentity(); }
-    void copy_This(const Matrix3x3& other) { for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) v[i] = other.v[i]; }
-    void setIdentity() { setZero(); v[0] = v[4] = v[8] = 1; }
-    void setZero() { for (T& element : v) element = 0; }
+    QOR_MATH_RECORD_MEMBERS()
 
-    // v[2] = 0, v[5] = 0 and v[8] = 1 exactly.
-    bool_t isAffine() const { return v[2] == 0 && v[5] == 0 && v[8] == 1; }
-
-    // Index lookups never reach past the nine elements: out of range reads give 0, writes nothing,
-    // and the element address is null.
-    void setValue(unsigned int index, T value) { if (index < ELEMENT_COUNT) v[index] = value; }
-    T getValue(unsigned int index) const { return index < ELEMENT_COUNT ? v[index] : T(0); }
-    T* getElementAddress(unsigned int index) { return index < ELEMENT_COUNT ? &v[index] : nullptr; }
-    Vector3<T> getRow(unsigned int index) const;
-    Vector3<T> getColumn(unsigned int index) const;
-
-    Matrix3x3 operator+(const Matrix3x3& m) const;
-    Matrix3x3 operator-(const Matrix3x3& m) const;
     Matrix3x3 operator*(const Matrix3x3& m) const;
-    Matrix3x3 operator*(T s) const;
-    Matrix3x3 operator/(T s) const;
     Vector3<T> operator*(Vector3<T> vector) const;
-    Matrix3x3 operator-() const;
-    void operator+=(const Matrix3x3& m) { *this = *this + m; }
-    void operator-=(const Matrix3x3& m) { *this = *this - m; }
-    void operator*=(const Matrix3x3& m) { *this = *this * m; }
-    void operator*=(T s) { *this = *this * s; }
-    void operator/=(T s) { *this = *this / s; }
-    bool_t operator==(const Matrix3x3& m) const;
-    bool_t operator!=(const Matrix3x3& m) const { return !(*this == m); }
 
     void setTranslationPart(const Vector2<T>& translation);
     void setScalePart(const Vector2<T>& scaleFactors);
@@ -403,66 +409,28 @@ public:
     void uniformScale(T scaleFactor);
     void rotate(T angle);
 
-    void transpose();
-    // A singular matrix (determinant exactly 0) is left unchanged, so inverse() returns its transpose.
+    // A singular matrix (determinant exactly 0) is left unchanged.
     void transposedInverse();
-    void inverse();
     // Rigid transforms only (orthonormal linear part).
     void affineInverse();
-    void affineTransposedInverse();
     void decompose(Vector2<T>& translation, T& rotation, Vector2<T>& scaleFactors) const;
 };
 
 // ---- 4x4 matrices (float, double): column-major, v[c*4 + r]; translation in v[12] to v[14].
-template <typename T> class Matrix4x4 {
+template <typename T> class Matrix4x4 : public math_detail::SquareMatrix<Matrix4x4<T>, T, 4, Vector4<T>> {
 public:
-    static const unsigned int ELEMENT_COUNT = 16;
-
-    T v[16];
+    QOR_MATH_SQUARE_MATRIX_NAMES(Matrix4x4, 4, Vector4)
 
     Matrix4x4() { setIdentity(); }
     Matrix4x4(T v0, T v1, T v2, T v3, T v4, T v5, T v6, T v7, T v8, T v9, T v10, T v11, T v12, T v13, T v14, T v15);
-    Matrix4x4(const Matrix4x4& other) { copy_This(other); }
     // The 2-D affine transform as a 3-D one in the z = 0 plane.
     explicit Matrix4x4(const Matrix3x3<T>& m) { *this = m; }
-    Matrix4x4& operator=(const Matrix4x4& other) { copy_This(other); return *this; }
     Matrix4x4& operator=(const Matrix3x3<T>& m);
 
-    void clear() { setIdentity(); }
-    const String& getClassName() const;
-    unsigned int getClassVersion() const { return 100; }
-    // A new reference on the field that the path names (the caller releases it), or null.
-    VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
-    QOR_RECORD_SERIALIZATION_MEMBERS(_This)
-    void init_This() { setIdentity(); }
-    void copy_This(const Matrix4x4& other) { for (unsigned int i = 0; i < ELEMENT_COUNT; ++i) v[i] = other.v[i]; }
-    void setIdentity() { setZero(); v[0] = v[5] = v[10] = v[15] = 1; }
-    void setZero() { for (T& element : v) element = 0; }
+    QOR_MATH_RECORD_MEMBERS()
 
-    // v[3] = v[7] = v[11] = 0 and v[15] = 1 exactly.
-    bool_t isAffine() const { return v[3] == 0 && v[7] == 0 && v[11] == 0 && v[15] == 1; }
-
-    // Index lookups never reach past the sixteen elements.
-    void setValue(unsigned int index, T value) { if (index < ELEMENT_COUNT) v[index] = value; }
-    T getValue(unsigned int index) const { return index < ELEMENT_COUNT ? v[index] : T(0); }
-    T* getElementAddress(unsigned int index) { return index < ELEMENT_COUNT ? &v[index] : nullptr; }
-    Vector4<T> getRow(unsigned int index) const;
-    Vector4<T> getColumn(unsigned int index) const;
-
-    Matrix4x4 operator+(const Matrix4x4& m) const;
-    Matrix4x4 operator-(const Matrix4x4& m) const;
     Matrix4x4 operator*(const Matrix4x4& m) const;
-    Matrix4x4 operator*(T s) const;
-    Matrix4x4 operator/(T s) const;
     Vector4<T> operator*(Vector4<T> vector) const;
-    Matrix4x4 operator-() const;
-    void operator+=(const Matrix4x4& m) { *this = *this + m; }
-    void operator-=(const Matrix4x4& m) { *this = *this - m; }
-    void operator*=(const Matrix4x4& m) { *this = *this * m; }
-    void operator*=(T s) { *this = *this * s; }
-    void operator/=(T s) { *this = *this / s; }
-    bool_t operator==(const Matrix4x4& m) const;
-    bool_t operator!=(const Matrix4x4& m) const { return !(*this == m); }
 
     void setTranslationPart(const Vector3<T>& translation);
     void setScalePart(const Vector3<T>& scaleFactors);
@@ -497,13 +465,10 @@ public:
     void rotateEuler(const Vector3<T>& angles) { rotateEuler(angles.x, angles.y, angles.z); }
     void rotateQuaternion(const Vector4<T>& quaternion);
 
-    void transpose();
-    // A singular matrix (determinant exactly 0) is left unchanged, so inverse() returns its transpose.
+    // A singular matrix (determinant exactly 0) is left unchanged.
     void transposedInverse();
-    void inverse();
     // Rigid transforms only (orthonormal linear part).
     void affineInverse();
-    void affineTransposedInverse();
 
     void getRotationQuaternion(Vector4<T>& quaternion) const;
     void setPerspective(T left, T right, T bottom, T top, T nearPlane, T farPlane);

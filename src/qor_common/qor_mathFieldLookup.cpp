@@ -38,13 +38,17 @@ template <typename T> VariableReferenceAbstract* Vector4<T>::getVariableReferenc
 // Matrices: "v" is element 0, "v[N]" element N; an index beyond the array gives null.
 
 template <typename T> VariableReferenceAbstract* Matrix3x3<T>::getVariableReferenceByPath(const String& path) {
-    static constexpr FieldCase<Matrix3x3> cases[] = {element<&Matrix3x3::v>("v"), element<&Matrix3x3::v>("v[i]")};
-    return field_lookup::lookup(*this, path, cases);
+    // The elements belong to the shared matrix frame.
+    using Frame = typename Matrix3x3::Base;
+    static constexpr FieldCase<Frame> cases[] = {element<&Frame::v>("v"), element<&Frame::v>("v[i]")};
+    return field_lookup::lookup(static_cast<Frame&>(*this), path, cases);
 }
 
 template <typename T> VariableReferenceAbstract* Matrix4x4<T>::getVariableReferenceByPath(const String& path) {
-    static constexpr FieldCase<Matrix4x4> cases[] = {element<&Matrix4x4::v>("v"), element<&Matrix4x4::v>("v[i]")};
-    return field_lookup::lookup(*this, path, cases);
+    // The elements belong to the shared matrix frame.
+    using Frame = typename Matrix4x4::Base;
+    static constexpr FieldCase<Frame> cases[] = {element<&Frame::v>("v"), element<&Frame::v>("v[i]")};
+    return field_lookup::lookup(static_cast<Frame&>(*this), path, cases);
 }
 
 template <typename T> VariableReferenceAbstract* ColorRGB<T>::getVariableReferenceByPath(const String& path) {

@@ -314,6 +314,19 @@ public:
         explicit Reserved(Owner* owner) : ReservedBase(owner) { QOR_ASSERT(m_object != NULL); } \
     };
 
+// The companion template of a keyed kind (one instance per key), in the same form:
+// "qor::HashMapOfObjectsReserved<K>::HashMapOfObjectsReserved(qor::HashMapOfObjects<K>*) [with K = ...]".
+#define QOR_DECLARE_KEYED_CONTAINER_RESERVED(Reserved, Owner, Source) \
+    template <typename K> \
+    class Reserved : public ContainerReserved<Owner<K>, Source<K> > { \
+    public: \
+        using ContainerReserved<Owner<K>, Source<K> >::m_object; \
+        explicit Reserved(Owner<K>* owner) : ContainerReserved<Owner<K>, Source<K> >(owner) \
+        { \
+            QOR_ASSERT(m_object != NULL); \
+        } \
+    };
+
 // ---- tree nodes
 
 // The parent link of a tree node: the parent's top-level node, not counted, guarded by a lock.
@@ -792,6 +805,80 @@ NodeInterface* findDescendantNodeByGUID(ForEachChild forEachChild, const guid_t&
     });
     return found;
 }
+
+// ---- the GUID forms of the keyed tree nodes
+
+// The GUID form of a keyed tree node (Class over NodeClass, the hash map and multimap nodes): it
+// keeps the plain node's class GUID and version, only the registered name differs, and it finds its
+// children by GUID as they stand, so there is no index to keep up to date. Class##Reserved is its
+// companion; NodeInterface the plain node's interface, GUIDInterface its own.
+#define QOR_DECLARE_KEYED_GUID_TREE_NODE(Class, NodeClass, GUIDInterface, NodeInterface, classGUID) \
+    template <typename K> \
+    class Class; \
+    QOR_DECLARE_KEYED_CONTAINER_RESERVED(Class##Reserved, Class, NodeInterface) \
+    template <typename K> \
+    class Class : public ContainerIdentity<Class<K>, NodeClass<K>, GUIDInterface<K>, NodeInterface<K>, classGUID> { \
+    public: \
+        static constexpr HeldObjectWalks heldObjectWalks = INHERITED_HELD_OBJECT_WALKS; \
+\
+        Class(); \
+        ~Class() override; \
+\
+        /* The first child (in the node's order) whose GUID is guid; then, when recursive, each GUID */ \
+        /* child's own search in turn. No reference is added. */ \
+        NodeInterface<K>* findNodeByGUID(const guid_t& guid, bool_t recursive) const override; \
+        Class##Reserved<K>* get##Class##Reserved() const override; \
+\
+        void init_This(); \
+        void release_This(); \
+        void copy_Backwards(const NodeInterface<K>* p_src, bool_t deep); \
+\
+        Class##Reserved<K>* m_guidReserved; \
+    };
+
+// Its members, for the family's .cpp (before the family's instantiations). Nothing of its own to set
+// up or give up: the plain node's levels do it all. The search asks all direct children before any
+// descendant; children that are not GUID nodes are not asked.
+#define QOR_DEFINE_KEYED_GUID_TREE_NODE(Class, NodeClass, GUIDInterface, NodeInterface) \
+    template <typename K> \
+    Class<K>::Class() : m_guidReserved(nullptr) \
+    { \
+        m_guidReserved = new Class##Reserved<K>(this); \
+        Class::init_This(); \
+    } \
+    template <typename K> \
+    Class<K>::~Class() \
+    { \
+        Class::release_This(); \
+        m_guidReserved->release(); \
+    } \
+    template <typename K> \
+    void Class<K>::init_This() \
+    { \
+    } \
+    template <typename K> \
+    void Class<K>::release_This() \
+    { \
+    } \
+    template <typename K> \
+    void Class<K>::copy_Backwards(const NodeInterface<K>* p_src, bool_t deep) \
+    { \
+        QOR_ASSERT(p_src != NULL); \
+        NodeClass<K>::copy_Backwards(p_src, deep); \
+    } \
+    template <typename K> \
+    NodeInterface<K>* Class<K>::findNodeByGUID(const guid_t& guid, bool_t recursive) const \
+    { \
+        auto forEachChild = [this](auto fn) { this->forEachHeldObject(fn); }; \
+        if (NodeInterface<K>* found = findChildNodeByGUID<NodeInterface<K> >(forEachChild, guid)) return found; \
+        if (!recursive) return nullptr; \
+        return findDescendantNodeByGUID<GUIDInterface<K>, NodeInterface<K> >(forEachChild, guid); \
+    } \
+    template <typename K> \
+    Class##Reserved<K>* Class<K>::get##Class##Reserved() const \
+    { \
+        return m_guidReserved; \
+    }
 
 // For the core start-up: registers every container class by name (in core table order) and writes
 // their creators into positions 8 to 103 of the core function table, whose write lock the caller holds.

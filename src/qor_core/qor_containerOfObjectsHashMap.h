@@ -23,8 +23,6 @@ template <typename K>
 class HashMapOfObjects;
 template <typename K>
 class TreeNodeHashMapOfObjects;
-template <typename K>
-class TreeNodeGUIDHashMapOfObjects;
 
 // The entries of a map of objects read through its interface (so a wrapper works as well), in
 // chain order.
@@ -36,17 +34,7 @@ void forEachItemOf(const IHashMapOfObjects<K>* map, Fn fn)
         fn(position->m_second);
 }
 
-template <typename K>
-class HashMapOfObjectsReserved : public ContainerReserved<HashMapOfObjects<K>, IHashMapOfObjects<K> > {
-public:
-    using ContainerReserved<HashMapOfObjects<K>, IHashMapOfObjects<K> >::m_object;
-
-    explicit HashMapOfObjectsReserved(HashMapOfObjects<K>* owner)
-        : ContainerReserved<HashMapOfObjects<K>, IHashMapOfObjects<K> >(owner)
-    {
-        QOR_ASSERT(m_object != NULL);
-    }
-};
+QOR_DECLARE_KEYED_CONTAINER_RESERVED(HashMapOfObjectsReserved, HashMapOfObjects, IHashMapOfObjects)
 
 template <typename K>
 class HashMapOfObjects : public ContainerIdentity<HashMapOfObjects<K>, Object, IHashMapOfObjects<K>,
@@ -107,18 +95,8 @@ public:
     HashMapOfObjectsReserved<K>* m_reserved;
 };
 
-template <typename K>
-class TreeNodeHashMapOfObjectsReserved
-    : public ContainerReserved<TreeNodeHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K> > {
-public:
-    using ContainerReserved<TreeNodeHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K> >::m_object;
-
-    explicit TreeNodeHashMapOfObjectsReserved(TreeNodeHashMapOfObjects<K>* owner)
-        : ContainerReserved<TreeNodeHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K> >(owner)
-    {
-        QOR_ASSERT(m_object != NULL);
-    }
-};
+QOR_DECLARE_KEYED_CONTAINER_RESERVED(TreeNodeHashMapOfObjectsReserved, TreeNodeHashMapOfObjects,
+                                     ITreeNodeHashMapOfObjects)
 
 template <typename K>
 class TreeNodeHashMapOfObjects
@@ -161,43 +139,8 @@ private:
     bool_t addChild(ITreeNodeHashMapOfObjects<K>* child, Place place);
 };
 
-template <typename K>
-class TreeNodeGUIDHashMapOfObjectsReserved
-    : public ContainerReserved<TreeNodeGUIDHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K> > {
-public:
-    using ContainerReserved<TreeNodeGUIDHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K> >::m_object;
-
-    explicit TreeNodeGUIDHashMapOfObjectsReserved(TreeNodeGUIDHashMapOfObjects<K>* owner)
-        : ContainerReserved<TreeNodeGUIDHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K> >(owner)
-    {
-        QOR_ASSERT(m_object != NULL);
-    }
-};
-
-// Keeps the plain node's class GUID and version; only the registered name differs. The children
-// are searched as they stand, so there is no index to keep up to date.
-template <typename K>
-class TreeNodeGUIDHashMapOfObjects
-    : public ContainerIdentity<TreeNodeGUIDHashMapOfObjects<K>, TreeNodeHashMapOfObjects<K>,
-                               ITreeNodeGUIDHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K>,
-                               QOR_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID> {
-public:
-    static constexpr HeldObjectWalks heldObjectWalks = INHERITED_HELD_OBJECT_WALKS;
-
-    TreeNodeGUIDHashMapOfObjects();
-    ~TreeNodeGUIDHashMapOfObjects() override;
-
-    // The first child (in chain order) whose GUID is guid; then, when recursive, each GUID child's
-    // own search in turn. No reference is added.
-    ITreeNodeHashMapOfObjects<K>* findNodeByGUID(const guid_t& guid, bool_t recursive) const override;
-    TreeNodeGUIDHashMapOfObjectsReserved<K>* getTreeNodeGUIDHashMapOfObjectsReserved() const override;
-
-    void init_This();
-    void release_This();
-    void copy_Backwards(const ITreeNodeHashMapOfObjects<K>* p_src, bool_t deep);
-
-    TreeNodeGUIDHashMapOfObjectsReserved<K>* m_guidReserved;
-};
+QOR_DECLARE_KEYED_GUID_TREE_NODE(TreeNodeGUIDHashMapOfObjects, TreeNodeHashMapOfObjects, ITreeNodeGUIDHashMapOfObjects,
+                                 ITreeNodeHashMapOfObjects, QOR_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID)
 
 } // namespace qor
 

@@ -371,58 +371,8 @@ TreeNodeHashMultiMapOfObjectsReserved<K>* TreeNodeHashMultiMapOfObjects<K>::getT
 
 // ---- TreeNodeGUIDHashMultiMapOfObjects
 
-template <typename K>
-TreeNodeGUIDHashMultiMapOfObjects<K>::TreeNodeGUIDHashMultiMapOfObjects() : m_guidReserved(nullptr)
-{
-    m_guidReserved = new TreeNodeGUIDHashMultiMapOfObjectsReserved<K>(this);
-    TreeNodeGUIDHashMultiMapOfObjects::init_This();
-}
-
-template <typename K>
-TreeNodeGUIDHashMultiMapOfObjects<K>::~TreeNodeGUIDHashMultiMapOfObjects()
-{
-    TreeNodeGUIDHashMultiMapOfObjects::release_This();
-    m_guidReserved->release();
-}
-
-// Nothing of its own to set up or give up: the plain node's levels do it all.
-template <typename K>
-void TreeNodeGUIDHashMultiMapOfObjects<K>::init_This()
-{
-}
-
-template <typename K>
-void TreeNodeGUIDHashMultiMapOfObjects<K>::release_This()
-{
-}
-
-template <typename K>
-void TreeNodeGUIDHashMultiMapOfObjects<K>::copy_Backwards(const ITreeNodeHashMultiMapOfObjects<K>* p_src, bool_t deep)
-{
-    QOR_ASSERT(p_src != NULL);
-    TreeNodeHashMultiMapOfObjects<K>::copy_Backwards(p_src, deep);
-}
-
-// All direct children before any descendant. Children that are not GUID nodes are not asked.
-template <typename K>
-ITreeNodeHashMultiMapOfObjects<K>* TreeNodeGUIDHashMultiMapOfObjects<K>::findNodeByGUID(const guid_t& guid,
-                                                                                        bool_t recursive) const
-{
-    auto forEachChild = [this](auto fn) { this->forEachHeldObject(fn); };
-    if (ITreeNodeHashMultiMapOfObjects<K>* found =
-            findChildNodeByGUID<ITreeNodeHashMultiMapOfObjects<K> >(forEachChild, guid))
-        return found;
-    if (!recursive) return nullptr;
-    return findDescendantNodeByGUID<ITreeNodeGUIDHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K> >(
-        forEachChild, guid);
-}
-
-template <typename K>
-TreeNodeGUIDHashMultiMapOfObjectsReserved<K>*
-TreeNodeGUIDHashMultiMapOfObjects<K>::getTreeNodeGUIDHashMultiMapOfObjectsReserved() const
-{
-    return m_guidReserved;
-}
+QOR_DEFINE_KEYED_GUID_TREE_NODE(TreeNodeGUIDHashMultiMapOfObjects, TreeNodeHashMultiMapOfObjects,
+                                ITreeNodeGUIDHashMultiMapOfObjects, ITreeNodeHashMultiMapOfObjects)
 
 } // namespace qor
 

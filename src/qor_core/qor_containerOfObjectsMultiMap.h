@@ -24,8 +24,6 @@ template <typename K>
 class HashMultiMapOfObjects;
 template <typename K>
 class TreeNodeHashMultiMapOfObjects;
-template <typename K>
-class TreeNodeGUIDHashMultiMapOfObjects;
 
 // The values of a multimap of objects read through its interface (so a wrapper works as well):
 // keys in chain order, each key's values in arrival order. The end is asked for anew at every key,
@@ -40,18 +38,7 @@ void forEachItemOf(const IHashMultiMapOfObjects<K>* map, Fn fn)
     }
 }
 
-template <typename K>
-class HashMultiMapOfObjectsReserved
-    : public ContainerReserved<HashMultiMapOfObjects<K>, IHashMultiMapOfObjects<K> > {
-public:
-    using ContainerReserved<HashMultiMapOfObjects<K>, IHashMultiMapOfObjects<K> >::m_object;
-
-    explicit HashMultiMapOfObjectsReserved(HashMultiMapOfObjects<K>* owner)
-        : ContainerReserved<HashMultiMapOfObjects<K>, IHashMultiMapOfObjects<K> >(owner)
-    {
-        QOR_ASSERT(m_object != NULL);
-    }
-};
+QOR_DECLARE_KEYED_CONTAINER_RESERVED(HashMultiMapOfObjectsReserved, HashMultiMapOfObjects, IHashMultiMapOfObjects)
 
 template <typename K>
 class HashMultiMapOfObjects
@@ -123,18 +110,8 @@ private:
     unsigned long removeEntry(typename Map::Entry* entry);
 };
 
-template <typename K>
-class TreeNodeHashMultiMapOfObjectsReserved
-    : public ContainerReserved<TreeNodeHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K> > {
-public:
-    using ContainerReserved<TreeNodeHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K> >::m_object;
-
-    explicit TreeNodeHashMultiMapOfObjectsReserved(TreeNodeHashMultiMapOfObjects<K>* owner)
-        : ContainerReserved<TreeNodeHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K> >(owner)
-    {
-        QOR_ASSERT(m_object != NULL);
-    }
-};
+QOR_DECLARE_KEYED_CONTAINER_RESERVED(TreeNodeHashMultiMapOfObjectsReserved, TreeNodeHashMultiMapOfObjects,
+                                     ITreeNodeHashMultiMapOfObjects)
 
 template <typename K>
 class TreeNodeHashMultiMapOfObjects
@@ -180,43 +157,9 @@ private:
     ArrayOfObjectPointers* addChild(ITreeNodeHashMultiMapOfObjects<K>* child, Place place);
 };
 
-template <typename K>
-class TreeNodeGUIDHashMultiMapOfObjectsReserved
-    : public ContainerReserved<TreeNodeGUIDHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K> > {
-public:
-    using ContainerReserved<TreeNodeGUIDHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K> >::m_object;
-
-    explicit TreeNodeGUIDHashMultiMapOfObjectsReserved(TreeNodeGUIDHashMultiMapOfObjects<K>* owner)
-        : ContainerReserved<TreeNodeGUIDHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K> >(owner)
-    {
-        QOR_ASSERT(m_object != NULL);
-    }
-};
-
-// Keeps the plain node's class GUID and version; only the registered name differs. The children
-// are searched as they stand, so there is no index to keep up to date.
-template <typename K>
-class TreeNodeGUIDHashMultiMapOfObjects
-    : public ContainerIdentity<TreeNodeGUIDHashMultiMapOfObjects<K>, TreeNodeHashMultiMapOfObjects<K>,
-                               ITreeNodeGUIDHashMultiMapOfObjects<K>, ITreeNodeHashMultiMapOfObjects<K>,
-                               QOR_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID> {
-public:
-    static constexpr HeldObjectWalks heldObjectWalks = INHERITED_HELD_OBJECT_WALKS;
-
-    TreeNodeGUIDHashMultiMapOfObjects();
-    ~TreeNodeGUIDHashMultiMapOfObjects() override;
-
-    // The first child (in container order) whose GUID is guid; then, when recursive, each GUID
-    // child's own search in turn. No reference is added.
-    ITreeNodeHashMultiMapOfObjects<K>* findNodeByGUID(const guid_t& guid, bool_t recursive) const override;
-    TreeNodeGUIDHashMultiMapOfObjectsReserved<K>* getTreeNodeGUIDHashMultiMapOfObjectsReserved() const override;
-
-    void init_This();
-    void release_This();
-    void copy_Backwards(const ITreeNodeHashMultiMapOfObjects<K>* p_src, bool_t deep);
-
-    TreeNodeGUIDHashMultiMapOfObjectsReserved<K>* m_guidReserved;
-};
+QOR_DECLARE_KEYED_GUID_TREE_NODE(TreeNodeGUIDHashMultiMapOfObjects, TreeNodeHashMultiMapOfObjects,
+                                 ITreeNodeGUIDHashMultiMapOfObjects, ITreeNodeHashMultiMapOfObjects,
+                                 QOR_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID)
 
 } // namespace qor
 

@@ -130,57 +130,8 @@ TreeNodeHashMapOfObjectsReserved<K>* TreeNodeHashMapOfObjects<K>::getTreeNodeHas
 
 // ---- TreeNodeGUIDHashMapOfObjects
 
-template <typename K>
-TreeNodeGUIDHashMapOfObjects<K>::TreeNodeGUIDHashMapOfObjects() : m_guidReserved(nullptr)
-{
-    m_guidReserved = new TreeNodeGUIDHashMapOfObjectsReserved<K>(this);
-    TreeNodeGUIDHashMapOfObjects::init_This();
-}
-
-template <typename K>
-TreeNodeGUIDHashMapOfObjects<K>::~TreeNodeGUIDHashMapOfObjects()
-{
-    TreeNodeGUIDHashMapOfObjects::release_This();
-    m_guidReserved->release();
-}
-
-// Nothing of its own to set up or give up: the plain node's levels do it all.
-template <typename K>
-void TreeNodeGUIDHashMapOfObjects<K>::init_This()
-{
-}
-
-template <typename K>
-void TreeNodeGUIDHashMapOfObjects<K>::release_This()
-{
-}
-
-template <typename K>
-void TreeNodeGUIDHashMapOfObjects<K>::copy_Backwards(const ITreeNodeHashMapOfObjects<K>* p_src, bool_t deep)
-{
-    QOR_ASSERT(p_src != NULL);
-    TreeNodeHashMapOfObjects<K>::copy_Backwards(p_src, deep);
-}
-
-// All direct children before any descendant. Children that are not GUID nodes are not asked.
-template <typename K>
-ITreeNodeHashMapOfObjects<K>* TreeNodeGUIDHashMapOfObjects<K>::findNodeByGUID(const guid_t& guid,
-                                                                              bool_t recursive) const
-{
-    auto forEachChild = [this](auto fn) { this->forEachHeldObject(fn); };
-    if (ITreeNodeHashMapOfObjects<K>* found = findChildNodeByGUID<ITreeNodeHashMapOfObjects<K> >(forEachChild, guid))
-        return found;
-    if (!recursive) return nullptr;
-    return findDescendantNodeByGUID<ITreeNodeGUIDHashMapOfObjects<K>, ITreeNodeHashMapOfObjects<K> >(forEachChild,
-                                                                                                    guid);
-}
-
-template <typename K>
-TreeNodeGUIDHashMapOfObjectsReserved<K>* TreeNodeGUIDHashMapOfObjects<K>::getTreeNodeGUIDHashMapOfObjectsReserved()
-    const
-{
-    return m_guidReserved;
-}
+QOR_DEFINE_KEYED_GUID_TREE_NODE(TreeNodeGUIDHashMapOfObjects, TreeNodeHashMapOfObjects, ITreeNodeGUIDHashMapOfObjects,
+                                ITreeNodeHashMapOfObjects)
 
 } // namespace qor
 

@@ -435,8 +435,8 @@ TEST_F(ArrayTest, FixedSizeDataIsReadAndWrittenButNeverResizedOrFreed) {
         EXPECT_EQ(array.getAllocStep(), 0u);
         array.pushBack(Tracked(5));
         EXPECT_EQ(array.getSize(), 4u);
-        EXPECT_EQ(array.popBack().m_value, 4);
-        EXPECT_EQ(array.getSize(), 4u) << "the last item is copied out but stays";
+        EXPECT_EQ(array.popBack().m_value, -1) << "a refused pop hands out nothing";
+        EXPECT_EQ(array.getSize(), 4u);
         EXPECT_FALSE(array.resize(2, 0, 0));
         EXPECT_FALSE(array.remove(0, 1, 0));
         EXPECT_FALSE(array.insert(items, 0, 1, 0));
@@ -593,6 +593,43 @@ TEST_F(ArrayTest, RefusedShrinkingRemoveChangesNothing) {
     EXPECT_EQ(array.getAllocatedSize(), 4u);
     array.clear();
     EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees);
+}
+
+TEST_F(ArrayTest, RefusedPopHandsOutNothingAndChangesNothing) {
+    qor::Allocator allocator = CountingAllocator::record();
+    qor::Array<int> array;
+    array.setAllocatorUnsafe(&allocator);
+    fill(array, {0, 1, 2, 3, 4});
+    CountingAllocator::s_refuse = true;
+    int out[2] = {-1, -1};
+    array.popBackRange(out, 2);  // three items want a block of 4 instead of 8
+    EXPECT_EQ(out[0], -1);
+    EXPECT_EQ(out[1], -1);
+    EXPECT_EQ(contents(array), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(array.getAllocatedSize(), 8u);
+    CountingAllocator::s_refuse = false;
+    array.popBackRange(out, 2);
+    EXPECT_EQ(out[0], 3);
+    EXPECT_EQ(out[1], 4);
+    EXPECT_EQ(contents(array), (std::vector<int>{0, 1, 2}));
+    array.clear();
+    EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees);
+
+    // The models that never shrink refuse the same way.
+    int items[3] = {7, 8, 9};
+    qor::Array<int> bound;
+    bound.bindFixedSizeData(items, 3);
+    qor::Array<int> doubling;
+    fill(doubling, {7, 8, 9});
+    ASSERT_TRUE(doubling.setAllocationModel(qor::Array<int>::ALLOC_CONDITION_FOLLOW_SIZE,
+                                            qor::Array<int>::ALLOC_STEP_DOUBLING));
+    for (qor::Array<int>* refusing : {&bound, &doubling}) {
+        int last = -1;
+        refusing->popBackRange(&last, 1);
+        EXPECT_EQ(last, -1);
+        EXPECT_EQ(refusing->popBack(), 0) << "a refused pop gives the default item";
+        EXPECT_EQ(contents(*refusing), (std::vector<int>{7, 8, 9}));
+    }
 }
 
 // ---- randomized differential check against std::vector

@@ -2,6 +2,11 @@
 #include "qor_project.h"
 #include "qor_scene.h"
 
+#include "qor_containerOfObjects.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -114,9 +119,13 @@ TEST_F(Projects, CloneIsDeep)
     copy->release();
 }
 
-TEST_F(Projects, RoundTripsAProjectWithLevelsAndA2DScene)
+namespace {
+
+// Two levels, the first holding a 2D page with root, pack, matrices and viewport, then a second,
+// bare page (which declares the same structures once more in the binary schema); the project holds
+// a resources pack.
+void fillProject(qor::Project& project)
 {
-    qor::Project project;
     project.setName("benchmark");
     qor::SceneLevel* first = new qor::SceneLevel();
     first->setName("first");
@@ -127,21 +136,64 @@ TEST_F(Projects, RoundTripsAProjectWithLevelsAndA2DScene)
     page->getMutableWorldViewMatrix().v[2] = 12.0f;
     page->setViewport(qor::Rect<float>(0, 0, 1024, 768));
     first->getMutableScenes(0)->pushBack(page);
-    // A second page declares the same structures once more in the binary schema.
     qor::Scene2D<float>* secondPage = new qor::Scene2D<float>();
     secondPage->setName("second page");
     first->getMutableScenes(0)->pushBack(secondPage);
-    secondPage->release();
     qor::SceneLevel* second = new qor::SceneLevel();
     second->setName("second");
     project.getMutableSceneLevels(0)->pushBack(first);
     project.getMutableSceneLevels(0)->pushBack(second);
-    for (qor::IObject* held : {static_cast<qor::IObject*>(page), static_cast<qor::IObject*>(first),
-                               static_cast<qor::IObject*>(second)})
+    for (qor::IObject* held : {static_cast<qor::IObject*>(page), static_cast<qor::IObject*>(secondPage),
+                               static_cast<qor::IObject*>(first), static_cast<qor::IObject*>(second)})
         held->release();  // the lists hold them
     qor::IResourcesPack* pack = qor_createObject<qor::IResourcesPack>();
     project.setResources(pack);
     pack->release();
+}
+
+// Counter GUIDs for the project, its levels, their scenes and the scenes' roots (the packs keep none).
+// An object has a GUID once asked for it; the walks of a project and of a level stop at themselves
+// and a scene's takes in its root, so each walk counts from 1 on its own.
+void giveCounterGUIDs(qor::IObject* object)
+{
+    object->getGUID();
+    if (auto* scene = dynamic_cast<qor::Scene*>(object)) {
+        if (scene->getRoot() != nullptr) scene->getRoot()->getGUID();
+    }
+    object->replaceGUIDsWithFakeCounterGUIDs(1);
+}
+
+void giveCounterGUIDs(qor::Project& project)
+{
+    giveCounterGUIDs(static_cast<qor::IObject*>(&project));
+    qor::forEachItemOf(project.getSceneLevels(), [](qor::IObject* level) {
+        giveCounterGUIDs(level);
+        qor::forEachItemOf(dynamic_cast<qor::SceneLevel*>(level)->getScenes(),
+                           [](qor::IObject* scene) { giveCounterGUIDs(scene); });
+    });
+}
+
+// The committed documents: QOR_TEST_DATA under CTest, else beside the tests.
+std::string projectDataPath(const char* name)
+{
+    const char* folder = std::getenv("QOR_TEST_DATA");
+    const std::string source = __FILE__;
+    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
+    return base + "/project/" + name;
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST_F(Projects, RoundTripsAProjectWithLevelsAndA2DScene)
+{
+    qor::Project project;
+    fillProject(project);
     for (const char* format : projectTest::g_formats) {
         SCOPED_TRACE(format);
         qor::Project* read = projectTest::roundTrip<qor::Project>(&project, format);
@@ -165,6 +217,27 @@ TEST_F(Projects, RoundTripsAProjectWithLevelsAndA2DScene)
         EXPECT_TRUE(qor::Rect<float>(0, 0, 1024, 768) == readPage->getViewport());
         read->release();
     }
+}
+
+// The written XML is the committed document byte for byte, and the document reads back into a
+// project that writes it again unchanged.
+TEST_F(Projects, XmlWithCounterGUIDsMatchesTheCommittedDocument)
+{
+    const std::string golden = readText(projectDataPath("project.xml"));
+    ASSERT_FALSE(golden.empty()) << "missing " << projectDataPath("project.xml");
+    qor::Project project;
+    fillProject(project);
+    giveCounterGUIDs(project);
+    qor::Array<unsigned char> data;
+    ASSERT_TRUE(qor_saveToData(&project, data, "xml", 0, ""));
+    EXPECT_EQ(golden, textOf(data));
+
+    qor::IObject* read = qor_loadFromData(bytesOf(golden), "xml", "");
+    ASSERT_NE(nullptr, dynamic_cast<qor::Project*>(read));
+    qor::Array<unsigned char> again;
+    ASSERT_TRUE(qor_saveToData(read, again, "xml", 0, ""));
+    EXPECT_EQ(golden, textOf(again));
+    read->release();
 }
 
 TEST_F(Projects, XmlPutsTheNameFirstThenTheObjectsInKeyOrder)
