@@ -73,6 +73,14 @@
     X(qor::IElement2D<T>*, getTempPrevElement2D, (), (), const) \
     X(void, setTempPrevElement2D, (qor::IElement2D<T>* previous), (previous), )
 
+// The 3D element's companion: the absolute matrix, the bone offset and the skeleton index that the
+// generic 3D engine and the mesh elements keep on the element.
+#define QOR_ELEMENT3D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Matrix4x4<T>, TempMatrix) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Matrix4x4<T>, TempOffsetMatrix) \
+    X(uint32_t, getTempMatrixIndex, (), (), const) \
+    X(void, setTempMatrixIndex, (uint32_t index), (index), )
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
     X(InstanceElement, QOR_COMPANION_WRITE_4) \
@@ -102,7 +110,6 @@
     X(Template3D, QOR_COMPANION_WRITE_4) \
     X(DynamicTemplate3D, QOR_COMPANION_WRITE_4) \
     X(ProgrammableTemplate3D, QOR_COMPANION_WRITE_4) \
-    X(Element3D, QOR_COMPANION_WRITE_5) \
     X(ViewItem2D, QOR_COMPANION_WRITE_5) \
     X(ViewItem3D, QOR_COMPANION_WRITE_5) \
     X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
@@ -154,6 +161,9 @@ QOR_DECLARE_COMPANION_BODY_WITH(ElementReserved, Element, IElement, QOR_COMPANIO
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element2DReserved, Element2D<T>, IElement2D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(Element3DReserved, Element3D<T>, IElement3D<T>, QOR_COMPANION_WRITE_5,
+                                QOR_ELEMENT3D_RESERVED_OPERATIONS)
 
 } // namespace qor
 

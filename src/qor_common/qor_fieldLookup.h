@@ -7,6 +7,7 @@
 // - exact: a leaf that answers only to an empty rest (rects, boxes, anchors, limits);
 // - nested: a member record; an empty rest refers to the whole member, otherwise the member's own
 //   lookup answers for the rest;
+// - nested contents: the same, but an empty rest answers null (a font, a resource ID);
 // - element: an array entry named "name[i]" (or the bare name for element 0), ignoring the rest;
 //   an index beyond the array answers null;
 // - item: an entry "name[i]" of a qor::Array; an empty rest refers to the whole item, otherwise the
@@ -66,6 +67,14 @@ template <auto MEMBER>
 VariableReferenceAbstract* resolveNested(RecordOf<MEMBER>& record, const String& rest, unsigned int) {
     if (isEmptyRest(rest))
         return new VariableReference<FieldOf<MEMBER>>(&(record.*MEMBER));
+    return (record.*MEMBER).getVariableReferenceByPath(rest);
+}
+
+// The member's own lookup of a non-empty rest; null for an empty one.
+template <auto MEMBER>
+VariableReferenceAbstract* resolveNestedContents(RecordOf<MEMBER>& record, const String& rest, unsigned int) {
+    if (isEmptyRest(rest))
+        return nullptr;
     return (record.*MEMBER).getVariableReferenceByPath(rest);
 }
 

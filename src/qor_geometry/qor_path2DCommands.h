@@ -9,7 +9,7 @@
 #include "qor_api_geometry.h"
 #include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
-#include "qor_shapeFields.h"
+#include "qor_recordFields.h"
 #include "qor_wrapper.h"
 
 // The fields of each kind: F(field kind, accessor name, field name), in serialization order.
@@ -42,10 +42,10 @@
 #define QOR_PATH2D_COMMAND_FIELD_TYPE_FLAG bool_t
 
 // Table row of each field kind.
-#define QOR_PATH2D_COMMAND_ROW_POINT shape_fields::structure
-#define QOR_PATH2D_COMMAND_ROW_VECTOR shape_fields::structure
-#define QOR_PATH2D_COMMAND_ROW_REAL shape_fields::real
-#define QOR_PATH2D_COMMAND_ROW_FLAG shape_fields::flag
+#define QOR_PATH2D_COMMAND_ROW_POINT record_fields::structure
+#define QOR_PATH2D_COMMAND_ROW_VECTOR record_fields::structure
+#define QOR_PATH2D_COMMAND_ROW_REAL record_fields::number
+#define QOR_PATH2D_COMMAND_ROW_FLAG record_fields::flag
 
 // Accessors of each field kind: the interface operations of its field.
 #define QOR_PATH2D_COMMAND_VALUE_ACCESSORS(Type, Name, name) \
@@ -137,32 +137,32 @@ QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Path2DCommand<T>)
         FIELDS(QOR_PATH2D_COMMAND_DECLARE_ACCESSORS) \
         Name##Reserved<T>* get##Name##Reserved() const override { return m_reserved; } \
         \
-        void init_This() { shape_fields::resetFields(*this, fieldRows()); } \
-        void release_This() { shape_fields::resetFields(*this, fieldRows()); } \
+        void init_This() { record_fields::resetFields(*this, fieldRows()); } \
+        void release_This() { record_fields::resetFields(*this, fieldRows()); } \
         void copy_Backwards(const Name* p_src) \
         { \
             QOR_ASSERT(p_src != NULL); \
             Path2DCommand<T>::copy_Backwards(p_src); \
-            shape_fields::copyFields(*this, *p_src, fieldRows()); \
+            record_fields::copyFields(*this, *p_src, fieldRows()); \
         } \
         bool_t readSerialized_Backwards(IDeserializer* deserializer) \
         { \
             if (!Path2DCommand<T>::readSerialized_Backwards(deserializer)) return 0; \
-            return shape_fields::readFields(*this, deserializer, fieldRows()); \
+            return record_fields::readFields(*this, deserializer, fieldRows()); \
         } \
         bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
                                          bool_t& headerFlag) \
         { \
             if (!Path2DCommand<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag)) \
                 return 0; \
-            return shape_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
+            return record_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
         } \
         \
         FIELDS(QOR_PATH2D_COMMAND_DECLARE_FIELD) \
         Name##Reserved<T>* m_reserved; \
         \
     private: \
-        typedef shape_fields::FieldRow<Name<T>> Row; \
+        typedef record_fields::FieldRow<Name<T>> Row; \
         static const Row (&fieldRows())[QOR_PATH2D_COMMAND_ROW_COUNT(FIELDS)]; \
         Name(const Name&) = delete; \
         Name& operator=(const Name&) = delete; \
@@ -173,7 +173,7 @@ QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Path2DCommand<T>)
     const typename Name<T>::Row (&Name<T>::fieldRows())[QOR_PATH2D_COMMAND_ROW_COUNT(FIELDS)] \
     { \
         typedef Name<T> Owner; \
-        static const Row rows[] = {FIELDS(QOR_PATH2D_COMMAND_ROW) shape_fields::noField<Owner>()}; \
+        static const Row rows[] = {FIELDS(QOR_PATH2D_COMMAND_ROW) record_fields::noField<Owner>()}; \
         return rows; \
     }
 

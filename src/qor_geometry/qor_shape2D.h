@@ -7,7 +7,7 @@
 #define QOR_GEOMETRY_SHAPE_2D_H
 
 #include "qor_api_geometry.h"
-#include "qor_shapeFields.h"
+#include "qor_recordFields.h"
 #include "qor_threading.h"
 
 #include <cstdint>
@@ -118,61 +118,12 @@ private:
 };
 
 // A face of a polygon hull: the positions of its corners in the hull's points.
-#define QOR_DECLARE_POLY_FACE_2D(Name, cornerCount) \
-    template <typename T> \
-    class Name { \
-    public: \
-        Name() { Name::init_This(); } \
-        Name(const Name& other) { Name::copy_This(other); } \
-        Name& operator=(const Name& other) \
-        { \
-            Name::copy_This(other); \
-            return *this; \
-        } \
-        \
-        void init_This() { shape_fields::resetFields(*this, fieldRows()); } \
-        void release_This() {} \
-        void clear() { Name::init_This(); } \
-        void copy_This(const Name& other) { shape_fields::copyFields(*this, other, fieldRows()); } \
-        bool operator==(const Name& other) const { return shape_fields::equalFields(*this, other, fieldRows()); } \
-        bool operator!=(const Name& other) const { return !(*this == other); } \
-        const String& getClassName() const { return qor_getNameAssociatedToType<Name>(nullptr); } \
-        unsigned int getClassVersion() const { return 100; } \
-        VariableReferenceAbstract* getVariableReferenceByPath(const String& path) \
-        { \
-            return field_lookup::lookup(*this, path, fieldRows()); \
-        } \
-        bool_t readSerialized(IDeserializer* deserializer) { return Name::readSerialized_This(deserializer); } \
-        bool_t readSerialized_This(IDeserializer* deserializer) \
-        { \
-            return shape_fields::readFields(*this, deserializer, fieldRows()); \
-        } \
-        bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
-        { \
-            return runWritePasses(serializer, [&](bool_t propertyPass) { \
-                return Name::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag); \
-            }); \
-        } \
-        bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                    bool_t& headerFlag) \
-        { \
-            return shape_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
-        } \
-        \
-        uint32_t m_indices[cornerCount]; \
-        \
-    private: \
-        typedef shape_fields::FieldRow<Name> Row; \
-        static const Row (&fieldRows())[2] \
-        { \
-            static const Row rows[] = {shape_fields::uint32Run<&Name::m_indices>("indices"), \
-                                       shape_fields::element<&Name::m_indices>("indices[i]")}; \
-            return rows; \
-        } \
-    };
-QOR_DECLARE_POLY_FACE_2D(PolyTriangle2D, 3)
-QOR_DECLARE_POLY_FACE_2D(PolyQuad2D, 4)
-#undef QOR_DECLARE_POLY_FACE_2D
+#define QOR_POLY_FACE_2D_MEMBERS(Name) \
+    const String& getClassName() const { return qor_getNameAssociatedToType<Name>(nullptr); } \
+    unsigned int getClassVersion() const { return 100; }
+QOR_DECLARE_FACE_RECORD(PolyTriangle2D, 3, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROWS)
+QOR_DECLARE_FACE_RECORD(PolyQuad2D, 4, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROWS)
+#undef QOR_POLY_FACE_2D_MEMBERS
 
 // The fields of each shape: F(field kind, field name, default), in order.
 #define QOR_ROUNDED_RECT_FIELDS(F) F(REAL, width, 0) F(REAL, height, 0) F(FLAG, fillet, 0) F(REAL, filletRadius, 0)
@@ -201,16 +152,16 @@ QOR_DECLARE_POLY_FACE_2D(PolyQuad2D, 4)
 
 // Table rows of each field kind: a point array reflects its first point under the bare name and
 // point i under "name[i]"; a face array reflects only into a face ("name[i].indices[0]").
-#define QOR_SHAPE_ROWS_REAL(name, defaultValue) shape_fields::real<&Owner::m_##name>(#name, defaultValue),
-#define QOR_SHAPE_ROWS_FLAG(name, defaultValue) shape_fields::flag<&Owner::m_##name>(#name, defaultValue),
-#define QOR_SHAPE_ROWS_VECTOR(name, defaultValue) shape_fields::structure<&Owner::m_##name>(#name),
+#define QOR_SHAPE_ROWS_REAL(name, defaultValue) record_fields::number<&Owner::m_##name>(#name, defaultValue),
+#define QOR_SHAPE_ROWS_FLAG(name, defaultValue) record_fields::flag<&Owner::m_##name>(#name, defaultValue),
+#define QOR_SHAPE_ROWS_VECTOR(name, defaultValue) record_fields::structure<&Owner::m_##name>(#name),
 #define QOR_SHAPE_ROWS_CURVE_TYPE(name, defaultValue) \
-    shape_fields::enumeration<&Owner::m_##name, &constantMapCallbackCurveTypeEnum>(#name, defaultValue),
+    record_fields::enumeration<&Owner::m_##name, &constantMapCallbackCurveTypeEnum>(#name, defaultValue),
 #define QOR_SHAPE_ROWS_POINTS(name, defaultValue) \
-    shape_fields::structureArray<&Owner::m_##name>(#name), shape_fields::item<&Owner::m_##name>(#name "[i]"),
+    record_fields::structureArray<&Owner::m_##name>(#name), record_fields::item<&Owner::m_##name>(#name "[i]"),
 #define QOR_SHAPE_ROWS_FACES(name) \
-    shape_fields::structureArrayWithoutBareName<&Owner::m_##name>(#name), \
-        shape_fields::itemContents<&Owner::m_##name>(#name "[i]"),
+    record_fields::structureArrayWithoutBareName<&Owner::m_##name>(#name), \
+        record_fields::itemContents<&Owner::m_##name>(#name "[i]"),
 #define QOR_SHAPE_ROWS_TRIANGLES(name, defaultValue) QOR_SHAPE_ROWS_FACES(name)
 #define QOR_SHAPE_ROWS_QUADS(name, defaultValue) QOR_SHAPE_ROWS_FACES(name)
 
@@ -272,35 +223,35 @@ QOR_DECLARE_POLY_FACE_2D(PolyQuad2D, 4)
         bool operator==(const Name& other) const \
         { \
             if (comparesOrigin && !Shape2D<T>::operator==(other)) return false; \
-            return shape_fields::equalFields(*this, other, fieldRows()); \
+            return record_fields::equalFields(*this, other, fieldRows()); \
         } \
         bool operator!=(const Name& other) const { return !(*this == other); } \
         \
         /* The defaults of the own fields; release_This also frees the arrays' storage. */ \
-        void init_This() { shape_fields::resetFields(*this, fieldRows()); } \
-        void release_This() { shape_fields::resetFields(*this, fieldRows()); } \
+        void init_This() { record_fields::resetFields(*this, fieldRows()); } \
+        void release_This() { record_fields::resetFields(*this, fieldRows()); } \
         void copy_Backwards(const Name& other) \
         { \
             Shape2D<T>::copy_This(other); \
-            shape_fields::copyFields(*this, other, fieldRows()); \
+            record_fields::copyFields(*this, other, fieldRows()); \
         } \
         bool_t readSerialized_Backwards(IDeserializer* deserializer) \
         { \
             if (!Shape2D<T>::readSerialized_This(deserializer)) return 0; \
-            return shape_fields::readFields(*this, deserializer, fieldRows()); \
+            return record_fields::readFields(*this, deserializer, fieldRows()); \
         } \
         bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
                                          bool_t& headerFlag) \
         { \
             if (!Shape2D<T>::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0; \
-            return shape_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
+            return record_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
         } \
         \
         FIELDS(QOR_SHAPE_DECLARE_FIELD) \
         \
     private: \
         typedef Name Owner; \
-        typedef shape_fields::FieldRow<Name> Row; \
+        typedef record_fields::FieldRow<Name> Row; \
         static const auto& fieldRows() \
         { \
             static const Row rows[] = {FIELDS(QOR_SHAPE_ROWS)}; \

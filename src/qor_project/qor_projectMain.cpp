@@ -3,6 +3,8 @@
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
 #include "qor_element2D.h"
+#include "qor_element3D.h"
+#include "qor_elementAttribute.h"
 #include "qor_geometryMain.h"
 #include "qor_instance.h"
 #include "qor_languageMain.h"
@@ -39,9 +41,14 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(DynamicTemplate3D<double>, IDynamicTemplate3D<double>) \
     X(ProgrammableTemplate3D<float>, IProgrammableTemplate3D<float>) \
     X(ProgrammableTemplate3D<double>, IProgrammableTemplate3D<double>) \
+    X(GraphicsAttribute, IGraphicsAttribute) \
+    X(AudioAttribute, IAudioAttribute) \
+    X(PhysicsAttribute, IPhysicsAttribute) \
     X(Element, IElement) \
     X(Element2D<float>, IElement2D<float>) \
     X(Element2D<double>, IElement2D<double>) \
+    X(Element3D<float>, IElement3D<float>) \
+    X(Element3D<double>, IElement3D<double>) \
     X(AspectVariable, IAspectVariable) \
     X(ElementAspect, IElementAspect) \
     X(MultiAspectElement, IMultiAspectElement) \

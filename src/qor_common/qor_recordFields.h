@@ -1,12 +1,12 @@
-// The field tables of the geometry value classes (shapes, face records) and of the path command
-// levels: one row per field, from which a level gets its defaults, copy, comparison, reading,
-// writing, header declarations and reflection. The rows are built on the landed record tools:
+// The field tables of value records (the geometry shapes and path commands, the element records of
+// the project layer): one row per field, from which a record gets its defaults, copy, comparison,
+// reading, writing, header declarations and reflection. The rows are built on the record tools:
 // single values through the field writers of qor_serializedField.h / qor_recordSerialization.h,
 // structures and arrays of structures through the templates of qor_serializerObjects.h, reflection
 // through qor_fieldLookup.h. Nothing here assumes a dimension: a 3D record's table uses the same
 // kinds with its own structure types.
-#ifndef QOR_GEOMETRY_SHAPE_FIELDS_H
-#define QOR_GEOMETRY_SHAPE_FIELDS_H
+#ifndef QOR_RECORD_FIELDS_H
+#define QOR_RECORD_FIELDS_H
 
 #include "qor_fieldLookup.h"
 #include "qor_recordSerialization.h"
@@ -16,7 +16,7 @@
 #include <type_traits>
 
 namespace qor {
-namespace shape_fields {
+namespace record_fields {
 
 // When a text format receives the field: single values in the property pass, as attributes;
 // structures and arrays in the element pass.
@@ -90,6 +90,21 @@ bool equalValue(const RecordOf<MEMBER>& record, const RecordOf<MEMBER>& other)
 {
     return record.*MEMBER == other.*MEMBER;
 }
+template <typename Field, typename = void>
+struct HasEquality : std::false_type {};
+template <typename Field>
+struct HasEquality<Field, std::void_t<decltype(std::declval<const Field&>() == std::declval<const Field&>())>>
+    : std::true_type {};
+// A member record without equality (such as a resource ID) leaves its row out of the comparison;
+// the records that hold one are not compared as a whole.
+template <auto MEMBER>
+constexpr auto equalityOf() -> bool (*)(const RecordOf<MEMBER>&, const RecordOf<MEMBER>&)
+{
+    if constexpr (HasEquality<FieldOf<MEMBER>>::value)
+        return &equalValue<MEMBER>;
+    else
+        return nullptr;
+}
 // Point and face arrays compare as raw bits: 0.0 and -0.0 differ, a NaN equals the same NaN.
 template <auto MEMBER>
 bool equalArrayBits(const RecordOf<MEMBER>& record, const RecordOf<MEMBER>& other)
@@ -106,13 +121,13 @@ bool equalRunBits(const RecordOf<MEMBER>& record, const RecordOf<MEMBER>& other)
 }
 
 template <auto MEMBER>
-bool_t readReal(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
+bool_t readNumber(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
 {
     bool_t found = 0;
     return RecordFieldKind<FieldOf<MEMBER>>::readSingle(deserializer, name, found, record.*MEMBER);
 }
 template <auto MEMBER>
-bool_t writeReal(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name, bool_t headerPass,
+bool_t writeNumber(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name, bool_t headerPass,
                  bool_t& headerFlag)
 {
     return RecordFieldKind<FieldOf<MEMBER>>::writeSingle(serializer, name, record.*MEMBER, 1, headerPass, headerFlag);
@@ -146,6 +161,24 @@ bool_t writeEnumeration(const RecordOf<MEMBER>& record, ISerializer* serializer,
 {
     const uint8_t lowByte = static_cast<uint8_t>(static_cast<uint32_t>(record.*MEMBER) & 0xFF);
     return writeSingleUInt8Field(serializer, name, lowByte, 1, headerPass, headerFlag, NAME_MAP);
+}
+// The same written as an element (attribute flag clear) instead of as an attribute.
+template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
+bool_t writeContentEnumeration(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name,
+                               bool_t headerPass, bool_t& headerFlag)
+{
+    const uint8_t lowByte = static_cast<uint8_t>(static_cast<uint32_t>(record.*MEMBER) & 0xFF);
+    return writeContentUInt8Field(serializer, name, lowByte, 0, headerPass, headerFlag, NAME_MAP);
+}
+// An enumeration field answers as its underlying integer; a field that holds the value in a plain
+// integer (wider than the enumeration) answers as that integer.
+template <auto MEMBER>
+constexpr field_lookup::Resolver<RecordOf<MEMBER>> enumerationResolver()
+{
+    if constexpr (std::is_enum<FieldOf<MEMBER>>::value)
+        return &field_lookup::resolveEnumeration<MEMBER>;
+    else
+        return &field_lookup::resolveComponent<MEMBER>;
 }
 template <auto MEMBER>
 bool_t readStructure(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
@@ -198,12 +231,13 @@ bool_t writeRun(const RecordOf<MEMBER>& record, ISerializer* serializer, const S
 
 // ---- rows
 
-// A float or double field; reflection: a reference, null behind a rest.
+// A number field (float, double or an integer kind, integers in decimal); reflection: a reference,
+// null behind a rest.
 template <auto MEMBER>
-constexpr FieldRow<RecordOf<MEMBER>> real(const char* name, double defaultValue = 0)
+constexpr FieldRow<RecordOf<MEMBER>> number(const char* name, double defaultValue = 0)
 {
     return {name, &field_lookup::resolveExact<MEMBER>, FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
-            &copyValue<MEMBER>, &equalValue<MEMBER>, &readReal<MEMBER>, &writeReal<MEMBER>};
+            &copyValue<MEMBER>, &equalValue<MEMBER>, &readNumber<MEMBER>, &writeNumber<MEMBER>};
 }
 // A bool_t flag, stored as given.
 template <auto MEMBER>
@@ -216,16 +250,31 @@ constexpr FieldRow<RecordOf<MEMBER>> flag(const char* name, double defaultValue 
 template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
 constexpr FieldRow<RecordOf<MEMBER>> enumeration(const char* name, double defaultValue)
 {
-    return {name, &field_lookup::resolveEnumeration<MEMBER>, FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
+    return {name, enumerationResolver<MEMBER>(), FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
             &copyValue<MEMBER>, &equalValue<MEMBER>, &readEnumeration<MEMBER, NAME_MAP>,
             &writeEnumeration<MEMBER, NAME_MAP>};
 }
-// A value record (vector, anchored vector) as a structure-typed variable.
+// The same written as an element in the element pass of a text format.
+template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
+constexpr FieldRow<RecordOf<MEMBER>> contentEnumeration(const char* name, double defaultValue)
+{
+    return {name, enumerationResolver<MEMBER>(), FIELD_PASS_ELEMENT, defaultValue, &resetNumber<MEMBER>,
+            &copyValue<MEMBER>, &equalValue<MEMBER>, &readEnumeration<MEMBER, NAME_MAP>,
+            &writeContentEnumeration<MEMBER, NAME_MAP>};
+}
+// A value record (vector, anchored vector, colour) as a structure-typed variable.
 template <auto MEMBER>
 constexpr FieldRow<RecordOf<MEMBER>> structure(const char* name)
 {
     return {name, &field_lookup::resolveNested<MEMBER>, FIELD_PASS_ELEMENT, 0, &resetValue<MEMBER>,
-            &copyValue<MEMBER>, &equalValue<MEMBER>, &readStructure<MEMBER>, &writeStructure<MEMBER>};
+            &copyValue<MEMBER>, equalityOf<MEMBER>(), &readStructure<MEMBER>, &writeStructure<MEMBER>};
+}
+// The same for a record reached only through its own fields: the bare name reflects nothing.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> structureContents(const char* name)
+{
+    return {name, &field_lookup::resolveNestedContents<MEMBER>, FIELD_PASS_ELEMENT, 0, &resetValue<MEMBER>,
+            &copyValue<MEMBER>, equalityOf<MEMBER>(), &readStructure<MEMBER>, &writeStructure<MEMBER>};
 }
 // A qor::Array of value records, reflected by resolve under the bare name.
 template <auto MEMBER>
@@ -348,7 +397,69 @@ bool_t writeFields(const Record& record, ISerializer* serializer, bool_t propert
     return 1;
 }
 
-} // namespace shape_fields
+} // namespace record_fields
 } // namespace qor
+
+// The table-driven operations of a value record Name whose static fieldRows() returns its table:
+// copy, comparison, reflection, reading (without clearing first) and writing in one or two passes.
+#define QOR_RECORD_FIELD_TABLE_OPERATIONS(Name) \
+    void copy_This(const Name& other) { qor::record_fields::copyFields(*this, other, fieldRows()); } \
+    bool operator==(const Name& other) const { return qor::record_fields::equalFields(*this, other, fieldRows()); } \
+    bool operator!=(const Name& other) const { return !(*this == other); } \
+    qor::VariableReferenceAbstract* getVariableReferenceByPath(const qor::String& path) \
+    { \
+        return qor::field_lookup::lookup(*this, path, fieldRows()); \
+    } \
+    bool_t readSerialized(qor::IDeserializer* deserializer) { return Name::readSerialized_This(deserializer); } \
+    bool_t readSerialized_This(qor::IDeserializer* deserializer) \
+    { \
+        return qor::record_fields::readFields(*this, deserializer, fieldRows()); \
+    } \
+    bool_t writeSerialized(qor::ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) const \
+    { \
+        return qor::runWritePasses(serializer, [&](bool_t propertyPass) { \
+            return Name::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag); \
+        }); \
+    } \
+    bool_t writeSerialized_This(qor::ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                bool_t& headerFlag) const \
+    { \
+        return qor::record_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
+    }
+
+// A face record (a class template over the scalar type T of its owner): the positions of its corners
+// in the owner's points, every one 0 when new or cleared. The bare "indices" reflects the first
+// corner whatever follows it, "indices[i]" corner i. MEMBERS(Name) adds public members after the
+// corners and ROWS(Name) their table rows, each after a comma.
+#define QOR_NO_FACE_ROWS(Name)
+#define QOR_DECLARE_FACE_RECORD(Name, cornerCount, MEMBERS, ROWS) \
+    template <typename T> \
+    class Name { \
+    public: \
+        Name() { Name::init_This(); } \
+        Name(const Name& other) { Name::copy_This(other); } \
+        Name& operator=(const Name& other) \
+        { \
+            Name::copy_This(other); \
+            return *this; \
+        } \
+        \
+        void init_This() { qor::record_fields::resetFields(*this, fieldRows()); } \
+        void release_This() {} \
+        void clear() { Name::init_This(); } \
+        QOR_RECORD_FIELD_TABLE_OPERATIONS(Name) \
+        \
+        uint32_t m_indices[cornerCount]; \
+        MEMBERS(Name) \
+        \
+    private: \
+        typedef qor::record_fields::FieldRow<Name> Row; \
+        static const auto& fieldRows() \
+        { \
+            static const Row rows[] = {qor::record_fields::uint32Run<&Name::m_indices>("indices"), \
+                                       qor::record_fields::element<&Name::m_indices>("indices[i]") ROWS(Name)}; \
+            return rows; \
+        } \
+    };
 
 #endif
