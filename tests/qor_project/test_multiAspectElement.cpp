@@ -301,4 +301,58 @@ TEST_F(MultiAspectElements, ReplacedGUIDsReachTheLayersOfEveryLook)
     skin->release();
 }
 
+// One scenario for every multi-aspect class: looks resolved to children, a selection kept through
+// the files, a clone without selection.
+template <class MultiAspect, class Child>
+void checkLooksOf(const char* defaultSelection)
+{
+    MultiAspect* element = qor_createObject<MultiAspect>();
+    EXPECT_STREQ(defaultSelection, element->getSelectedAspectState().m_data);
+    Child* look = qor_createObject<Child>();
+    look->setName(qor::String("Look"));
+    ASSERT_TRUE(element->pushBack(look));
+    qor::IElementAspect* aspect = qor_createObject<qor::IElementAspect>();
+    aspect->setAction(qor::String("Click"));
+    aspect->pushBackElementLayer(look->getGUID());
+    ASSERT_TRUE(element->pushBackAspect(aspect));
+    aspect->release();
+    ASSERT_TRUE(element->selectAspectAction(qor::String("Click")));
+    ASSERT_NE(nullptr, element->getRunningAspectLayers());
+    EXPECT_EQ(look, (*element->getRunningAspectLayers())[0].getObject());
+    look->release();
+
+    for (const char* format : projectTest::g_formats) {
+        MultiAspect* read = projectTest::roundTrip<MultiAspect>(element, format);
+        ASSERT_NE(nullptr, read) << format;
+        EXPECT_STREQ("Click", read->getSelectedAspectAction().m_data) << format;
+        ASSERT_NE(nullptr, read->getRunningAspectLayers()) << format;
+        read->release();
+    }
+    MultiAspect* copy = dynamic_cast<MultiAspect*>(element->clone());
+    ASSERT_NE(nullptr, copy);
+    EXPECT_STREQ(defaultSelection, copy->getSelectedAspectAction().m_data);
+    EXPECT_EQ(nullptr, copy->getCurrentAspect());
+    EXPECT_TRUE(copy->selectAspectAction(qor::String("Click")));
+    copy->release();
+    element->release();
+}
+
+TEST_F(MultiAspectElements, EveryDimensionSharesTheDesign)
+{
+    checkLooksOf<qor::IMultiAspectElement, qor::IElement>("Normal");
+    checkLooksOf<qor::IMultiAspectElement2D<double>, qor::IElement2D<double> >("");
+    checkLooksOf<qor::IMultiAspectElement3D<float>, qor::IElement3D<float> >("");
+    checkLooksOf<qor::IMultiAspectElement3D<double>, qor::IElement3D<double> >("");
+
+    qor::IMultiAspectElement3D<float>* target = qor_createObject<qor::IMultiAspectElement3D<float> >();
+    qor::IMultiAspectElement3D<double>* other = qor_createObject<qor::IMultiAspectElement3D<double> >();
+    EXPECT_EQ("void qor::MultiAspectElement3D<T>::copyUnsafe(const qor::IObject*) [with T = float]: The object to "
+              "copy from is not a MultiAspectElement3D{float} object, nothing is copied\n",
+              objectTest::logOf([&] { target->copyUnsafe(other); }));
+    EXPECT_TRUE(target->findClassGUID(QOR_ELEMENT_3D_CLASS_GUID));
+    EXPECT_FALSE(target->findClassGUID(QOR_MULTI_ASPECT_ELEMENT_CLASS_GUID));
+    other->release();
+    target->release();
+}
+
 } // namespace
