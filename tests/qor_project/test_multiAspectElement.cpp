@@ -1,5 +1,6 @@
 #include "project_test_support.h"
 #include "qor_multiAspect.h"
+#include "qor_projectWrappers.h"
 
 #include <string>
 #include <vector>
@@ -298,6 +299,42 @@ TEST_F(MultiAspectElements, ReplacedGUIDsReachTheLayersOfEveryLook)
         ASSERT_TRUE(skin->selectAspectAction(qor::String(action)));
         EXPECT_EQ(after, skin->getCurrentAspect()->getElementLayers()[0].getGUID()) << action;
     }
+    skin->release();
+}
+
+// A skin extended through its wrapper, as a widget extends an element: it reports a look of its own
+// choice as the current aspect.
+class ForcedLookSkin : public qor::WMultiAspectElement2D<float> {
+public:
+    qor::IElementAspect* getCurrentAspect() const override
+    {
+        return m_forced != nullptr ? m_forced : qor::WMultiAspectElement2D<float>::getCurrentAspect();
+    }
+    qor::IElementAspect* m_forced = nullptr;
+};
+
+TEST_F(MultiAspectElements, TheWrappedElementAsksItsTopLevelObjectForTheCurrentAspect)
+{
+    ForcedLookSkin* skin = new ForcedLookSkin();
+    skin->initObjectInterface();
+    qor::IElement2D<float>* normalLook = child(skin, "NormalLook");
+    qor::IElement2D<float>* forcedLook = child(skin, "ForcedLook");
+    push(skin, aspect("Normal", "Normal", "Normal", {normalLook}));
+    qor::IElementAspect* forced = aspect("Normal", "Normal", "Forced", {forcedLook});
+    push(skin, forced);
+    ASSERT_TRUE(skin->selectAspectAction(qor::String("Normal")));
+    skin->m_forced = forced;
+    qor::Array<qor::ObjectGUIDReference>* layers = skin->getRunningAspectLayers();
+    ASSERT_NE(nullptr, layers);
+    EXPECT_EQ(forcedLook, (*layers)[0].getObject());
+
+    // The wrapper's copy level runs the held element's level through its companion.
+    ForcedLookSkin* copy = new ForcedLookSkin();
+    copy->initObjectInterface();
+    copy->copy_Backwards(skin);
+    EXPECT_TRUE(copy->selectAspectAction(qor::String("Forced")));
+    EXPECT_STREQ("Forced", copy->getCurrentAspect()->getAction().m_data);
+    copy->release();
     skin->release();
 }
 
