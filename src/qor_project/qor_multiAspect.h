@@ -6,7 +6,8 @@
 //
 // The plain, 2D and 3D multi-aspect elements share one design: the aspect map, the selection, the
 // running layers, the lookup through them and the files are written once (MultiAspectLevel), over
-// the traits of a dimension; the named classes call it from thin members.
+// the interface of each dimension; the named classes call it from thin members, and the 2D and 3D
+// classes are one class definition stamped for each base.
 #ifndef QOR_PROJECT_MULTI_ASPECT_H
 #define QOR_PROJECT_MULTI_ASPECT_H
 
