@@ -1,5 +1,6 @@
 #include "../qor_core/resource_test_support.h"
 #include "project_test_support.h"
+#include "qor_instance.h"
 #include "qor_multiAspect.h"
 #include "qor_projectWrappers.h"
 #include "qor_template.h"
@@ -305,6 +306,35 @@ TEST_F(Templates, ANullCopySourceIsFatal)
         objectTest::exitedWithFailure,
         "void qor::DynamicTemplate2D<T>::copy_Backwards\\(const qor::DynamicTemplate2D<T>\\*\\) \\[with T = float\\]: "
         "assert\\(p_src != NULL\\)");
+}
+
+// Every companion of these classes checks its owner, under the declared companion's signature.
+template <class Owner, class Interface, class Abstract>
+void expectNullOwnerRefused(const char* signature)
+{
+    using Companion = qor::BackwardsReserved<Owner, Interface, Abstract>;
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            Companion companion(nullptr);
+        },
+        objectTest::exitedWithFailure, std::string(signature) + ": assert\\(m_object != NULL\\)");
+}
+
+TEST_F(Templates, CompanionsRefuseANullOwner)
+{
+    expectNullOwnerRefused<qor::Template, qor::ITemplate, qor::TemplateReserved>(
+        "qor::TemplateReserved::TemplateReserved\\(qor::Template\\*\\)");
+    expectNullOwnerRefused<qor::DynamicTemplate, qor::IDynamicTemplate, qor::DynamicTemplateReserved>(
+        "qor::DynamicTemplateReserved::DynamicTemplateReserved\\(qor::DynamicTemplate\\*\\)");
+    expectNullOwnerRefused<qor::ProgrammableTemplate, qor::IProgrammableTemplate, qor::ProgrammableTemplateReserved>(
+        "qor::ProgrammableTemplateReserved::ProgrammableTemplateReserved\\(qor::ProgrammableTemplate\\*\\)");
+    expectNullOwnerRefused<qor::ElementAspect, qor::IElementAspect, qor::ElementAspectReserved>(
+        "qor::ElementAspectReserved::ElementAspectReserved\\(qor::ElementAspect\\*\\)");
+    expectNullOwnerRefused<qor::AspectVariable, qor::IAspectVariable, qor::AspectVariableReserved>(
+        "qor::AspectVariableReserved::AspectVariableReserved\\(qor::AspectVariable\\*\\)");
+    expectNullOwnerRefused<qor::MultiAspectElement, qor::IMultiAspectElement, qor::MultiAspectElementReserved>(
+        "qor::MultiAspectElementReserved::MultiAspectElementReserved\\(qor::MultiAspectElement\\*\\)");
 }
 
 // ---- files
