@@ -2,8 +2,7 @@
 // levels beside the direct virtual call, creation through the project function table beside new,
 // and the per-frame emptying and refilling of a scene's unfolded list beside a std::vector of
 // counted pointers.
-#include "qor_applicationData.h"
-#include "qor_projectMain.h"
+#include "bench_project_support.h"
 #include "qor_projectWrappers.h"
 #include "qor_scene.h"
 
@@ -13,19 +12,6 @@
 #include <vector>
 
 namespace {
-
-// One registry with the project module started, for the whole run.
-void startProject()
-{
-    static qor::ApplicationData* data = [] {
-        qor::ApplicationData* created = new qor::ApplicationData();
-        qor_setApplicationData(created);
-        created->m_moduleEntryPoints[qor::MODULE_PROJECT] = &qor::projectInitialize;
-        created->projectInitialize();
-        return created;
-    }();
-    (void)data;
-}
 
 // A class extending WScene2D<float> (as the GUI page does), bound to a plain 2D scene; a
 // WScene2D<float> holding one forwards through two wrapper levels.

@@ -5,7 +5,6 @@
 #include "qor_fieldLookup.h"
 #include "qor_nodePath.h"
 #include "qor_projectMembers.h"
-#include "qor_sortedMap.h"
 
 namespace qor {
 
@@ -583,7 +582,8 @@ IElement* Element::findByShortcut() const
             return m_shortcutTarget;
         clearMember(m_shortcutTarget);
     }
-    IElement* ancestor = getTopLevelElement()->findParentByShortcutArrivalKeyword(m_shortcutDepartureTargetParentKeyword);
+    IElement* ancestor =
+        getTopLevelElement()->findParentByShortcutArrivalKeyword(m_shortcutDepartureTargetParentKeyword);
     if (ancestor == nullptr) return nullptr;
     IElement* target = nullptr;
     forEachChild(ancestor, __PRETTY_FUNCTION__, [&](IObject* child) {
@@ -612,7 +612,10 @@ const String& Element::getShortcutArrivalKeyword() const
 }
 
 void Element::setShortcutArrivalKeyword(const String& keyword) { m_shortcutArrivalKeyword = keyword; }
-const String& Element::getShortcutDepartureTargetParentKeyword() const { return m_shortcutDepartureTargetParentKeyword; }
+const String& Element::getShortcutDepartureTargetParentKeyword() const
+{
+    return m_shortcutDepartureTargetParentKeyword;
+}
 const String& Element::getShortcutDepartureTargetName() const { return m_shortcutDepartureTargetName; }
 uint32_t Element::getShortcutDepartureTargetIndex() const { return m_shortcutDepartureTargetIndex; }
 
@@ -705,7 +708,8 @@ void Element::placeChildInDrawOrder(int32_t rank, const guid_t& guid, IElement* 
         if (layer == nullptr) qor_assertFailed(function, FOUND_LAYER_IS_GUID_MAP);
     }
     if (atFront) {
-        if (!layer->pushBack(guid, child, nullptr)) qor_assertFailed(function, "drawOrderLayer->pushBack(p_guid, p_node, NULL)");
+        if (!layer->pushBack(guid, child, nullptr))
+            qor_assertFailed(function, "drawOrderLayer->pushBack(p_guid, p_node, NULL)");
     } else {
         if (!layer->pushFront(guid, child, nullptr))
             qor_assertFailed(function, "drawOrderLayer->pushFront(p_guid, p_node, NULL)");

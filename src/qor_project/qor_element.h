@@ -11,6 +11,8 @@
 #include "qor_api_project.h"
 #include "qor_backwardsReserved.h"
 #include "qor_containerWrappers.h"
+// The draw order is a sorted map: its users need the map's iterators.
+#include "qor_sortedMap.h"
 
 #include <cstdint>
 

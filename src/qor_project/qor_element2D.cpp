@@ -231,7 +231,8 @@ template <typename T>
 bool_t Element2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
                                                bool_t& headerFlag, bool_t withoutChildren)
 {
-    if (!Element::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutChildren)) return 0;
+    if (!Element::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutChildren))
+        return 0;
     element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag);
     return visitElement2DKeys(*this, writer);
 }

@@ -3,7 +3,6 @@
 #include "qor_element2D.h"
 #include "qor_nodePath.h"
 #include "qor_projectWrappers.h"
-#include "qor_sortedMap.h"
 #include "qor_variableValue.h"
 
 #include <cstdlib>
@@ -55,7 +54,8 @@ std::string childrenOf(const qor::IElement& element)
     std::string names;
     qor::IListOfObjects* nodes = element.getNodes();
     if (nodes == nullptr) return names;
-    for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it) names += (names.empty() ? "" : ",") + nameOf(*it);
+    for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it)
+        names += (names.empty() ? "" : ",") + nameOf(*it);
     return names;
 }
 
@@ -490,9 +490,10 @@ TEST_F(Elements, OnlyElementsJoinAnElement)
         EXPECT_FALSE(root.pushBack(treeNode));
         EXPECT_FALSE(root.pushFront(nullptr));
     });
-    EXPECT_EQ("virtual bool_t qor::Element::pushBack(qor::ITreeNodeListOfObjects*): The child TreeNodeGUIDListOfObjects "
-              "is not an element\n"
-              "virtual bool_t qor::Element::pushFront(qor::ITreeNodeListOfObjects*): The child NULL is not an element\n",
+    EXPECT_EQ("virtual bool_t qor::Element::pushBack(qor::ITreeNodeListOfObjects*): The child "
+              "TreeNodeGUIDListOfObjects is not an element\n"
+              "virtual bool_t qor::Element::pushFront(qor::ITreeNodeListOfObjects*): The child NULL is not an "
+              "element\n",
               log);
     EXPECT_EQ(nullptr, root.getNodes());
     node->release();
@@ -691,7 +692,7 @@ TEST_F(Elements, ChildrenThatAreNotElementsAreDroppedOnReading)
 {
     qor::Element root;
     addChild(root, "A");
-    qor::Element* b = addChild(root, "B");
+    addChild(root, "B");
     addChild(root, "C");
     root.replaceGUIDsWithFakeCounterGUIDs(1);
     qor::Array<unsigned char> data;
@@ -700,7 +701,6 @@ TEST_F(Elements, ChildrenThatAreNotElementsAreDroppedOnReading)
     // B becomes a plain tree node, C a null item.
     const size_t bAt = xml.find("class=\"Element\"", xml.find("name=\"A\""));
     xml.replace(bAt, 15, "class=\"TreeNodeGUIDListOfObjects\"");
-    (void)b;
     const size_t cItem = xml.rfind("<item class=\"Element\"");
     const size_t cEnd = xml.find("</item>", cItem) + 7;
     xml.replace(cItem, cEnd - cItem, "<item class=\"NULL\" />");
@@ -717,8 +717,10 @@ TEST_F(Elements, ChildrenThatAreNotElementsAreDroppedOnReading)
 
 TEST_F(Elements, EveryPrefixOfABinaryRecordReadsAsFailureOrAPartialTree)
 {
+    // Small, but with every kind of key: children, a held array, the draw order's pairs.
     qor::Element root;
-    buildFileTree(root);
+    addChild(root, "A", 0, 1);
+    root.m_graphicsAttributes = qor_createObject<qor::IArrayOfObjects>();
     for (const char* format : {"qbf", "raw"}) {
         SCOPED_TRACE(format);
         qor::Array<unsigned char> data;
@@ -817,6 +819,42 @@ TEST_F(Elements, CopiesTakeWholeSourcesOfTheirOwnClassOnly)
     EXPECT_EQ("inner", drawOrderOf(element));
 }
 
+namespace {
+
+// An attribute stand-in that counts the GUID walks reaching it.
+class WalkedObject : public qor::Object {
+public:
+    void collectResourceGUIDReferences(bool_t, qor::HashMultiSet<qor::String, guid_t>&) const override
+    {
+        ++m_resourceWalks;
+    }
+    void collectGUIDsWhereAvailable(bool_t, qor::List<guid_t>&) const override { ++m_guidWalks; }
+    void replaceGUIDsWhereAvailable(bool_t, qor::HashMap<guid_t, guid_t>&) override { ++m_replaceWalks; }
+    mutable int m_resourceWalks = 0;
+    mutable int m_guidWalks = 0;
+    int m_replaceWalks = 0;
+};
+
+} // namespace
+
+TEST_F(Elements, AttributeArraysTakePartInTheResourceAndReplacementWalksOnly)
+{
+    qor::Element element;
+    WalkedObject* attribute = new WalkedObject();
+    element.m_audioAttributes = qor_createObject<qor::IArrayOfObjects>();
+    element.m_audioAttributes->pushBack(attribute);
+    attribute->release();
+    qor::HashMultiSet<qor::String, guid_t> references;
+    element.collectResourceGUIDReferences(0, references);
+    qor::List<guid_t> guids;
+    element.collectGUIDsWhereAvailable(1, guids);
+    qor::HashMap<guid_t, guid_t> renames;
+    element.replaceGUIDsWhereAvailable(0, renames);
+    EXPECT_EQ(1, attribute->m_resourceWalks);
+    EXPECT_EQ(0, attribute->m_guidWalks);
+    EXPECT_EQ(1, attribute->m_replaceWalks);
+}
+
 TEST_F(Elements, GUIDWalksRenameTheTreeAndKeepItsDrawOrder)
 {
     qor::Element root;
@@ -832,19 +870,26 @@ TEST_F(Elements, GUIDWalksRenameTheTreeAndKeepItsDrawOrder)
         qor_generateGUID(renamed);
         renames.pushBack(childNamed(root, name)->getGUID(), renamed, nullptr);
     }
-    // Without recursion the order keeps its old GUIDs.
+    const guid_t oldA = childNamed(root, "A")->getGUID();
+    const guid_t newA = renames.findConst(oldA)->m_second;
+    auto layerHolds = [](const qor::IElement& element, int32_t rank, const guid_t& guid) {
+        auto* layer = dynamic_cast<qor::IHashMapOfObjects<guid_t>*>(element.getDrawOrder()->find(rank));
+        return layer != nullptr && layer->count(guid) == 1;
+    };
+    // Without recursion neither the children nor the order are renamed.
     qor::Element flat;
     flat.copyUnsafe(&root);
     flat.replaceGUIDsWhereAvailable(0, renames);
+    EXPECT_TRUE(layerHolds(flat, 0, oldA));
     EXPECT_EQ("C:2,A,B", drawOrderOf(flat));
-    EXPECT_EQ(renames.findConst(childNamed(root, "A")->getGUID()) == renames.endConst(), false);
 
-    const guid_t oldA = childNamed(root, "A")->getGUID();
     root.replaceGUIDsWhereAvailable(1, renames);
-    EXPECT_EQ(renames.findConst(oldA)->m_second, childNamed(root, "A")->getGUID());
+    EXPECT_EQ(newA, childNamed(root, "A")->getGUID());
     EXPECT_TRUE(root.getDrawOrder()->isDirty());
+    EXPECT_TRUE(layerHolds(root, 0, newA));
+    EXPECT_FALSE(layerHolds(root, 0, oldA));
     EXPECT_EQ("C:2,A,B", drawOrderOf(root));
-    EXPECT_EQ(childNamed(root, "A"), root.findNodeByGUID(renames.findConst(oldA)->m_second, 0));
+    EXPECT_EQ(childNamed(root, "A"), root.findNodeByGUID(newA, 0));
 }
 
 // ---- broken invariants
@@ -852,7 +897,10 @@ TEST_F(Elements, GUIDWalksRenameTheTreeAndKeepItsDrawOrder)
 TEST_F(Elements, ANullCopySourceEndsTheProcess)
 {
     qor::Element element;
-    const char* const pattern = "void qor::Element::copy_Backwards\\(const qor::Element\\*\\).*assert\\(p_src != NULL\\)";
+    const char* const pattern =
+        "void qor::Element::copy_Backwards\\(const qor::Element\\*\\).*assert\\(p_src != NULL\\)";
     WRAPPER_EXPECT_FATAL(element.copy_Backwards(nullptr), pattern);
     WRAPPER_EXPECT_FATAL(element.getElementReserved()->copy_Backwards(nullptr), pattern);
+    WRAPPER_EXPECT_FATAL(qor::ElementCompanion companion(nullptr),
+                         "qor::ElementReserved::ElementReserved\\(qor::Element\\*\\).*assert\\(m_object != NULL\\)");
 }

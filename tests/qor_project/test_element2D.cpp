@@ -368,3 +368,68 @@ TEST_F(Element2DFloat, ANullCopySourceEndsTheProcess)
                          "void qor::Element2D<T>::copy_Backwards\\(const qor::Element2D<T>\\*\\) \\[with T = "
                          "float\\].*assert\\(p_src != NULL\\)");
 }
+
+namespace {
+
+// A widget-like class: it extends a real 2D element through its wrapper and routes one path itself.
+class PathRoutingWidget : public qor::WElement2D<float> {
+public:
+    PathRoutingWidget() { initObjectInterface(); }
+    bool_t setVariableValueByPath(const qor::String& path, qor::IVariableValueAbstract* value) override
+    {
+        m_routed.push_back(path.m_data);
+        if (path == qor::String("Text.String")) return 1;
+        return WElement2D<float>::setVariableValueByPath(path, value);
+    }
+    std::vector<std::string> m_routed;
+};
+
+} // namespace
+
+TEST_F(Element2DFloat, AWrapperExtendsARealElementAndItsOverridesRun)
+{
+    PathRoutingWidget* widget = new PathRoutingWidget();
+    EXPECT_STREQ("Element2D{float}", widget->getClassName().m_data);
+    auto* held = dynamic_cast<qor::Element2D<float>*>(widget->m_interfaceObject);
+    ASSERT_NE(nullptr, held);
+    EXPECT_EQ(static_cast<qor::IObject*>(widget), held->getTLIObject());
+
+    // The element's own operations call the top-level object: the widget's routing runs first.
+    qor::VariableValue<unsigned char> on;
+    on.setValue(1);
+    EXPECT_TRUE(widget->setVariableValue("Text.String", &on));
+    EXPECT_TRUE(widget->setVariableValue("clipContent", &on));
+    EXPECT_TRUE(widget->hasClipContent());
+    EXPECT_EQ((std::vector<std::string>{"Text.String", "clipContent"}), widget->m_routed);
+
+    // Children record the widget as their parent; searches up from them find it.
+    qor::Element root;
+    ASSERT_TRUE(root.pushBack(widget));
+    widget->setShortcutArrivalKeyword("Widget");
+    qor::Element* caption = new qor::Element();
+    caption->setName("Caption");
+    ASSERT_TRUE(widget->pushBack(caption));
+    caption->release();
+    qor::IElement* found = caption->findParentByShortcutArrivalKeyword("Widget");
+    EXPECT_EQ(static_cast<qor::IElement*>(widget), found);
+    found->release();
+    EXPECT_EQ(1u, widget->getUnfoldedDrawOrder()->getSize());
+    EXPECT_TRUE(widget->setVariableValue("nodes[Capt*].hidden", &on));
+    EXPECT_TRUE(caption->isHidden(1));
+
+    // The wrapper's lifecycle members run the held element's levels through its companions.
+    PathRoutingWidget* copy = new PathRoutingWidget();
+    copy->copy_Backwards(widget);
+    EXPECT_TRUE(copy->hasClipContent());
+    EXPECT_STREQ("Widget", copy->getShortcutArrivalKeyword().m_data);
+    EXPECT_EQ("Caption", std::string(copy->findByNameAndIndex("Caption", 0, 0)->getName().m_data));
+    copy->release();
+
+    // Written under the held class's name, read back as a plain 2D element.
+    auto* read = projectTest::roundTrip<qor::Element2D<float> >(widget, "xml");
+    ASSERT_NE(nullptr, read);
+    EXPECT_TRUE(read->hasClipContent());
+    EXPECT_EQ(1u, read->getUnfoldedDrawOrder()->getSize());
+    read->release();
+    widget->release();
+}
