@@ -22,8 +22,7 @@ void expectPathTo(Record& record, const char* path, T* field)
     qor::VariableReferenceAbstract* reference = record.getVariableReferenceByPath(path);
     ASSERT_NE(nullptr, reference);
     auto* typed = dynamic_cast<qor::VariableReference<T>*>(reference);
-    EXPECT_NE(nullptr, typed);
-    if (typed != nullptr) EXPECT_EQ(field, typed->m_variable);
+    EXPECT_EQ(field, typed != nullptr ? typed->m_variable : nullptr);
     reference->release();
 }
 
@@ -65,24 +64,30 @@ public:
     }
 };
 
-// The calls of a record's write (or header pass) outside nested variables, in order.
+// The calls outside nested variables and declared structures, in order; an opening call is kept.
+inline std::vector<std::string> outsideNesting(const std::vector<std::string>& calls)
+{
+    std::vector<std::string> outside;
+    int depth = 0;
+    for (const std::string& call : calls) {
+        if (call == "end" || call == "header end structure") {
+            --depth;
+            continue;
+        }
+        if (depth == 0) outside.push_back(call);
+        if (call.compare(0, 6, "begin ") == 0 || call.compare(0, 17, "header structure ") == 0) ++depth;
+    }
+    return outside;
+}
+
+// The calls of a record's write (or header pass) outside nested variables and structures, in order.
 template <class Record>
 std::vector<std::string> topLevelCalls(const Record& record, bool_t binary, bool_t headerPass = 0)
 {
     CallRecorder recorder(binary);
     bool_t headerFlag = 0;
     EXPECT_TRUE(const_cast<Record&>(record).writeSerialized(&recorder, headerPass, headerFlag));
-    std::vector<std::string> calls;
-    int depth = 0;
-    for (const std::string& call : recorder.m_calls) {
-        if (call == "end") {
-            --depth;
-            continue;
-        }
-        if (depth == 0) calls.push_back(call);
-        if (call.compare(0, 6, "begin ") == 0) ++depth;
-    }
-    return calls;
+    return outsideNesting(recorder.m_calls);
 }
 
 // Reads back what a CallRecorder kept, with nested variables.

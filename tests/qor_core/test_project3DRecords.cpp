@@ -80,8 +80,7 @@ TEST(Project3DRecordFields, PassesAndOrderOfEachRecord)
     key.m_time = 0.25;
     EXPECT_EQ((Calls{"double time=0.250000 @", "begin value:"}), topLevelCalls(key, 1));
     EXPECT_EQ((Calls{"double time=0.250000 @", "begin value:"}), topLevelCalls(key, 0));
-    EXPECT_EQ((Calls{"header double time", "header structure Vector3{float}", "header float x", "header float y",
-                     "header float z", "header end structure", "header variable value 254"}),
+    EXPECT_EQ((Calls{"header double time", "header structure Vector3{float}", "header variable value 254"}),
               topLevelCalls(key, 1, 1));
 
     // Binary: indices before polygonIndex; text: polygonIndex as a property, then the list.

@@ -114,20 +114,31 @@ inline std::string readProjectDataFile(const char* name)
     return text.str();
 }
 
-// Reads every proper prefix of object written in format; each read must fail or give an object
-// (released here), never crash. The read's log lines are dropped.
-inline void readEveryPrefix(qor::IObject* object, const char* format)
+// Reads every proper prefix of object's file in each binary format, quietly; check(read) looks at
+// each object that such a prefix still gives (released afterwards). A prefix must never crash.
+template <class Check>
+void readEveryPrefix(qor::IObject* object, Check check)
 {
-    qor::Array<unsigned char> data;
-    ASSERT_TRUE(qor_saveToData(object, data, format, 0, ""));
-    for (size_t length = 0; length < data.getSize(); ++length) {
-        qor::Array<unsigned char> prefix;
-        prefix.pushBackRange(data.getData(), length);
-        testing::internal::CaptureStdout();
-        qor::IObject* read = qor_loadFromData(prefix, format, "");
-        testing::internal::GetCapturedStdout();
-        if (read != nullptr) read->release();
+    for (const char* format : {"qbf", "raw"}) {
+        SCOPED_TRACE(format);
+        qor::Array<unsigned char> data;
+        ASSERT_TRUE(qor_saveToData(object, data, format, 0, ""));
+        for (size_t length = 0; length < data.getSize(); ++length) {
+            qor::Array<unsigned char> prefix;
+            for (size_t index = 0; index < length; ++index) prefix.pushBack(data[index]);
+            testing::internal::CaptureStdout();
+            qor::IObject* read = qor_loadFromData(prefix, format, "");
+            testing::internal::GetCapturedStdout();
+            if (read == nullptr) continue;
+            check(read);
+            read->release();
+        }
     }
+}
+
+inline void readEveryPrefix(qor::IObject* object)
+{
+    readEveryPrefix(object, [](qor::IObject*) {});
 }
 
 } // namespace projectTest

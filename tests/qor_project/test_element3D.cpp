@@ -1,8 +1,10 @@
+#include "../qor_core/projectRecords_test_support.h"
 #include "animation_test_support.h"
 #include "qor_element3D.h"
 #include "qor_projectWrappers.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -393,19 +395,7 @@ TEST_F(Elements3D, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialElement)
     animation->setDuration(1);
     element.setAnimation(animation);
     animation->release();
-    for (const char* format : {"qbf", "raw"}) {
-        SCOPED_TRACE(format);
-        qor::Array<unsigned char> data;
-        ASSERT_TRUE(qor_saveToData(&element, data, format, 0, ""));
-        for (size_t length = 0; length < data.getSize(); ++length) {
-            qor::Array<unsigned char> prefix;
-            for (size_t index = 0; index < length; ++index) prefix.pushBack(data[index]);
-            testing::internal::CaptureStdout();
-            qor::IObject* read = qor_loadFromData(prefix, format, "");
-            testing::internal::GetCapturedStdout();
-            if (read != nullptr) read->release();
-        }
-    }
+    projectTest::readEveryPrefix(&element);
 }
 
 TEST_F(Elements3D, AWrapperTakesTheMergedAnimationAndWalksItsChildren)
@@ -431,4 +421,24 @@ TEST_F(Elements3D, AWrapperTakesTheMergedAnimationAndWalksItsChildren)
     wrapped.calculateTempMatrixIndices(counter);
     EXPECT_EQ(2u, counter);
     EXPECT_EQ(1u, hand->getElement3DReserved()->getTempMatrixIndex());
+}
+
+TEST_F(Elements3D, TheHeaderPassDeclaresTheThreeKeysAfterTheElementLevel)
+{
+    qor::Element3D<float> element;
+    FakeAnimation<float>* animation = newAnimation();
+    element.setAnimation(animation);
+    animation->release();
+    objectTest::RecordingSerializer recorder(1);
+    bool_t headerFlag = 0;
+    ASSERT_TRUE(element.writeSerialized_Backwards(&recorder, 0, 1, headerFlag, 0));
+    EXPECT_TRUE(headerFlag);
+    // The declarations outside the structures, in order: this level's are the last five.
+    const std::vector<std::string> topLevel = recordTest::outsideNesting(recorder.m_calls);
+    ASSERT_GE(topLevel.size(), 5u);
+    const std::vector<std::string> ownLevel(topLevel.end() - 5, topLevel.end());
+    EXPECT_EQ((std::vector<std::string>{"header structure Transform3D{float}", "header variable transform 254",
+                                        "header boolean parentTransform flag", "header structure Animation{float}",
+                                        "header variable animation 255"}),
+              ownLevel);
 }

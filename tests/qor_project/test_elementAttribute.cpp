@@ -1,4 +1,5 @@
 #include "project_test_support.h"
+#include "qor_element.h"
 #include "qor_elementAttribute.h"
 #include "qor_projectWrappers.h"
 #include "../qor_core/resource_test_support.h"
@@ -135,10 +136,12 @@ TEST_F(ElementAttributes, ACompanionWithoutOwnerEndsTheProcess)
         "void qor::GraphicsAttribute::copy_Backwards\\(const qor::GraphicsAttribute\\*\\): assert\\(p_src != NULL\\)");
 }
 
-TEST_F(ElementAttributes, ArraysOfAttributesRoundTripInEveryFormat)
+TEST_F(ElementAttributes, AnElementsAttributeArrayRoundTripsInEveryFormat)
 {
+    qor::Element element;
     qor::IArrayOfObjects* attributes = qor_createObject<qor::IArrayOfObjects>();
     ASSERT_NE(nullptr, attributes);
+    element.m_graphicsAttributes = attributes;
     qor::IObject* kinds[] = {created<qor::IGraphicsAttribute>(), created<qor::IGraphicsAttribute>(),
                              created<qor::IPhysicsAttribute>(), created<qor::IAudioAttribute>()};
     unsigned int number = 10;
@@ -149,17 +152,17 @@ TEST_F(ElementAttributes, ArraysOfAttributesRoundTripInEveryFormat)
     }
     for (const char* format : projectTest::g_formats) {
         SCOPED_TRACE(format);
-        qor::IArrayOfObjects* read = projectTest::roundTrip<qor::IArrayOfObjects>(attributes, format);
+        qor::Element* read = projectTest::roundTrip<qor::Element>(&element, format);
         ASSERT_NE(nullptr, read);
-        ASSERT_EQ(4u, read->getSize());
+        ASSERT_NE(nullptr, read->m_graphicsAttributes);
+        ASSERT_EQ(4u, read->m_graphicsAttributes->getSize());
         for (unsigned int index = 0; index < 4; ++index) {
-            qor::IObject* item = read->getData()[index];
+            qor::IObject* item = read->m_graphicsAttributes->getData()[index];
             ASSERT_NE(nullptr, item);
             EXPECT_STREQ(kinds[index]->getClassName().m_data, item->getClassName().m_data);
             EXPECT_TRUE(kinds[index]->getGUID() == item->getGUID());
         }
-        EXPECT_NE(nullptr, dynamic_cast<qor::IPhysicsAttribute*>(read->getData()[2]));
+        EXPECT_NE(nullptr, dynamic_cast<qor::IPhysicsAttribute*>(read->m_graphicsAttributes->getData()[2]));
         read->release();
     }
-    attributes->release();
 }

@@ -328,17 +328,5 @@ TEST_F(Scenes, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialScene)
     qor::Scene2D<float> scene;
     scene.setName("cut");
     scene.getMutableRoot(0);
-    for (const char* format : {"qbf", "raw"}) {
-        SCOPED_TRACE(format);
-        qor::Array<unsigned char> data;
-        ASSERT_TRUE(qor_saveToData(&scene, data, format, 0, ""));
-        for (size_t length = 0; length < data.getSize(); ++length) {
-            qor::Array<unsigned char> prefix;
-            for (size_t index = 0; index < length; ++index) prefix.pushBack(data[index]);
-            testing::internal::CaptureStdout();
-            qor::IObject* read = qor_loadFromData(prefix, format, "");
-            testing::internal::GetCapturedStdout();
-            if (read != nullptr) read->release();
-        }
-    }
+    projectTest::readEveryPrefix(&scene);
 }

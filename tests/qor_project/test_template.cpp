@@ -542,10 +542,7 @@ TEST_F(Templates, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialTemplate)
     TestTextProgram* program = new TestTextProgram();
     source->setProgram(program);
     program->release();
-    for (const char* format : {"qbf", "raw"}) {
-        SCOPED_TRACE(format);
-        projectTest::readEveryPrefix(source, format);
-    }
+    projectTest::readEveryPrefix(source);
     source->release();
 }
 
