@@ -389,6 +389,8 @@ void MultiAspectLevel<Interface>::replaceGUIDsWhereAvailable(bool_t recursive, H
 template class MultiAspectLevel<IMultiAspectElement>;
 template class MultiAspectLevel<IMultiAspectElement2D<float> >;
 template class MultiAspectLevel<IMultiAspectElement2D<double> >;
+template class MultiAspectLevel<IMultiAspectElement3D<float> >;
+template class MultiAspectLevel<IMultiAspectElement3D<double> >;
 
 // ---- qor::MultiAspectElement
 
@@ -453,82 +455,79 @@ MultiAspectElementReserved* MultiAspectElement::getMultiAspectElementReserved() 
     return m_multiAspectElementReserved;
 }
 
-// ---- qor::MultiAspectElement2D<T>
+// ---- qor::MultiAspectElement2D<T> and qor::MultiAspectElement3D<T>
 
-template <typename T>
-MultiAspectElement2D<T>::MultiAspectElement2D() : m_multiAspect(""), m_multiAspectElement2DReserved(nullptr)
-{
-    m_multiAspectElement2DReserved =
-        new BackwardsReserved<MultiAspectElement2D<T>, IMultiAspectElement2D<T>, MultiAspectElement2DReserved<T> >(
-            this);
-    MultiAspectElement2D<T>::init_This();
-}
-
-template <typename T>
-MultiAspectElement2D<T>::~MultiAspectElement2D()
-{
-    MultiAspectElement2D<T>::release_This();
-    m_multiAspectElement2DReserved->release();
-}
-
-QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(template <typename T>, MultiAspectElement2D<T>, Element2D<T>,
-                                   IMultiAspectElement2D<T>, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)
-QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, MultiAspectElement2D<T>)
-QOR_DEFINE_OBJECT_WRITE_FRAME_IN(template <typename T>, MultiAspectElement2D<T>)
-
-template <typename T>
-void MultiAspectElement2D<T>::collectResourceGUIDReferences(bool_t recursive,
-                                                            HashMultiSet<String, guid_t>& references) const
-{
-    Element2D<T>::collectResourceGUIDReferences(recursive, references);
-}
-
-template <typename T>
-void MultiAspectElement2D<T>::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const
-{
-    Element2D<T>::collectGUIDsWhereAvailable(recursive, guids);
-}
-
-template <typename T>
-void MultiAspectElement2D<T>::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew)
-{
-    Element2D<T>::replaceGUIDsWhereAvailable(recursive, oldToNew);
-    m_multiAspect.replaceGUIDsWhereAvailable(recursive, oldToNew);
-}
-
-template <typename T>
-void MultiAspectElement2D<T>::init_This()
-{
-    m_multiAspect.init();
-}
-
-template <typename T>
-void MultiAspectElement2D<T>::release_This()
-{
-    m_multiAspect.release();
-}
-
-template <typename T>
-void MultiAspectElement2D<T>::copy_Backwards(const MultiAspectElement2D<T>* p_src)
-{
-    QOR_ASSERT(p_src != NULL);
-    Element2D<T>::copy_Backwards(p_src);
-    m_multiAspect.copyFrom(p_src->m_multiAspect);
-}
-
-template <typename T>
-bool_t MultiAspectElement2D<T>::readSerialized_Backwards(IDeserializer* deserializer)
-{
-    return Element2D<T>::readSerialized_Backwards(deserializer) && m_multiAspect.read(deserializer);
-}
-
-template <typename T>
-bool_t MultiAspectElement2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass,
-                                                          bool_t headerPass, bool_t& headerFlag)
-{
-    return Element2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0) &&
-           m_multiAspect.write(serializer, propertyPass, headerPass, headerFlag);
-}
+#define QOR_DEFINE_MULTI_ASPECT_DIMENSION_CLASS(Class, Base, classGUID, member) \
+    template <typename T> \
+    Class<T>::Class() : m_multiAspect(""), m_##member##Reserved(nullptr) \
+    { \
+        m_##member##Reserved = new BackwardsReserved<Class<T>, I##Class<T>, Class##Reserved<T> >(this); \
+        Class<T>::init_This(); \
+    } \
+    template <typename T> \
+    Class<T>::~Class() \
+    { \
+        Class<T>::release_This(); \
+        m_##member##Reserved->release(); \
+    } \
+    QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(template <typename T>, Class<T>, Base<T>, I##Class<T>, classGUID) \
+    QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Class<T>) \
+    QOR_DEFINE_OBJECT_WRITE_FRAME_IN(template <typename T>, Class<T>) \
+    template <typename T> \
+    void Class<T>::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const \
+    { \
+        Base<T>::collectResourceGUIDReferences(recursive, references); \
+    } \
+    template <typename T> \
+    void Class<T>::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const \
+    { \
+        Base<T>::collectGUIDsWhereAvailable(recursive, guids); \
+    } \
+    template <typename T> \
+    void Class<T>::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) \
+    { \
+        Base<T>::replaceGUIDsWhereAvailable(recursive, oldToNew); \
+        m_multiAspect.replaceGUIDsWhereAvailable(recursive, oldToNew); \
+    } \
+    template <typename T> \
+    void Class<T>::init_This() \
+    { \
+        m_multiAspect.init(); \
+    } \
+    template <typename T> \
+    void Class<T>::release_This() \
+    { \
+        m_multiAspect.release(); \
+    } \
+    template <typename T> \
+    void Class<T>::copy_Backwards(const Class<T>* p_src) \
+    { \
+        QOR_ASSERT(p_src != NULL); \
+        Base<T>::copy_Backwards(p_src); \
+        m_multiAspect.copyFrom(p_src->m_multiAspect); \
+    } \
+    template <typename T> \
+    bool_t Class<T>::readSerialized_Backwards(IDeserializer* deserializer) \
+    { \
+        return Base<T>::readSerialized_Backwards(deserializer) && m_multiAspect.read(deserializer); \
+    } \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                               bool_t& headerFlag) \
+    { \
+        return Base<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0) && \
+               m_multiAspect.write(serializer, propertyPass, headerPass, headerFlag); \
+    } \
+    template <typename T> \
+    Class##Reserved<T>* Class<T>::get##Class##Reserved() const \
+    { \
+        return m_##member##Reserved; \
+    }
+QOR_DEFINE_MULTI_ASPECT_DIMENSION_CLASS(MultiAspectElement2D, Element2D, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID,
+                                        multiAspectElement2D)
+QOR_DEFINE_MULTI_ASPECT_DIMENSION_CLASS(MultiAspectElement3D, Element3D, QOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID,
+                                        multiAspectElement3D)
+#undef QOR_DEFINE_MULTI_ASPECT_DIMENSION_CLASS
 
 template <typename T>
 bool_t MultiAspectElement2D<T>::selectAspectActionExclusive(const String& action, const String& otherAction)
@@ -553,13 +552,9 @@ bool_t MultiAspectElement2D<T>::selectAspectActionExclusive(const String& action
     return 1;
 }
 
-template <typename T>
-MultiAspectElement2DReserved<T>* MultiAspectElement2D<T>::getMultiAspectElement2DReserved() const
-{
-    return m_multiAspectElement2DReserved;
-}
-
 template class MultiAspectElement2D<float>;
 template class MultiAspectElement2D<double>;
+template class MultiAspectElement3D<float>;
+template class MultiAspectElement3D<double>;
 
 } // namespace qor

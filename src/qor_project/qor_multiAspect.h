@@ -4,15 +4,17 @@
 // its aspects by their joined texts, selects one by feature, state and action, and resolves the
 // selected aspect's layers against its own children.
 //
-// The plain and 2D multi-aspect elements share one design: the aspect map, the selection, the
+// The plain, 2D and 3D multi-aspect elements share one design: the aspect map, the selection, the
 // running layers, the lookup through them and the files are written once (MultiAspectLevel), over
-// the traits of a dimension; the named classes call it from thin members.
+// the interface of each dimension; the named classes call it from thin members, and the 2D and 3D
+// classes are one class definition stamped for each base.
 #ifndef QOR_PROJECT_MULTI_ASPECT_H
 #define QOR_PROJECT_MULTI_ASPECT_H
 
 #include "qor_api_project.h"
 #include "qor_backwardsReserved.h"
 #include "qor_element2D.h"
+#include "qor_element3D.h"
 #include "qor_projectMembers.h"
 #include "qor_wrapper.h"
 
@@ -140,28 +142,34 @@ public:
     MultiAspectElementReserved* m_multiAspectElementReserved;
 };
 
-// ---- qor::MultiAspectElement2D<T>
+// ---- qor::MultiAspectElement2D<T> and qor::MultiAspectElement3D<T>: the same level over the 2D or
+// 3D element; EXTRA declares what one dimension adds.
+#define QOR_DECLARE_MULTI_ASPECT_DIMENSION_CLASS(Class, Base, member, EXTRA) \
+    template <typename T> \
+    class Class : public Base<T>, public virtual I##Class<T> { \
+    public: \
+        Class(); \
+        ~Class() override; \
+        \
+        QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
+        QOR_DEFINE_MULTI_ASPECT_OPERATIONS() \
+        EXTRA \
+        Class##Reserved<T>* get##Class##Reserved() const override; \
+        QOR_DECLARE_CLASS_LEVELS(Class<T>) \
+        \
+        MultiAspectLevel<I##Class<T> > m_multiAspect; \
+        Class##Reserved<T>* m_##member##Reserved; \
+    }; \
+    extern template class Class<float>; \
+    extern template class Class<double>;
 
-template <typename T>
-class MultiAspectElement2D : public Element2D<T>, public virtual IMultiAspectElement2D<T> {
-public:
-    MultiAspectElement2D();
-    ~MultiAspectElement2D() override;
-
-    QOR_DECLARE_OBJECT_CLASS_IDENTITY()
-    QOR_DEFINE_MULTI_ASPECT_OPERATIONS()
-    // This element takes action, every sibling that is a 2D multi-aspect element otherAction (or
-    // "Normal" when it refuses it); false without a parent element with children.
-    bool_t selectAspectActionExclusive(const String& action, const String& otherAction) override;
-    MultiAspectElement2DReserved<T>* getMultiAspectElement2DReserved() const override;
-    QOR_DECLARE_CLASS_LEVELS(MultiAspectElement2D<T>)
-
-    MultiAspectLevel<IMultiAspectElement2D<T> > m_multiAspect;
-    MultiAspectElement2DReserved<T>* m_multiAspectElement2DReserved;
-};
-
-extern template class MultiAspectElement2D<float>;
-extern template class MultiAspectElement2D<double>;
+// The 2D form: this element takes action, every sibling that is a 2D multi-aspect element
+// otherAction (or "Normal" when it refuses it); false without a parent element with children.
+QOR_DECLARE_MULTI_ASPECT_DIMENSION_CLASS(
+    MultiAspectElement2D, Element2D, multiAspectElement2D,
+    bool_t selectAspectActionExclusive(const String& action, const String& otherAction) override;)
+QOR_DECLARE_MULTI_ASPECT_DIMENSION_CLASS(MultiAspectElement3D, Element3D, multiAspectElement3D, )
+#undef QOR_DECLARE_MULTI_ASPECT_DIMENSION_CLASS
 
 } // namespace qor
 

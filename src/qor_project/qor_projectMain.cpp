@@ -59,6 +59,8 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(MultiAspectElement, IMultiAspectElement) \
     X(MultiAspectElement2D<float>, IMultiAspectElement2D<float>) \
     X(MultiAspectElement2D<double>, IMultiAspectElement2D<double>) \
+    X(MultiAspectElement3D<float>, IMultiAspectElement3D<float>) \
+    X(MultiAspectElement3D<double>, IMultiAspectElement3D<double>) \
     X(Project, IProject) \
     X(SceneLevel, ISceneLevel) \
     X(Scene, IScene) \

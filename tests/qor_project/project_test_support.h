@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace projectTest {
@@ -97,6 +100,18 @@ T* roundTrip(qor::IObject* object, const char* format)
     T* typed = dynamic_cast<T*>(read);
     if (typed == nullptr && read != nullptr) read->release();
     return typed;
+}
+
+// A committed file of tests/data/qor_project: QOR_TEST_DATA under CTest, else beside the tests.
+inline std::string readProjectDataFile(const char* name)
+{
+    const char* folder = std::getenv("QOR_TEST_DATA");
+    const std::string source = __FILE__;
+    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
+    std::ifstream in(base + "/qor_project/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // Reads every proper prefix of object written in format, quietly; check(read) looks at each object

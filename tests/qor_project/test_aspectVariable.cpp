@@ -155,10 +155,7 @@ TEST_F(AspectVariables, RoundTripInEveryFormatKeepsTheNameAndTheValue)
     EXPECT_STREQ("", read->getDescriptor().getName().m_data);
     EXPECT_NE(nullptr, read->getValue());
     read->release();
-    for (const char* format : {"qbf", "raw"}) {
-        SCOPED_TRACE(format);
-        projectTest::readEveryPrefix(variable, format);
-    }
+    projectTest::readEveryPrefix(variable);
     empty->release();
     variable->release();
     alpha->release();

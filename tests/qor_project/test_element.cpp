@@ -597,18 +597,6 @@ void expectFileTree(const qor::IElement& root)
     EXPECT_EQ(1u, element->m_physicsAttributes->getSize());
 }
 
-// A committed file: QOR_TEST_DATA under CTest, else beside this source file.
-std::string readDataFile(const char* name)
-{
-    const char* folder = std::getenv("QOR_TEST_DATA");
-    const std::string source = __FILE__;
-    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
-    std::ifstream in(base + "/qor_project/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 TEST_F(Elements, TheXmlRecordMatchesTheGoldenFile)
@@ -617,7 +605,7 @@ TEST_F(Elements, TheXmlRecordMatchesTheGoldenFile)
     buildFileTree(root);
     qor::Array<unsigned char> data;
     ASSERT_TRUE(qor_saveToData(&root, data, "xml", 0, ""));
-    const std::string golden = readDataFile("element_tree.xml");
+    const std::string golden = projectTest::readProjectDataFile("element_tree.xml");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(golden, textOf(data));
 }

@@ -1,5 +1,6 @@
 #include "project_test_support.h"
 #include "qor_multiAspect.h"
+#include "qor_projectWrappers.h"
 
 #include <string>
 #include <vector>
@@ -299,6 +300,96 @@ TEST_F(MultiAspectElements, ReplacedGUIDsReachTheLayersOfEveryLook)
         EXPECT_EQ(after, skin->getCurrentAspect()->getElementLayers()[0].getGUID()) << action;
     }
     skin->release();
+}
+
+// A skin extended through its wrapper, as a widget extends an element: it reports a look of its own
+// choice as the current aspect.
+class ForcedLookSkin : public qor::WMultiAspectElement2D<float> {
+public:
+    qor::IElementAspect* getCurrentAspect() const override
+    {
+        return m_forced != nullptr ? m_forced : qor::WMultiAspectElement2D<float>::getCurrentAspect();
+    }
+    qor::IElementAspect* m_forced = nullptr;
+};
+
+TEST_F(MultiAspectElements, TheWrappedElementAsksItsTopLevelObjectForTheCurrentAspect)
+{
+    ForcedLookSkin* skin = new ForcedLookSkin();
+    skin->initObjectInterface();
+    qor::IElement2D<float>* normalLook = child(skin, "NormalLook");
+    qor::IElement2D<float>* forcedLook = child(skin, "ForcedLook");
+    push(skin, aspect("Normal", "Normal", "Normal", {normalLook}));
+    qor::IElementAspect* forced = aspect("Normal", "Normal", "Forced", {forcedLook});
+    push(skin, forced);
+    ASSERT_TRUE(skin->selectAspectAction(qor::String("Normal")));
+    skin->m_forced = forced;
+    qor::Array<qor::ObjectGUIDReference>* layers = skin->getRunningAspectLayers();
+    ASSERT_NE(nullptr, layers);
+    EXPECT_EQ(forcedLook, (*layers)[0].getObject());
+
+    // The wrapper's copy level runs the held element's level through its companion.
+    ForcedLookSkin* copy = new ForcedLookSkin();
+    copy->initObjectInterface();
+    copy->copy_Backwards(skin);
+    EXPECT_TRUE(copy->selectAspectAction(qor::String("Forced")));
+    EXPECT_STREQ("Forced", copy->getCurrentAspect()->getAction().m_data);
+    copy->release();
+    skin->release();
+}
+
+// One scenario for every multi-aspect class: looks resolved to children, a selection kept through
+// the files, a clone without selection.
+template <class MultiAspect, class Child>
+void checkLooksOf(const char* defaultSelection)
+{
+    MultiAspect* element = qor_createObject<MultiAspect>();
+    EXPECT_STREQ(defaultSelection, element->getSelectedAspectState().m_data);
+    Child* look = qor_createObject<Child>();
+    look->setName(qor::String("Look"));
+    ASSERT_TRUE(element->pushBack(look));
+    qor::IElementAspect* aspect = qor_createObject<qor::IElementAspect>();
+    aspect->setAction(qor::String("Click"));
+    aspect->pushBackElementLayer(look->getGUID());
+    ASSERT_TRUE(element->pushBackAspect(aspect));
+    aspect->release();
+    ASSERT_TRUE(element->selectAspectAction(qor::String("Click")));
+    ASSERT_NE(nullptr, element->getRunningAspectLayers());
+    EXPECT_EQ(look, (*element->getRunningAspectLayers())[0].getObject());
+    look->release();
+
+    for (const char* format : projectTest::g_formats) {
+        MultiAspect* read = projectTest::roundTrip<MultiAspect>(element, format);
+        ASSERT_NE(nullptr, read) << format;
+        EXPECT_STREQ("Click", read->getSelectedAspectAction().m_data) << format;
+        ASSERT_NE(nullptr, read->getRunningAspectLayers()) << format;
+        read->release();
+    }
+    MultiAspect* copy = dynamic_cast<MultiAspect*>(element->clone());
+    ASSERT_NE(nullptr, copy);
+    EXPECT_STREQ(defaultSelection, copy->getSelectedAspectAction().m_data);
+    EXPECT_EQ(nullptr, copy->getCurrentAspect());
+    EXPECT_TRUE(copy->selectAspectAction(qor::String("Click")));
+    copy->release();
+    element->release();
+}
+
+TEST_F(MultiAspectElements, EveryDimensionSharesTheDesign)
+{
+    checkLooksOf<qor::IMultiAspectElement, qor::IElement>("Normal");
+    checkLooksOf<qor::IMultiAspectElement2D<double>, qor::IElement2D<double> >("");
+    checkLooksOf<qor::IMultiAspectElement3D<float>, qor::IElement3D<float> >("");
+    checkLooksOf<qor::IMultiAspectElement3D<double>, qor::IElement3D<double> >("");
+
+    qor::IMultiAspectElement3D<float>* target = qor_createObject<qor::IMultiAspectElement3D<float> >();
+    qor::IMultiAspectElement3D<double>* other = qor_createObject<qor::IMultiAspectElement3D<double> >();
+    EXPECT_EQ("void qor::MultiAspectElement3D<T>::copyUnsafe(const qor::IObject*) [with T = float]: The object to "
+              "copy from is not a MultiAspectElement3D{float} object, nothing is copied\n",
+              objectTest::logOf([&] { target->copyUnsafe(other); }));
+    EXPECT_TRUE(target->findClassGUID(QOR_ELEMENT_3D_CLASS_GUID));
+    EXPECT_FALSE(target->findClassGUID(QOR_MULTI_ASPECT_ELEMENT_CLASS_GUID));
+    other->release();
+    target->release();
 }
 
 } // namespace

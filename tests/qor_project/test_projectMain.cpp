@@ -48,6 +48,8 @@ const ProjectClass g_projectClasses[] = {
     {"MultiAspectElement", 50},
     {"MultiAspectElement2D{float}", 51},
     {"MultiAspectElement2D{double}", 52},
+    {"MultiAspectElement3D{float}", 53},
+    {"MultiAspectElement3D{double}", 54},
     {"Project", 55},         {"SceneLevel", 56},      {"Scene", 57},           {"Scene2D{float}", 58},
     {"Scene2D{double}", 59}, {"Scene3D{float}", 60}, {"Scene3D{double}", 61},
 };

@@ -1,5 +1,7 @@
 #include "../qor_core/resource_test_support.h"
 #include "project_test_support.h"
+#include "qor_instance.h"
+#include "qor_multiAspect.h"
 #include "qor_projectWrappers.h"
 #include "qor_template.h"
 #include "textProgram_test_support.h"
@@ -306,6 +308,35 @@ TEST_F(Templates, ANullCopySourceIsFatal)
         "assert\\(p_src != NULL\\)");
 }
 
+// Every companion of these classes checks its owner, under the declared companion's signature.
+template <class Owner, class Interface, class Abstract>
+void expectNullOwnerRefused(const char* signature)
+{
+    using Companion = qor::BackwardsReserved<Owner, Interface, Abstract>;
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            Companion companion(nullptr);
+        },
+        objectTest::exitedWithFailure, std::string(signature) + ": assert\\(m_object != NULL\\)");
+}
+
+TEST_F(Templates, CompanionsRefuseANullOwner)
+{
+    expectNullOwnerRefused<qor::Template, qor::ITemplate, qor::TemplateReserved>(
+        "qor::TemplateReserved::TemplateReserved\\(qor::Template\\*\\)");
+    expectNullOwnerRefused<qor::DynamicTemplate, qor::IDynamicTemplate, qor::DynamicTemplateReserved>(
+        "qor::DynamicTemplateReserved::DynamicTemplateReserved\\(qor::DynamicTemplate\\*\\)");
+    expectNullOwnerRefused<qor::ProgrammableTemplate, qor::IProgrammableTemplate, qor::ProgrammableTemplateReserved>(
+        "qor::ProgrammableTemplateReserved::ProgrammableTemplateReserved\\(qor::ProgrammableTemplate\\*\\)");
+    expectNullOwnerRefused<qor::ElementAspect, qor::IElementAspect, qor::ElementAspectReserved>(
+        "qor::ElementAspectReserved::ElementAspectReserved\\(qor::ElementAspect\\*\\)");
+    expectNullOwnerRefused<qor::AspectVariable, qor::IAspectVariable, qor::AspectVariableReserved>(
+        "qor::AspectVariableReserved::AspectVariableReserved\\(qor::AspectVariable\\*\\)");
+    expectNullOwnerRefused<qor::MultiAspectElement, qor::IMultiAspectElement, qor::MultiAspectElementReserved>(
+        "qor::MultiAspectElementReserved::MultiAspectElementReserved\\(qor::MultiAspectElement\\*\\)");
+}
+
 // ---- files
 
 TEST_F(Templates, RoundTripInEveryFormat)
@@ -511,11 +542,59 @@ TEST_F(Templates, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialTemplate)
     TestTextProgram* program = new TestTextProgram();
     source->setProgram(program);
     program->release();
-    for (const char* format : {"qbf", "raw"}) {
-        SCOPED_TRACE(format);
-        projectTest::readEveryPrefix(source, format);
-    }
+    projectTest::readEveryPrefix(source);
     source->release();
+}
+
+// A skin as the skin builders make it, kept small: a dynamic template whose content is a multi-aspect
+// element with one child per look, a descriptor and a suggested canvas; GUIDs from the fake counter.
+TEST_F(Templates, ASkinTemplateMatchesTheGoldenFile)
+{
+    qor::IDynamicTemplate2D<float>* skin = qor_createObject<qor::IDynamicTemplate2D<float> >();
+    skin->setName(qor::String("RegularButtonSkin"));
+    skin->setCompatibleClassGUID(numberedGUID(1));
+    qor::IMultiAspectElement* content = qor_createObject<qor::IMultiAspectElement>();
+    content->setName(qor::String("RegularButton"));
+    for (const char* action : {"Normal", "MouseOn"}) {
+        qor::IElement* look = qor_createObject<qor::IElement>();
+        look->setName(qor::String((std::string("RegularButtonAspect_") + action).c_str()));
+        content->pushBack(look);
+        qor::IElementAspect* aspect = qor_createObject<qor::IElementAspect>();
+        aspect->setAction(qor::String(action));
+        aspect->pushBackElementLayer(look->getGUID());
+        content->pushBackAspect(aspect);
+        aspect->release();
+        look->release();
+    }
+    content->selectAspectAction(qor::String("MouseOn"));
+    skin->setContent(content);
+    content->release();
+    qor::IVariableDescriptorAbstract* caption = qor_createObject<qor::IVariableDescriptor<qor::String> >();
+    caption->setName(qor::String("Text.String"));
+    caption->pushBackPropagationPath(qor::String("nodes[RegularButtonAspect_*].name"));
+    skin->pushBackVariableDescriptor(caption);
+    caption->release();
+    skin->setSuggestedItemCanvas2D(
+        qor::ItemCanvas2D<float>(qor::RectSize<float>(80, 24), 0, 0, 1, 0, 2, 2, 4, 4, 2, 2, 40, 300, 24, 24));
+    skin->replaceGUIDsWithFakeCounterGUIDs(1);
+
+    qor::Array<unsigned char> data;
+    ASSERT_TRUE(qor_saveToData(skin, data, qor::String("xml"), 0, qor::String("")));
+    const std::string golden = projectTest::readProjectDataFile("skin_template.xml");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(golden, textOf(data));
+    skin->release();
+
+    // The committed file reads back with its look selected and resolved.
+    qor::IDynamicTemplate2D<float>* read = dynamic_cast<qor::IDynamicTemplate2D<float>*>(loadText(golden, "xml"));
+    ASSERT_NE(nullptr, read);
+    auto* readContent = dynamic_cast<qor::IMultiAspectElement*>(read->getContent(0));
+    ASSERT_NE(nullptr, readContent);
+    ASSERT_NE(nullptr, readContent->getRunningAspectLayers());
+    EXPECT_STREQ("RegularButtonAspect_MouseOn",
+                 dynamic_cast<qor::IElement*>((*readContent->getRunningAspectLayers())[0].getObject())->getName().m_data);
+    EXPECT_EQ(2u, read->getSuggestedItemCanvas2D().m_vPlacement);
+    read->release();
 }
 
 TEST_F(Templates, GUIDWalksReachTheContent)
