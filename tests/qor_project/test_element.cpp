@@ -831,6 +831,42 @@ TEST_F(Elements, CopiesTakeWholeSourcesOfTheirOwnClassOnly)
     EXPECT_EQ("inner", drawOrderOf(element));
 }
 
+namespace {
+
+// An attribute stand-in that counts the GUID walks reaching it.
+class WalkedObject : public qor::Object {
+public:
+    void collectResourceGUIDReferences(bool_t, qor::HashMultiSet<qor::String, guid_t>&) const override
+    {
+        ++m_resourceWalks;
+    }
+    void collectGUIDsWhereAvailable(bool_t, qor::List<guid_t>&) const override { ++m_guidWalks; }
+    void replaceGUIDsWhereAvailable(bool_t, qor::HashMap<guid_t, guid_t>&) override { ++m_replaceWalks; }
+    mutable int m_resourceWalks = 0;
+    mutable int m_guidWalks = 0;
+    int m_replaceWalks = 0;
+};
+
+} // namespace
+
+TEST_F(Elements, AttributeArraysTakePartInTheResourceAndReplacementWalksOnly)
+{
+    qor::Element element;
+    WalkedObject* attribute = new WalkedObject();
+    element.m_audioAttributes = qor_createObject<qor::IArrayOfObjects>();
+    element.m_audioAttributes->pushBack(attribute);
+    attribute->release();
+    qor::HashMultiSet<qor::String, guid_t> references;
+    element.collectResourceGUIDReferences(0, references);
+    qor::List<guid_t> guids;
+    element.collectGUIDsWhereAvailable(1, guids);
+    qor::HashMap<guid_t, guid_t> renames;
+    element.replaceGUIDsWhereAvailable(0, renames);
+    EXPECT_EQ(1, attribute->m_resourceWalks);
+    EXPECT_EQ(0, attribute->m_guidWalks);
+    EXPECT_EQ(1, attribute->m_replaceWalks);
+}
+
 TEST_F(Elements, GUIDWalksRenameTheTreeAndKeepItsDrawOrder)
 {
     qor::Element root;
