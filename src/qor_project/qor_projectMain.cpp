@@ -9,6 +9,7 @@
 #include "qor_languageMain.h"
 #include "qor_project.h"
 #include "qor_scene.h"
+#include "qor_shapeElement2D.h"
 #include "qor_stream.h"
 
 namespace qor {
@@ -37,7 +38,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(Scene2D<float>, IScene2D<float>) \
     X(Scene2D<double>, IScene2D<double>) \
     X(Scene3D<float>, IScene3D<float>) \
-    X(Scene3D<double>, IScene3D<double>)
+    X(Scene3D<double>, IScene3D<double>) \
+    X(ShapeElement2D<float>, IShapeElement2D<float>) \
+    X(ShapeElement2D<double>, IShapeElement2D<double>)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {
