@@ -5,6 +5,7 @@
 #include "qor_element2D.h"
 #include "qor_element3D.h"
 #include "qor_elementAttribute.h"
+#include "qor_framedRectElement2D.h"
 #include "qor_geometryMain.h"
 #include "qor_languageMain.h"
 #include "qor_project.h"
@@ -45,7 +46,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(RectElement2D<float>, IRectElement2D<float>) \
     X(RectElement2D<double>, IRectElement2D<double>) \
     X(ClientAreaElement2D<float>, IClientAreaElement2D<float>) \
-    X(ClientAreaElement2D<double>, IClientAreaElement2D<double>)
+    X(ClientAreaElement2D<double>, IClientAreaElement2D<double>) \
+    X(FramedRectElement2D<float>, IFramedRectElement2D<float>) \
+    X(FramedRectElement2D<double>, IFramedRectElement2D<double>)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {

@@ -91,23 +91,7 @@ bool_t RectElement2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool
     return visitRectKeys(*this, writer);
 }
 
-template <typename T>
-const Rect<T>& RectElement2D<T>::getRect() const
-{
-    return m_rect;
-}
-
-template <typename T>
-Rect<T>& RectElement2D<T>::getMutableRect()
-{
-    return m_rect;
-}
-
-template <typename T>
-void RectElement2D<T>::setRect(const Rect<T>& rect)
-{
-    m_rect = rect;
-}
+QOR_DEFINE_ELEMENT_VALUE_ACCESSORS(RectElement2D, Rect<T>, Rect, m_rect)
 
 #define QOR_RECT_ELEMENT2D_FLAG(test, Name, member) \
     template <typename T> \
@@ -138,25 +122,10 @@ ClientAreaElement2DCompanion<T>::ClientAreaElement2DCompanion(ClientAreaElement2
 {
 }
 
-#define QOR_CLIENT_AREA_COMPANION_SIZE(Name, member) \
-    template <typename T> \
-    const RectSize<T>& ClientAreaElement2DCompanion<T>::get##Name() const \
-    { \
-        return this->m_object->member; \
-    } \
-    template <typename T> \
-    RectSize<T>& ClientAreaElement2DCompanion<T>::getMutable##Name() \
-    { \
-        return this->m_object->member; \
-    } \
-    template <typename T> \
-    void ClientAreaElement2DCompanion<T>::set##Name(const RectSize<T>& value) \
-    { \
-        this->m_object->member = value; \
-    }
-QOR_CLIENT_AREA_COMPANION_SIZE(ContainerSizeOnScreen, m_containerSizeOnScreen)
-QOR_CLIENT_AREA_COMPANION_SIZE(MaxContainerSize, m_maxContainerSize)
-#undef QOR_CLIENT_AREA_COMPANION_SIZE
+QOR_DEFINE_ELEMENT_VALUE_ACCESSORS(ClientAreaElement2DCompanion, RectSize<T>, ContainerSizeOnScreen,
+                                   this->m_object->m_containerSizeOnScreen)
+QOR_DEFINE_ELEMENT_VALUE_ACCESSORS(ClientAreaElement2DCompanion, RectSize<T>, MaxContainerSize,
+                                   this->m_object->m_maxContainerSize)
 
 // ---- qor::ClientAreaElement2D
 
@@ -235,23 +204,7 @@ VariableReferenceAbstract* ClientAreaElement2D<T>::getVariableReferenceByPath(co
     return lookup<RectElement2D<T> >(*this, path, cases);
 }
 
-template <typename T>
-const Vector2<T>& ClientAreaElement2D<T>::getOffsetPosition() const
-{
-    return m_offsetPosition;
-}
-
-template <typename T>
-Vector2<T>& ClientAreaElement2D<T>::getMutableOffsetPosition()
-{
-    return m_offsetPosition;
-}
-
-template <typename T>
-void ClientAreaElement2D<T>::setOffsetPosition(const Vector2<T>& offset)
-{
-    m_offsetPosition = offset;
-}
+QOR_DEFINE_ELEMENT_VALUE_ACCESSORS(ClientAreaElement2D, Vector2<T>, OffsetPosition, m_offsetPosition)
 
 template <typename T>
 ClientAreaElement2DReserved<T>* ClientAreaElement2D<T>::getClientAreaElement2DReserved() const

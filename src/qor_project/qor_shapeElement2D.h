@@ -20,6 +20,24 @@ public:
     void copy_Backwards(const Interface* source) override { this->copyLevel_Backwards(source, __PRETTY_FUNCTION__); }
 };
 
+// get/getMutable/set of a value member of a class template over T; Type may name T.
+#define QOR_DEFINE_ELEMENT_VALUE_ACCESSORS(Class, Type, Name, member) \
+    template <typename T> \
+    const Type& Class<T>::get##Name() const \
+    { \
+        return member; \
+    } \
+    template <typename T> \
+    Type& Class<T>::getMutable##Name() \
+    { \
+        return member; \
+    } \
+    template <typename T> \
+    void Class<T>::set##Name(const Type& value) \
+    { \
+        member = value; \
+    }
+
 template <typename T>
 class ShapeElement2D : public Element2D<T>, public virtual IShapeElement2D<T> {
 public:
