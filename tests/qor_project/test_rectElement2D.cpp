@@ -174,3 +174,30 @@ TEST_F(RectElements, ClonesAndCopies)
     EXPECT_EQ(0, area.hasFitRectToCanvasSize());
     EXPECT_EQ(nullptr, area.getGraphicsAttribute(0));
 }
+
+// Every prefix of a written file reads as a failure or a partial element, never a crash.
+TEST_F(RectElements, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialElement)
+{
+    qor::RectElement2D<float> rect;
+    rect.setRect(qor::Rect<float>(1, 2, 3, 4));
+    paintingTest::handOver(new qor::GraphicsAttribute(),
+                           [&](qor::IGraphicsAttribute* fill) { rect.setGraphicsAttribute(0, fill); });
+    qor::ClientAreaElement2D<float> area;
+    area.setName("area");
+    qor::IObject* objects[] = {&rect, &area};
+    for (qor::IObject* object : objects) {
+        for (const char* format : {"qbf", "raw"}) {
+            SCOPED_TRACE(format);
+            qor::Array<unsigned char> data;
+            ASSERT_TRUE(qor_saveToData(object, data, format, 0, ""));
+            for (size_t length = 0; length < data.getSize(); ++length) {
+                qor::Array<unsigned char> prefix;
+                for (size_t index = 0; index < length; ++index) prefix.pushBack(data[index]);
+                testing::internal::CaptureStdout();
+                qor::IObject* read = qor_loadFromData(prefix, format, "");
+                testing::internal::GetCapturedStdout();
+                if (read != nullptr) read->release();
+            }
+        }
+    }
+}
