@@ -90,6 +90,11 @@
 #define QOR_INSTANCE_ELEMENT2D_RESERVED_OPERATIONS(X) QOR_INSTANCE_RESERVED_OPERATIONS(X, qor::IViewItem2D<T>)
 #define QOR_INSTANCE_ELEMENT3D_RESERVED_OPERATIONS(X) QOR_INSTANCE_RESERVED_OPERATIONS(X, qor::IViewItem3D<T>)
 
+// The client area's companion: the two sizes its layout writes.
+#define QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, ContainerSizeOnScreen) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, MaxContainerSize)
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
@@ -136,7 +141,6 @@
     X(SplineElement2D, QOR_COMPANION_WRITE_4) \
     X(PathElement2D, QOR_COMPANION_WRITE_4) \
     X(RectElement2D, QOR_COMPANION_WRITE_4) \
-    X(ClientAreaElement2D, QOR_COMPANION_WRITE_4) \
     X(FramedRectElement2D, QOR_COMPANION_WRITE_4) \
     X(TextElement2D, QOR_COMPANION_WRITE_4) \
     X(ShapeElement3D, QOR_COMPANION_WRITE_4) \
@@ -178,6 +182,9 @@ QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement3DReserved, InstanceElement3D<T>,
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element3DReserved, Element3D<T>, IElement3D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT3D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(ClientAreaElement2DReserved, ClientAreaElement2D<T>, IClientAreaElement2D<T>,
+                                QOR_COMPANION_WRITE_4, QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS)
 
 } // namespace qor
 

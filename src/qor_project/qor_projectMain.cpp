@@ -5,12 +5,15 @@
 #include "qor_element2D.h"
 #include "qor_element3D.h"
 #include "qor_elementAttribute.h"
+#include "qor_framedRectElement2D.h"
 #include "qor_geometryMain.h"
 #include "qor_instance.h"
 #include "qor_languageMain.h"
 #include "qor_multiAspect.h"
 #include "qor_project.h"
+#include "qor_rectElement2D.h"
 #include "qor_scene.h"
+#include "qor_shapeElement2D.h"
 #include "qor_stream.h"
 #include "qor_template.h"
 
@@ -67,7 +70,15 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(Scene2D<float>, IScene2D<float>) \
     X(Scene2D<double>, IScene2D<double>) \
     X(Scene3D<float>, IScene3D<float>) \
-    X(Scene3D<double>, IScene3D<double>)
+    X(Scene3D<double>, IScene3D<double>) \
+    X(ShapeElement2D<float>, IShapeElement2D<float>) \
+    X(ShapeElement2D<double>, IShapeElement2D<double>) \
+    X(RectElement2D<float>, IRectElement2D<float>) \
+    X(RectElement2D<double>, IRectElement2D<double>) \
+    X(ClientAreaElement2D<float>, IClientAreaElement2D<float>) \
+    X(ClientAreaElement2D<double>, IClientAreaElement2D<double>) \
+    X(FramedRectElement2D<float>, IFramedRectElement2D<float>) \
+    X(FramedRectElement2D<double>, IFramedRectElement2D<double>)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {

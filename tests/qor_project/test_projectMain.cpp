@@ -52,6 +52,10 @@ const ProjectClass g_projectClasses[] = {
     {"MultiAspectElement3D{double}", 54},
     {"Project", 55},         {"SceneLevel", 56},      {"Scene", 57},           {"Scene2D{float}", 58},
     {"Scene2D{double}", 59}, {"Scene3D{float}", 60}, {"Scene3D{double}", 61},
+    {"ShapeElement2D{float}", 62}, {"ShapeElement2D{double}", 63},
+    {"RectElement2D{float}", 76}, {"RectElement2D{double}", 77},
+    {"ClientAreaElement2D{float}", 78}, {"ClientAreaElement2D{double}", 79},
+    {"FramedRectElement2D{float}", 80}, {"FramedRectElement2D{double}", 81},
 };
 
 const char* const g_extensions[][2] = {
