@@ -100,7 +100,7 @@ struct StaticValue {
         const String& key = staticValueKey();
         bool_t found = 0;
         if constexpr (kindOf<T>() == Kind::STRUCTURE) {
-            auto record = MemberRecord<T>::of(value);
+            auto&& record = MemberRecord<T>::of(value);
             return readMemberField(deserializer, key, record);
         } else if constexpr (kindOf<T>() == Kind::STRING_REFERENCE) {
             return deserializer->readOptionalSingleStringVariable(key, found, &value, nullptr);

@@ -3,6 +3,7 @@
 #include "qor_api_graphics.h"
 #include "qor_coreMain.h"
 #include "qor_log.h"
+#include "qor_materialNodes.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
 #include "qor_stream.h"
@@ -28,7 +29,16 @@ struct GraphicsDefaultClass {
     struct GraphicsDefaultClass<I##Name> { \
         using type = Name; \
     };
-#define QOR_GRAPHICS_BUILT_CLASSES(X)
+#define QOR_GRAPHICS_BUILT_CLASSES(X) \
+    X(MaterialNode) \
+    X(ScalarMaterialNode) \
+    X(Vector2MaterialNode) \
+    X(Vector3MaterialNode) \
+    X(Vector4MaterialNode) \
+    X(Matrix3x3MaterialNode) \
+    X(Matrix4x4MaterialNode) \
+    X(ColorRGBMaterialNode) \
+    X(ColorRGBAMaterialNode)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 

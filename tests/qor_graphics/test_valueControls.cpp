@@ -183,6 +183,10 @@ TEST(ValueControls, ReplayKeepsAbsentFieldsAndCrossesTemplates)
         qor::UniformControl<qor::ExtRect<float> > target;
         ASSERT_TRUE(replay(source, target, binary));
         EXPECT_EQ(12u, target.uniformID);
+        qor::UniformControl<qor::Vector2<float> > vector(qor::Vector2<float>(1, 2), 0);
+        qor::UniformControl<qor::Vector2<float> > vectorTarget;
+        ASSERT_TRUE(replay(vector, vectorTarget, binary));
+        EXPECT_EQ(2.0f, vectorTarget.staticValue.y);
 
         const qor::UniformControl<unsigned char> bytes(200, 4);
         qor::UniformControl<unsigned char> byteTarget;
