@@ -4,6 +4,7 @@
 #include "qor_coreMain.h"
 #include "qor_log.h"
 #include "qor_materialNodes.h"
+#include "qor_materialOperatorNodes.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
 #include "qor_stream.h"
@@ -38,7 +39,9 @@ struct GraphicsDefaultClass {
     X(Matrix3x3MaterialNode) \
     X(Matrix4x4MaterialNode) \
     X(ColorRGBMaterialNode) \
-    X(ColorRGBAMaterialNode)
+    X(ColorRGBAMaterialNode) \
+    X(OperatorMaterialNode) \
+    X(FunctionMaterialNode)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 

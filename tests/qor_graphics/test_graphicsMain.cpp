@@ -20,6 +20,7 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"MaterialNode", 3},          {"ScalarMaterialNode", 4},    {"Vector2MaterialNode", 5},
     {"Vector3MaterialNode", 6},   {"Vector4MaterialNode", 7},   {"Matrix3x3MaterialNode", 8},
     {"Matrix4x4MaterialNode", 9}, {"ColorRGBMaterialNode", 10}, {"ColorRGBAMaterialNode", 11},
+    {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)

@@ -261,7 +261,7 @@ TEST_F(ValueControlsXml, StringReferenceReadsANewTextAndLeavesTheOldOne)
 TEST_F(ValueControlsXml, GUIDReferenceCopiesDropTheObjectAndReadsReleaseIt)
 {
     CountedObject* object = new CountedObject();  // the test owns it; the reference adds one
-    guid_t guid;
+    guid_t guid = guid_t();
     guid.m_bytes[0] = 7;
     qor::AttributeControl<qor::ObjectGUIDReference> resolved;
     resolved.staticValue.refObject(object, guid);
