@@ -8,6 +8,7 @@
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
 #include "qor_stream.h"
+#include "qor_texture.h"
 
 #include <type_traits>
 
@@ -41,7 +42,13 @@ struct GraphicsDefaultClass {
     X(ColorRGBMaterialNode) \
     X(ColorRGBAMaterialNode) \
     X(OperatorMaterialNode) \
-    X(FunctionMaterialNode)
+    X(FunctionMaterialNode) \
+    X(Texture) \
+    X(Texture1D) \
+    X(ImageTexture1D) \
+    X(Texture2D) \
+    X(Texture3D) \
+    X(ImageTexture3D)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 

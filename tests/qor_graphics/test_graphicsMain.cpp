@@ -20,7 +20,9 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"MaterialNode", 3},          {"ScalarMaterialNode", 4},    {"Vector2MaterialNode", 5},
     {"Vector3MaterialNode", 6},   {"Vector4MaterialNode", 7},   {"Matrix3x3MaterialNode", 8},
     {"Matrix4x4MaterialNode", 9}, {"ColorRGBMaterialNode", 10}, {"ColorRGBAMaterialNode", 11},
-    {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},
+    {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},   {"Texture", 26},
+    {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
+    {"Texture3D", 31},            {"ImageTexture3D", 32},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)

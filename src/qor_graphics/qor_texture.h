@@ -1,0 +1,65 @@
+// The system-side textures: qor::Texture, a resource, and the levels that mark its dimensionality;
+// the 1D and 3D image textures record their dimensions and hold no pixels. The 2D image texture,
+// which holds an image, is qor_imageTexture2D.h.
+#ifndef QOR_GRAPHICS_TEXTURE_H
+#define QOR_GRAPHICS_TEXTURE_H
+
+#include "qor_api_graphics.h"
+#include "qor_backwardsReserved.h"
+#include "qor_classGUIDs.h"
+#include "qor_resourceWrappers.h"
+
+#include <cstdint>
+
+namespace qor {
+
+// The dimension fields of the image textures: (member, accessor name, key), unsigned, 0 by default,
+// stored as attributes.
+#define QOR_NO_TEXTURE_FIELDS(X)
+#define QOR_IMAGE_TEXTURE_1D_FIELDS(X) X(m_width, Width, "width")
+#define QOR_IMAGE_TEXTURE_3D_FIELDS(X) X(m_width, Width, "width") X(m_height, Height, "height") X(m_depth, Depth, "depth")
+
+// (class, base class, operation list, class GUID, fields)
+#define QOR_TEXTURE_LEVELS(X) \
+    X(Texture1D, Texture, QOR_ITEXTURE1D_OPERATIONS, QOR_TEXTURE_1D_CLASS_GUID, QOR_NO_TEXTURE_FIELDS) \
+    X(ImageTexture1D, Texture1D, QOR_IIMAGE_TEXTURE1D_OPERATIONS, QOR_IMAGE_TEXTURE_1D_CLASS_GUID, \
+      QOR_IMAGE_TEXTURE_1D_FIELDS) \
+    X(Texture2D, Texture, QOR_ITEXTURE2D_OPERATIONS, QOR_TEXTURE_2D_CLASS_GUID, QOR_NO_TEXTURE_FIELDS) \
+    X(Texture3D, Texture, QOR_ITEXTURE3D_OPERATIONS, QOR_TEXTURE_3D_CLASS_GUID, QOR_NO_TEXTURE_FIELDS) \
+    X(ImageTexture3D, Texture3D, QOR_IIMAGE_TEXTURE3D_OPERATIONS, QOR_IMAGE_TEXTURE_3D_CLASS_GUID, \
+      QOR_IMAGE_TEXTURE_3D_FIELDS)
+
+// One texture level: its companion, lifecycle levels and own fields.
+#define QOR_TEXTURE_FIELD_MEMBER(member, Name, key) uint32_t member;
+#define QOR_DECLARE_TEXTURE_LEVEL(Class, Base, OPERATIONS, classGUID, FIELDS) \
+    QOR_DECLARE_BACKWARDS_RESERVED_OF(Class##BackwardsReserved, Class, I##Class, Class##Reserved) \
+    class Class : public Base, public virtual I##Class { \
+    public: \
+        Class(); \
+        ~Class() override; \
+\
+        QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
+        OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION) \
+\
+        void init_This(); \
+        void release_This(); \
+        void copy_Backwards(const Class* p_src); \
+        bool_t readSerialized_Backwards(IDeserializer* deserializer); \
+        bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                         bool_t& headerFlag); \
+\
+        FIELDS(QOR_TEXTURE_FIELD_MEMBER) \
+        Class##BackwardsReserved* m_textureLevelReserved; \
+\
+    private: \
+        Class(const Class&) = delete; \
+        Class& operator=(const Class&) = delete; \
+    };
+
+// The root: the resource part through qor::WResource, nothing of its own.
+QOR_DECLARE_TEXTURE_LEVEL(Texture, WResource, QOR_ITEXTURE_OPERATIONS, QOR_TEXTURE_CLASS_GUID, QOR_NO_TEXTURE_FIELDS)
+QOR_TEXTURE_LEVELS(QOR_DECLARE_TEXTURE_LEVEL)
+
+} // namespace qor
+
+#endif
