@@ -47,6 +47,7 @@ struct GraphicsDefaultClass {
     X(Texture1D) \
     X(ImageTexture1D) \
     X(Texture2D) \
+    X(ImageTexture2D) \
     X(Texture3D) \
     X(ImageTexture3D)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)

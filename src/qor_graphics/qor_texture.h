@@ -1,12 +1,13 @@
 // The system-side textures: qor::Texture, a resource, and the levels that mark its dimensionality;
-// the 1D and 3D image textures record their dimensions and hold no pixels. The 2D image texture,
-// which holds an image, is qor_imageTexture2D.h.
+// the 1D and 3D image textures record their dimensions and hold no pixels. qor::ImageTexture2D
+// holds an image and an atlas of sub-image rects.
 #ifndef QOR_GRAPHICS_TEXTURE_H
 #define QOR_GRAPHICS_TEXTURE_H
 
 #include "qor_api_graphics.h"
 #include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
+#include "qor_geometry.h"
 #include "qor_resourceWrappers.h"
 
 #include <cstdint>
@@ -59,6 +60,38 @@ namespace qor {
 // The root: the resource part through qor::WResource, nothing of its own.
 QOR_DECLARE_TEXTURE_LEVEL(Texture, WResource, QOR_ITEXTURE_OPERATIONS, QOR_TEXTURE_CLASS_GUID, QOR_NO_TEXTURE_FIELDS)
 QOR_TEXTURE_LEVELS(QOR_DECLARE_TEXTURE_LEVEL)
+
+// A 2D texture that owns one image (one reference) and, once a rect is added, an atlas of rects in
+// image pixels. Width, height and format are the image's; without image there are none. Every pixel
+// operation is the image's.
+QOR_DECLARE_BACKWARDS_RESERVED_OF(ImageTexture2DBackwardsReserved, ImageTexture2D, IImageTexture2D,
+                                  ImageTexture2DReserved)
+
+class ImageTexture2D : public Texture2D, public virtual IImageTexture2D {
+public:
+    ImageTexture2D();
+    ~ImageTexture2D() override;
+
+    QOR_DECLARE_OBJECT_CLASS_IDENTITY()
+    QOR_IIMAGE_TEXTURE2D_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
+
+    void init_This();
+    void release_This();
+    void copy_Backwards(const ImageTexture2D* p_src);
+    bool_t readSerialized_Backwards(IDeserializer* deserializer);
+    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
+                                     bool_t& headerFlag);
+
+    IImage* m_image;
+    Array<Rect<int> >* m_textureAtlas;
+    ImageTexture2DBackwardsReserved* m_imageTexture2DReserved;
+
+private:
+    Array<Rect<int> >& mutableTextureAtlas();
+
+    ImageTexture2D(const ImageTexture2D&) = delete;
+    ImageTexture2D& operator=(const ImageTexture2D&) = delete;
+};
 
 } // namespace qor
 

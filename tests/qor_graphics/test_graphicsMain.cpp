@@ -22,7 +22,7 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"Matrix4x4MaterialNode", 9}, {"ColorRGBMaterialNode", 10}, {"ColorRGBAMaterialNode", 11},
     {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},   {"Texture", 26},
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
-    {"Texture3D", 31},            {"ImageTexture3D", 32},
+    {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
