@@ -5,6 +5,7 @@
 #include "qor_log.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
+#include "qor_materialTextureNodes.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
 #include "qor_stream.h"
@@ -41,6 +42,7 @@ struct GraphicsDefaultClass {
     X(Matrix4x4MaterialNode) \
     X(ColorRGBMaterialNode) \
     X(ColorRGBAMaterialNode) \
+    X(ImageTexture2DMaterialNode) \
     X(OperatorMaterialNode) \
     X(FunctionMaterialNode) \
     X(Texture) \

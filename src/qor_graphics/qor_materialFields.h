@@ -6,6 +6,7 @@
 
 #include "qor_array.h"
 #include "qor_objectReference.h"
+#include "qor_recordSerialization.h"
 #include "qor_serializedField.h"
 #include "qor_serializerObjects.h"
 
@@ -19,6 +20,14 @@ inline bool_t writeEnumerationField(ISerializer* serializer, const String& key, 
 {
     const short value = static_cast<short>(field);
     return writeSingleInt16Field(serializer, key, value, propertyPass, headerPass, headerFlag, callback);
+}
+
+// The same field as an element of the second text pass.
+inline bool_t writeContentEnumerationField(ISerializer* serializer, const String& key, int field, bool_t propertyPass,
+                                           bool_t headerPass, bool_t& headerFlag, EnumerationNameCallback callback)
+{
+    const short value = static_cast<short>(field);
+    return writeContentInt16Field(serializer, key, value, propertyPass, headerPass, headerFlag, callback);
 }
 
 // The same field read back: it starts from 0, so a missing key gives 0, and the 16-bit value is
