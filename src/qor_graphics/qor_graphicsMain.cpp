@@ -5,6 +5,7 @@
 #include "qor_log.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
+#include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
@@ -45,6 +46,12 @@ struct GraphicsDefaultClass {
     X(ImageTexture2DMaterialNode) \
     X(OperatorMaterialNode) \
     X(FunctionMaterialNode) \
+    X(MaterialStage) \
+    X(DisplacementMaterialStage) \
+    X(BaseColorMaterialStage) \
+    X(LightingMaterialStage) \
+    X(OpacityMaterialStage) \
+    X(EmissiveMaterialStage) \
     X(Texture) \
     X(Texture1D) \
     X(ImageTexture1D) \

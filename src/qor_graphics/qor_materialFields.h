@@ -43,6 +43,24 @@ bool_t readEnumerationField(IDeserializer* deserializer, const String& key, Enum
     return 1;
 }
 
+// A node reference of a stage: a structure variable declared as "ObjectInputGUIDReference", written
+// in the element pass of a text format; an absent one keeps its value.
+inline bool_t writeNodeReferenceField(ISerializer* serializer, const String& key,
+                                      const ObjectInputGUIDReference& reference, bool_t propertyPass,
+                                      bool_t headerPass, bool_t& headerFlag)
+{
+    if (headerPass) return writeHeaderSingleStructureTypeVariable(serializer, key, reference, headerFlag);
+    if (!isElementPass(propertyPass) && !serializer->isBinaryFormat()) return 1;
+    return writeSingleStructureTypeVariable(serializer, key, reference, 0);
+}
+
+inline bool_t readNodeReferenceField(IDeserializer* deserializer, const String& key,
+                                     ObjectInputGUIDReference& reference)
+{
+    bool_t found = 0;
+    return readSingleStructureTypeVariable(deserializer, key, found, reference);
+}
+
 // The inputs of a node, for every class that holds them.
 namespace material_inputs {
 

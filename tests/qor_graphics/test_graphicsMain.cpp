@@ -20,7 +20,10 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"MaterialNode", 3},          {"ScalarMaterialNode", 4},    {"Vector2MaterialNode", 5},
     {"Vector3MaterialNode", 6},   {"Vector4MaterialNode", 7},   {"Matrix3x3MaterialNode", 8},
     {"Matrix4x4MaterialNode", 9}, {"ColorRGBMaterialNode", 10}, {"ColorRGBAMaterialNode", 11},
-    {"ImageTexture2DMaterialNode", 16}, {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},   {"Texture", 26},
+    {"ImageTexture2DMaterialNode", 16}, {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},
+    {"MaterialStage", 19},        {"DisplacementMaterialStage", 20}, {"BaseColorMaterialStage", 21},
+    {"LightingMaterialStage", 22}, {"OpacityMaterialStage", 23},  {"EmissiveMaterialStage", 24},
+    {"Texture", 26},
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
     {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
 };
