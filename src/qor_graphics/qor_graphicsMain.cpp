@@ -11,6 +11,7 @@
 #include "qor_projectMain.h"
 #include "qor_stream.h"
 #include "qor_texture.h"
+#include "qor_uniformBuffer.h"
 
 #include <type_traits>
 
@@ -58,7 +59,9 @@ struct GraphicsDefaultClass {
     X(Texture2D) \
     X(ImageTexture2D) \
     X(Texture3D) \
-    X(ImageTexture3D)
+    X(ImageTexture3D) \
+    X(UniformBuffer) \
+    X(UniformBufferDescriptor)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 
