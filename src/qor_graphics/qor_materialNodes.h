@@ -5,6 +5,7 @@
 
 #include "qor_api_graphics.h"
 #include "qor_backwardsReserved.h"
+#include "qor_graphicsClassLevel.h"
 #include "qor_classGUIDs.h"
 #include "qor_valueControls.h"
 #include "qor_wrapper.h"
@@ -56,29 +57,8 @@ private:
       QOR_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID)
 
 #define QOR_DECLARE_VALUE_MATERIAL_NODE(Name, ValueType, OPERATIONS, classGUID) \
-    QOR_DECLARE_BACKWARDS_RESERVED_OF(Name##BackwardsReserved, Name, I##Name, Name##Reserved) \
-    class Name : public MaterialNode, public virtual I##Name { \
-    public: \
-        Name(); \
-        ~Name() override; \
-\
-        QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
-        OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION) \
-\
-        void init_This(); \
-        void release_This(); \
-        void copy_Backwards(const Name* p_src); \
-        bool_t readSerialized_Backwards(IDeserializer* deserializer); \
-        bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                         bool_t& headerFlag); \
-\
-        UniformControl<ValueType> m_value; \
-        Name##BackwardsReserved* m_valueNodeReserved; \
-\
-    private: \
-        Name(const Name&) = delete; \
-        Name& operator=(const Name&) = delete; \
-    };
+    QOR_DECLARE_GRAPHICS_CLASS_LEVEL(Name, MaterialNode, OPERATIONS, UniformControl<ValueType> m_value;, \
+                                     m_valueNodeReserved)
 QOR_VALUE_MATERIAL_NODES(QOR_DECLARE_VALUE_MATERIAL_NODE)
 #undef QOR_DECLARE_VALUE_MATERIAL_NODE
 

@@ -6,6 +6,7 @@
 
 #include "qor_api_graphics.h"
 #include "qor_backwardsReserved.h"
+#include "qor_graphicsClassLevel.h"
 #include "qor_classGUIDs.h"
 #include "qor_wrapper.h"
 
@@ -55,29 +56,7 @@ typedef ExpressionNodeReference<IMaterialNode> MaterialNodeReference;
       QOR_EMISSIVE_MATERIAL_STAGE_CLASS_GUID, QOR_EMISSIVE_STAGE_FIELDS)
 
 #define QOR_DECLARE_MATERIAL_STAGE(Class, Base, OPERATIONS, classGUID, FIELDS) \
-    QOR_DECLARE_BACKWARDS_RESERVED_OF(Class##BackwardsReserved, Class, I##Class, Class##Reserved) \
-    class Class : public Base, public virtual I##Class { \
-    public: \
-        Class(); \
-        ~Class() override; \
-\
-        QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
-        OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION) \
-\
-        void init_This(); \
-        void release_This(); \
-        void copy_Backwards(const Class* p_src); \
-        bool_t readSerialized_Backwards(IDeserializer* deserializer); \
-        bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                         bool_t& headerFlag); \
-\
-        FIELDS(QOR_STAGE_FIELD_MEMBER) \
-        Class##BackwardsReserved* m_stageLevelReserved; \
-\
-    private: \
-        Class(const Class&) = delete; \
-        Class& operator=(const Class&) = delete; \
-    };
+    QOR_DECLARE_GRAPHICS_CLASS_LEVEL(Class, Base, OPERATIONS, FIELDS(QOR_STAGE_FIELD_MEMBER), m_stageLevelReserved)
 
 QOR_DECLARE_MATERIAL_STAGE(MaterialStage, WObject, QOR_IMATERIAL_STAGE_OPERATIONS, QOR_MATERIAL_STAGE_CLASS_GUID,
                            QOR_MATERIAL_STAGE_FIELDS)

@@ -6,6 +6,7 @@
 
 #include "qor_api_graphics.h"
 #include "qor_backwardsReserved.h"
+#include "qor_graphicsClassLevel.h"
 #include "qor_classGUIDs.h"
 #include "qor_geometry.h"
 #include "qor_resourceWrappers.h"
@@ -33,29 +34,7 @@ namespace qor {
 // One texture level: its companion, lifecycle levels and own fields.
 #define QOR_TEXTURE_FIELD_MEMBER(member, Name, key) uint32_t member;
 #define QOR_DECLARE_TEXTURE_LEVEL(Class, Base, OPERATIONS, classGUID, FIELDS) \
-    QOR_DECLARE_BACKWARDS_RESERVED_OF(Class##BackwardsReserved, Class, I##Class, Class##Reserved) \
-    class Class : public Base, public virtual I##Class { \
-    public: \
-        Class(); \
-        ~Class() override; \
-\
-        QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
-        OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION) \
-\
-        void init_This(); \
-        void release_This(); \
-        void copy_Backwards(const Class* p_src); \
-        bool_t readSerialized_Backwards(IDeserializer* deserializer); \
-        bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                         bool_t& headerFlag); \
-\
-        FIELDS(QOR_TEXTURE_FIELD_MEMBER) \
-        Class##BackwardsReserved* m_textureLevelReserved; \
-\
-    private: \
-        Class(const Class&) = delete; \
-        Class& operator=(const Class&) = delete; \
-    };
+    QOR_DECLARE_GRAPHICS_CLASS_LEVEL(Class, Base, OPERATIONS, FIELDS(QOR_TEXTURE_FIELD_MEMBER), m_textureLevelReserved)
 
 // The root: the resource part through qor::WResource, nothing of its own.
 QOR_DECLARE_TEXTURE_LEVEL(Texture, WResource, QOR_ITEXTURE_OPERATIONS, QOR_TEXTURE_CLASS_GUID, QOR_NO_TEXTURE_FIELDS)
