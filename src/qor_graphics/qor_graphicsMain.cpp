@@ -1,0 +1,150 @@
+#include "qor_graphicsMain.h"
+
+#include "qor_api_graphics.h"
+#include "qor_coreMain.h"
+#include "qor_log.h"
+#include "qor_materialNodes.h"
+#include "qor_materialOperatorNodes.h"
+#include "qor_materialStages.h"
+#include "qor_materialTextureNodes.h"
+#include "qor_pictureMain.h"
+#include "qor_projectMain.h"
+#include "qor_stream.h"
+#include "qor_texture.h"
+#include "qor_uniformBuffer.h"
+
+#include <type_traits>
+
+namespace qor {
+
+namespace {
+
+// The messages of this module name its entry points as the registry knows them.
+const char* const GRAPHICS_INITIALIZE_SIGNATURE = "bool_t qor::graphicsInitialize(ApplicationData*)";
+const char* const GRAPHICS_DEINITIALIZE_SIGNATURE = "void qor::graphicsDeinitialize()";
+
+// The default class of each row of the graphics creation table, by interface. A row whose class has
+// not been built yet has none: its entry stays empty and nothing is registered for it.
+template <typename I>
+struct GraphicsDefaultClass {
+    using type = void;
+};
+#define QOR_GRAPHICS_DEFAULT_CLASS(Name) \
+    template <> \
+    struct GraphicsDefaultClass<I##Name> { \
+        using type = Name; \
+    };
+#define QOR_GRAPHICS_BUILT_CLASSES(X) \
+    X(MaterialNode) \
+    X(ScalarMaterialNode) \
+    X(Vector2MaterialNode) \
+    X(Vector3MaterialNode) \
+    X(Vector4MaterialNode) \
+    X(Matrix3x3MaterialNode) \
+    X(Matrix4x4MaterialNode) \
+    X(ColorRGBMaterialNode) \
+    X(ColorRGBAMaterialNode) \
+    X(ImageTexture2DMaterialNode) \
+    X(OperatorMaterialNode) \
+    X(FunctionMaterialNode) \
+    X(MaterialStage) \
+    X(DisplacementMaterialStage) \
+    X(BaseColorMaterialStage) \
+    X(LightingMaterialStage) \
+    X(OpacityMaterialStage) \
+    X(EmissiveMaterialStage) \
+    X(Texture) \
+    X(Texture1D) \
+    X(ImageTexture1D) \
+    X(Texture2D) \
+    X(ImageTexture2D) \
+    X(Texture3D) \
+    X(ImageTexture3D) \
+    X(UniformBuffer) \
+    X(UniformBufferDescriptor)
+QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
+#undef QOR_GRAPHICS_DEFAULT_CLASS
+
+// The one row that is creatable through its entry but not by name.
+constexpr unsigned int GRAPHICS_ENTRY_NOT_REGISTERED_BY_NAME = ObjectCreationSlot<IDeviceLight>::position;
+
+template <typename I>
+void registerGraphicsRow()
+{
+    using Class = typename GraphicsDefaultClass<I>::type;
+    if constexpr (!std::is_void<Class>::value)
+        if (ObjectCreationSlot<I>::position != GRAPHICS_ENTRY_NOT_REGISTERED_BY_NAME) qor_addObjectAllocator<Class>();
+}
+
+template <typename I>
+void setGraphicsRowCreator(ModuleFunctionTable* table)
+{
+    using Class = typename GraphicsDefaultClass<I>::type;
+    if constexpr (!std::is_void<Class>::value) setCoreCreator<I, Class>(table);
+}
+
+// The table's rows in entry order.
+void registerGraphicsClasses()
+{
+#define QOR_REGISTER_GRAPHICS_ROW(index, Name, ...) registerGraphicsRow<I##Name>();
+    QOR_GRAPHICS_INTERFACES(QOR_REGISTER_GRAPHICS_ROW)
+#undef QOR_REGISTER_GRAPHICS_ROW
+}
+
+// The caller holds the table's write lock.
+void setGraphicsCreators(ModuleFunctionTable* table)
+{
+#define QOR_SET_GRAPHICS_ROW_CREATOR(index, Name, ...) setGraphicsRowCreator<I##Name>(table);
+    QOR_GRAPHICS_INTERFACES(QOR_SET_GRAPHICS_ROW_CREATOR)
+#undef QOR_SET_GRAPHICS_ROW_CREATOR
+}
+
+// The modules the graphics module starts first, with the entry point installed when none is set
+// (common needs none) and the name its failure reports.
+struct GraphicsDependency {
+    ModuleEnum m_module;
+    moduleInitialize_FUNC m_entryPoint;
+    bool_t (ApplicationData::*m_start)();
+    const char* m_name;
+};
+
+const GraphicsDependency g_graphicsDependencies[] = {
+    {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
+    {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
+    {MODULE_PICTURE, &pictureInitialize, &ApplicationData::pictureInitialize, "picture"},
+    {MODULE_PROJECT, &projectInitialize, &ApplicationData::projectInitialize, "project"},
+};
+
+} // namespace
+
+bool_t graphicsInitialize(ApplicationData* p_appData)
+{
+    if (p_appData == NULL) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GRAPHICS_INITIALIZE_SIGNATURE,
+                     "Application data is NULL, cannot initialize component module: graphics");
+        return 0;
+    }
+    qor_setApplicationData(p_appData);
+    for (const GraphicsDependency& dependency : g_graphicsDependencies) {
+        if (dependency.m_entryPoint != nullptr && p_appData->m_moduleEntryPoints[dependency.m_module] == nullptr)
+            p_appData->m_moduleEntryPoints[dependency.m_module] = dependency.m_entryPoint;
+        if (!(p_appData->*dependency.m_start)()) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GRAPHICS_INITIALIZE_SIGNATURE,
+                         "Unable to initialize component module dependency: %s", dependency.m_name);
+            return 0;
+        }
+    }
+    registerGraphicsClasses();
+    // Front: the graphics module is taken down before the modules it started.
+    p_appData->m_deinitializers.pushFront(&graphicsDeinitialize);
+    if (p_appData->m_graphics == NULL)
+        qor_assertFailed(GRAPHICS_INITIALIZE_SIGNATURE, "p_appData->m_graphics != NULL");
+    p_appData->m_graphics->m_lock.writeLock();
+    setGraphicsCreators(p_appData->m_graphics);
+    p_appData->m_graphics->m_lock.unlock();
+    return 1;
+}
+
+void graphicsDeinitialize() { checkDeinitializeRegistry(GRAPHICS_DEINITIALIZE_SIGNATURE, "graphics"); }
+
+} // namespace qor
