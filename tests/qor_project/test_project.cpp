@@ -5,8 +5,6 @@
 #include "qor_containerOfObjects.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -173,21 +171,6 @@ void giveCounterGUIDs(qor::Project& project)
     });
 }
 
-// The committed documents: QOR_TEST_DATA under CTest, else beside the tests.
-std::string projectDataPath(const char* name)
-{
-    const char* folder = std::getenv("QOR_TEST_DATA");
-    const std::string source = __FILE__;
-    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
-    return base + "/project/" + name;
-}
-
-std::string readText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 TEST_F(Projects, RoundTripsAProjectWithLevelsAndA2DScene)
@@ -223,8 +206,8 @@ TEST_F(Projects, RoundTripsAProjectWithLevelsAndA2DScene)
 // project that writes it again unchanged.
 TEST_F(Projects, XmlWithCounterGUIDsMatchesTheCommittedDocument)
 {
-    const std::string golden = readText(projectDataPath("project.xml"));
-    ASSERT_FALSE(golden.empty()) << "missing " << projectDataPath("project.xml");
+    const std::string golden = projectTest::readProjectDataFile("project.xml");
+    ASSERT_FALSE(golden.empty()) << "missing tests/data/qor_project/project.xml";
     qor::Project project;
     fillProject(project);
     giveCounterGUIDs(project);
