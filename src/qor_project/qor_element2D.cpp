@@ -42,21 +42,13 @@ bool_t visitElement2DKeys(Element2D<T>& e, Visit& visit)
            visit(keys::solvedRect(), structure(e.m_solvedRect));
 }
 
-// A member record reached only through its own members: the bare root answers null.
-template <auto MEMBER>
-VariableReferenceAbstract* resolveMembersOnly(field_lookup::RecordOf<MEMBER>& record, const String& rest, unsigned int)
-{
-    if (field_lookup::isEmptyRest(rest)) return nullptr;
-    return (record.*MEMBER).getVariableReferenceByPath(rest);
-}
-
 template <typename T>
 VariableReferenceAbstract* lookupElement2DPath(Element2D<T>& element, const String& path)
 {
     using namespace field_lookup;
     typedef Element2D<T> E;
     static const FieldCase<E> cases[] = {
-        {"transform", &resolveMembersOnly<&E::m_transform>},
+        nestedContents<&E::m_transform>("transform"),
         nested<&E::m_cropRect>("cropRect"),
         nested<&E::m_canvasRect>("canvasRect"),
         exact<&E::m_useCanvasRect>("useCanvasRect"),
