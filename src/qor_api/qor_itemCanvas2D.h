@@ -10,7 +10,7 @@
 #define QOR_API_ITEM_CANVAS_2D_H
 
 #include "qor_api_project.h"
-#include "qor_recordFieldTable.h"
+#include "qor_recordFields.h"
 
 namespace qor {
 
@@ -62,76 +62,45 @@ public:
         return *this;
     }
 
-    // Field by field in table order; numbers by IEEE equality, so a NaN margin never matches.
-    bool_t operator==(const ItemCanvas2D& other) const { return fields().equal(*this, other); }
-    bool_t operator!=(const ItemCanvas2D& other) const { return !(*this == other); }
-
     // The bytes to 0 and the numbers to their defaults; the fixed size is release_This's.
-    void init_This()
-    {
-        m_fitColumnWidth = 0;
-        m_fitRowHeight = 0;
-        m_addContentWidth = 0;
-        m_addContentHeight = 0;
-        m_hPlacement = 0;
-        m_vPlacement = 0;
-        m_marginLeft = 0;
-        m_marginRight = 0;
-        m_marginTop = 0;
-        m_marginBottom = 0;
-        m_minWidth = 0;
-        m_maxWidth = 65536;
-        m_minHeight = 0;
-        m_maxHeight = 65536;
-    }
+    void init_This() { record_fields::resetFields(*this, fieldRows()); }
     void release_This() { m_fixedSize.clear(); }
     void clear()
     {
         release_This();
         init_This();
     }
-    void copy_This(const ItemCanvas2D& other) { fields().copy(*this, other); }
+
+    // Field by field in table order: comparison (numbers by IEEE equality, so a NaN margin never
+    // matches), reflection ("fixedSize" alone or one of its fields; every other field only when
+    // nothing follows its name), reading into the fields as they are (a missing key keeps its
+    // field, except the placements, which a missing key sets to 0, "LEFT" and "TOP") and writing.
+    QOR_RECORD_FIELD_TABLE_OPERATIONS(ItemCanvas2D)
 
     const String& getClassName() const { return qor_getNameAssociatedToType<ItemCanvas2D<T> >(nullptr); }
     unsigned int getClassVersion() const { return 100; }
 
-    // A new reference on the field the path names (the caller releases it), or null: "fixedSize"
-    // alone or one of its fields; every other field only when nothing follows its name.
-    VariableReferenceAbstract* getVariableReferenceByPath(const String& path) { return fields().lookup(*this, path); }
-
-    // Reads into the fields as they are (no clearing); a missing key keeps its field, except the
-    // placements, which a missing key sets to 0 ("LEFT", "TOP").
-    bool_t readSerialized(IDeserializer* deserializer) { return readSerialized_This(deserializer); }
-    bool_t readSerialized_This(IDeserializer* deserializer) { return fields().read(*this, deserializer); }
-    bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) const
-    {
-        return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
-        });
-    }
-    bool_t writeSerialized_This(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                bool_t& headerFlag) const
-    {
-        return fields().write(*this, serializer, propertyPass, headerPass, headerFlag);
-    }
-
 private:
-    static const auto& fields()
+    static const auto& fieldRows()
     {
         using namespace record_fields;
-        static const auto table = makeFieldTable<ItemCanvas2D>(
+        static const FieldRow<ItemCanvas2D> rows[] = {
             member<&ItemCanvas2D::m_fixedSize>("fixedSize"),
             flag<&ItemCanvas2D::m_fitColumnWidth>("fitColumnWidth"),
             flag<&ItemCanvas2D::m_fitRowHeight>("fitRowHeight"),
             flag<&ItemCanvas2D::m_addContentWidth>("addContentWidth"),
             flag<&ItemCanvas2D::m_addContentHeight>("addContentHeight"),
-            enumByte<&ItemCanvas2D::m_hPlacement>("hPlacement", &constantMapCallbackHorizontalPlacementEnum),
-            enumByte<&ItemCanvas2D::m_vPlacement>("vPlacement", &constantMapCallbackVerticalPlacementEnum),
-            scalar<&ItemCanvas2D::m_marginLeft>("marginLeft"), scalar<&ItemCanvas2D::m_marginRight>("marginRight"),
-            scalar<&ItemCanvas2D::m_marginTop>("marginTop"), scalar<&ItemCanvas2D::m_marginBottom>("marginBottom"),
-            scalar<&ItemCanvas2D::m_minWidth>("minWidth"), scalar<&ItemCanvas2D::m_maxWidth>("maxWidth"),
-            scalar<&ItemCanvas2D::m_minHeight>("minHeight"), scalar<&ItemCanvas2D::m_maxHeight>("maxHeight"));
-        return table;
+            exactEnumeration<&ItemCanvas2D::m_hPlacement, &constantMapCallbackHorizontalPlacementEnum>("hPlacement"),
+            exactEnumeration<&ItemCanvas2D::m_vPlacement, &constantMapCallbackVerticalPlacementEnum>("vPlacement"),
+            number<&ItemCanvas2D::m_marginLeft>("marginLeft"),
+            number<&ItemCanvas2D::m_marginRight>("marginRight"),
+            number<&ItemCanvas2D::m_marginTop>("marginTop"),
+            number<&ItemCanvas2D::m_marginBottom>("marginBottom"),
+            number<&ItemCanvas2D::m_minWidth>("minWidth"),
+            number<&ItemCanvas2D::m_maxWidth>("maxWidth", 65536),
+            number<&ItemCanvas2D::m_minHeight>("minHeight"),
+            number<&ItemCanvas2D::m_maxHeight>("maxHeight", 65536)};
+        return rows;
     }
 };
 

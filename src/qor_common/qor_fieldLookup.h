@@ -129,6 +129,9 @@ template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> exact(const char* n
 template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> nested(const char* name) {
     return {name, &resolveNested<MEMBER>};
 }
+template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> nestedContents(const char* name) {
+    return {name, &resolveNestedContents<MEMBER>};
+}
 template <auto MEMBER> constexpr FieldCase<RecordOf<MEMBER>> element(const char* name) {
     return {name, &resolveElement<MEMBER>};
 }

@@ -170,6 +170,19 @@ bool_t writeContentEnumeration(const RecordOf<MEMBER>& record, ISerializer* seri
     const uint8_t lowByte = static_cast<uint8_t>(static_cast<uint32_t>(record.*MEMBER) & 0xFF);
     return writeContentUInt8Field(serializer, name, lowByte, 0, headerPass, headerFlag, NAME_MAP);
 }
+// A member record (any record with getClassName and the public write level) as a nested variable
+// that the member fills; the element pass of a text format, the one pass of a binary format.
+template <auto MEMBER>
+bool_t readMember(RecordOf<MEMBER>& record, IDeserializer* deserializer, const String& name)
+{
+    return readMemberField(deserializer, name, record.*MEMBER);
+}
+template <auto MEMBER>
+bool_t writeMember(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name, bool_t headerPass,
+                   bool_t& headerFlag)
+{
+    return writeMemberField(serializer, name, record.*MEMBER, 0, headerPass, headerFlag);
+}
 // An enumeration field answers as its underlying integer; a field that holds the value in a plain
 // integer (wider than the enumeration) answers as that integer.
 template <auto MEMBER>
@@ -246,13 +259,26 @@ constexpr FieldRow<RecordOf<MEMBER>> flag(const char* name, double defaultValue 
     return {name, &field_lookup::resolveExact<MEMBER>, FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
             &copyValue<MEMBER>, &equalValue<MEMBER>, &readFlag<MEMBER>, &writeFlag<MEMBER>};
 }
+// An enumeration written by name, reflected by resolve.
+template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
+constexpr FieldRow<RecordOf<MEMBER>> enumerationReflectedBy(const char* name, double defaultValue,
+                                                            field_lookup::Resolver<RecordOf<MEMBER>> resolve)
+{
+    return {name, resolve, FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>, &copyValue<MEMBER>,
+            &equalValue<MEMBER>, &readEnumeration<MEMBER, NAME_MAP>, &writeEnumeration<MEMBER, NAME_MAP>};
+}
 // A 32-bit enumeration written by name; reflection ignores the rest.
 template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
 constexpr FieldRow<RecordOf<MEMBER>> enumeration(const char* name, double defaultValue)
 {
-    return {name, enumerationResolver<MEMBER>(), FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
-            &copyValue<MEMBER>, &equalValue<MEMBER>, &readEnumeration<MEMBER, NAME_MAP>,
-            &writeEnumeration<MEMBER, NAME_MAP>};
+    return enumerationReflectedBy<MEMBER, NAME_MAP>(name, defaultValue, enumerationResolver<MEMBER>());
+}
+// An enumeration held in a plain integer, written by name; reflection answers only when nothing
+// follows the name.
+template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
+constexpr FieldRow<RecordOf<MEMBER>> exactEnumeration(const char* name, double defaultValue = 0)
+{
+    return enumerationReflectedBy<MEMBER, NAME_MAP>(name, defaultValue, &field_lookup::resolveExact<MEMBER>);
 }
 // The same written as an element in the element pass of a text format.
 template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
@@ -275,6 +301,15 @@ constexpr FieldRow<RecordOf<MEMBER>> structureContents(const char* name)
 {
     return {name, &field_lookup::resolveNestedContents<MEMBER>, FIELD_PASS_ELEMENT, 0, &resetValue<MEMBER>,
             &copyValue<MEMBER>, equalityOf<MEMBER>(), &readStructure<MEMBER>, &writeStructure<MEMBER>};
+}
+// A member record written through its own write level (writeMemberField): its structure declared
+// under its registered name in the header pass, a nested variable in the element pass. It has a
+// lifecycle of its own: the owner's release_This clears it, resetting the fields leaves it alone.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> member(const char* name)
+{
+    return {name, &field_lookup::resolveNested<MEMBER>, FIELD_PASS_ELEMENT, 0, nullptr,
+            &copyValue<MEMBER>, equalityOf<MEMBER>(), &readMember<MEMBER>, &writeMember<MEMBER>};
 }
 // A qor::Array of value records, reflected by resolve under the bare name.
 template <auto MEMBER>

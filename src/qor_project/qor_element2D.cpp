@@ -42,21 +42,13 @@ bool_t visitElement2DKeys(Element2D<T>& e, Visit& visit)
            visit(keys::solvedRect(), structure(e.m_solvedRect));
 }
 
-// A member record reached only through its own members: the bare root answers null.
-template <auto MEMBER>
-VariableReferenceAbstract* resolveMembersOnly(field_lookup::RecordOf<MEMBER>& record, const String& rest, unsigned int)
-{
-    if (field_lookup::isEmptyRest(rest)) return nullptr;
-    return (record.*MEMBER).getVariableReferenceByPath(rest);
-}
-
 template <typename T>
 VariableReferenceAbstract* lookupElement2DPath(Element2D<T>& element, const String& path)
 {
     using namespace field_lookup;
     typedef Element2D<T> E;
     static const FieldCase<E> cases[] = {
-        {"transform", &resolveMembersOnly<&E::m_transform>},
+        nestedContents<&E::m_transform>("transform"),
         nested<&E::m_cropRect>("cropRect"),
         nested<&E::m_canvasRect>("canvasRect"),
         exact<&E::m_useCanvasRect>("useCanvasRect"),
@@ -144,27 +136,7 @@ Element2D<T>::~Element2D()
     m_element2DReserved->release();
 }
 
-QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(template <typename T>, Element2D<T>, Element, IElement2D<T>,
-                                   QOR_ELEMENT_2D_CLASS_GUID)
-QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Element2D<T>)
-
-template <typename T>
-unsigned int Element2D<T>::getClassVersion() const
-{
-    return 100;
-}
-
-template <typename T>
-VariableTypeEnum Element2D<T>::getClassVariableTypeEnum() const
-{
-    return qor_getVariableTypeEnum<T>(nullptr);
-}
-
-template <typename T>
-unsigned long Element2D<T>::getClassVariableTypeSize() const
-{
-    return sizeof(T);
-}
+QOR_DEFINE_ELEMENT_LEVEL_OVER_T(Element2D, IElement2D, QOR_ELEMENT_2D_CLASS_GUID, visitElement2DKeys)
 
 template <typename T>
 void Element2D<T>::init_This()
@@ -217,32 +189,6 @@ void Element2D<T>::copy_Backwards(const Element2D<T>* p_src)
     m_hConstraintNext = p_src->m_hConstraintNext;
     m_vConstraintNext = p_src->m_vConstraintNext;
     m_solvedRect = p_src->m_solvedRect;
-}
-
-template <typename T>
-bool_t Element2D<T>::readSerialized_Backwards(IDeserializer* deserializer)
-{
-    if (!Element::readSerialized_Backwards(deserializer)) return 0;
-    element_fields::Reader reader(deserializer);
-    return visitElement2DKeys(*this, reader);
-}
-
-template <typename T>
-bool_t Element2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                               bool_t& headerFlag, bool_t withoutChildren)
-{
-    if (!Element::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutChildren))
-        return 0;
-    element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag);
-    return visitElement2DKeys(*this, writer);
-}
-
-template <typename T>
-bool_t Element2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return Element2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0);
-    });
 }
 
 template <typename T>

@@ -121,28 +121,8 @@ Element3D<T>::~Element3D()
     m_element3DReserved->release();
 }
 
-QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(template <typename T>, Element3D<T>, Element, IElement3D<T>,
-                                   QOR_ELEMENT_3D_CLASS_GUID)
+QOR_DEFINE_ELEMENT_LEVEL_OVER_T(Element3D, IElement3D, QOR_ELEMENT_3D_CLASS_GUID, visitElement3DKeys)
 QOR_DEFINE_OBJECT_WALKS_IN(template <typename T>, Element3D<T>, Element)
-QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Element3D<T>)
-
-template <typename T>
-unsigned int Element3D<T>::getClassVersion() const
-{
-    return 100;
-}
-
-template <typename T>
-VariableTypeEnum Element3D<T>::getClassVariableTypeEnum() const
-{
-    return qor_getVariableTypeEnum<T>(nullptr);
-}
-
-template <typename T>
-unsigned long Element3D<T>::getClassVariableTypeSize() const
-{
-    return sizeof(T);
-}
 
 // The transform keeps its value: release_This resets it.
 template <typename T>
@@ -172,31 +152,6 @@ void Element3D<T>::copy_Backwards(const Element3D<T>* p_src)
     Element::copy_Backwards(p_src);
     m_transform = p_src->m_transform;
     m_parentTransform = p_src->m_parentTransform;
-}
-
-template <typename T>
-bool_t Element3D<T>::readSerialized_Backwards(IDeserializer* deserializer)
-{
-    if (!Element::readSerialized_Backwards(deserializer)) return 0;
-    element_fields::Reader reader(deserializer);
-    return visitElement3DKeys(*this, reader);
-}
-
-template <typename T>
-bool_t Element3D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                               bool_t& headerFlag, bool_t withoutChildren)
-{
-    if (!Element::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutChildren)) return 0;
-    element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag);
-    return visitElement3DKeys(*this, writer);
-}
-
-template <typename T>
-bool_t Element3D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return Element3D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0);
-    });
 }
 
 // ---- skeleton walks

@@ -184,4 +184,51 @@ private:
 } // namespace element_fields
 } // namespace qor
 
+
+// The shared frame of an element level over T (Class<T> on Element, its keys listed by
+// visitKeys(element, visitor)): the object identity with the clearing read, class version 100,
+// the scalar type, the element level read and written before this level's keys, and the write
+// passes.
+#define QOR_DEFINE_ELEMENT_LEVEL_OVER_T(Class, Interface, classGUID, visitKeys) \
+    QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(template <typename T>, Class<T>, Element, Interface<T>, classGUID) \
+    QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Class<T>) \
+    template <typename T> \
+    unsigned int Class<T>::getClassVersion() const \
+    { \
+        return 100; \
+    } \
+    template <typename T> \
+    VariableTypeEnum Class<T>::getClassVariableTypeEnum() const \
+    { \
+        return qor_getVariableTypeEnum<T>(nullptr); \
+    } \
+    template <typename T> \
+    unsigned long Class<T>::getClassVariableTypeSize() const \
+    { \
+        return sizeof(T); \
+    } \
+    template <typename T> \
+    bool_t Class<T>::readSerialized_Backwards(IDeserializer* deserializer) \
+    { \
+        if (!Element::readSerialized_Backwards(deserializer)) return 0; \
+        element_fields::Reader reader(deserializer); \
+        return visitKeys(*this, reader); \
+    } \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                               bool_t& headerFlag, bool_t withoutChildren) \
+    { \
+        if (!Element::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutChildren)) \
+            return 0; \
+        element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag); \
+        return visitKeys(*this, writer); \
+    } \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
+    { \
+        return runWritePasses(serializer, [&](bool_t propertyPass) { \
+            return Class<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0); \
+        }); \
+    }
+
 #endif

@@ -721,23 +721,10 @@ TEST_F(Elements, EveryPrefixOfABinaryRecordReadsAsFailureOrAPartialTree)
     qor::Element root;
     addChild(root, "A", 0, 1);
     root.m_graphicsAttributes = qor_createObject<qor::IArrayOfObjects>();
-    for (const char* format : {"qbf", "raw"}) {
-        SCOPED_TRACE(format);
-        qor::Array<unsigned char> data;
-        ASSERT_TRUE(qor_saveToData(&root, data, format, 0, ""));
-        for (size_t length = 0; length < data.getSize(); ++length) {
-            qor::Array<unsigned char> prefix;
-            for (size_t index = 0; index < length; ++index) prefix.pushBack(data[index]);
-            testing::internal::CaptureStdout();
-            qor::IObject* read = qor_loadFromData(prefix, format, "");
-            testing::internal::GetCapturedStdout();
-            if (read != nullptr) {
-                // Whatever arrived is a consistent tree.
-                if (auto* element = dynamic_cast<qor::IElement*>(read)) drawOrderOf(*element);
-                read->release();
-            }
-        }
-    }
+    // Whatever arrived is a consistent tree.
+    projectTest::readEveryPrefix(&root, [](qor::IObject* read) {
+        if (auto* element = dynamic_cast<qor::IElement*>(read)) drawOrderOf(*element);
+    });
 }
 
 // ---- copies and GUID walks
