@@ -12,6 +12,7 @@
 #include "qor_stream.h"
 #include "qor_texture.h"
 #include "qor_uniformBuffer.h"
+#include "qor_vertexBuffer.h"
 
 #include <type_traits>
 
@@ -61,7 +62,8 @@ struct GraphicsDefaultClass {
     X(Texture3D) \
     X(ImageTexture3D) \
     X(UniformBuffer) \
-    X(UniformBufferDescriptor)
+    X(UniformBufferDescriptor) \
+    X(VertexAttributesLayout)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 

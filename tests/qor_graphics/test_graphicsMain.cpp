@@ -26,7 +26,7 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"Texture", 26},
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
     {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
-    {"UniformBuffer", 33},        {"UniformBufferDescriptor", 34},
+    {"UniformBuffer", 33},        {"UniformBufferDescriptor", 34}, {"VertexAttributesLayout", 35},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
