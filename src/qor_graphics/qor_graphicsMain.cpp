@@ -3,6 +3,7 @@
 #include "qor_api_graphics.h"
 #include "qor_coreMain.h"
 #include "qor_log.h"
+#include "qor_material.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
 #include "qor_materialStages.h"
@@ -54,6 +55,7 @@ struct GraphicsDefaultClass {
     X(LightingMaterialStage) \
     X(OpacityMaterialStage) \
     X(EmissiveMaterialStage) \
+    X(Material) \
     X(Texture) \
     X(Texture1D) \
     X(ImageTexture1D) \

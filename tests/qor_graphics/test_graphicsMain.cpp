@@ -23,6 +23,7 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"ImageTexture2DMaterialNode", 16}, {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},
     {"MaterialStage", 19},        {"DisplacementMaterialStage", 20}, {"BaseColorMaterialStage", 21},
     {"LightingMaterialStage", 22}, {"OpacityMaterialStage", 23},  {"EmissiveMaterialStage", 24},
+    {"Material", 25},
     {"Texture", 26},
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
     {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
