@@ -2,14 +2,17 @@
 
 #include "qor_api_graphics.h"
 #include "qor_coreMain.h"
+#include "qor_light.h"
 #include "qor_log.h"
 #include "qor_material.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
 #include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
+#include "qor_pathBuffer.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
+#include "qor_storageBuffer.h"
 #include "qor_stream.h"
 #include "qor_texture.h"
 #include "qor_uniformBuffer.h"
@@ -65,7 +68,20 @@ struct GraphicsDefaultClass {
     X(ImageTexture3D) \
     X(UniformBuffer) \
     X(UniformBufferDescriptor) \
-    X(VertexAttributesLayout)
+    X(VertexAttributesLayout) \
+    X(DeviceTexture) \
+    X(DeviceTexture1D) \
+    X(DeviceImageTexture1D) \
+    X(DeviceTexture2D) \
+    X(DeviceImageTexture2D) \
+    X(DeviceTexture3D) \
+    X(DeviceImageTexture3D) \
+    X(DeviceVertexBuffer) \
+    X(DeviceIndexBuffer) \
+    X(DeviceUniformBuffer) \
+    X(DeviceLight) \
+    X(DevicePathBuffer) \
+    X(DeviceStorageBuffer)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 

@@ -276,3 +276,9 @@ bool_t ImageTexture2D::readSerialized_Backwards(IDeserializer* deserializer)
 }
 
 } // namespace qor
+
+namespace qor {
+
+QOR_DEVICE_TEXTURE_HANDLES(QOR_DEFINE_DEVICE_HANDLE)
+
+} // namespace qor

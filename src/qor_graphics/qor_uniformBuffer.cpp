@@ -250,4 +250,8 @@ bool_t UniformBuffer::readSerialized_Backwards(IDeserializer* deserializer)
            readListField(deserializer, uniformsKey(), m_values);
 }
 
+// ---- qor::DeviceUniformBuffer
+
+QOR_DEVICE_UNIFORM_BUFFER_HANDLE(QOR_DEFINE_DEVICE_HANDLE)
+
 } // namespace qor

@@ -207,4 +207,23 @@ bool_t VertexAttributesLayout::readSerialized_Backwards(IDeserializer* deseriali
     return 1;
 }
 
+// ---- the device vertex and index buffers
+
+QOR_DEVICE_BUFFER_HANDLES(QOR_DEFINE_DEVICE_HANDLE)
+
+const VertexAttributeInfoMap& DeviceVertexBuffer::getVertexAttributesDescriptors() const
+{
+    return m_vertexAttributesDescriptors;
+}
+VertexAttributeInfoMap& DeviceVertexBuffer::getMutableVertexAttributesDescriptors()
+{
+    return m_vertexAttributesDescriptors;
+}
+void DeviceVertexBuffer::setVertexAttributesDescriptors(const VertexAttributeInfoMap& value)
+{
+    replaceDescriptors(m_vertexAttributesDescriptors, value);
+}
+
+uint32_t DeviceIndexBuffer::getNumOfIndices() { return 0; }
+
 } // namespace qor

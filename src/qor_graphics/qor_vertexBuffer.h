@@ -1,11 +1,13 @@
 // Vertex data on the system side: qor::VertexAttributesLayout, the attributes of one vertex by key
-// with their offsets and the stride, laid out again on every standard insertion.
+// with their offsets and the stride, laid out again on every standard insertion; and the device
+// handles of vertex and index buffers.
 #ifndef QOR_GRAPHICS_VERTEX_BUFFER_H
 #define QOR_GRAPHICS_VERTEX_BUFFER_H
 
 #include "qor_api_graphics.h"
 #include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
+#include "qor_deviceHandle.h"
 #include "qor_sortedMap.h"
 #include "qor_vertexAttributeInfo.h"
 #include "qor_wrapper.h"
@@ -45,6 +47,22 @@ private:
     VertexAttributesLayout(const VertexAttributesLayout&) = delete;
     VertexAttributesLayout& operator=(const VertexAttributesLayout&) = delete;
 };
+
+// The vertex buffer keeps its own copy of a layout's descriptors; the index buffer the type of one
+// index, set by the device before its first upload (0 until then). The number of indices lives in
+// the device's own buffer: this class answers 0.
+#define QOR_DEVICE_VERTEX_BUFFER_FIELDS(X, C) \
+    X(C, OWN, m_vertexAttributesDescriptors, VertexAttributesDescriptors, VertexAttributeInfoMap, ) \
+    QOR_HANDLE_DEVICE_FIELD(X, C)
+#define QOR_DEVICE_INDEX_BUFFER_FIELDS(X, C) \
+    X(C, VALUE, m_type, Type, VariableTypeEnum, static_cast<VariableTypeEnum>(0)) \
+    QOR_HANDLE_DEVICE_FIELD(X, C)
+#define QOR_DEVICE_BUFFER_HANDLES(X) \
+    X(DeviceVertexBuffer, WObject, QOR_IDEVICE_VERTEX_BUFFER_OPERATIONS, QOR_DEVICE_VERTEX_BUFFER_CLASS_GUID, \
+      QOR_DEVICE_VERTEX_BUFFER_FIELDS) \
+    X(DeviceIndexBuffer, WObject, QOR_IDEVICE_INDEX_BUFFER_OPERATIONS, QOR_DEVICE_INDEX_BUFFER_CLASS_GUID, \
+      QOR_DEVICE_INDEX_BUFFER_FIELDS)
+QOR_DEVICE_BUFFER_HANDLES(QOR_DECLARE_DEVICE_HANDLE)
 
 } // namespace qor
 

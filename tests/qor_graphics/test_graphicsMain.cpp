@@ -28,6 +28,10 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
     {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
     {"UniformBuffer", 33},        {"UniformBufferDescriptor", 34}, {"VertexAttributesLayout", 35},
+    {"DeviceTexture", 40},        {"DeviceTexture1D", 41},        {"DeviceImageTexture1D", 42},
+    {"DeviceTexture2D", 43},      {"DeviceImageTexture2D", 44},   {"DeviceTexture3D", 45},
+    {"DeviceImageTexture3D", 46}, {"DeviceVertexBuffer", 47},     {"DeviceIndexBuffer", 48},
+    {"DeviceUniformBuffer", 49},  {"DevicePathBuffer", 61},       {"DeviceStorageBuffer", 62},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
@@ -126,8 +130,14 @@ TEST_F(GraphicsModule, RegistersEachBuiltClassByNameAndFillsItsEntry)
         first->release();
         second->release();
     }
-    // Rows of classes not built yet stay empty; the device light is never creatable by name.
-    EXPECT_EQ(g_graphicsClasses.size(), filledEntries(m_data));
+    // Rows of classes not built yet stay empty; the device light has its entry but is never
+    // creatable by name.
+    EXPECT_EQ(g_graphicsClasses.size() + 1, filledEntries(m_data));
+    qor::objectAllocator_FUNC lightEntry = m_data->m_graphics->m_entries[60];
+    ASSERT_NE(nullptr, lightEntry);
+    qor::IObject* light = lightEntry();
+    EXPECT_STREQ("DeviceLight", light->getClassName().m_data);
+    light->release();
     EXPECT_EQ(nullptr, qor_createObjectFromName("DeviceLight"));
 }
 
