@@ -79,6 +79,7 @@ struct GraphicsDefaultClass {
     X(DeviceVertexBuffer) \
     X(DeviceIndexBuffer) \
     X(DeviceUniformBuffer) \
+    X(DeviceMaterial) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
     X(DeviceStorageBuffer)

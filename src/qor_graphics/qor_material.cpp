@@ -264,4 +264,8 @@ bool_t Material::readSerialized_Backwards(IDeserializer* deserializer)
     return 1;
 }
 
+// ---- qor::DeviceMaterial
+
+QOR_DEVICE_MATERIAL_HANDLE(QOR_DEFINE_DEVICE_HANDLE)
+
 } // namespace qor

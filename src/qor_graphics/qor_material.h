@@ -1,13 +1,15 @@
 // qor::Material: a resource holding a graph of material nodes keyed by node GUID, up to five stages
 // naming the nodes that feed them, a discard-alpha threshold, and optionally a vertex layout and a
 // uniform buffer descriptor. References name nodes by GUID; relocation binds them to the nodes of
-// the material's own map and lists its image-texture nodes.
+// the material's own map and lists its image-texture nodes. qor::DeviceMaterial is the handle in
+// which a device keeps what it built of a material.
 #ifndef QOR_GRAPHICS_MATERIAL_H
 #define QOR_GRAPHICS_MATERIAL_H
 
 #include "qor_api_graphics.h"
 #include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
+#include "qor_deviceHandle.h"
 #include "qor_ownedPart.h"
 #include "qor_resourceWrappers.h"
 
@@ -60,6 +62,16 @@ private:
     Material(const Material&) = delete;
     Material& operator=(const Material&) = delete;
 };
+
+// The device handle of a material: the device and the source material, which it keeps alive as long
+// as the device's material lives.
+#define QOR_DEVICE_MATERIAL_FIELDS(X, C) \
+    QOR_HANDLE_DEVICE_FIELD(X, C) \
+    X(C, COUNTED, m_systemResource, SystemResource, IMaterial, )
+#define QOR_DEVICE_MATERIAL_HANDLE(X) \
+    X(DeviceMaterial, WObject, QOR_IDEVICE_MATERIAL_OPERATIONS, QOR_DEVICE_MATERIAL_CLASS_GUID, \
+      QOR_DEVICE_MATERIAL_FIELDS)
+QOR_DEVICE_MATERIAL_HANDLE(QOR_DECLARE_DEVICE_HANDLE)
 
 } // namespace qor
 

@@ -2,6 +2,7 @@
 // atlas, the vertex buffer's own descriptor map, the index buffer, class chains and clearing.
 #include "graphics_test_support.h"
 #include "qor_light.h"
+#include "qor_material.h"
 #include "qor_pathBuffer.h"
 #include "qor_storageBuffer.h"
 #include "qor_texture.h"
@@ -22,6 +23,8 @@ protected:
         graphicsTest::StartedCore::SetUp();
         graphicsTest::registerGraphicsClass<qor::ITexture2D, qor::Texture2D>(m_data);
         graphicsTest::registerGraphicsClass<qor::IUniformBuffer, qor::UniformBuffer>(m_data);
+        graphicsTest::registerGraphicsClass<qor::IMaterial, qor::Material>(m_data);
+        graphicsTest::registerGraphicsClass<qor::IDeviceMaterial, qor::DeviceMaterial>(m_data);
     }
 };
 
@@ -42,6 +45,7 @@ std::vector<std::pair<std::string, std::function<qor::IObject*()> > > everyHandl
         {"DeviceImageTexture3D", [] { return new qor::DeviceImageTexture3D(); }},
         {"DeviceVertexBuffer", [] { return new qor::DeviceVertexBuffer(); }},
         {"DeviceIndexBuffer", [] { return new qor::DeviceIndexBuffer(); }},
+        {"DeviceMaterial", [] { return new qor::DeviceMaterial(); }},
     };
 }
 
@@ -56,6 +60,7 @@ void withDeviceLink(qor::IObject* handle, Call call)
     if (auto* texture = dynamic_cast<qor::IDeviceTexture*>(handle)) return call(texture);
     if (auto* vertices = dynamic_cast<qor::IDeviceVertexBuffer*>(handle)) return call(vertices);
     if (auto* indices = dynamic_cast<qor::IDeviceIndexBuffer*>(handle)) return call(indices);
+    if (auto* material = dynamic_cast<qor::IDeviceMaterial*>(handle)) return call(material);
     ADD_FAILURE() << "no device link";
 }
 
@@ -118,6 +123,23 @@ TEST_F(DeviceHandles, GettersAddAReferenceOnlyWhenAsked)
     EXPECT_EQ(1u, texture->getRefCount());
     handle->setSystemResource(texture);
     EXPECT_EQ(1u, texture->getRefCount());
+
+    // A device material keeps its material alive; it is made by name and through its entry.
+    qor::IMaterial* material = qor_createObject<qor::IMaterial>();
+    for (qor::IObject* made : {qor_createObjectFromName("DeviceMaterial"),
+                               static_cast<qor::IObject*>(qor_createObject<qor::IDeviceMaterial>())}) {
+        auto* deviceMaterial = dynamic_cast<qor::DeviceMaterial*>(made);
+        ASSERT_NE(nullptr, deviceMaterial);
+        EXPECT_EQ(nullptr, deviceMaterial->getSystemResource(1));
+        deviceMaterial->setSystemResource(material);
+        deviceMaterial->clear();
+        EXPECT_EQ(material, deviceMaterial->getSystemResource(0));
+        EXPECT_EQ(1u, material->getRefCount());
+        EXPECT_FALSE(deviceMaterial->findClassGUID(QOR_MATERIAL_CLASS_GUID));
+        made->release();
+        EXPECT_EQ(0u, material->getRefCount());
+    }
+    material->release();
 
     auto* uniforms = new qor::DeviceUniformBuffer();
     uniforms->setSystemResource(buffer);
