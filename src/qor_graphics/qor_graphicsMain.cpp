@@ -1,6 +1,7 @@
 #include "qor_graphicsMain.h"
 
 #include "qor_api_graphics.h"
+#include "qor_attribute.h"
 #include "qor_coreMain.h"
 #include "qor_light.h"
 #include "qor_log.h"
@@ -40,6 +41,9 @@ struct GraphicsDefaultClass {
         using type = Name; \
     };
 #define QOR_GRAPHICS_BUILT_CLASSES(X) \
+    X(MaterialGraphicsAttribute) \
+    X(DrawingAttribute) \
+    X(MeshGraphicsAttribute) \
     X(MaterialNode) \
     X(ScalarMaterialNode) \
     X(Vector2MaterialNode) \

@@ -1,5 +1,6 @@
 #include "graphics_test_support.h"
 #include "qor_coreMain.h"
+#include "qor_elementAttribute.h"
 #include "qor_graphicsMain.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
@@ -17,6 +18,7 @@ struct GraphicsClass {
     unsigned int m_entry;
 };
 const std::vector<GraphicsClass> g_graphicsClasses = {
+    {"MaterialGraphicsAttribute", 0}, {"DrawingAttribute", 1}, {"MeshGraphicsAttribute", 2},
     {"MaterialNode", 3},          {"ScalarMaterialNode", 4},    {"Vector2MaterialNode", 5},
     {"Vector3MaterialNode", 6},   {"Vector4MaterialNode", 7},   {"Matrix3x3MaterialNode", 8},
     {"Matrix4x4MaterialNode", 9}, {"ColorRGBMaterialNode", 10}, {"ColorRGBAMaterialNode", 11},
@@ -71,6 +73,10 @@ bool_t stubPictureInitialize(qor::ApplicationData* data)
 bool_t stubProjectInitialize(qor::ApplicationData* data)
 {
     if (!data->coreInitialize()) return 0;
+    // The graphics attributes extend the project module's attribute.
+    data->m_project->m_lock.writeLock();
+    qor::setCoreCreator<qor::IGraphicsAttribute, qor::GraphicsAttribute>(data->m_project);
+    data->m_project->m_lock.unlock();
     data->m_deinitializers.pushFront(&stubProjectDeinitialize);
     return 1;
 }
