@@ -155,7 +155,8 @@ void reclaimTemplateResources(IResourcesHandler* handler, HashSet<guid_t>& usedD
 void clearTemplateReference(ObjectGUIDReference& reference);
 
 // The "Templates" categories of the handler, each checked to be a category (ERROR otherwise, with
-// signature); visit(category) for each. The list is released afterwards. False when there is none.
+// signature); visit(category) for each until it returns false. The list is released afterwards.
+// False when there is none (or no handler).
 template <class Visit>
 bool_t forEachTemplatesCategory(IResourcesHandler* handler, const char* signature, Visit visit);
 
@@ -193,7 +194,7 @@ T* asClass(IObject* object, const guid_t& classGUID)
 template <class Visit>
 bool_t forEachTemplatesCategory(IResourcesHandler* handler, const char* signature, Visit visit)
 {
-    IListOfObjects* categories = handler->findCategoriesByName(String("Templates"));
+    IListOfObjects* categories = handler != nullptr ? handler->findCategoriesByName(String("Templates")) : nullptr;
     if (categories == nullptr) return 0;
     for (ListOfObjectsIterator it = categories->beginConst(); it != categories->endConst(); ++it) {
         if (*it == NULL) qor_assertFailed(signature, "*it != NULL");

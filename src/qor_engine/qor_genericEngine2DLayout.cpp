@@ -29,8 +29,10 @@ I* asExactly(IElement2D<T>* element, const guid_t& classGUID)
     return isExactly(element, classGUID) ? dynamic_cast<I*>(element) : nullptr;
 }
 
+// One entry at the back of the flattened list, holding a reference on the element and its parent.
 void appendEntry(ISceneReserved* sceneReserved, UnfoldedSceneElementTypeEnum type, IElement* element, IElement* parent)
 {
+    if (sceneReserved == nullptr) return;
     element->addRef();
     if (parent != nullptr) parent->addRef();
     UnfoldedSceneElement entry;
