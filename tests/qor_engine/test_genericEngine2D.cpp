@@ -1,4 +1,5 @@
 #include "engine_test_support.h"
+#include "qor_engineWrappers.h"
 
 #include <string>
 
@@ -195,12 +196,18 @@ TEST_F(GenericEngine2DTest, TemplateReferenceStates)
          },
          nullptr,
          {"-|", "-|", "-|"}},
+        // Only the first pass, while the reference is dirty, clears the aspect.
         {"missing GUID",
          [](Page<float>& page, qor::Template2D<float>* made, Instance*) {
              page.m_templates->removeResource(made->getGUID());
          },
-         nullptr,
-         {"-|missing", "-|missing", "-|missing"}},
+         [](Page<float>&, qor::Template2D<float>*, Instance* instance) {
+             Element* manual = new Element();
+             manual->setName(qor::String("manual"));
+             instance->setUnfoldedAspect(manual);
+             manual->release();
+         },
+         {"-|missing", "manual|missing", "manual|missing"}},
         {"pending deletion", nullptr,
          [](Page<float>&, qor::Template2D<float>* made, Instance*) { made->setDeletePending(); },
          {"content|", "content|", "-|missing"}},
@@ -345,4 +352,55 @@ TEST_F(GenericEngine2DTest, ShortcutBackToAnAncestorEndsWithAWarning)
     // The shortcut's cached target would keep the pair alive: renaming the target drops it.
     outer->setName(qor::String("renamed"));
     EXPECT_EQ(nullptr, loop->findByShortcut());
+}
+
+// An engine extended through its wrapper: the engine's own calls reach the extension.
+class DoubledEngine : public qor::WGenericEngine2D {
+public:
+    DoubledEngine() { initObjectInterface(); }
+    double getDisplayScaling() const override { return 2; }
+};
+
+TEST_F(GenericEngine2DTest, SelfCallsReachTheClassThatExtendsTheEngine)
+{
+    Page<float> page;
+    Element* child = addElement<Element>(page.m_root, "child");
+    DoubledEngine* engine = new DoubledEngine();
+    engine->setResourcesHandler(page.m_handler);
+    engine->setCurrentScene(page.m_scene);
+    ASSERT_TRUE(engine->beginIteration());
+    engine->endIteration();
+    EXPECT_EQ("(0, 0, 400, 300)", rectText(solvedRect<float>(child)));
+    EXPECT_EQ(2.0f, child->getElement2DReserved()->getDisplayScaling());
+    engine->release();
+}
+
+TEST_F(GenericEngine2DTest, MultiAspectElementLaysOutItsRunningLayersOnly)
+{
+    Page<float> page;
+    qor::MultiAspectElement2D<float>* skin = addElement<qor::MultiAspectElement2D<float> >(page.m_root, "skin");
+    skin->setClipContent(1);
+    Element* look = addElement<Element>(skin, "look");
+    Element* shade = addElement<Element>(skin, "shade");
+    addElement<Element>(skin, "unused");
+    // Without aspects: no layers, and the content rect stays as it was.
+    skin->getElement2DReserved()->setContentRect(qor::Rect<float>(1, 2, 3, 4));
+    ASSERT_TRUE(page.frame());
+    EXPECT_EQ("COLOR:skin ITERATE:skin RESTORE:skin", page.listing());
+    EXPECT_EQ("(1, 2, 3, 4)", rectText(skin->getElement2DReserved()->getContentRect()));
+
+    qor::IElementAspect* normal = qor_createObject<qor::IElementAspect>();
+    normal->setFeature(qor::String("Normal"));
+    normal->setState(qor::String("Normal"));
+    normal->setAction(qor::String("Normal"));
+    normal->pushBackElementLayer(look->getGUID());
+    normal->pushBackElementLayer(shade->getGUID());
+    ASSERT_TRUE(skin->pushBackAspect(normal));
+    normal->release();
+    ASSERT_TRUE(skin->selectAspectAction(qor::String("Normal")));
+    ASSERT_NE(nullptr, skin->getRunningAspectLayers());
+    ASSERT_TRUE(page.m_engine->beginIteration());
+    EXPECT_EQ("COLOR:skin ITERATE:skin ITERATE:look<skin ITERATE:shade<skin RESTORE:skin", page.listing());
+    EXPECT_EQ(static_cast<qor::IElement2D<float>*>(look), shade->getElement2DReserved()->getTempPrevElement2D());
+    page.m_engine->endIteration();
 }
