@@ -10,6 +10,7 @@
 #include "qor_api_projectElements.h"
 #include "qor_api_projectTypes.h"
 #include "qor_log.h"
+#include "qor_pair.h"
 
 // The write level of the tree-node classes takes the flag that skips the child nodes.
 #define QOR_COMPANION_WRITE_4(Owner) \
@@ -95,6 +96,19 @@
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, ContainerSizeOnScreen) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, MaxContainerSize)
 
+// The docking layout's companion: the separator positions solved against the rect the layout is
+// laid out in, one per separator in the order of the separator arrays, and the separator segments
+// (see DockingSeparatorSegments) that the layout of its children records.
+#define QOR_DOCKING_LAYOUT_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    X(const qor::Array<T>&, getSolvedHSeparators, (), (), const) \
+    X(qor::Array<T>&, getMutableSolvedHSeparators, (), (), ) \
+    X(const qor::Array<T>&, getSolvedVSeparators, (), (), const) \
+    X(qor::Array<T>&, getMutableSolvedVSeparators, (), (), ) \
+    X(const qor::DockingSeparatorSegments<T>&, getHSeparatorSegments, (), (), const) \
+    X(qor::DockingSeparatorSegments<T>&, getMutableHSeparatorSegments, (), (), ) \
+    X(const qor::DockingSeparatorSegments<T>&, getVSeparatorSegments, (), (), const) \
+    X(qor::DockingSeparatorSegments<T>&, getMutableVSeparatorSegments, (), (), )
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
@@ -128,7 +142,6 @@
     X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
     X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
     X(ContainerViewElement2D, QOR_COMPANION_WRITE_4) \
-    X(DockingLayoutElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
     X(Scene2D, QOR_COMPANION_WRITE_4) \
@@ -154,6 +167,15 @@
 namespace qor {
 
 class CollisionAttribute;
+
+// One stretch of a docking separator touched by a child: first is (start, length) of the child's
+// span along the separator; second holds the separator's index in its low 30 bits, bit 30 when a
+// child ends at the separator (right or bottom edge), bit 31 when a child starts there.
+template <typename T>
+using DockingSeparatorSegments = Array<Pair<Vector2<T>, uint32_t> >;
+constexpr uint32_t DOCKING_SEGMENT_INDEX_MASK = 0x3FFFFFFFu;
+constexpr uint32_t DOCKING_SEGMENT_ENDS_HERE = 0x40000000u;
+constexpr uint32_t DOCKING_SEGMENT_STARTS_HERE = 0x80000000u;
 
 #define QOR_DECLARE_PLAIN_COMPANION(Name, WRITE) QOR_DECLARE_COMPANION_BODY(Name##Reserved, Name, I##Name, WRITE)
 QOR_PROJECT_PLAIN_COMPANIONS(QOR_DECLARE_PLAIN_COMPANION)
@@ -182,6 +204,9 @@ QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement3DReserved, InstanceElement3D<T>,
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element3DReserved, Element3D<T>, IElement3D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT3D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(DockingLayoutElement2DReserved, DockingLayoutElement2D<T>, IDockingLayoutElement2D<T>,
+                                QOR_COMPANION_WRITE_4, QOR_DOCKING_LAYOUT_ELEMENT2D_RESERVED_OPERATIONS)
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(ClientAreaElement2DReserved, ClientAreaElement2D<T>, IClientAreaElement2D<T>,
                                 QOR_COMPANION_WRITE_4, QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS)
