@@ -2,6 +2,7 @@
 
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
+#include "qor_dockingLayoutElement2D.h"
 #include "qor_element2D.h"
 #include "qor_element3D.h"
 #include "qor_elementAttribute.h"
@@ -59,6 +60,8 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(ViewColumn2D<double>, IViewColumn2D<double>) \
     X(ViewColumn3D<float>, IViewColumn3D<float>) \
     X(ViewColumn3D<double>, IViewColumn3D<double>) \
+    X(DockingLayoutElement2D<float>, IDockingLayoutElement2D<float>) \
+    X(DockingLayoutElement2D<double>, IDockingLayoutElement2D<double>) \
     X(Element, IElement) \
     X(Element2D<float>, IElement2D<float>) \
     X(Element2D<double>, IElement2D<double>) \

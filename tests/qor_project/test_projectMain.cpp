@@ -42,6 +42,7 @@ const ProjectClass g_projectClasses[] = {
     {"ViewColumn", 29},
     {"ViewColumn2D{float}", 30}, {"ViewColumn2D{double}", 31},
     {"ViewColumn3D{float}", 32}, {"ViewColumn3D{double}", 33},
+    {"DockingLayoutElement2D{float}", 36}, {"DockingLayoutElement2D{double}", 37},
     {"Element", 38},         {"Element2D{float}", 39}, {"Element2D{double}", 40},
     {"Element3D{float}", 41}, {"Element3D{double}", 42},
     {"AspectVariable", 43},
