@@ -2,6 +2,7 @@
 
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
+#include "qor_dockingLayoutElement2D.h"
 #include "qor_element2D.h"
 #include "qor_element3D.h"
 #include "qor_elementAttribute.h"
@@ -16,6 +17,8 @@
 #include "qor_shapeElement2D.h"
 #include "qor_stream.h"
 #include "qor_template.h"
+#include "qor_viewColumn.h"
+#include "qor_viewItem2D.h"
 
 namespace qor {
 
@@ -47,6 +50,18 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(GraphicsAttribute, IGraphicsAttribute) \
     X(AudioAttribute, IAudioAttribute) \
     X(PhysicsAttribute, IPhysicsAttribute) \
+    X(ViewItem, IViewItem) \
+    X(ViewItem2D<float>, IViewItem2D<float>) \
+    X(ViewItem2D<double>, IViewItem2D<double>) \
+    X(ViewItem3D<float>, IViewItem3D<float>) \
+    X(ViewItem3D<double>, IViewItem3D<double>) \
+    X(ViewColumn, IViewColumn) \
+    X(ViewColumn2D<float>, IViewColumn2D<float>) \
+    X(ViewColumn2D<double>, IViewColumn2D<double>) \
+    X(ViewColumn3D<float>, IViewColumn3D<float>) \
+    X(ViewColumn3D<double>, IViewColumn3D<double>) \
+    X(DockingLayoutElement2D<float>, IDockingLayoutElement2D<float>) \
+    X(DockingLayoutElement2D<double>, IDockingLayoutElement2D<double>) \
     X(Element, IElement) \
     X(Element2D<float>, IElement2D<float>) \
     X(Element2D<double>, IElement2D<double>) \
