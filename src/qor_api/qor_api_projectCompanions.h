@@ -95,6 +95,15 @@
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, ContainerSizeOnScreen) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, MaxContainerSize)
 
+// The container view's companion: the items the list widgets check and the resize flag.
+#define QOR_CONTAINER_VIEW_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    X(qor::IViewItem2D<T>*, getLastCheckedItem, (bool_t addRef), (addRef), const) \
+    X(void, setLastCheckedItem, (qor::IViewItem2D<T> * item), (item), ) \
+    X(qor::IListOfObjects*, getCheckedItems, (), (), const) \
+    X(qor::IListOfObjects*, getMutableCheckedItems, (bool_t addRef), (addRef), ) \
+    X(void, clearCheckedItems, (), (), ) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isDirtyContainerResize, DirtyContainerResize)
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
@@ -127,7 +136,6 @@
     X(ViewItem3D, QOR_COMPANION_WRITE_5) \
     X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
     X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
-    X(ContainerViewElement2D, QOR_COMPANION_WRITE_4) \
     X(DockingLayoutElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
@@ -182,6 +190,10 @@ QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement3DReserved, InstanceElement3D<T>,
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element3DReserved, Element3D<T>, IElement3D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT3D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(ContainerViewElement2DReserved, ContainerViewElement2D<T>,
+                                IContainerViewElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_CONTAINER_VIEW_ELEMENT2D_RESERVED_OPERATIONS)
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(ClientAreaElement2DReserved, ClientAreaElement2D<T>, IClientAreaElement2D<T>,
                                 QOR_COMPANION_WRITE_4, QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS)

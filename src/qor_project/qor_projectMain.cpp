@@ -1,6 +1,7 @@
 #include "qor_projectMain.h"
 
 #include "qor_api_project.h"
+#include "qor_containerViewElement2D.h"
 #include "qor_coreMain.h"
 #include "qor_element2D.h"
 #include "qor_element3D.h"
@@ -47,6 +48,8 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(GraphicsAttribute, IGraphicsAttribute) \
     X(AudioAttribute, IAudioAttribute) \
     X(PhysicsAttribute, IPhysicsAttribute) \
+    X(ContainerViewElement2D<float>, IContainerViewElement2D<float>) \
+    X(ContainerViewElement2D<double>, IContainerViewElement2D<double>) \
     X(Element, IElement) \
     X(Element2D<float>, IElement2D<float>) \
     X(Element2D<double>, IElement2D<double>) \
