@@ -10,6 +10,7 @@
 #include "qor_api_projectElements.h"
 #include "qor_api_projectTypes.h"
 #include "qor_log.h"
+#include "qor_pair.h"
 
 // The write level of the tree-node classes takes the flag that skips the child nodes.
 #define QOR_COMPANION_WRITE_4(Owner) \
@@ -104,12 +105,32 @@
     X(void, clearCheckedItems, (), (), ) \
     QOR_ELEMENT_FLAG_OPERATIONS(X, isDirtyContainerResize, DirtyContainerResize)
 
+// The view item's companion: the scratch values its users keep on the item.
+#define QOR_VIEW_ITEM_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempEnabled, TempEnabled) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempVisible, TempVisible) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempHidden, TempHidden) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::GUIDReference<qor::ITemplate>, TempAspectTemplate)
+
+// The 2D view item's companion: what a container view measured for the item, and a scratch canvas.
+#define QOR_VIEW_ITEM2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, ContentRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, ShortcutWidth) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::ItemCanvas2D<T>, TempItemCanvas2D)
+
+// The docking layout's companion: the separators the layout engine solved and the stretches of them
+// that children cover (see qor::DockingSeparatorSegment).
+#define QOR_DOCKING_LAYOUT_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<T>, SolvedHSeparators) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<T>, SolvedVSeparators) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<qor::DockingSeparatorSegment<T> >, HSeparatorSegments) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<qor::DockingSeparatorSegment<T> >, VSeparatorSegments)
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
     X(ElementAspect, QOR_COMPANION_WRITE_4) \
     X(AspectVariable, QOR_COMPANION_WRITE_4) \
-    X(ViewItem, QOR_COMPANION_WRITE_5) \
     X(ViewColumn, QOR_COMPANION_WRITE_4) \
     X(Template, QOR_COMPANION_WRITE_4) \
     X(DynamicTemplate, QOR_COMPANION_WRITE_4) \
@@ -132,11 +153,9 @@
     X(Template3D, QOR_COMPANION_WRITE_4) \
     X(DynamicTemplate3D, QOR_COMPANION_WRITE_4) \
     X(ProgrammableTemplate3D, QOR_COMPANION_WRITE_4) \
-    X(ViewItem2D, QOR_COMPANION_WRITE_5) \
     X(ViewItem3D, QOR_COMPANION_WRITE_5) \
     X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
     X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
-    X(DockingLayoutElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
     X(Scene2D, QOR_COMPANION_WRITE_4) \
@@ -162,6 +181,16 @@
 namespace qor {
 
 class CollisionAttribute;
+
+// A stretch of a docking layout's separator that one child edge covers: m_first holds the start and
+// the length along the separator (x and width for a horizontal one, y and height for a vertical
+// one); m_second holds the separator index in bits 0 to 29, bit 31 when the child lies after the
+// separator (below or right of it) and bit 30 when it lies before it.
+template <typename T>
+using DockingSeparatorSegment = Pair<Vector2<T>, uint32_t>;
+const uint32_t DOCKING_SEGMENT_CHILD_AFTER = 0x80000000u;
+const uint32_t DOCKING_SEGMENT_CHILD_BEFORE = 0x40000000u;
+const uint32_t DOCKING_SEGMENT_INDEX_MASK = 0x3FFFFFFFu;
 
 #define QOR_DECLARE_PLAIN_COMPANION(Name, WRITE) QOR_DECLARE_COMPANION_BODY(Name##Reserved, Name, I##Name, WRITE)
 QOR_PROJECT_PLAIN_COMPANIONS(QOR_DECLARE_PLAIN_COMPANION)
@@ -190,6 +219,15 @@ QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement3DReserved, InstanceElement3D<T>,
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element3DReserved, Element3D<T>, IElement3D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT3D_RESERVED_OPERATIONS)
+QOR_DECLARE_COMPANION_BODY_WITH(ViewItemReserved, ViewItem, IViewItem, QOR_COMPANION_WRITE_5,
+                                QOR_VIEW_ITEM_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(ViewItem2DReserved, ViewItem2D<T>, IViewItem2D<T>, QOR_COMPANION_WRITE_5,
+                                QOR_VIEW_ITEM2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(DockingLayoutElement2DReserved, DockingLayoutElement2D<T>,
+                                IDockingLayoutElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_DOCKING_LAYOUT_ELEMENT2D_RESERVED_OPERATIONS)
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(ContainerViewElement2DReserved, ContainerViewElement2D<T>,
                                 IContainerViewElement2D<T>, QOR_COMPANION_WRITE_4,

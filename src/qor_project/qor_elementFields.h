@@ -4,9 +4,12 @@
 // sequence (the visits are joined with &&).
 //
 // Field kinds, by the wrapper the level hands over:
-// - Property<T>: a string or uint32 written as a property (an XML attribute) in the property pass;
+// - Property<T>: a string, uint32 or bool_t (as Boolean) written as a property (an XML attribute)
+//   in the property pass;
 // - a plain String, uint32_t or int32_t, and Flag (a bool_t that travels as Boolean): written as
 //   child values in the element pass;
+// - Scalar<T>: a number of any record field kind (float or double in a class over T), written as a
+//   child value in the element pass;
 // - Structure<Record, Named>: a value record written as a structure of Named's registered name;
 // - HeldObject<I>: an object held by one counted reference, null when absent, read with a forced
 //   class name (empty: none);
@@ -36,6 +39,11 @@ struct Flag {
     bool_t& m_value;
 };
 
+template <class T>
+struct Scalar {
+    T& m_value;
+};
+
 template <class Record, class Named = Record>
 struct Structure {
     Record& m_value;
@@ -54,6 +62,12 @@ Property<T> property(T& value)
 }
 
 inline Flag flag(bool_t& value) { return Flag{value}; }
+
+template <class T>
+Scalar<T> scalar(T& value)
+{
+    return Scalar<T>{value};
+}
 
 template <class Named = void, class Record>
 auto structure(Record& value)
@@ -84,6 +98,10 @@ public:
     {
         return writeSingleUInt32Field(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
     }
+    bool_t operator()(const String& key, Property<bool_t> field)
+    {
+        return writeSingleBooleanField(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
     bool_t operator()(const String& key, const String& value)
     {
         return writeContentStringField(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
@@ -99,6 +117,12 @@ public:
     bool_t operator()(const String& key, Flag field)
     {
         return writeContentBooleanField(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    template <class T>
+    bool_t operator()(const String& key, Scalar<T> field)
+    {
+        return RecordFieldKind<T>::writeContent(m_serializer, key, field.m_value, m_propertyPass, m_headerPass,
+                                                m_headerFlag);
     }
     template <class Record, class Named>
     bool_t operator()(const String& key, Structure<Record, Named> field)
@@ -138,6 +162,7 @@ public:
 
     bool_t operator()(const String& key, Property<String> field) { return (*this)(key, field.m_value); }
     bool_t operator()(const String& key, Property<uint32_t> field) { return (*this)(key, field.m_value); }
+    bool_t operator()(const String& key, Property<bool_t> field) { return (*this)(key, Flag{field.m_value}); }
     bool_t operator()(const String& key, String& value)
     {
         bool_t found = 0;
@@ -157,6 +182,12 @@ public:
     {
         bool_t found = 0;
         return m_deserializer->readSingleBooleanVariable(key, found, field.m_value, nullptr);
+    }
+    template <class T>
+    bool_t operator()(const String& key, Scalar<T> field)
+    {
+        bool_t found = 0;
+        return RecordFieldKind<T>::readSingle(m_deserializer, key, found, field.m_value);
     }
     template <class Record, class Named>
     bool_t operator()(const String& key, Structure<Record, Named> field)

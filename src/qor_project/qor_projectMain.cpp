@@ -17,6 +17,8 @@
 #include "qor_shapeElement2D.h"
 #include "qor_stream.h"
 #include "qor_template.h"
+#include "qor_viewColumn.h"
+#include "qor_viewItem2D.h"
 
 namespace qor {
 
@@ -48,6 +50,16 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(GraphicsAttribute, IGraphicsAttribute) \
     X(AudioAttribute, IAudioAttribute) \
     X(PhysicsAttribute, IPhysicsAttribute) \
+    X(ViewItem, IViewItem) \
+    X(ViewItem2D<float>, IViewItem2D<float>) \
+    X(ViewItem2D<double>, IViewItem2D<double>) \
+    X(ViewItem3D<float>, IViewItem3D<float>) \
+    X(ViewItem3D<double>, IViewItem3D<double>) \
+    X(ViewColumn, IViewColumn) \
+    X(ViewColumn2D<float>, IViewColumn2D<float>) \
+    X(ViewColumn2D<double>, IViewColumn2D<double>) \
+    X(ViewColumn3D<float>, IViewColumn3D<float>) \
+    X(ViewColumn3D<double>, IViewColumn3D<double>) \
     X(ContainerViewElement2D<float>, IContainerViewElement2D<float>) \
     X(ContainerViewElement2D<double>, IContainerViewElement2D<double>) \
     X(Element, IElement) \
