@@ -96,6 +96,15 @@
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, ContainerSizeOnScreen) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, MaxContainerSize)
 
+// The container view's companion: the items the list widgets check and the resize flag.
+#define QOR_CONTAINER_VIEW_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    X(qor::IViewItem2D<T>*, getLastCheckedItem, (bool_t addRef), (addRef), const) \
+    X(void, setLastCheckedItem, (qor::IViewItem2D<T> * item), (item), ) \
+    X(qor::IListOfObjects*, getCheckedItems, (), (), const) \
+    X(qor::IListOfObjects*, getMutableCheckedItems, (bool_t addRef), (addRef), ) \
+    X(void, clearCheckedItems, (), (), ) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isDirtyContainerResize, DirtyContainerResize)
+
 // The view item's companion: the scratch values its users keep on the item.
 #define QOR_VIEW_ITEM_RESERVED_OPERATIONS(X) \
     QOR_ELEMENT_FLAG_OPERATIONS(X, isTempEnabled, TempEnabled) \
@@ -147,7 +156,6 @@
     X(ViewItem3D, QOR_COMPANION_WRITE_5) \
     X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
     X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
-    X(ContainerViewElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
     X(Scene2D, QOR_COMPANION_WRITE_4) \
@@ -222,6 +230,10 @@ template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(DockingLayoutElement2DReserved, DockingLayoutElement2D<T>,
                                 IDockingLayoutElement2D<T>, QOR_COMPANION_WRITE_4,
                                 QOR_DOCKING_LAYOUT_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(ContainerViewElement2DReserved, ContainerViewElement2D<T>,
+                                IContainerViewElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_CONTAINER_VIEW_ELEMENT2D_RESERVED_OPERATIONS)
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(ClientAreaElement2DReserved, ClientAreaElement2D<T>, IClientAreaElement2D<T>,
                                 QOR_COMPANION_WRITE_4, QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS)

@@ -1,6 +1,7 @@
 #include "qor_projectMain.h"
 
 #include "qor_api_project.h"
+#include "qor_containerViewElement2D.h"
 #include "qor_coreMain.h"
 #include "qor_dockingLayoutElement2D.h"
 #include "qor_element2D.h"
@@ -60,6 +61,8 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(ViewColumn2D<double>, IViewColumn2D<double>) \
     X(ViewColumn3D<float>, IViewColumn3D<float>) \
     X(ViewColumn3D<double>, IViewColumn3D<double>) \
+    X(ContainerViewElement2D<float>, IContainerViewElement2D<float>) \
+    X(ContainerViewElement2D<double>, IContainerViewElement2D<double>) \
     X(DockingLayoutElement2D<float>, IDockingLayoutElement2D<float>) \
     X(DockingLayoutElement2D<double>, IDockingLayoutElement2D<double>) \
     X(Element, IElement) \
