@@ -20,6 +20,7 @@
 #include "qor_template.h"
 #include "qor_viewColumn.h"
 #include "qor_viewItem2D.h"
+#include "qor_textElement2D.h"
 
 namespace qor {
 
@@ -96,7 +97,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(ClientAreaElement2D<float>, IClientAreaElement2D<float>) \
     X(ClientAreaElement2D<double>, IClientAreaElement2D<double>) \
     X(FramedRectElement2D<float>, IFramedRectElement2D<float>) \
-    X(FramedRectElement2D<double>, IFramedRectElement2D<double>)
+    X(FramedRectElement2D<double>, IFramedRectElement2D<double>) \
+    X(TextElement2D<float>, ITextElement2D<float>) \
+    X(TextElement2D<double>, ITextElement2D<double>)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {

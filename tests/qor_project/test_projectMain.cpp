@@ -66,6 +66,7 @@ const ProjectClass g_projectClasses[] = {
     {"RectElement2D{float}", 76}, {"RectElement2D{double}", 77},
     {"ClientAreaElement2D{float}", 78}, {"ClientAreaElement2D{double}", 79},
     {"FramedRectElement2D{float}", 80}, {"FramedRectElement2D{double}", 81},
+    {"TextElement2D{float}", 82}, {"TextElement2D{double}", 83},
 };
 
 const char* const g_extensions[][2] = {
