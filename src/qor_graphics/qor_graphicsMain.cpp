@@ -3,6 +3,7 @@
 #include "qor_api_graphics.h"
 #include "qor_coreMain.h"
 #include "qor_commandBuffer.h"
+#include "qor_context.h"
 #include "qor_device.h"
 #include "qor_drawable.h"
 #include "qor_font.h"
@@ -12,6 +13,7 @@
 #include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
 #include "qor_pictureMain.h"
+#include "qor_renderingLayer.h"
 #include "qor_projectMain.h"
 #include "qor_stream.h"
 #include "qor_texture.h"
@@ -66,7 +68,10 @@ struct GraphicsDefaultClass {
     X(ImageTexture3D) \
     X(UniformBuffer) \
     X(UniformBufferDescriptor) \
+    X(GraphicsContext) \
     X(GraphicsDevice) \
+    X(Draw2DRenderingLayer) \
+    X(Draw3DRenderingLayer) \
     X(DeviceCommandBuffer2D) \
     X(DeviceCommandBuffer3D) \
     X(DeviceDrawable) \
