@@ -2,7 +2,12 @@
 
 #include "qor_api_graphics.h"
 #include "qor_attribute.h"
+#include "qor_commandBuffer.h"
+#include "qor_context.h"
 #include "qor_coreMain.h"
+#include "qor_device.h"
+#include "qor_drawable.h"
+#include "qor_font.h"
 #include "qor_light.h"
 #include "qor_log.h"
 #include "qor_material.h"
@@ -13,6 +18,7 @@
 #include "qor_pathBuffer.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
+#include "qor_renderingLayer.h"
 #include "qor_storageBuffer.h"
 #include "qor_stream.h"
 #include "qor_texture.h"
@@ -86,7 +92,17 @@ struct GraphicsDefaultClass {
     X(DeviceMaterial) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
-    X(DeviceStorageBuffer)
+    X(DeviceStorageBuffer) \
+    X(GraphicsContext) \
+    X(GraphicsDevice) \
+    X(Draw2DRenderingLayer) \
+    X(Draw3DRenderingLayer) \
+    X(DeviceCommandBuffer2D) \
+    X(DeviceCommandBuffer3D) \
+    X(DeviceDrawable) \
+    X(DeviceWindowDrawable) \
+    X(DeviceOffscreenDrawable) \
+    X(DeviceFontFace)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 
