@@ -1,17 +1,23 @@
 #include "qor_graphicsMain.h"
 
 #include "qor_api_graphics.h"
+#include "qor_attribute.h"
 #include "qor_coreMain.h"
+#include "qor_light.h"
 #include "qor_log.h"
+#include "qor_material.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
 #include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
+#include "qor_pathBuffer.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
+#include "qor_storageBuffer.h"
 #include "qor_stream.h"
 #include "qor_texture.h"
 #include "qor_uniformBuffer.h"
+#include "qor_vertexBuffer.h"
 
 #include <type_traits>
 
@@ -35,6 +41,9 @@ struct GraphicsDefaultClass {
         using type = Name; \
     };
 #define QOR_GRAPHICS_BUILT_CLASSES(X) \
+    X(MaterialGraphicsAttribute) \
+    X(DrawingAttribute) \
+    X(MeshGraphicsAttribute) \
     X(MaterialNode) \
     X(ScalarMaterialNode) \
     X(Vector2MaterialNode) \
@@ -53,6 +62,7 @@ struct GraphicsDefaultClass {
     X(LightingMaterialStage) \
     X(OpacityMaterialStage) \
     X(EmissiveMaterialStage) \
+    X(Material) \
     X(Texture) \
     X(Texture1D) \
     X(ImageTexture1D) \
@@ -61,7 +71,22 @@ struct GraphicsDefaultClass {
     X(Texture3D) \
     X(ImageTexture3D) \
     X(UniformBuffer) \
-    X(UniformBufferDescriptor)
+    X(UniformBufferDescriptor) \
+    X(VertexAttributesLayout) \
+    X(DeviceTexture) \
+    X(DeviceTexture1D) \
+    X(DeviceImageTexture1D) \
+    X(DeviceTexture2D) \
+    X(DeviceImageTexture2D) \
+    X(DeviceTexture3D) \
+    X(DeviceImageTexture3D) \
+    X(DeviceVertexBuffer) \
+    X(DeviceIndexBuffer) \
+    X(DeviceUniformBuffer) \
+    X(DeviceMaterial) \
+    X(DeviceLight) \
+    X(DevicePathBuffer) \
+    X(DeviceStorageBuffer)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 
