@@ -2,6 +2,10 @@
 
 #include "qor_api_graphics.h"
 #include "qor_coreMain.h"
+#include "qor_commandBuffer.h"
+#include "qor_device.h"
+#include "qor_drawable.h"
+#include "qor_font.h"
 #include "qor_log.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
@@ -61,7 +65,14 @@ struct GraphicsDefaultClass {
     X(Texture3D) \
     X(ImageTexture3D) \
     X(UniformBuffer) \
-    X(UniformBufferDescriptor)
+    X(UniformBufferDescriptor) \
+    X(GraphicsDevice) \
+    X(DeviceCommandBuffer2D) \
+    X(DeviceCommandBuffer3D) \
+    X(DeviceDrawable) \
+    X(DeviceWindowDrawable) \
+    X(DeviceOffscreenDrawable) \
+    X(DeviceFontFace)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 

@@ -27,6 +27,10 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
     {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
     {"UniformBuffer", 33},        {"UniformBufferDescriptor", 34},
+    {"GraphicsDevice", 37},
+    {"DeviceCommandBuffer2D", 51}, {"DeviceCommandBuffer3D", 52},
+    {"DeviceDrawable", 53},       {"DeviceWindowDrawable", 54},  {"DeviceOffscreenDrawable", 55},
+    {"DeviceFontFace", 59},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
