@@ -140,16 +140,9 @@ void setGraphicsCreators(ModuleFunctionTable* table)
 #undef QOR_SET_GRAPHICS_ROW_CREATOR
 }
 
-// The modules the graphics module starts first, with the entry point installed when none is set
-// (common needs none) and the name its failure reports.
-struct GraphicsDependency {
-    ModuleEnum m_module;
-    moduleInitialize_FUNC m_entryPoint;
-    bool_t (ApplicationData::*m_start)();
-    const char* m_name;
-};
 
-const GraphicsDependency g_graphicsDependencies[] = {
+// The modules started first, in order.
+const ModuleDependency g_graphicsDependencies[] = {
     {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
     {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
     {MODULE_PICTURE, &pictureInitialize, &ApplicationData::pictureInitialize, "picture"},
@@ -160,21 +153,7 @@ const GraphicsDependency g_graphicsDependencies[] = {
 
 bool_t graphicsInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == NULL) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GRAPHICS_INITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot initialize component module: graphics");
-        return 0;
-    }
-    qor_setApplicationData(p_appData);
-    for (const GraphicsDependency& dependency : g_graphicsDependencies) {
-        if (dependency.m_entryPoint != nullptr && p_appData->m_moduleEntryPoints[dependency.m_module] == nullptr)
-            p_appData->m_moduleEntryPoints[dependency.m_module] = dependency.m_entryPoint;
-        if (!(p_appData->*dependency.m_start)()) {
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GRAPHICS_INITIALIZE_SIGNATURE,
-                         "Unable to initialize component module dependency: %s", dependency.m_name);
-            return 0;
-        }
-    }
+    if (!startModuleDependencies(p_appData, GRAPHICS_INITIALIZE_SIGNATURE, "graphics", g_graphicsDependencies)) return 0;
     registerGraphicsClasses();
     // Front: the graphics module is taken down before the modules it started.
     p_appData->m_deinitializers.pushFront(&graphicsDeinitialize);

@@ -181,6 +181,10 @@ public:
     {
         return writeContentInt32Field(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
     }
+    bool_t operator()(const String& key, const float& value)
+    {
+        return writeContentFloatField(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
     bool_t operator()(const String& key, Flag field)
     {
         return writeContentBooleanField(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
@@ -284,6 +288,11 @@ public:
     {
         bool_t found = 0;
         return m_deserializer->readSingleInt32Variable(key, found, value, nullptr);
+    }
+    bool_t operator()(const String& key, float& value)
+    {
+        bool_t found = 0;
+        return m_deserializer->readSingleFloatVariable(key, found, value, nullptr);
     }
     bool_t operator()(const String& key, Flag field)
     {
