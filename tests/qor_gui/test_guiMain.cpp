@@ -1,6 +1,7 @@
 #include "../qor_core/object_test_support.h"
 #include "qor_coreMain.h"
 #include "qor_graphicsMain.h"
+#include "qor_guid.h"
 #include "qor_guiMain.h"
 #include "qor_physicsMain.h"
 #include "qor_projectMain.h"
@@ -85,14 +86,18 @@ TEST_F(GuiModule, AFailingDependencyStopsTheStartForGood)
     EXPECT_EQ("", objectTest::logOf([&] { EXPECT_FALSE(m_data->guiInitialize()); }));
 }
 
-TEST(GuiModuleWithoutRegistry, NullRegistryAndDeinitializationWithoutOne)
+TEST_F(GuiModule, NullRegistryAndDeinitializationWithoutOne)
 {
     EXPECT_EQ(std::string(GUI_INITIALIZE) + "Application data is NULL, cannot initialize component module: gui\n",
               objectTest::logOf([] { EXPECT_FALSE(qor::guiInitialize(nullptr)); }));
+    EXPECT_STREQ("660eebc0-0096-48e2-aa5f-93c476485a84", qor_getGUIDString(QOR_GUI_PAGE_2D_CLASS_GUID).m_data);
+}
+
+TEST(GuiModuleDeinitialize, WarnsOnlyWithoutRegistry)
+{
     qor::ApplicationData* current = qor_getApplicationData();
     qor_setApplicationData(nullptr);
-    EXPECT_EQ("void qor::guiDeinitialize(): Application data is NULL, cannot deinitialize module: gui\n",
+    EXPECT_EQ("WARNING: Application data is NULL, cannot deinitialize module: gui\n",
               objectTest::logOf([] { qor::guiDeinitialize(); }));
     qor_setApplicationData(current);
-    EXPECT_STREQ("660eebc0-0096-48e2-aa5f-93c476485a84", qor_getGUIDString(QOR_GUI_PAGE_2D_CLASS_GUID).m_data);
 }
