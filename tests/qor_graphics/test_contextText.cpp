@@ -377,3 +377,21 @@ TEST_F(TextLayout, RefusedTextRecordingReleasesTheFeedbackObject)
     layer->release();
     feedbackObject->release();
 }
+
+TEST_F(TextLayout, ImageExtentsWaitForAnUnresolvedMaterial)
+{
+    graphicsTest::FakePaint paint;  // its material reference is not resolved yet
+    qor::RectSize<float> size(7, 8);
+    bool_t pending = 0;
+    EXPECT_TRUE(m_context->calculateImageExtents(nullptr, size, &pending));
+    EXPECT_FALSE(pending);
+    EXPECT_TRUE(m_context->calculateImageExtents(&paint, size, &pending));
+    EXPECT_TRUE(pending);
+    EXPECT_EQ(7.0f, size.width);
+    EXPECT_TRUE(m_context->calculateImageExtents(&paint, size, nullptr));
+
+    ASSERT_TRUE(m_context->beginFrameRendering(qor::ColorRGBA<float>(), 1.0f));
+    std::string log = logOf([&] { EXPECT_FALSE(m_context->calculateImageExtents(&paint, size, &pending)); });
+    EXPECT_NE(std::string::npos, log.find("Unable to calculate image extents during frame rendering"));
+    m_context->endFrameRendering(0);
+}
