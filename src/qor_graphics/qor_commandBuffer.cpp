@@ -41,9 +41,7 @@ void DeviceCommandBuffer2D::release_This()
     m_device.clear();
 }
 
-const Matrix3x3<float>& DeviceCommandBuffer2D::getWorldViewMatrix() const { return m_worldViewMatrix; }
-Matrix3x3<float>& DeviceCommandBuffer2D::getMutableWorldViewMatrix() { return m_worldViewMatrix; }
-void DeviceCommandBuffer2D::setWorldViewMatrix(const Matrix3x3<float>& value) { m_worldViewMatrix = value; }
+QOR_DEFINE_VALUE_ACCESSORS(DeviceCommandBuffer2D, Matrix3x3<float>, WorldViewMatrix, m_worldViewMatrix)
 const List<DeviceDraw2DCommand*>& DeviceCommandBuffer2D::getDrawCommands() const { return m_drawCommands; }
 List<DeviceDraw2DCommand*>& DeviceCommandBuffer2D::getMutableDrawCommands() { return m_drawCommands; }
 void DeviceCommandBuffer2D::clearDrawCommands() { releaseDrawCommands(m_drawCommands, __PRETTY_FUNCTION__); }
@@ -71,18 +69,7 @@ void DeviceCommandBuffer3D::release_This()
     m_device.clear();
 }
 
-const Matrix4x4<float>& DeviceCommandBuffer3D::getWorldViewMatrix() const { return m_worldViewMatrix; }
-Matrix4x4<float>& DeviceCommandBuffer3D::getMutableWorldViewMatrix() { return m_worldViewMatrix; }
-void DeviceCommandBuffer3D::setWorldViewMatrix(const Matrix4x4<float>& value) { m_worldViewMatrix = value; }
-const Matrix4x4<float>& DeviceCommandBuffer3D::getProjectionMatrix() const { return m_projectionMatrix; }
-Matrix4x4<float>& DeviceCommandBuffer3D::getMutableProjectionMatrix() { return m_projectionMatrix; }
-void DeviceCommandBuffer3D::setProjectionMatrix(const Matrix4x4<float>& value) { m_projectionMatrix = value; }
-IListOfObjects* DeviceCommandBuffer3D::getMaterials() const { return m_materials.peek(); }
-IListOfObjects* DeviceCommandBuffer3D::getMutableMaterials(bool_t addRef) { return mutableObjectList(m_materials, addRef); }
-void DeviceCommandBuffer3D::clearMaterials() { m_materials.clear(); }
-IListOfObjects* DeviceCommandBuffer3D::getLights() const { return m_lights.peek(); }
-IListOfObjects* DeviceCommandBuffer3D::getMutableLights(bool_t addRef) { return mutableObjectList(m_lights, addRef); }
-void DeviceCommandBuffer3D::clearLights() { m_lights.clear(); }
+QOR_DEFINE_3D_SCENE_LISTS_ACCESSORS(DeviceCommandBuffer3D)
 const List<DeviceDraw3DCommand*>& DeviceCommandBuffer3D::getDrawCommands() const { return m_drawCommands; }
 List<DeviceDraw3DCommand*>& DeviceCommandBuffer3D::getMutableDrawCommands() { return m_drawCommands; }
 void DeviceCommandBuffer3D::clearDrawCommands() { releaseDrawCommands(m_drawCommands, __PRETTY_FUNCTION__); }

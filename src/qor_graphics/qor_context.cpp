@@ -41,16 +41,6 @@ Result linkSystemResource(Result made, const Arguments& arguments)
     return made;
 }
 
-// A layer the context opens: the one given, or a new one (null when it cannot be made).
-template <typename Layer>
-Layer* layerToOpen(Layer* layer, const char* function, const char* failure)
-{
-    if (layer != nullptr) return layer;
-    layer = qor_createObject<Layer>();
-    if (layer == nullptr) warn(function, failure);
-    return layer;
-}
-
 } // namespace
 
 QOR_DEFINE_DEVICE_OBJECT_LEVEL(GraphicsContext, WObject, QOR_GRAPHICS_CONTEXT_CLASS_GUID,
@@ -261,42 +251,52 @@ QOR_GRAPHICS_RESOURCE_OPERATIONS(QOR_DEFINE_CONTEXT_RESOURCE_FORWARDER, QOR_GRAP
 
 // ---- layers and recording
 
-// Beginning a layer while another is open drops the context's reference to the earlier one; a
-// buffer reference added for a device that refuses to begin is given back.
-IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderingLayer* layer,
-                                                                  const Draw2DEnvironment& environment)
+// Opening a 2D or 3D layer: the layer given or a new one, its buffer handed to the device's begin
+// (with a reference for it) and the buffer that comes back kept by the layer; the layer becomes
+// current. Beginning a layer while another is open drops the context's reference to the earlier
+// one; the buffer reference added for a device that refuses to begin is given back.
+namespace {
+
+template <typename Layer, typename Buffer, typename Environment>
+Layer* openLayer(const char* function, const char* failure, Layer* layer, const Environment& environment,
+                 IGraphicsDevice* device, Buffer* (IGraphicsDevice::*begin)(Buffer*, const Environment&),
+                 CountedReference<Layer>& current)
 {
-    if (!isReady(__PRETTY_FUNCTION__) || !isOutsideFrame(__PRETTY_FUNCTION__, RECORDING_2D_IN_FRAME)) return nullptr;
-    layer = layerToOpen(layer, __PRETTY_FUNCTION__, "Cannot create draw 2D rendering layer. Return NULL");
-    if (layer == nullptr) return nullptr;
-    IDeviceCommandBuffer2D* held = layer->getCommandBuffer(1);
-    IDeviceCommandBuffer2D* buffer = m_device.peek()->beginCommandBuffer2D(held, environment);
+    if (layer == nullptr) {
+        layer = qor_createObject<Layer>();
+        if (layer == nullptr) {
+            warn(function, failure);
+            return nullptr;
+        }
+    }
+    Buffer* held = layer->getCommandBuffer(1);
+    Buffer* buffer = (device->*begin)(held, environment);
     if (buffer != nullptr) {
         layer->setCommandBuffer(buffer);
         buffer->release();
     } else if (held != nullptr) {
         held->release();
     }
-    m_currentDraw2DRenderingLayer.set(layer);
+    current.set(layer);
     return layer;
+}
+
+} // namespace
+
+IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderingLayer* layer,
+                                                                  const Draw2DEnvironment& environment)
+{
+    if (!isReady(__PRETTY_FUNCTION__) || !isOutsideFrame(__PRETTY_FUNCTION__, RECORDING_2D_IN_FRAME)) return nullptr;
+    return openLayer(__PRETTY_FUNCTION__, "Cannot create draw 2D rendering layer. Return NULL", layer, environment,
+                     m_device.peek(), &IGraphicsDevice::beginCommandBuffer2D, m_currentDraw2DRenderingLayer);
 }
 
 IDraw3DRenderingLayer* GraphicsContext::beginDraw3DRenderingLayer(IDraw3DRenderingLayer* layer,
                                                                   const Draw3DEnvironment& environment)
 {
     if (!isReady(__PRETTY_FUNCTION__) || !isOutsideFrame(__PRETTY_FUNCTION__, RECORDING_3D_IN_FRAME)) return nullptr;
-    layer = layerToOpen(layer, __PRETTY_FUNCTION__, "Cannot create draw 3D rendering layer. Return NULL");
-    if (layer == nullptr) return nullptr;
-    IDeviceCommandBuffer3D* held = layer->getCommandBuffer(1);
-    IDeviceCommandBuffer3D* buffer = m_device.peek()->beginCommandBuffer3D(held, environment);
-    if (buffer != nullptr) {
-        layer->setCommandBuffer(buffer);
-        buffer->release();
-    } else if (held != nullptr) {
-        held->release();
-    }
-    m_currentDraw3DRenderingLayer.set(layer);
-    return layer;
+    return openLayer(__PRETTY_FUNCTION__, "Cannot create draw 3D rendering layer. Return NULL", layer, environment,
+                     m_device.peek(), &IGraphicsDevice::beginCommandBuffer3D, m_currentDraw3DRenderingLayer);
 }
 
 void GraphicsContext::endDraw3DRenderingLayer()

@@ -52,7 +52,7 @@ bool_t invertRegularTransform(const Matrix3x3<float>& transform, Matrix3x3<float
                     IDrawingAttribute* fill, IDrawingAttribute* stroke, IDrawingAttribute* cursor, \
                     IDrawingAttribute* selection, Draw2DTextFeedbackCallback feedbackCallback, \
                     IObject* feedbackObject, const String& feedbackPath, const PointerFeedbackQuery* query); \
-    void layOutText(ComposedDraw2DTextCommand* command); \
+    void layOutText(ComposedDraw2DTextCommand* command, const char* function); \
     void runBarrierQueueInPlace(); \
     void runBarrierQueueDetached(); \
     void sweepFontFaces(); \

@@ -236,7 +236,7 @@ void GraphicsContext::endDraw2DRenderingLayer()
                              static_cast<void*>(entry), entry->getClassName().m_data);
                 continue;
             }
-            layOutText(text);
+            layOutText(text, __PRETTY_FUNCTION__);
         }
     }
     m_device.peek()->endCommandBuffer2D(layer->getCommandBuffer(0));
@@ -280,6 +280,7 @@ namespace {
 
 // What the layout of one command works with.
 struct TextLayoutState {
+    const char* m_function;  // the signature the layout's warnings carry
     IGraphicsDevice* m_device;
     IDeviceCommandBuffer2D* m_buffer;
     ComposedDraw2DTextCommand* m_command;
@@ -393,7 +394,7 @@ void layOutEllipsis(TextLayoutState& state)
         size_t sequence = String::getUTF8SequenceLength(static_cast<unsigned char>(state.m_text[kept]));
         size_t span = state.spanAt(kept);
         if (sequence == 0 || span < sequence) {
-            warn("void qor::GraphicsContext::endDraw2DRenderingLayer()", INVALID_UTF8);
+            warn(state.m_function, INVALID_UTF8);
             break;
         }
         char character[5] = {};
@@ -565,10 +566,9 @@ float drawLine(TextLayoutState& state, size_t lineStart, const BrokenLine& line,
         const bool_t lineBreak = state.m_multiline && boundary < line.m_end && isLineBreak(c);
         if (page.m_enableCursor && command.m_cursor.m_material.peek() != nullptr &&
             state.m_cursor == state.m_text + boundary) {
-            if (renderEnabled)
-                state.m_device->cmdDraw2DTextInsertCursor(state.m_buffer, command.m_deviceCommand,
-                                                          Vector2<float>(wholePixel(penX), pixelY), state.m_textRect,
-                                                          page.m_drawCursor, cursorTop, state.m_lineHeight);
+            state.m_device->cmdDraw2DTextInsertCursor(state.m_buffer, command.m_deviceCommand,
+                                                      Vector2<float>(wholePixel(penX), pixelY), state.m_textRect,
+                                                      page.m_drawCursor, cursorTop, state.m_lineHeight);
             feedback.m_cursorFeedback = 1;
             feedback.m_cursorXPositionInRelativeCoords = wholePixel(penX);
             feedback.m_cursorYPositionInRelativeCoords = pixelY - state.m_ascent + 0.5f * state.m_lineHeight;
@@ -595,7 +595,7 @@ float drawLine(TextLayoutState& state, size_t lineStart, const BrokenLine& line,
         offset = boundary + (c == '\r' && state.m_multiline && state.byteAt(boundary + 1) == '\n' ? 2 : 1);
         runStart = offset;
     }
-    if (selectionFound && renderEnabled)
+    if (selectionFound)
         state.m_device->cmdDraw2DTextInsertSelectionRect(
             state.m_buffer, command.m_deviceCommand,
             Rect<float>(selectionMinX, cursorTop, selectionMaxX - selectionMinX, state.m_lineHeight));
@@ -604,7 +604,7 @@ float drawLine(TextLayoutState& state, size_t lineStart, const BrokenLine& line,
 
 } // namespace
 
-void GraphicsContext::layOutText(ComposedDraw2DTextCommand* command)
+void GraphicsContext::layOutText(ComposedDraw2DTextCommand* command, const char* function)
 {
     const String* text = command->m_text.peek();
     if (text == nullptr) return;
@@ -612,6 +612,7 @@ void GraphicsContext::layOutText(ComposedDraw2DTextCommand* command)
     const TextPage& page = command->m_page;
 
     TextLayoutState state;
+    state.m_function = function;
     state.m_device = m_device.peek();
     state.m_buffer = currentCommandBuffer2D();
     state.m_command = command;
@@ -648,8 +649,7 @@ void GraphicsContext::layOutText(ComposedDraw2DTextCommand* command)
     state.m_lineHeight = std::ceil(scaled);
     // Unchecked font metrics (a size-0 font) must not reach the line counts.
     if (!(state.m_lineHeight >= 1.0f) || !std::isfinite(state.m_lineHeight)) {
-        warn("void qor::GraphicsContext::endDraw2DRenderingLayer()",
-             "Font line height is below 1 pixel, unable to lay out text");
+        warn(function, "Font line height is below 1 pixel, unable to lay out text");
         usedGlyphs.clear();
         return;
     }

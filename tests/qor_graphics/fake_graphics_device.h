@@ -509,6 +509,33 @@ private:
     }
 };
 
+// ---- paint: a drawing attribute whose only working part is its device material
+
+class StubDeviceMaterial : public qor::Object, public virtual qor::IDeviceMaterial {
+public:
+    QOR_IDEVICE_MATERIAL_OPERATIONS(QOR_TEST_STUB_OPERATION)
+};
+
+class StubDrawingAttribute : public qor::Object, public virtual qor::IDrawingAttribute {
+public:
+    QOR_IGRAPHICS_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
+    QOR_IMATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
+    QOR_IDRAWING_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
+};
+
+// Paint with a device material (and no uniforms), as a synchronised attribute has.
+class FakePaint : public StubDrawingAttribute {
+public:
+    FakePaint() : m_material(new StubDeviceMaterial()) {}
+    ~FakePaint() override { m_material->release(); }
+    qor::IDeviceMaterial* getDeviceMaterial(bool_t addRef) const override
+    {
+        if (addRef) m_material->addRef();
+        return m_material;
+    }
+    qor::IDeviceMaterial* m_material;
+};
+
 // ---- registration of the graphics core's device-side classes
 
 // The default device, command buffers, drawables, font face, context and layers by name and in the

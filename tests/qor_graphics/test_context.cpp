@@ -2,6 +2,7 @@
 // resource forwarders' checks, the frame protocol over the fake device, the font-face sweep and the
 // rendering-barrier queue.
 #include "fake_graphics_device.h"
+#include "qor_uniformBuffer.h"
 
 #include <unistd.h>
 
@@ -438,4 +439,47 @@ TEST_F(Context, ReleasedContextReleasesQueuedPayloadsWithoutCallbacks)
     EXPECT_EQ(1, deleted);
     shared->release();
     EXPECT_EQ(2, deleted);
+}
+
+namespace {
+
+// A device uniform buffer that keeps the system resource it is given.
+class StubDeviceUniformBuffer : public qor::Object, public virtual qor::IDeviceUniformBuffer {
+public:
+    QOR_IDEVICE_UNIFORM_BUFFER_OPERATIONS(QOR_TEST_STUB_OPERATION)
+};
+class RecordingDeviceUniformBuffer : public StubDeviceUniformBuffer {
+public:
+    void setSystemResource(qor::IUniformBuffer* resource) override { m_resource = resource; }
+    qor::IUniformBuffer* m_resource = nullptr;
+};
+
+class UniformBufferDevice : public graphicsTest::FakeGraphicsDevice {
+public:
+    qor::IDeviceUniformBuffer* createDeviceUniformBufferFromUniformBuffer(qor::IUniformBuffer*,
+                                                                         const qor::IUniformBufferDescriptor*) override
+    {
+        return refused("createDeviceUniformBufferFromUniformBuffer") ? nullptr : new RecordingDeviceUniformBuffer();
+    }
+};
+
+} // namespace
+
+TEST_F(Context, ResourceMadeFromASystemResourceIsLinkedToIt)
+{
+    auto* device = new UniformBufferDevice();
+    m_context->setDevice(device);
+    ASSERT_TRUE(m_context->initialize(&m_window, qor::GraphicsDeviceSettings()));
+    graphicsTest::registerGraphicsClass<qor::IUniformBuffer, qor::UniformBuffer>(m_data);
+    qor::IUniformBuffer* source = qor_createObject<qor::IUniformBuffer>();
+    qor::IDeviceUniformBuffer* made = m_context->createDeviceUniformBufferFromUniformBuffer(source, nullptr);
+    ASSERT_NE(nullptr, made);
+    EXPECT_EQ(source, dynamic_cast<RecordingDeviceUniformBuffer*>(made)->m_resource);
+    made->release();
+    device->m_refused.insert("createDeviceUniformBufferFromUniformBuffer");
+    EXPECT_EQ(nullptr, m_context->createDeviceUniformBufferFromUniformBuffer(source, nullptr));
+    source->release();
+    m_context->deinitialize();
+    m_context->setDevice(nullptr);
+    device->release();
 }
