@@ -471,8 +471,17 @@ bool_t writeFields(const Record& record, ISerializer* serializer, bool_t propert
     template <typename T> \
     class Name { \
     public: \
-        Name() { Name::init_This(); } \
-        Name(const Name& other) { Name::copy_This(other); } \
+        /* Padding zeroed too: face arrays compare as raw bits, and assignment keeps it. */ \
+        Name() \
+        { \
+            std::memset(static_cast<void*>(this), 0, sizeof(Name)); \
+            Name::init_This(); \
+        } \
+        Name(const Name& other) \
+        { \
+            std::memset(static_cast<void*>(this), 0, sizeof(Name)); \
+            Name::copy_This(other); \
+        } \
         Name& operator=(const Name& other) \
         { \
             Name::copy_This(other); \
