@@ -285,4 +285,10 @@ QOR_SHAPE_2D_CLASSES(QOR_DECLARE_SHAPE_2D)
 #define QOR_DECLARE_SHAPE_TYPE_NAME(Name) QOR_GEOMETRY_SCALARS(QOR_DECLARE_SHAPE_TYPE_NAME_FOR, Name, , , )
 QOR_SHAPE_2D_TYPE_NAMES(QOR_DECLARE_SHAPE_TYPE_NAME)
 
+// The explicit instantiations of a shape class or record, float and double (for the .cpp files):
+// QOR_INSTANTIATE_SHAPE(Name) or, over a class list, QOR_INSTANTIATE_SHAPE_ROW.
+#define QOR_INSTANTIATE_SHAPE_FOR(T, scalarText, Name, b, c, d) template class qor::Name<T>;
+#define QOR_INSTANTIATE_SHAPE(Name) QOR_GEOMETRY_SCALARS(QOR_INSTANTIATE_SHAPE_FOR, Name, , , )
+#define QOR_INSTANTIATE_SHAPE_ROW(Name, shapeID, FIELDS, comparesOrigin) QOR_INSTANTIATE_SHAPE(Name)
+
 #endif
