@@ -122,6 +122,10 @@ TEST_F(StartedGeometry, SolidsRoundTripThroughEveryFormat)
     expectRoundTrip(qor::RoundedBox<double>(at<double>(-1, 2, 3), -1, 2, 3, 0, 0.25));
     expectRoundTrip(qor::Sphere<float>(at<float>(0, 0, 1), 7, 1, 200, 10, 0, 1));
     expectRoundTrip(qor::Sphere<double>());
+    expectRoundTrip(qor::Torus<float>(at<float>(1, 1, 1), 20, 50, 1, 200, 10, 0, 1, 2, qor::FILLET_TYPE_HALFCIRCLE, 1, 0,
+                                      3, qor::FILLET_TYPE_ENGRAVED));
+    expectRoundTrip(qor::Cylinder<double>(at<double>(0, 0, 0), 5, -1, 0, 1, 2, 0, 1, 3, 1, 10, 20, 0, 1));
+    expectRoundTrip(qor::Cone<float>(at<float>(0, 2, 0), 10, 40, 80, 1, 0, 1, 1, 0, 1, 0, 0, 180, 1, 0));
 }
 
 // Own fields are attributes of the element, "origin" its child.
@@ -133,4 +137,70 @@ TEST_F(StartedGeometry, SolidsXmlPlacement)
         EXPECT_NE(std::string::npos, sphere.find(attribute)) << attribute << "\n" << sphere;
     EXPECT_NE(std::string::npos, sphere.find("<origin")) << sphere;
     EXPECT_EQ(std::string::npos, sphere.find("<radius")) << sphere;
+
+    // The solids of revolution: every own key a child after "origin", fillet types by name.
+    qor::Torus<float> torus;
+    torus.m_sliceStartFilletType = qor::FILLET_TYPE_HALFCIRCLE;
+    const std::string text = textOf(saveShape(torus, "xml"));
+    EXPECT_EQ(std::string::npos, text.find("ringRadius=")) << text;
+    const size_t origin = text.find("<origin");
+    const size_t ring = text.find("<ringRadius");
+    const size_t fillet = text.find("HALFCIRCLE");
+    EXPECT_NE(std::string::npos, fillet) << text;
+    EXPECT_LT(origin, ring);
+    EXPECT_LT(ring, text.find("<sliceEndFilletType"));
+
+    // A text document without "sliceEndFilletType" reads it as LINEAR; one without "tubeRadius"
+    // leaves the field alone (the holder's default).
+    torus.m_sliceEndFilletType = qor::FILLET_TYPE_ENGRAVED;
+    torus.m_tubeRadius = 7;
+    std::string edited = textOf(saveShape(torus, "xml"));
+    for (const char* key : {"sliceEndFilletType", "tubeRadius"}) {
+        const size_t begin = edited.find(std::string("<") + key);
+        const std::string close = std::string("</") + key + ">";
+        const size_t end = edited.find(close, begin);
+        ASSERT_NE(std::string::npos, end) << edited;
+        edited.erase(begin, end + close.size() - begin);
+    }
+    qor::Array<unsigned char> data;
+    data.pushBackRange(reinterpret_cast<const unsigned char*>(edited.data()), edited.size());
+    auto* read = loadShape<qor::Torus<float>>(data, "xml");
+    ASSERT_NE(nullptr, read) << edited;
+    EXPECT_EQ(qor::FILLET_TYPE_LINEAR, read->m_shape.m_sliceEndFilletType);
+    EXPECT_EQ(qor::FILLET_TYPE_HALFCIRCLE, read->m_shape.m_sliceStartFilletType);
+    EXPECT_EQ(50.0f, read->m_shape.m_tubeRadius);
+    read->release();
+}
+
+TEST(Solids3D, SolidsOfRevolutionDefaultsAndReflection)
+{
+    const qor::Torus<double> torus;
+    EXPECT_EQ(200.0, torus.m_ringRadius);
+    EXPECT_EQ(10.0, torus.m_sliceEndFilletRadius);
+    EXPECT_EQ(1, torus.m_sliceEndCap);
+    EXPECT_EQ(qor::FILLET_TYPE_LINEAR, torus.m_sliceStartFilletType);
+    EXPECT_EQ(4u, torus.getID());
+    const qor::Cone<float> cone(at<float>(0, 0, 0), 10, 40, 80, 1, 0, 10, 1, 0, 10, 0, 0, 180, 1, 1);
+    EXPECT_EQ(10.0f, cone.m_upperRadius);
+    EXPECT_EQ(40.0f, cone.m_lowerRadius);
+    EXPECT_EQ(80.0f, cone.m_height);
+    EXPECT_EQ(6u, cone.getID());
+    qor::Cylinder<float> cylinder;
+    EXPECT_EQ(50.0f, cylinder.m_radius);
+    EXPECT_EQ(100.0f, cylinder.m_height);
+    EXPECT_EQ(5u, cylinder.getID());
+    cylinder.m_height = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(cylinder == cylinder);
+    cylinder.m_height = 5;
+    cylinder.clear();
+    EXPECT_EQ(100.0f, cylinder.m_height);
+
+    using qor::VARIABLE_TYPE_NONE;
+    qor::Torus<float> reflected;
+    expectReflection(reflected,
+                     {{"sliceStartFilletType", qor::VARIABLE_TYPE_INT32, &reflected.m_sliceStartFilletType},
+                      {"sliceStartFilletType.more", qor::VARIABLE_TYPE_INT32, &reflected.m_sliceStartFilletType},
+                      {"sliceStartFillet", qor::VARIABLE_TYPE_UINT8, &reflected.m_sliceStartFillet},
+                      {"ringRadius.x", VARIABLE_TYPE_NONE, nullptr},
+                      {"origin.x", qor::VARIABLE_TYPE_FLOAT, &reflected.m_origin.x}});
 }
