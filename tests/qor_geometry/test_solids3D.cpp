@@ -126,6 +126,37 @@ TEST_F(StartedGeometry, SolidsRoundTripThroughEveryFormat)
                                       3, qor::FILLET_TYPE_ENGRAVED));
     expectRoundTrip(qor::Cylinder<double>(at<double>(0, 0, 0), 5, -1, 0, 1, 2, 0, 1, 3, 1, 10, 20, 0, 1));
     expectRoundTrip(qor::Cone<float>(at<float>(0, 2, 0), 10, 40, 80, 1, 0, 1, 1, 0, 1, 0, 0, 180, 1, 0));
+    expectRoundTrip(qor::Extrusion<double>(at<double>(1, 2, 3), 0, 1, 4, qor::FILLET_TYPE_CONVEX, 1, 1, 5,
+                                           qor::FILLET_TYPE_TWOSTEPS, qor::Vector3<double>(1, 2, 3),
+                                           qor::Vector3<double>(0, 90, 0), qor::Vector3<double>(1, 1, 1)));
+    qor::Lathe<float> lathe;
+    lathe.m_scale = qor::Vector3<float>(2, 2, 2);
+    lathe.m_sliceEndFilletType = qor::FILLET_TYPE_ONESTEP;
+    expectRoundTrip(lathe);
+}
+
+// The swept solids: vectors last, reflected through the vector; clear gives scale (0, 0, 0).
+TEST(Solids3D, SweptSolids)
+{
+    qor::Extrusion<float> extrusion;
+    EXPECT_EQ(8u, extrusion.getID());
+    EXPECT_EQ(1, extrusion.m_startCap);
+    EXPECT_EQ(10.0f, extrusion.m_endFilletRadius);
+    extrusion.m_scale = qor::Vector3<float>(1, 1, 1);
+    extrusion.clear();
+    EXPECT_TRUE(qor::Vector3<float>(0, 0, 0) == extrusion.m_scale);
+    using qor::VARIABLE_TYPE_NONE;
+    const qor::VariableTypeEnum vector = qor::VariableReference<qor::Vector3<float>>(nullptr).getClassVariableTypeEnum();
+    expectReflection(extrusion, {{"move", vector, &extrusion.m_move},
+                                 {"rotate.y", qor::VARIABLE_TYPE_FLOAT, &extrusion.m_rotate.y},
+                                 {"scale.w", VARIABLE_TYPE_NONE, nullptr},
+                                 {"endFilletType.x", qor::VARIABLE_TYPE_INT32, &extrusion.m_endFilletType}});
+    qor::Lathe<double> lathe;
+    EXPECT_EQ(9u, lathe.getID());
+    EXPECT_STREQ("Lathe{double}", lathe.getClassName().m_data);
+    expectReflection(lathe, {{"sliceStartCap", qor::VARIABLE_TYPE_UINT8, &lathe.m_sliceStartCap},
+                             {"sliceStartFilletType", qor::VARIABLE_TYPE_INT32, &lathe.m_sliceStartFilletType},
+                             {"radius", VARIABLE_TYPE_NONE, nullptr}});
 }
 
 // Own fields are attributes of the element, "origin" its child.
