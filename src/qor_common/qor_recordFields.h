@@ -144,6 +144,19 @@ bool_t writeFlag(const RecordOf<MEMBER>& record, ISerializer* serializer, const 
 {
     return writeSingleBooleanField(serializer, name, record.*MEMBER, 1, headerPass, headerFlag);
 }
+// The same written as elements (attribute setting 0) in the element pass of a text format.
+template <auto MEMBER>
+bool_t writeContentNumber(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name,
+                          bool_t headerPass, bool_t& headerFlag)
+{
+    return RecordFieldKind<FieldOf<MEMBER>>::writeContent(serializer, name, record.*MEMBER, 0, headerPass, headerFlag);
+}
+template <auto MEMBER>
+bool_t writeContentFlag(const RecordOf<MEMBER>& record, ISerializer* serializer, const String& name,
+                        bool_t headerPass, bool_t& headerFlag)
+{
+    return writeContentBooleanField(serializer, name, record.*MEMBER, 0, headerPass, headerFlag);
+}
 // An enumeration travels as its low byte through its name map. The byte read starts at 0 and is
 // stored whether the input held the variable or not.
 template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
@@ -258,6 +271,19 @@ constexpr FieldRow<RecordOf<MEMBER>> flag(const char* name, double defaultValue 
 {
     return {name, &field_lookup::resolveExact<MEMBER>, FIELD_PASS_PROPERTY, defaultValue, &resetNumber<MEMBER>,
             &copyValue<MEMBER>, &equalValue<MEMBER>, &readFlag<MEMBER>, &writeFlag<MEMBER>};
+}
+// The same two written as elements in the element pass of a text format.
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> contentNumber(const char* name, double defaultValue = 0)
+{
+    return {name, &field_lookup::resolveExact<MEMBER>, FIELD_PASS_ELEMENT, defaultValue, &resetNumber<MEMBER>,
+            &copyValue<MEMBER>, &equalValue<MEMBER>, &readNumber<MEMBER>, &writeContentNumber<MEMBER>};
+}
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> contentFlag(const char* name, double defaultValue = 0)
+{
+    return {name, &field_lookup::resolveExact<MEMBER>, FIELD_PASS_ELEMENT, defaultValue, &resetNumber<MEMBER>,
+            &copyValue<MEMBER>, &equalValue<MEMBER>, &readFlag<MEMBER>, &writeContentFlag<MEMBER>};
 }
 // An enumeration written by name, reflected by resolve.
 template <auto MEMBER, NameMappingCallback<uint8_t> NAME_MAP>
@@ -471,8 +497,17 @@ bool_t writeFields(const Record& record, ISerializer* serializer, bool_t propert
     template <typename T> \
     class Name { \
     public: \
-        Name() { Name::init_This(); } \
-        Name(const Name& other) { Name::copy_This(other); } \
+        /* Padding zeroed too: face arrays compare as raw bits, and assignment keeps it. */ \
+        Name() \
+        { \
+            std::memset(static_cast<void*>(this), 0, sizeof(Name)); \
+            Name::init_This(); \
+        } \
+        Name(const Name& other) \
+        { \
+            std::memset(static_cast<void*>(this), 0, sizeof(Name)); \
+            Name::copy_This(other); \
+        } \
         Name& operator=(const Name& other) \
         { \
             Name::copy_This(other); \

@@ -25,15 +25,10 @@ bool_t constantMapCallbackFilletTypeEnum(String& name, uint8_t& value, bool_t na
     return map.convert(name, value, nameToValue);
 }
 
-// Every class and face record, float and double, compiled once here.
-#define QOR_INSTANTIATE_SHAPE_2D_FOR(T, scalarText, Name, b, c, d) template class Name<T>;
-#define QOR_INSTANTIATE_SHAPE_2D(Name, shapeID, FIELDS, comparesOrigin) \
-    QOR_GEOMETRY_SCALARS(QOR_INSTANTIATE_SHAPE_2D_FOR, Name, , , )
-QOR_GEOMETRY_SCALARS(QOR_INSTANTIATE_SHAPE_2D_FOR, Shape2D, , , )
-QOR_GEOMETRY_SCALARS(QOR_INSTANTIATE_SHAPE_2D_FOR, PolyTriangle2D, , , )
-QOR_GEOMETRY_SCALARS(QOR_INSTANTIATE_SHAPE_2D_FOR, PolyQuad2D, , , )
-QOR_SHAPE_2D_CLASSES(QOR_INSTANTIATE_SHAPE_2D)
-#undef QOR_INSTANTIATE_SHAPE_2D
-#undef QOR_INSTANTIATE_SHAPE_2D_FOR
-
 } // namespace qor
+
+// Every class and face record, float and double, compiled once here.
+QOR_INSTANTIATE_SHAPE(Shape2D)
+QOR_INSTANTIATE_SHAPE(PolyTriangle2D)
+QOR_INSTANTIATE_SHAPE(PolyQuad2D)
+QOR_SHAPE_2D_CLASSES(QOR_INSTANTIATE_SHAPE_ROW)

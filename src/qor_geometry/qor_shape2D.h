@@ -40,44 +40,49 @@ enum FilletTypeEnum : int {
 bool_t constantMapCallbackCurveTypeEnum(String& name, uint8_t& value, bool_t nameToValue);
 bool_t constantMapCallbackFilletTypeEnum(String& name, uint8_t& value, bool_t nameToValue);
 
-// The root of the 2D shapes: an anchored origin and a reference count (0: one owner).
-template <typename T>
-class Shape2D {
+// The root of the shapes of one dimension (Self, the shape root class: Shape2D<T> or Shape3D<T>): an
+// anchored origin (Origin: ExtVector2<T> or ExtVector3<T>) and a reference count (0: one owner).
+template <class Self, class Origin>
+class AnchoredShape {
 public:
-    Shape2D() : m_refCount(0) {}
-    explicit Shape2D(const ExtVector2<T>& origin) : m_origin(origin), m_refCount(0) {}
-    Shape2D(const Shape2D& other) : m_refCount(0) { m_origin = other.m_origin; }
+    typedef Origin OriginType;
+
+    AnchoredShape() : m_refCount(0) {}
+    explicit AnchoredShape(const Origin& origin) : m_origin(origin), m_refCount(0) {}
+    AnchoredShape(const AnchoredShape& other) : m_refCount(0) { m_origin = other.m_origin; }
     // The reference count is never copied.
-    Shape2D& operator=(const Shape2D& other)
+    AnchoredShape& operator=(const AnchoredShape& other)
     {
         m_origin = other.m_origin;
         return *this;
     }
-    virtual ~Shape2D() { Shape2D::release_This(); }
+    // Virtual: release through a root pointer runs the most derived destructor.
+    virtual ~AnchoredShape() { AnchoredShape::release_This(); }
 
-    virtual void clear() { Shape2D::release_This(); }
-    virtual const String& getClassName() const { return qor_getNameAssociatedToType<Shape2D>(nullptr); }
+    virtual void clear() { AnchoredShape::release_This(); }
+    virtual const String& getClassName() const { return qor_getNameAssociatedToType<Self>(nullptr); }
     virtual unsigned int getClassVersion() const { return 100; }
     virtual unsigned int getID() const { return 0; }
     // "origin" and its members; a new reference owned by the caller, or null.
     virtual VariableReferenceAbstract* getVariableReferenceByPath(const String& path)
     {
-        static const field_lookup::FieldCase<Shape2D> cases[] = {field_lookup::nested<&Shape2D::m_origin>("origin")};
+        static const field_lookup::FieldCase<AnchoredShape> cases[] = {
+            field_lookup::nested<&AnchoredShape::m_origin>("origin")};
         return field_lookup::lookup(*this, path, cases);
     }
     // The shape is not cleared first: a variable the input lacks keeps its field.
-    virtual bool_t readSerialized(IDeserializer* deserializer) { return Shape2D::readSerialized_This(deserializer); }
+    virtual bool_t readSerialized(IDeserializer* deserializer) { return AnchoredShape::readSerialized_This(deserializer); }
     // A text format gets two passes (single values, then structures), also when asked for a header.
     virtual bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
     {
         return runWritePasses(serializer, [&](bool_t propertyPass) {
-            return Shape2D::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
+            return AnchoredShape::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag);
         });
     }
-    virtual Shape2D* addRef()
+    virtual Self* addRef()
     {
         qor_interlockedIncrementUInt32(&m_refCount);
-        return this;
+        return static_cast<Self*>(this);
     }
     virtual void release()
     {
@@ -88,12 +93,12 @@ public:
     }
 
     // The origins as numbers (NaN equals nothing, 0.0 equals -0.0) with their anchors.
-    bool operator==(const Shape2D& other) const { return m_origin == other.m_origin; }
-    bool operator!=(const Shape2D& other) const { return !(*this == other); }
+    bool operator==(const AnchoredShape& other) const { return m_origin == other.m_origin; }
+    bool operator!=(const AnchoredShape& other) const { return !(*this == other); }
 
     void init_This() {}
-    void release_This() { m_origin = ExtVector2<T>(); }
-    void copy_This(const Shape2D& other) { m_origin = other.m_origin; }
+    void release_This() { m_origin = Origin(); }
+    void copy_This(const AnchoredShape& other) { m_origin = other.m_origin; }
     bool_t readSerialized_This(IDeserializer* deserializer)
     {
         bool_t found = 0;
@@ -106,7 +111,7 @@ public:
         return writeSingleStructureTypeVariable(serializer, originKey(), m_origin, 0);
     }
 
-    ExtVector2<T> m_origin;
+    Origin m_origin;
     volatile unsigned int m_refCount;
 
 private:
@@ -115,6 +120,13 @@ private:
         static const String key("origin");
         return key;
     }
+};
+
+// The root of the 2D shapes.
+template <typename T>
+class Shape2D : public AnchoredShape<Shape2D<T>, ExtVector2<T>> {
+public:
+    using AnchoredShape<Shape2D<T>, ExtVector2<T>>::AnchoredShape;
 };
 
 // A face of a polygon hull: the positions of its corners in the hull's points.
@@ -170,20 +182,20 @@ QOR_DECLARE_FACE_RECORD(PolyQuad2D, 4, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROW
 #define QOR_SHAPE_ASSIGN_PARAMETER(kind, name, defaultValue) m_##name = name;
 #define QOR_SHAPE_ROWS(kind, name, defaultValue) QOR_SHAPE_ROWS_##kind(name, defaultValue)
 
-// One shape class: its fields from the rows, its levels over the table. Reading and writing run
-// the Shape2D level first; reflection hands unknown roots to it.
-#define QOR_DECLARE_SHAPE_2D(Name, shapeID, FIELDS, comparesOrigin) \
+// One shape class on its root (Shape2D or Shape3D): its fields from the rows, its levels over the
+// table. Reading and writing run the root level first; reflection hands unknown roots to it.
+#define QOR_DECLARE_SHAPE_OVER(Root, Name, shapeID, FIELDS, comparesOrigin) \
     template <typename T> \
-    class Name : public Shape2D<T> { \
+    class Name : public Root<T> { \
     public: \
         Name() { Name::init_This(); } \
         /* Each field from its argument, in field order; arrays are container copies. */ \
-        Name(const ExtVector2<T>& origin FIELDS(QOR_SHAPE_PARAMETER)) : Shape2D<T>(origin) \
+        Name(const typename Root<T>::OriginType& origin FIELDS(QOR_SHAPE_PARAMETER)) : Root<T>(origin) \
         { \
             Name::init_This(); \
             FIELDS(QOR_SHAPE_ASSIGN_PARAMETER) \
         } \
-        Name(const Name& other) : Shape2D<T>() \
+        Name(const Name& other) : Root<T>() \
         { \
             Name::init_This(); \
             Name::copy_Backwards(other); \
@@ -200,14 +212,14 @@ QOR_DECLARE_FACE_RECORD(PolyQuad2D, 4, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROW
         { \
             Name::release_This(); \
             Name::init_This(); \
-            Shape2D<T>::clear(); \
+            Root<T>::clear(); \
         } \
         const String& getClassName() const override { return qor_getNameAssociatedToType<Name>(nullptr); } \
         unsigned int getClassVersion() const override { return 100; } \
         unsigned int getID() const override { return shapeID; } \
         VariableReferenceAbstract* getVariableReferenceByPath(const String& path) override \
         { \
-            return field_lookup::lookup<Shape2D<T>>(*this, path, fieldRows()); \
+            return field_lookup::lookup<Root<T>>(*this, path, fieldRows()); \
         } \
         bool_t readSerialized(IDeserializer* deserializer) override \
         { \
@@ -222,7 +234,7 @@ QOR_DECLARE_FACE_RECORD(PolyQuad2D, 4, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROW
         \
         bool operator==(const Name& other) const \
         { \
-            if (comparesOrigin && !Shape2D<T>::operator==(other)) return false; \
+            if (comparesOrigin && !Root<T>::operator==(other)) return false; \
             return record_fields::equalFields(*this, other, fieldRows()); \
         } \
         bool operator!=(const Name& other) const { return !(*this == other); } \
@@ -232,18 +244,18 @@ QOR_DECLARE_FACE_RECORD(PolyQuad2D, 4, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROW
         void release_This() { record_fields::resetFields(*this, fieldRows()); } \
         void copy_Backwards(const Name& other) \
         { \
-            Shape2D<T>::copy_This(other); \
+            Root<T>::copy_This(other); \
             record_fields::copyFields(*this, other, fieldRows()); \
         } \
         bool_t readSerialized_Backwards(IDeserializer* deserializer) \
         { \
-            if (!Shape2D<T>::readSerialized_This(deserializer)) return 0; \
+            if (!Root<T>::readSerialized_This(deserializer)) return 0; \
             return record_fields::readFields(*this, deserializer, fieldRows()); \
         } \
         bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
                                          bool_t& headerFlag) \
         { \
-            if (!Shape2D<T>::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0; \
+            if (!Root<T>::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag)) return 0; \
             return record_fields::writeFields(*this, serializer, propertyPass, headerPass, headerFlag, fieldRows()); \
         } \
         \
@@ -258,19 +270,25 @@ QOR_DECLARE_FACE_RECORD(PolyQuad2D, 4, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROW
             return rows; \
         } \
     };
+#define QOR_DECLARE_SHAPE_2D(Name, shapeID, FIELDS, comparesOrigin) \
+    QOR_DECLARE_SHAPE_OVER(Shape2D, Name, shapeID, FIELDS, comparesOrigin)
 QOR_SHAPE_2D_CLASSES(QOR_DECLARE_SHAPE_2D)
 
 } // namespace qor
 
-// The type names of the shape value classes, one per instance.
+// The type names of the shape value classes, one per instance: "Name{float}" and "Name{double}".
 #define QOR_SHAPE_2D_TYPE_NAMES(X) \
     X(Shape2D) X(PolyTriangle2D) X(PolyQuad2D) X(PolygonHull2D) X(RoundedRect) X(Circle) X(Ellipse) X(Arc) \
         X(Spline2D) X(Path2D)
-#define QOR_DECLARE_SHAPE_2D_TYPE_NAME_FOR(T, scalarText, Name, b, c, d) \
+#define QOR_DECLARE_SHAPE_TYPE_NAME_FOR(T, scalarText, Name, b, c, d) \
     QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::Name<T>, #Name "{" scalarText "}")
-#define QOR_DECLARE_SHAPE_2D_TYPE_NAME(Name) QOR_GEOMETRY_SCALARS(QOR_DECLARE_SHAPE_2D_TYPE_NAME_FOR, Name, , , )
-QOR_SHAPE_2D_TYPE_NAMES(QOR_DECLARE_SHAPE_2D_TYPE_NAME)
-#undef QOR_DECLARE_SHAPE_2D_TYPE_NAME
-#undef QOR_DECLARE_SHAPE_2D_TYPE_NAME_FOR
+#define QOR_DECLARE_SHAPE_TYPE_NAME(Name) QOR_GEOMETRY_SCALARS(QOR_DECLARE_SHAPE_TYPE_NAME_FOR, Name, , , )
+QOR_SHAPE_2D_TYPE_NAMES(QOR_DECLARE_SHAPE_TYPE_NAME)
+
+// The explicit instantiations of a shape class or record, float and double (for the .cpp files):
+// QOR_INSTANTIATE_SHAPE(Name) or, over a class list, QOR_INSTANTIATE_SHAPE_ROW.
+#define QOR_INSTANTIATE_SHAPE_FOR(T, scalarText, Name, b, c, d) template class qor::Name<T>;
+#define QOR_INSTANTIATE_SHAPE(Name) QOR_GEOMETRY_SCALARS(QOR_INSTANTIATE_SHAPE_FOR, Name, , , )
+#define QOR_INSTANTIATE_SHAPE_ROW(Name, shapeID, FIELDS, comparesOrigin) QOR_INSTANTIATE_SHAPE(Name)
 
 #endif

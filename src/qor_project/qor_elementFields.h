@@ -146,20 +146,21 @@ public:
         return writeContentUInt8Field(m_serializer, key, lowByte, m_propertyPass, m_headerPass, m_headerFlag,
                                       field.m_names);
     }
-    // The header declares "exist_" + key as a Boolean, the record's structure and the key under the
-    // record's type name. An absent record declares the structure of a default one, so that a later
-    // object of the same class that holds a record still finds it in the schema. The binary formats
-    // write the Boolean first; then the record as a nested variable, or the absent-optional marker.
+    // The header declares "exist_" + key as a Boolean, the record's structure when there is a record,
+    // and the key under the record's type name. The binary formats write the Boolean first; then the
+    // record as a nested variable, or the absent-optional marker.
     template <class Record>
     bool_t operator()(const String& key, OptionalRecord<Record> field)
     {
         if (m_headerPass) {
             if (!m_serializer->writeHeaderVariable(existKeyOf(key), RAW_TYPE_BOOLEAN, 0, String::getConstEmpty()))
                 return 0;
-            if (field.m_record != nullptr)
-                return writeHeaderSingleStructureTypeVariable(m_serializer, key, *field.m_record, m_headerFlag);
-            Record absent;
-            return writeHeaderSingleStructureTypeVariable(m_serializer, key, absent, m_headerFlag);
+            const String& typeName = qor_getNameAssociatedToType<Record>(nullptr);
+            if (field.m_record != nullptr && m_serializer->beginWriteHeaderStructure(typeName)) {
+                field.m_record->writeSerialized(m_serializer, 1, m_headerFlag);
+                m_serializer->endWriteHeaderStructure();
+            }
+            return m_serializer->writeHeaderVariable(key, RAW_TYPE_STRUCTURE, 0, typeName);
         }
         if (!isElementPass(m_propertyPass)) return 1;
         const bool_t present = field.m_record != nullptr ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "qor_containerViewElement2D.h"
 #include "qor_coreMain.h"
 #include "qor_dockingLayoutElement2D.h"
+#include "qor_descriptorElement2D.h"
 #include "qor_element2D.h"
 #include "qor_element3D.h"
 #include "qor_elementAttribute.h"
@@ -92,6 +93,18 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(Scene3D<double>, IScene3D<double>) \
     X(ShapeElement2D<float>, IShapeElement2D<float>) \
     X(ShapeElement2D<double>, IShapeElement2D<double>) \
+    X(RoundedRectElement2D<float>, IRoundedRectElement2D<float>) \
+    X(RoundedRectElement2D<double>, IRoundedRectElement2D<double>) \
+    X(CircleElement2D<float>, ICircleElement2D<float>) \
+    X(CircleElement2D<double>, ICircleElement2D<double>) \
+    X(EllipseElement2D<float>, IEllipseElement2D<float>) \
+    X(EllipseElement2D<double>, IEllipseElement2D<double>) \
+    X(ArcElement2D<float>, IArcElement2D<float>) \
+    X(ArcElement2D<double>, IArcElement2D<double>) \
+    X(SplineElement2D<float>, ISplineElement2D<float>) \
+    X(SplineElement2D<double>, ISplineElement2D<double>) \
+    X(PathElement2D<float>, IPathElement2D<float>) \
+    X(PathElement2D<double>, IPathElement2D<double>) \
     X(RectElement2D<float>, IRectElement2D<float>) \
     X(RectElement2D<double>, IRectElement2D<double>) \
     X(ClientAreaElement2D<float>, IClientAreaElement2D<float>) \

@@ -190,19 +190,7 @@ TEST(Shape2DCopies, SelfAssignmentAndCounts)
 
 namespace {
 
-template <class Shape>
-void expectRoundTrip(const Shape& shape)
-{
-    for (const char* format : {"raw", "qbf", "xml", "json"}) {
-        SCOPED_TRACE(std::string(format) + " " + shape.getClassName().m_data);
-        qor::Array<unsigned char> data = saveShape(shape, format);
-        geometryTest::ShapeHolder<Shape>* read = loadShape<Shape>(data, format);
-        ASSERT_NE(nullptr, read);
-        EXPECT_TRUE(read->m_shape == shape);
-        EXPECT_EQ(shape.m_origin, read->m_shape.m_origin);
-        read->release();
-    }
-}
+using geometryTest::expectRoundTrip;
 
 template <typename T>
 void roundTripEveryShape()
@@ -280,39 +268,7 @@ TEST_F(StartedGeometry, TruncatedShapeDocumentsFailCleanly)
     }
 }
 
-namespace {
-
-struct ReflectionCase {
-    const char* path;
-    qor::VariableTypeEnum type;  // VARIABLE_TYPE_NONE: null
-    const void* target;           // the variable reached, when known
-};
-
-template <class Shape>
-void expectReflection(Shape& shape, std::initializer_list<ReflectionCase> cases)
-{
-    for (const ReflectionCase& c : cases) {
-        SCOPED_TRACE(std::string(shape.getClassName().m_data) + " " + c.path);
-        qor::VariableReferenceAbstract* reference = shape.getVariableReferenceByPath(c.path);
-        if (c.type == qor::VARIABLE_TYPE_NONE) {
-            EXPECT_EQ(nullptr, reference);
-            if (reference != nullptr) reference->release();
-            continue;
-        }
-        ASSERT_NE(nullptr, reference);
-        EXPECT_EQ(c.type, reference->getClassVariableTypeEnum());
-        if (c.target != nullptr) {
-            // Every VariableReference<T> holds its field's address right after the abstract part.
-            const void* variable = nullptr;
-            std::memcpy(&variable, reinterpret_cast<const char*>(reference) + sizeof(qor::VariableReferenceAbstract),
-                        sizeof(variable));
-            EXPECT_EQ(c.target, variable);
-        }
-        reference->release();
-    }
-}
-
-} // namespace
+using geometryTest::expectReflection;
 
 TEST(Shape2DReflection, OneTablePerClass)
 {
