@@ -274,3 +274,10 @@ TEST_F(DockingLayouts, ABlockWithAnAbsentItemKeepsThePresentOnesInOrder)
     EXPECT_EQ(0u, docking.getVSeparators().getSize());
     EXPECT_EQ(0.0f, docking.getThickness());
 }
+
+TEST_F(DockingLayouts, TheBinaryRecordDeclaresTheSeparatorsAfterTheElement)
+{
+    Docking docking;
+    const std::string keys = declaredKeys(docking);
+    EXPECT_NE(std::string::npos, keys.find("solvedRect y yAnchor hSeparators x xAnchor vSeparators thickness ")) << keys;
+}

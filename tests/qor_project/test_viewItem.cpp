@@ -585,3 +585,14 @@ TEST_F(ViewItems, EveryPrefixOfAWrittenItemReadsSafely)
     row->release();
     flat->release();
 }
+
+TEST_F(ViewItems, TheBinaryRecordDeclaresTheKeysInTableOrder)
+{
+    qor::ViewItem2D<float> row;
+    const std::string keys = declaredKeys(row);
+    EXPECT_NE(std::string::npos, keys.find("nodes name index column enabled visible hidden opened alwaysOpened cells "
+                                           "aspectVariables selectedAspectFeature selectedAspectState "
+                                           "selectedAspectAction guidRef aspectTemplate "))
+        << keys;
+    EXPECT_EQ(keys.size() - std::string("itemCanvas2D ").size(), keys.rfind("itemCanvas2D ")) << keys;
+}
