@@ -96,6 +96,15 @@
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, ContainerSizeOnScreen) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, MaxContainerSize)
 
+// The container view's companion: the items the list widgets check and the resize flag.
+#define QOR_CONTAINER_VIEW_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    X(qor::IViewItem2D<T>*, getLastCheckedItem, (bool_t addRef), (addRef), const) \
+    X(void, setLastCheckedItem, (qor::IViewItem2D<T> * item), (item), ) \
+    X(qor::IListOfObjects*, getCheckedItems, (), (), const) \
+    X(qor::IListOfObjects*, getMutableCheckedItems, (bool_t addRef), (addRef), ) \
+    X(void, clearCheckedItems, (), (), ) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isDirtyContainerResize, DirtyContainerResize)
+
 // The view item's companion: the scratch values its users keep on the item.
 #define QOR_VIEW_ITEM_RESERVED_OPERATIONS(X) \
     QOR_ELEMENT_FLAG_OPERATIONS(X, isTempEnabled, TempEnabled) \
@@ -116,6 +125,25 @@
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<T>, SolvedVSeparators) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<qor::DockingSeparatorSegment<T> >, HSeparatorSegments) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<qor::DockingSeparatorSegment<T> >, VSeparatorSegments)
+// The text element's companion: the results of the last text layout, which the graphics context
+// feeds back and a text box reads through the element's paths.
+#define QOR_TEXT_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, TempSolvedRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Matrix3x3<T>, TempSolvedTransform) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempMaxTextWidth) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempScreenLines) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempTotalLines) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorXPositionInScreenCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorYPositionInScreenCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorXPositionInRelativeCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorYPositionInRelativeCoords) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempCursorYPositionInLines) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, bool_t, TempCursorFeedback) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempPointerOnCharInBytes) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, bool_t, TempPointerFeedback)
+#define QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, Type, Name) \
+    X(Type, get##Name, (), (), const) \
+    X(void, set##Name, (Type value), (value), )
 
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
@@ -147,7 +175,6 @@
     X(ViewItem3D, QOR_COMPANION_WRITE_5) \
     X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
     X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
-    X(ContainerViewElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
     X(Scene2D, QOR_COMPANION_WRITE_4) \
@@ -161,7 +188,6 @@
     X(PathElement2D, QOR_COMPANION_WRITE_4) \
     X(RectElement2D, QOR_COMPANION_WRITE_4) \
     X(FramedRectElement2D, QOR_COMPANION_WRITE_4) \
-    X(TextElement2D, QOR_COMPANION_WRITE_4) \
     X(ShapeElement3D, QOR_COMPANION_WRITE_4) \
     X(RoundedBoxElement3D, QOR_COMPANION_WRITE_4) \
     X(SphereElement3D, QOR_COMPANION_WRITE_4) \
@@ -180,6 +206,8 @@ class CollisionAttribute;
 // separator (below or right of it) and bit 30 when it lies before it.
 template <typename T>
 using DockingSeparatorSegment = Pair<Vector2<T>, uint32_t>;
+template <typename T>
+using DockingSeparatorSegments = Array<DockingSeparatorSegment<T> >;
 const uint32_t DOCKING_SEGMENT_CHILD_AFTER = 0x80000000u;
 const uint32_t DOCKING_SEGMENT_CHILD_BEFORE = 0x40000000u;
 const uint32_t DOCKING_SEGMENT_INDEX_MASK = 0x3FFFFFFFu;
@@ -221,8 +249,15 @@ QOR_DECLARE_COMPANION_BODY_WITH(DockingLayoutElement2DReserved, DockingLayoutEle
                                 IDockingLayoutElement2D<T>, QOR_COMPANION_WRITE_4,
                                 QOR_DOCKING_LAYOUT_ELEMENT2D_RESERVED_OPERATIONS)
 template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(ContainerViewElement2DReserved, ContainerViewElement2D<T>,
+                                IContainerViewElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_CONTAINER_VIEW_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(ClientAreaElement2DReserved, ClientAreaElement2D<T>, IClientAreaElement2D<T>,
                                 QOR_COMPANION_WRITE_4, QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(TextElement2DReserved, TextElement2D<T>, ITextElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_TEXT_ELEMENT2D_RESERVED_OPERATIONS)
 
 } // namespace qor
 
