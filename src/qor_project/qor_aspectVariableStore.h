@@ -153,6 +153,76 @@ bool_t AspectVariableStore::passTo(const IHashMapOfObjects<String>* aspectVariab
     return all;
 }
 
+// Hands the aspect variables of an item or column of a dimension to an instance element: nothing
+// unless top is dirty; base(element) alone while there is no dirty map or element is no instance of
+// the dimension; else every variable, then base(element) too (true when all of it succeeded).
+template <class Instance, class Base>
+bool_t passDimensionAspectVariables(const IObject* top, const IHashMapOfObjects<String>* map, IElement* element,
+                                    Base base)
+{
+    if (!top->isDirty()) return 1;
+    Instance* instance = asClassOf<Instance>(element);
+    if (map == nullptr || !map->isDirty() || instance == nullptr) return base(element);
+    const bool_t passed = AspectVariableStore::passTo(map, instance);
+    return base(element) && passed;
+}
+
 } // namespace qor
+
+// The GUID walks of a class holding an AspectVariableStore m_aspects: Base's, then the template
+// reference.
+#define QOR_DEFINE_ASPECT_STORE_WALKS(Class, Base) \
+    void Class::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const \
+    { \
+        Base::collectResourceGUIDReferences(recursive, references); \
+        m_aspects.collectResourceGUIDReferences(references); \
+    } \
+    void Class::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const \
+    { \
+        Base::collectGUIDsWhereAvailable(recursive, guids); \
+    } \
+    void Class::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) \
+    { \
+        Base::replaceGUIDsWhereAvailable(recursive, oldToNew); \
+        m_aspects.replaceGUIDsWhereAvailable(oldToNew); \
+    }
+
+// The members that the 2D and 3D view items and columns declare alike beside their interface's
+// operations.
+#define QOR_DECLARE_VIEW_DIMENSION_MEMBERS(Class) \
+    Class(); \
+    ~Class() override; \
+    QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
+    unsigned int getClassVersion() const override; \
+    VariableTypeEnum getClassVariableTypeEnum() const override; \
+    unsigned long getClassVariableTypeSize() const override; \
+    bool_t setAspectVariableValue(const String& name, IVariableValueAbstract* value) override; \
+    bool_t copyAspectVariablesToInstanceElement(IElement* element) const override;
+
+// Their definitions over T: Class<T> on Base (ViewItem or ViewColumn, whose interface is I<Base>),
+// taking values from the dynamic templates of Dimension<T> and making and filling instances of
+// Instance<T>.
+#define QOR_DEFINE_VIEW_DIMENSION_ASPECTS(Class, Base, Dimension, Instance) \
+    QOR_DEFINE_SCALAR_CLASS_VERSION(Class) \
+    template <typename T> \
+    bool_t Class<T>::setAspectVariableValue(const String& name, IVariableValueAbstract* value) \
+    { \
+        return this->m_aspects.template store<Dimension<T> >(this->getTLIObject(), name, value); \
+    } \
+    template <typename T> \
+    Instance<T>* Class<T>::createInstanceElementToMatchItem() \
+    { \
+        return qor_createObject<Instance<T> >(); \
+    } \
+    template <typename T> \
+    bool_t Class<T>::copyAspectVariablesToInstanceElement(IElement* element) const \
+    { \
+        const IObject* top = this->getTLIObject(); \
+        const I##Base* held = dynamic_cast<const I##Base*>(top); \
+        const I##Base* self = this; \
+        return passDimensionAspectVariables<Instance<T> >( \
+            top, (held != nullptr ? held : self)->getAspectVariables(0), element, \
+            [this](IElement* target) { return Base::copyAspectVariablesToInstanceElement(target); }); \
+    }
 
 #endif

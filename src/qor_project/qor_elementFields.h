@@ -347,21 +347,7 @@ private:
 #define QOR_DEFINE_ELEMENT_LEVEL_OVER_T(Class, Interface, classGUID, visitKeys) \
     QOR_DEFINE_OBJECT_COPY_IDENTITY_IN(template <typename T>, Class<T>, Element, Interface<T>, classGUID) \
     QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Class<T>) \
-    template <typename T> \
-    unsigned int Class<T>::getClassVersion() const \
-    { \
-        return 100; \
-    } \
-    template <typename T> \
-    VariableTypeEnum Class<T>::getClassVariableTypeEnum() const \
-    { \
-        return qor_getVariableTypeEnum<T>(nullptr); \
-    } \
-    template <typename T> \
-    unsigned long Class<T>::getClassVariableTypeSize() const \
-    { \
-        return sizeof(T); \
-    } \
+    QOR_DEFINE_SCALAR_CLASS_VERSION(Class) \
     template <typename T> \
     bool_t Class<T>::readSerialized_Backwards(IDeserializer* deserializer) \
     { \

@@ -16,6 +16,24 @@
     bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
                                      bool_t& headerFlag);
 
+// Class version 100 and T as the value type of a class template Class<T>.
+#define QOR_DEFINE_SCALAR_CLASS_VERSION(Class) \
+    template <typename T> \
+    unsigned int Class<T>::getClassVersion() const \
+    { \
+        return 100; \
+    } \
+    template <typename T> \
+    VariableTypeEnum Class<T>::getClassVariableTypeEnum() const \
+    { \
+        return qor_getVariableTypeEnum<T>(nullptr); \
+    } \
+    template <typename T> \
+    unsigned long Class<T>::getClassVariableTypeSize() const \
+    { \
+        return sizeof(T); \
+    }
+
 namespace qor {
 
 // The member, made with create() when missing (create may give null: the creators' own messages

@@ -106,22 +106,7 @@ bool_t ViewColumn::writeSerialized_Backwards(ISerializer* serializer, bool_t pro
     return written;
 }
 
-void ViewColumn::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const
-{
-    WObject::collectResourceGUIDReferences(recursive, references);
-    m_aspects.collectResourceGUIDReferences(references);
-}
-
-void ViewColumn::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const
-{
-    WObject::collectGUIDsWhereAvailable(recursive, guids);
-}
-
-void ViewColumn::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew)
-{
-    WObject::replaceGUIDsWhereAvailable(recursive, oldToNew);
-    m_aspects.replaceGUIDsWhereAvailable(oldToNew);
-}
+QOR_DEFINE_ASPECT_STORE_WALKS(ViewColumn, WObject)
 
 VariableReferenceAbstract* ViewColumn::getVariableReferenceByPath(const String& path)
 {
@@ -219,21 +204,6 @@ ViewColumnReserved* ViewColumn::getViewColumnReserved() const { return m_viewCol
     QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Class<T>) \
     QOR_DEFINE_OBJECT_WRITE_FRAME_IN(template <typename T>, Class<T>) \
     template <typename T> \
-    unsigned int Class<T>::getClassVersion() const \
-    { \
-        return 100; \
-    } \
-    template <typename T> \
-    VariableTypeEnum Class<T>::getClassVariableTypeEnum() const \
-    { \
-        return qor_getVariableTypeEnum<T>(nullptr); \
-    } \
-    template <typename T> \
-    unsigned long Class<T>::getClassVariableTypeSize() const \
-    { \
-        return sizeof(T); \
-    } \
-    template <typename T> \
     void Class<T>::init_This() \
     { \
         m_width = 200; \
@@ -264,25 +234,7 @@ ViewColumnReserved* ViewColumn::getViewColumnReserved() const { return m_viewCol
         element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag); \
         return writer(keys::width(), element_fields::scalar(m_width)); \
     } \
-    template <typename T> \
-    bool_t Class<T>::setAspectVariableValue(const String& name, IVariableValueAbstract* value) \
-    { \
-        return m_aspects.store<Dimension<T> >(this->getTLIObject(), name, value); \
-    } \
-    template <typename T> \
-    Instance<T>* Class<T>::createInstanceElementToMatchItem() \
-    { \
-        return qor_createObject<Instance<T> >(); \
-    } \
-    template <typename T> \
-    bool_t Class<T>::copyAspectVariablesToInstanceElement(IElement* element) const \
-    { \
-        const IObject* top = this->getTLIObject(); \
-        const IViewColumn* column = dynamic_cast<const IViewColumn*>(top); \
-        return passDimensionAspectVariables<Instance<T> >( \
-            top, (column != nullptr ? column : this)->getAspectVariables(0), element, \
-            [this](IElement* target) { return ViewColumn::copyAspectVariablesToInstanceElement(target); }); \
-    } \
+    QOR_DEFINE_VIEW_DIMENSION_ASPECTS(Class, ViewColumn, Dimension, Instance) \
     template <typename T> \
     const T& Class<T>::getWidth() const \
     { \

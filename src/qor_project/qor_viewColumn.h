@@ -50,14 +50,7 @@ private:
 // The members that the 2D and 3D columns declare alike beside their interface's operations.
 #define QOR_DECLARE_VIEW_COLUMN_DIMENSION_MEMBERS(Class) \
     typedef BackwardsReserved<Class<T>, I##Class<T>, Class##Reserved<T> > Companion; \
-    Class(); \
-    ~Class() override; \
-    QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
-    unsigned int getClassVersion() const override; \
-    VariableTypeEnum getClassVariableTypeEnum() const override; \
-    unsigned long getClassVariableTypeSize() const override; \
-    bool_t setAspectVariableValue(const String& name, IVariableValueAbstract* value) override; \
-    bool_t copyAspectVariablesToInstanceElement(IElement* element) const override; \
+    QOR_DECLARE_VIEW_DIMENSION_MEMBERS(Class) \
     QOR_DECLARE_CLASS_LEVELS(Class) \
     T m_width; \
     Companion* m_##Class##Reserved;

@@ -256,22 +256,7 @@ bool_t ViewItem::writeSerialized(ISerializer* serializer, bool_t headerPass, boo
 
 // ---- GUID walks: the template reference besides the tree node's
 
-void ViewItem::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const
-{
-    WTreeNodeListOfObjects::collectResourceGUIDReferences(recursive, references);
-    m_aspects.collectResourceGUIDReferences(references);
-}
-
-void ViewItem::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const
-{
-    WTreeNodeListOfObjects::collectGUIDsWhereAvailable(recursive, guids);
-}
-
-void ViewItem::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew)
-{
-    WTreeNodeListOfObjects::replaceGUIDsWhereAvailable(recursive, oldToNew);
-    m_aspects.replaceGUIDsWhereAvailable(oldToNew);
-}
+QOR_DEFINE_ASPECT_STORE_WALKS(ViewItem, WTreeNodeListOfObjects)
 
 // ---- variable paths
 

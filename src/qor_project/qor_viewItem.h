@@ -92,20 +92,6 @@ private:
     ViewItem& operator=(const ViewItem&) = delete;
 };
 
-// Hands the aspect variables of an item or column of a dimension to an instance element: nothing
-// unless top is dirty; base(element) alone while there is no dirty map or element is no instance of
-// the dimension; else every variable, then base(element) too (true when all of it succeeded).
-template <class Instance, class Base>
-bool_t passDimensionAspectVariables(const IObject* top, const IHashMapOfObjects<String>* map, IElement* element,
-                                    Base base)
-{
-    if (!top->isDirty()) return 1;
-    Instance* instance = asClassOf<Instance>(element);
-    if (map == nullptr || !map->isDirty() || instance == nullptr) return base(element);
-    const bool_t passed = AspectVariableStore::passTo(map, instance);
-    return base(element) && passed;
-}
-
 } // namespace qor
 
 #endif

@@ -20,45 +20,13 @@ QOR_SERIALIZED_KEY(itemCanvas2DKey, "itemCanvas2D")
     QOR_DEFINE_OBJECT_WALKS_IN(template <typename T>, Class<T>, ViewItem) \
     QOR_DEFINE_OBJECT_CLEARING_READ_IN(template <typename T>, Class<T>) \
     template <typename T> \
-    unsigned int Class<T>::getClassVersion() const \
-    { \
-        return 100; \
-    } \
-    template <typename T> \
-    VariableTypeEnum Class<T>::getClassVariableTypeEnum() const \
-    { \
-        return qor_getVariableTypeEnum<T>(nullptr); \
-    } \
-    template <typename T> \
-    unsigned long Class<T>::getClassVariableTypeSize() const \
-    { \
-        return sizeof(T); \
-    } \
-    template <typename T> \
     bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
     { \
         return runWritePasses(serializer, [&](bool_t propertyPass) { \
             return Class<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0); \
         }); \
     } \
-    template <typename T> \
-    bool_t Class<T>::setAspectVariableValue(const String& name, IVariableValueAbstract* value) \
-    { \
-        return m_aspects.store<Dimension<T> >(this->getTLIObject(), name, value); \
-    } \
-    template <typename T> \
-    Instance<T>* Class<T>::createInstanceElementToMatchItem() \
-    { \
-        return qor_createObject<Instance<T> >(); \
-    } \
-    template <typename T> \
-    bool_t Class<T>::copyAspectVariablesToInstanceElement(IElement* element) const \
-    { \
-        const IObject* top = this->getTLIObject(); \
-        return passDimensionAspectVariables<Instance<T> >( \
-            top, this->getTopLevelItem()->getAspectVariables(0), element, \
-            [this](IElement* target) { return ViewItem::copyAspectVariablesToInstanceElement(target); }); \
-    }
+    QOR_DEFINE_VIEW_DIMENSION_ASPECTS(Class, ViewItem, Dimension, Instance)
 
 QOR_DEFINE_VIEW_ITEM_DIMENSION(ViewItem2D, IViewItem2D, QOR_VIEW_ITEM_2D_CLASS_GUID, InstanceDimension2D,
                                IInstanceElement2D)

@@ -25,14 +25,7 @@ public:
 
 // The members that the 2D and 3D items declare alike beside their interface's operations.
 #define QOR_DECLARE_VIEW_ITEM_DIMENSION_MEMBERS(Class) \
-    Class(); \
-    ~Class() override; \
-    QOR_DECLARE_OBJECT_CLASS_IDENTITY() \
-    unsigned int getClassVersion() const override; \
-    VariableTypeEnum getClassVariableTypeEnum() const override; \
-    unsigned long getClassVariableTypeSize() const override; \
-    bool_t setAspectVariableValue(const String& name, IVariableValueAbstract* value) override; \
-    bool_t copyAspectVariablesToInstanceElement(IElement* element) const override; \
+    QOR_DECLARE_VIEW_DIMENSION_MEMBERS(Class) \
     /* This level of the object lifecycle (the companion runs the same), after the item's. */ \
     void init_This(); \
     void release_This(); \

@@ -4,6 +4,7 @@
 // companion of the wrapper's own level; the fatal paths log the wrapper's signature. Also the GUI
 // type names and the widget enumeration names.
 #include "companion_test_support.h"
+#include "object_test_support.h"
 #include "qor_guiWrappers.h"
 
 #include <string>

@@ -198,3 +198,86 @@ TEST_F(DockingLayouts, TheXmlRecordMatchesTheGoldenFile)
     ASSERT_TRUE(qor_saveToData(&empty, data, "xml", 0, ""));
     EXPECT_NE(std::string::npos, textOf(data).find("<hSeparators />\n    <vSeparators />\n    <thickness> 0 </thickness>"));
 }
+
+namespace {
+
+// Input that holds nothing but a "hSeparators" block of three items whose middle item is absent;
+// item n carries y = 10 × n. Every other variable is missing.
+class SparseSeparatorInput : public objectTest::StubDeserializer {
+public:
+#define DOCKING_TEST_MISSING_SINGLE(X, word, type, code, width) \
+    bool_t readSingle##word##Variable(const qor::String& name, bool_t& found, type& value, \
+                                      qor::NameMappingCallback<type>) override \
+    { \
+        return answer(name, found, value); \
+    } \
+    bool_t readMultiple##word##Variables(const qor::String&, bool_t& found, qor::Array<type>&, \
+                                         qor::NameMappingCallback<type>) override \
+    { \
+        found = 0; \
+        return 1; \
+    }
+    QOR_KINDS(DOCKING_TEST_MISSING_SINGLE, )
+#undef DOCKING_TEST_MISSING_SINGLE
+
+    template <class Value>
+    bool_t answer(const qor::String&, bool_t& found, Value&)
+    {
+        found = 0;
+        return 1;
+    }
+    bool_t answer(const qor::String& name, bool_t& found, float& value)
+    {
+        found = m_item != NO_ITEM && name == qor::String("y");
+        if (found) value = 10.0f * static_cast<float>(m_item);
+        return 1;
+    }
+    bool_t beginReadSingleVariable(const qor::String&, bool_t& found) override
+    {
+        found = 0;
+        return 1;
+    }
+    bool_t beginReadSingleObject(const qor::String&, bool_t& found) override
+    {
+        found = 0;
+        return 1;
+    }
+    bool_t beginReadMultipleVariables(const qor::String& name, bool_t& found, uint8_t*) override
+    {
+        found = name == qor::String("hSeparators");
+        return 1;
+    }
+    uint32_t getLastCount() const override { return 3; }
+    bool_t beginReadSingleVariableItem(uint32_t index, bool_t& found) override
+    {
+        found = index != 1;
+        if (found) m_item = index;
+        return 1;
+    }
+    void endReadSingleVariableItem() override { m_item = NO_ITEM; }
+
+    static constexpr uint32_t NO_ITEM = 0xFFFFFFFF;
+    uint32_t m_item = NO_ITEM;
+};
+
+} // namespace
+
+TEST_F(DockingLayouts, ABlockWithAnAbsentItemKeepsThePresentOnesInOrder)
+{
+    Docking docking;
+    docking.getMutableHSeparators().pushBack(atY(99, 0));
+    SparseSeparatorInput input;
+    ASSERT_TRUE(docking.readSerialized(&input));
+    ASSERT_EQ(2u, docking.getHSeparators().getSize());
+    EXPECT_EQ(0.0f, docking.getHSeparators()[0].y);
+    EXPECT_EQ(20.0f, docking.getHSeparators()[1].y);
+    EXPECT_EQ(0u, docking.getVSeparators().getSize());
+    EXPECT_EQ(0.0f, docking.getThickness());
+}
+
+TEST_F(DockingLayouts, TheBinaryRecordDeclaresTheSeparatorsAfterTheElement)
+{
+    Docking docking;
+    const std::string keys = declaredKeys(docking);
+    EXPECT_NE(std::string::npos, keys.find("solvedRect y yAnchor hSeparators x xAnchor vSeparators thickness ")) << keys;
+}

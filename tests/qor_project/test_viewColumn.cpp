@@ -227,3 +227,11 @@ TEST_F(ViewColumns, CopiesTakeOnlyASourceOfTheirOwnClassAndScalar)
     target.copyUnsafe(&wrapper);
     EXPECT_EQ(90.0f, target.getWidth());
 }
+
+TEST_F(ViewColumns, TheBinaryRecordDeclaresTheWidthLast)
+{
+    qor::ViewColumn3D<double> column;
+    const std::string keys = declaredKeys(column);
+    EXPECT_NE(std::string::npos, keys.find("name visible hidden aspectVariables guidRef aspectTemplate width ")) << keys;
+    EXPECT_EQ(keys.size() - std::string("width ").size(), keys.rfind("width ")) << keys;
+}

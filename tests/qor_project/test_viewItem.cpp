@@ -549,6 +549,7 @@ TEST_F(ViewItems, ReadingDropsWhatAListMustNotHold)
     qor::ITreeNodeListOfObjects* stranger = qor_createObject<qor::ITreeNodeListOfObjects>();
     ASSERT_TRUE(row->pushBack(stranger));
     stranger->release();
+    ASSERT_TRUE(row->pushBack(nullptr));
     Item2D* secondSize = qor_createObject<Item2D>();
     secondSize->setColumn("Size");
     secondSize->setName("Second");
@@ -564,7 +565,9 @@ TEST_F(ViewItems, ReadingDropsWhatAListMustNotHold)
         const std::string log =
             objectTest::logOf([&] { read = projectTest::roundTrip<Item2D>(row, format); });
         ASSERT_NE(nullptr, read);
-        EXPECT_NE(std::string::npos, log.find("is not a view item, it is dropped")) << log;
+        EXPECT_NE(std::string::npos, log.find("The child TreeNodeListOfObjects is not a view item, it is dropped"))
+            << log;
+        EXPECT_NE(std::string::npos, log.find("The child NULL is not a view item, it is dropped")) << log;
         EXPECT_EQ(1u, read->getNodes()->getSize());
         EXPECT_EQ((std::vector<std::string>{"Size", "Date"}), keysOf(read->getCells()));
         EXPECT_STREQ("Unnamed", dynamic_cast<qor::IViewItem*>(read->getCells()->find(qor::String("Size"))->m_second)
@@ -584,4 +587,15 @@ TEST_F(ViewItems, EveryPrefixOfAWrittenItemReadsSafely)
     projectTest::readEveryPrefix(row);
     row->release();
     flat->release();
+}
+
+TEST_F(ViewItems, TheBinaryRecordDeclaresTheKeysInTableOrder)
+{
+    qor::ViewItem2D<float> row;
+    const std::string keys = declaredKeys(row);
+    EXPECT_NE(std::string::npos, keys.find("nodes name index column enabled visible hidden opened alwaysOpened cells "
+                                           "aspectVariables selectedAspectFeature selectedAspectState "
+                                           "selectedAspectAction guidRef aspectTemplate "))
+        << keys;
+    EXPECT_EQ(keys.size() - std::string("itemCanvas2D ").size(), keys.rfind("itemCanvas2D ")) << keys;
 }

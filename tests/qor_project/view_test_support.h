@@ -64,6 +64,23 @@ void bind(Holder* holder, qor::IObject* shown, unsigned int guidNumber = 7)
     holder->getMutableAspectTemplate().setDirty(0);
 }
 
+// The keys that object declares in the header pass of a binary format, in order, each followed by a
+// space (nested structures declare their own keys before the structure's key).
+inline std::string declaredKeys(qor::IObject& object)
+{
+    objectTest::RecordingSerializer recorder(1);
+    bool_t flag = 0;
+    EXPECT_TRUE(object.writeSerialized(&recorder, 1, flag));
+    std::string keys;
+    for (const std::string& call : recorder.m_calls) {
+        if (call.rfind("header ", 0) != 0 || call.rfind("header structure", 0) == 0 || call == "header end structure")
+            continue;
+        const size_t name = call.find(' ', 7);
+        keys += call.substr(name + 1, call.find(' ', name + 1) - name - 1) + " ";
+    }
+    return keys;
+}
+
 } // namespace viewTest
 
 #endif
