@@ -3,6 +3,8 @@
 #include "qor_viewColumn.h"
 #include "qor_viewItem2D.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -93,6 +95,19 @@ void expectView(const View& view)
 }
 
 } // namespace
+
+TEST_F(ContainerViewFiles, TheXmlDocumentMatchesTheGoldenFile)
+{
+    View view;
+    buildView(view);
+    view.replaceGUIDsWithFakeCounterGUIDs(1);
+    qor::Array<unsigned char> data;
+    ASSERT_TRUE(qor_saveToData(&view, data, "xml", 0, ""));
+    if (std::getenv("QOR_WRITE_GOLDEN") != nullptr) std::fwrite(data.getData(), 1, data.getSize(), stderr);
+    const std::string golden = projectTest::readProjectDataFile("container_view.xml");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(golden, textOf(data));
+}
 
 TEST_F(ContainerViewFiles, EveryStoredPropertyRoundTripsInEveryFormat)
 {

@@ -321,6 +321,12 @@ TEST_F(ContainerViewLayout, IconRowsWrapAndTheFinalRowCounts)
     layOut(100, 100, false);
     EXPECT_EQ(60.0f, m_view->m_tempMaxContainerSize.height);
 
+    // The row that a wrap closes has the wrapping item's height.
+    items[2]->getMutableItemCanvas2D().m_fixedSize.height = 50;
+    layOut(100, 100, false);
+    EXPECT_EQ(50.0f, instances()[2]->getCanvasRect().y);
+    items[2]->getMutableItemCanvas2D().m_fixedSize.height = 30;
+
     // Without the margin wrap all four stay in one row.
     m_view->setMarginNewline(0);
     layOut(100, 100, false);
@@ -493,4 +499,20 @@ TEST_F(ContainerViewLayout, MaxHeightInRowsLimitsTheMeasuredHeight)
         EXPECT_EQ(check.height + 2.0f, m_view->getElement2DReserved()->getContentRect().height);
         EXPECT_EQ(check.widest, m_view->m_tempMaxItemWidth);
     }
+}
+
+// A last icon that wraps opens a row that no step of the measuring closes: it is added after the loop.
+TEST_F(ContainerViewLayout, MeasuringCountsTheRowALastWrappingIconOpens)
+{
+    m_view->setViewMode(qor::ContainerViewModeEnum::ICONS);
+    m_view->setMarginNewline(1);
+    m_view->getMutableCanvasRect().heightAnchor =
+        static_cast<unsigned char>(qor::SizeHeightAnchorEnum::CONTENT_HEIGHT);
+    for (int i = 0; i < 3; ++i) addItem(("Icon" + std::to_string(i)).c_str(), 40, 30);
+    layOut(100, 100);
+    EXPECT_EQ(60.0f, m_view->getElement2DReserved()->getContentRect().height);
+    // Three icons fit in one row, which the last one closes.
+    m_view->getContainerViewElement2DReserved()->setDirtyContainerResize(1);
+    layOut(120, 100);
+    EXPECT_EQ(30.0f, m_view->getElement2DReserved()->getContentRect().height);
 }
