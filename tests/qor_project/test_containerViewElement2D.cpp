@@ -261,6 +261,12 @@ TEST_F(ContainerViews, PathWritesRaiseTheFlagOfTheirRoot)
         EXPECT_EQ(check.flag < 0 ? std::vector<int>() : std::vector<int>{check.flag}, raisedFlags(view));
     }
     View view;
+    // An enumeration is a 32-bit field of which the low byte is the value.
+    qor::VariableValue<int> mode;
+    mode.setValue(0x102);
+    EXPECT_TRUE(view.setVariableValue("viewMode", &mode));
+    EXPECT_EQ(0x102, view.m_viewMode);
+    EXPECT_EQ(qor::ContainerViewModeEnum::ROWS_COLUMNS, view.getViewMode());
     lowerEveryFlag(view);
     EXPECT_TRUE(view.setVariableValue("itemTextFont.size", &twelve));
     EXPECT_EQ(12.0f, view.getItemTextFont().m_size);
