@@ -92,23 +92,31 @@
 
 // ---- container view element
 
-// The six item states of a container view: S(X, operation word, key prefix of the looks, extra
-// properties of the state). Only the normal state has a text font of its own.
+// The six item states of a container view, in look order: S(X, State, state, variable prefix,
+// EXTRA, initial background). EXTRA names what a state has besides its colours and background:
+// FONT for the normal state, the only one with a font, else NONE; the initial background colour is
+// a function-like macro. The element's property table (qor_containerViewProperties.h) expands the
+// same rows.
 #define QOR_CONTAINER_VIEW_ITEM_STATES(S, X) \
-    S(X, Item, "", QOR_CONTAINER_VIEW_ITEM_FONT) \
-    S(X, ItemOutOfFocus, "OutOfFocus.", QOR_NO_STATE_PROPERTY) \
-    S(X, ItemMouseOn, "MouseOn.", QOR_NO_STATE_PROPERTY) \
-    S(X, ItemSelected, "Selected.", QOR_NO_STATE_PROPERTY) \
-    S(X, ItemSelectedOutOfFocus, "Selected.OutOfFocus.", QOR_NO_STATE_PROPERTY) \
-    S(X, ItemSelectedMouseOn, "Selected.MouseOn.", QOR_NO_STATE_PROPERTY)
+    S(X, Item, item, "", FONT, QOR_CONTAINER_VIEW_WHITE) \
+    S(X, ItemOutOfFocus, itemOutOfFocus, "OutOfFocus.", NONE, QOR_CONTAINER_VIEW_WHITE) \
+    S(X, ItemMouseOn, itemMouseOn, "MouseOn.", NONE, QOR_CONTAINER_VIEW_WHITE) \
+    S(X, ItemSelected, itemSelected, "Selected.", NONE, QOR_CONTAINER_VIEW_SELECTION_BLUE) \
+    S(X, ItemSelectedOutOfFocus, itemSelectedOutOfFocus, "Selected.OutOfFocus.", NONE, \
+      QOR_CONTAINER_VIEW_SELECTION_BLUE) \
+    S(X, ItemSelectedMouseOn, itemSelectedMouseOn, "Selected.MouseOn.", NONE, QOR_CONTAINER_VIEW_SELECTION_BLUE)
 
-#define QOR_NO_STATE_PROPERTY(X, State)
-#define QOR_CONTAINER_VIEW_ITEM_FONT(X, State) QOR_ELEMENT_VALUE_OPERATIONS(X, qor::FontDescription, State##TextFont)
+#define QOR_CONTAINER_VIEW_WHITE() qor::ColorRGBA<float>(1.0f, 1.0f, 1.0f, 1.0f)
+#define QOR_CONTAINER_VIEW_SELECTION_BLUE() qor::ColorRGBA<float>(153.0f / 255.0f, 201.0f / 255.0f, 239.0f / 255.0f, 1.0f)
+
+#define QOR_CONTAINER_VIEW_LOOK_EXTRA_NONE(X, State)
+#define QOR_CONTAINER_VIEW_LOOK_EXTRA_FONT(X, State) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::FontDescription, State##TextFont)
 
 // The look of the items in one state; the colours are float colours in both instances.
-#define QOR_CONTAINER_VIEW_ITEM_LOOK_OPERATIONS(X, State, prefix, EXTRA) \
+#define QOR_CONTAINER_VIEW_ITEM_LOOK_OPERATIONS(X, State, state, prefix, EXTRA, BACKGROUND) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::ColorRGBA<float>, State##TextColor) \
-    EXTRA(X, State) \
+    QOR_CONTAINER_VIEW_LOOK_EXTRA_##EXTRA(X, State) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::ColorRGBA<float>, State##BackgroundColor) \
     X(const guid_t&, get##State##BackgroundImageGUID, (), (), const) \
     X(void, set##State##BackgroundImageGUID, (const guid_t& imageGUID), (imageGUID), ) \

@@ -1,6 +1,7 @@
 // The properties of the container view element as one table, from which the element's members,
 // their initial values, copies, file keys, variable paths and change flags are all expanded; and
-// the six item states whose looks the element writes into the instances of its items.
+// the six item states (qor_api_projectViews.h) whose looks the element writes into the instances of
+// its items.
 //
 // A property row is P(KIND, Name, name, GROUP, INITIAL): the kind of the value (below), the word of
 // its accessors, the member and file-key name, the change flag that a variable-path write raises
@@ -14,23 +15,8 @@
 #ifndef QOR_API_CONTAINER_VIEW_PROPERTIES_H
 #define QOR_API_CONTAINER_VIEW_PROPERTIES_H
 
-#include "qor_api_projectTypes.h"
+#include "qor_api_projectViews.h"
 
-// The item states in look order: S(X, State, state, variable prefix, EXTRA, initial background).
-// EXTRA names what a state has besides its colours and background: FONT for the normal state, the
-// only one with a font, else NONE; the initial background is a function-like macro giving the
-// colour.
-#define QOR_CONTAINER_VIEW_STATES(S, X) \
-    S(X, Item, item, "", FONT, QOR_CONTAINER_VIEW_WHITE) \
-    S(X, ItemOutOfFocus, itemOutOfFocus, "OutOfFocus.", NONE, QOR_CONTAINER_VIEW_WHITE) \
-    S(X, ItemMouseOn, itemMouseOn, "MouseOn.", NONE, QOR_CONTAINER_VIEW_WHITE) \
-    S(X, ItemSelected, itemSelected, "Selected.", NONE, QOR_CONTAINER_VIEW_SELECTION_BLUE) \
-    S(X, ItemSelectedOutOfFocus, itemSelectedOutOfFocus, "Selected.OutOfFocus.", NONE, \
-      QOR_CONTAINER_VIEW_SELECTION_BLUE) \
-    S(X, ItemSelectedMouseOn, itemSelectedMouseOn, "Selected.MouseOn.", NONE, QOR_CONTAINER_VIEW_SELECTION_BLUE)
-
-#define QOR_CONTAINER_VIEW_WHITE() qor::ColorRGBA<float>(1.0f, 1.0f, 1.0f, 1.0f)
-#define QOR_CONTAINER_VIEW_SELECTION_BLUE() qor::ColorRGBA<float>(153.0f / 255.0f, 201.0f / 255.0f, 239.0f / 255.0f, 1.0f)
 #define QOR_CONTAINER_VIEW_BLACK() qor::ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f)
 
 #define QOR_CONTAINER_VIEW_EXTRA_ROWS_NONE(P, State, state)
@@ -58,7 +44,7 @@
     P(SCALAR, MarginTop, marginTop, ContainerResize, (0)) \
     P(SCALAR, MarginBottom, marginBottom, ContainerResize, (0)) \
     P(VECTOR, OffsetPosition, offsetPosition, NO_FLAG, (qor::Vector2<T>(0, 0))) \
-    QOR_CONTAINER_VIEW_STATES(QOR_CONTAINER_VIEW_STATE_PROPERTIES, P) \
+    QOR_CONTAINER_VIEW_ITEM_STATES(QOR_CONTAINER_VIEW_STATE_PROPERTIES, P) \
     P(FLAG, MarginNewline, marginNewline, ContainerResize, (0)) \
     P(SCALAR, MaxHorizontalSpace, maxHorizontalSpace, ContainerResize, (65536)) \
     P(COUNT, MaxHeightInRows, maxHeightInRows, ContainerResize, (0)) \
@@ -72,7 +58,7 @@
     G(State##TextColor) \
     QOR_CONTAINER_VIEW_EXTRA_GROUPS_##EXTRA(G, State) \
     G(State##Background)
-#define QOR_CONTAINER_VIEW_LOOK_GROUPS(G) QOR_CONTAINER_VIEW_STATES(QOR_CONTAINER_VIEW_STATE_LOOK_GROUPS, G)
+#define QOR_CONTAINER_VIEW_LOOK_GROUPS(G) QOR_CONTAINER_VIEW_ITEM_STATES(QOR_CONTAINER_VIEW_STATE_LOOK_GROUPS, G)
 
 // The layout results that variable paths read: R(name).
 #define QOR_CONTAINER_VIEW_TEMP_SIZES(R) R(tempContainerSizeOnScreen) R(tempMaxContainerSize) R(tempAverageItemSize)

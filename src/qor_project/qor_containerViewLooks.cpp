@@ -57,7 +57,7 @@ template <typename T>
 const std::vector<StateLooks<T> >& stateLooks()
 {
     typedef ContainerViewElement2D<T> C;
-    static const std::vector<StateLooks<T> > states = {QOR_CONTAINER_VIEW_STATES(QOR_CONTAINER_VIEW_STATE_LOOKS, )};
+    static const std::vector<StateLooks<T> > states = {QOR_CONTAINER_VIEW_ITEM_STATES(QOR_CONTAINER_VIEW_STATE_LOOKS, )};
     return states;
 }
 

@@ -100,20 +100,20 @@ TEST_F(ContainerViews, DefaultsAndIdentityOfBothScalarTypes)
 TEST_F(ContainerViews, ListsAreSharedOrClonedAndClonesFollowTheSource)
 {
     View view;
+    // A new object has one owner at the count 0.
     qor::IListOfObjects* shared = qor_createObject<qor::IListOfObjects>();
-    shared->addRef();
     view.setColumns(shared, 1);
     EXPECT_EQ(shared, view.getColumns());
-    EXPECT_EQ(2u, shared->getRefCount());
+    EXPECT_EQ(1u, shared->getRefCount());
     qor::IObject* cloned = view.clone();
     auto* clone = dynamic_cast<View*>(cloned);
     ASSERT_NE(nullptr, clone);
     EXPECT_EQ(shared, clone->getColumns());
-    EXPECT_EQ(3u, shared->getRefCount());
+    EXPECT_EQ(2u, shared->getRefCount());
     cloned->release();
 
     view.setColumns(shared, 0);
-    EXPECT_EQ(1u, shared->getRefCount());
+    EXPECT_EQ(0u, shared->getRefCount());
     ASSERT_NE(nullptr, view.getColumns());
     EXPECT_NE(shared, view.getColumns());
     cloned = view.clone();
@@ -125,9 +125,9 @@ TEST_F(ContainerViews, ListsAreSharedOrClonedAndClonesFollowTheSource)
     // Giving the list already held keeps it alive.
     view.setColumns(shared, 1);
     view.setColumns(shared, 1);
-    EXPECT_EQ(2u, shared->getRefCount());
-    view.clearColumns();
     EXPECT_EQ(1u, shared->getRefCount());
+    view.clearColumns();
+    EXPECT_EQ(0u, shared->getRefCount());
     shared->release();
 
     qor::IListOfObjects* made = view.getMutableViewItems(0);
@@ -261,6 +261,12 @@ TEST_F(ContainerViews, PathWritesRaiseTheFlagOfTheirRoot)
         EXPECT_EQ(check.flag < 0 ? std::vector<int>() : std::vector<int>{check.flag}, raisedFlags(view));
     }
     View view;
+    // An enumeration is a 32-bit field of which the low byte is the value.
+    qor::VariableValue<int> mode;
+    mode.setValue(0x102);
+    EXPECT_TRUE(view.setVariableValue("viewMode", &mode));
+    EXPECT_EQ(0x102, view.m_viewMode);
+    EXPECT_EQ(qor::ContainerViewModeEnum::ROWS_COLUMNS, view.getViewMode());
     lowerEveryFlag(view);
     EXPECT_TRUE(view.setVariableValue("itemTextFont.size", &twelve));
     EXPECT_EQ(12.0f, view.getItemTextFont().m_size);
@@ -298,6 +304,8 @@ TEST_F(ContainerViews, ListsSetByPath)
     ObjectValue none(nullptr, 0);
     EXPECT_TRUE(view.setVariableValue("columns", &none));
     EXPECT_EQ(nullptr, view.getColumns());
+    list->release();
+    notAList->release();
 }
 
 // "containerView" shows the element's own top-level object, also on the first call, and no write
@@ -306,7 +314,6 @@ TEST_F(ContainerViews, TheContainerViewReferenceRefusesEveryChange)
 {
     qor::WContainerViewElement2D<float>* wrapper = new qor::WContainerViewElement2D<float>();
     wrapper->initObjectInterface();
-    wrapper->addRef();
     qor::VariableReferenceAbstract* reference = wrapper->getVariableReferenceByPath("containerView");
     ASSERT_NE(nullptr, reference);
     EXPECT_EQ(qor::VARIABLE_TYPE_OBJECT_REFERENCE, reference->getClassVariableTypeEnum());
@@ -314,11 +321,10 @@ TEST_F(ContainerViews, TheContainerViewReferenceRefusesEveryChange)
     ASSERT_NE(nullptr, view);
     EXPECT_EQ(static_cast<qor::IObject*>(wrapper), view->m_containerView);
     qor::Element2D<float>* other = new qor::Element2D<float>();
-    other->addRef();
     ObjectValue replacement(other, 0);
     EXPECT_NE("", objectTest::logOf([&] { EXPECT_FALSE(replacement.copyValueToVariableReference(reference)); }));
     EXPECT_FALSE(wrapper->setVariableValue("containerView", &replacement));
-    EXPECT_EQ(1u, wrapper->getRefCount());
+    EXPECT_EQ(0u, wrapper->getRefCount());
     EXPECT_EQ(static_cast<qor::IObject*>(wrapper), view->m_containerView);
     reference->release();
     other->release();
