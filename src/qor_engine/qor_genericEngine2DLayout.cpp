@@ -149,8 +149,8 @@ void recordSeparatorSegments(IDockingLayoutElement2D<T>* docking, const ExtRect<
         const uint32_t index = anchor - row.m_first;
         DockingSeparatorSegments<T>& segments =
             row.m_vertical ? reserved->getMutableVSeparatorSegments() : reserved->getMutableHSeparatorSegments();
-        const uint32_t own = row.m_starts ? DOCKING_SEGMENT_STARTS_HERE : DOCKING_SEGMENT_ENDS_HERE;
-        const uint32_t opposite = row.m_starts ? DOCKING_SEGMENT_ENDS_HERE : DOCKING_SEGMENT_STARTS_HERE;
+        const uint32_t own = row.m_starts ? DOCKING_SEGMENT_CHILD_AFTER : DOCKING_SEGMENT_CHILD_BEFORE;
+        const uint32_t opposite = row.m_starts ? DOCKING_SEGMENT_CHILD_BEFORE : DOCKING_SEGMENT_CHILD_AFTER;
         bool_t matched = 0;
         for (unsigned long i = 0; i < segments.getSize(); ++i) {
             uint32_t& flags = segments.getData()[i].m_second;

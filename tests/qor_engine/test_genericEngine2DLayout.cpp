@@ -58,6 +58,10 @@ public:
     qor::DockingSeparatorSegments<float>& getMutableHSeparatorSegments() override { return m_segmentsH; }
     const qor::DockingSeparatorSegments<float>& getVSeparatorSegments() const override { return m_segmentsV; }
     qor::DockingSeparatorSegments<float>& getMutableVSeparatorSegments() override { return m_segmentsV; }
+    void setSolvedHSeparators(const qor::Array<float>& value) override { m_solvedH = value; }
+    void setSolvedVSeparators(const qor::Array<float>& value) override { m_solvedV = value; }
+    void setHSeparatorSegments(const qor::DockingSeparatorSegments<float>& value) override { m_segmentsH = value; }
+    void setVSeparatorSegments(const qor::DockingSeparatorSegments<float>& value) override { m_segmentsV = value; }
     void init_This() override {}
     void release_This() override {}
     void copy_Backwards(const qor::IDockingLayoutElement2D<float>*) override {}
