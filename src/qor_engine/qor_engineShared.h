@@ -9,10 +9,12 @@
 #include "qor_api_graphics.h"
 #include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
+#include "qor_guid.h"
 #include "qor_hashset.h"
 #include "qor_log.h"
 #include "qor_wrapper.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace qor {
@@ -189,6 +191,84 @@ T* asClass(IObject* object, const guid_t& classGUID)
 {
     if (object == nullptr || !object->findClassGUID(classGUID)) return nullptr;
     return dynamic_cast<T*>(object);
+}
+
+// The object as E when it is of the class with classGUID and not hidden: a part of the frame.
+template <class E>
+E* asShown(IObject* object, const guid_t& classGUID)
+{
+    E* element = asClass<E>(object, classGUID);
+    return element != nullptr && !element->isHidden(0) ? element : nullptr;
+}
+
+// visit(child) for each shown child of class E, in list order; ERROR with signature for a null entry.
+template <class E, class Visit>
+void forEachShownChild(const IElement* element, const guid_t& classGUID, const char* signature, Visit visit)
+{
+    const IListOfObjects* nodes = element->getNodes();
+    if (nodes == nullptr) return;
+    for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+        if (*it == NULL) qor_assertFailed(signature, "*it != NULL");
+        E* child = asShown<E>(*it, classGUID);
+        if (child != nullptr) visit(child);
+    }
+}
+
+// visit(layer) for each shown layer of class E, in array order; false without layers.
+template <class E, class Visit>
+bool_t forEachShownLayer(const Array<ObjectGUIDReference>* layers, const guid_t& classGUID, Visit visit)
+{
+    if (layers == nullptr) return 0;
+    for (unsigned long i = 0; i < layers->getSize(); ++i) {
+        E* layer = asShown<E>(layers->getData()[i].getObject(), classGUID);
+        if (layer != nullptr) visit(layer);
+    }
+    return 1;
+}
+
+// How an engine unfolds the templates of its instances: the template class a found template must
+// have (null: any), the class of the content it takes, the WARNING of a template without content
+// (with "%s" for the template's GUID) and the signature of the lines.
+struct InstanceUnfolding {
+    const guid_t* m_templateClassGUID;
+    const guid_t& m_contentClassGUID;
+    const char* m_noContent;
+    const char* m_signature;
+};
+
+// Resolves the instance's template through the engine and refreshes its unfolded aspect: cleared
+// when a dirty reference finds nothing or the template is pending deletion, unfolded again from
+// the template's content when there is none yet or the template is dirty.
+template <class Instance, class Engine>
+void refreshUnfoldedAspect(Instance* instance, Engine* engine, const InstanceUnfolding& unfolding)
+{
+    typedef typename std::remove_pointer<decltype(instance->getUnfoldedAspect())>::type Content;
+    ObjectGUIDReference& reference = instance->getMutableReference();
+    const bool_t wasDirty = reference.isDirty();
+    IResource* found = engine->relocateTemplateReference(&reference);
+    if (found == nullptr) {
+        if (wasDirty) instance->setUnfoldedAspect(nullptr);
+        return;
+    }
+    if (unfolding.m_templateClassGUID != nullptr && !found->findClassGUID(*unfolding.m_templateClassGUID)) return;
+    if (found->isDeletePending()) {
+        clearTemplateReference(reference);
+        instance->setUnfoldedAspect(nullptr);
+        return;
+    }
+    if (instance->getUnfoldedAspect() != nullptr && !found->isDirty()) return;
+    ITemplate* templateObject = dynamic_cast<ITemplate*>(found);
+    IElement* content = templateObject != nullptr ? templateObject->getContent(0) : nullptr;
+    if (content == nullptr) {
+        logEngineWarning(unfolding.m_signature, unfolding.m_noContent, qor_getGUIDString(found->getGUID()).m_data);
+        clearTemplateReference(reference);
+        instance->setUnfoldedAspect(nullptr);
+        return;
+    }
+    Content* aspect = asClass<Content>(content, unfolding.m_contentClassGUID);
+    if (aspect == nullptr) return;
+    instance->setUnfoldedAspect(aspect);
+    instance->updateUnfoldedAspect();
 }
 
 template <class Visit>

@@ -97,12 +97,8 @@ void linkImplicitPreviousElements(const IListOfObjects* nodes, const char* signa
 template <typename T>
 bool_t GenericEngine2D::layOutScene(IScene* scene)
 {
-    const IListOfObjects* nodes = scene->getMutableRoot(0)->getNodes();
-    for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-        if (*it == NULL) qor_assertFailed(BEGIN_ITERATION_SIGNATURE, "*it != NULL");
-        IElement2D<T>* child = asShownElement2D<T>(*it);
-        if (child != nullptr) updateInstanceElementReference<T>(child, nullptr);
-    }
+    forEachShownChild<IElement2D<T> >(scene->getMutableRoot(0), QOR_ELEMENT_2D_CLASS_GUID, BEGIN_ITERATION_SIGNATURE,
+                                      [&](IElement2D<T>* child) { updateInstanceElementReference<T>(child, nullptr); });
     ISceneReserved* sceneReserved = scene->getSceneReserved();
     sceneReserved->clearUnfoldedScene();
 
@@ -115,7 +111,7 @@ bool_t GenericEngine2D::layOutScene(IScene* scene)
         logUnsupportedScene(BEGIN_ITERATION_SIGNATURE, scene);
         return 0;
     }
-    nodes = scene->getRoot()->getNodes();
+    const IListOfObjects* nodes = scene->getRoot()->getNodes();
     if (nodes == NULL) qor_assertFailed(BEGIN_ITERATION_SIGNATURE, "nodes != NULL");
     linkImplicitPreviousElements<T>(nodes, BEGIN_ITERATION_SIGNATURE);
 
@@ -198,42 +194,20 @@ void GenericEngine2D::updateInstanceElementReference(IElement2D<T>* p_sceneEleme
     const WalkStep step(m_templateWalk, p_sceneElement);
     if (IInstanceElement2D<T>* instance =
             asClass<IInstanceElement2D<T> >(p_sceneElement, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
-        GUIDReference<ITemplate2D<T> >& reference = instance->getMutableReference();
-        const bool_t wasDirty = reference.isDirty();
-        IResource* found = self()->relocateTemplateReference(&reference);
-        if (found == nullptr) {
-            if (wasDirty) instance->setUnfoldedAspect(nullptr);
-        } else if (found->findClassGUID(QOR_TEMPLATE_2D_CLASS_GUID)) {
-            if (found->isDeletePending()) {
-                clearTemplateReference(reference);
-                instance->setUnfoldedAspect(nullptr);
-            } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
-                ITemplate* templateObject = dynamic_cast<ITemplate*>(found);
-                IElement* content = templateObject != nullptr ? templateObject->getContent(0) : nullptr;
-                if (content == nullptr) {
-                    logEngineWarning(signature,
-                                     "Template with guid:%s found in resources doesn't have valid content. Cleanup "
-                                     "object reference to null.",
-                                     qor_getGUIDString(found->getGUID()).m_data);
-                    clearTemplateReference(reference);
-                    instance->setUnfoldedAspect(nullptr);
-                } else if (IElement2D<T>* content2D = asElement2D<T>(content)) {
-                    instance->setUnfoldedAspect(content2D);
-                    instance->updateUnfoldedAspect();
-                }
-            }
-        }
+        static const InstanceUnfolding unfolding = {
+            &QOR_TEMPLATE_2D_CLASS_GUID, QOR_ELEMENT_2D_CLASS_GUID,
+            "Template with guid:%s found in resources doesn't have valid content. Cleanup object reference to null.",
+            signature};
+        refreshUnfoldedAspect(instance, self(), unfolding);
         IElement2D<T>* aspect = instance->getUnfoldedAspect();
         if (aspect != nullptr && !instance->isHidden(0)) updateInstanceElementReference<T>(aspect, p_sceneElement);
     } else if (IMultiAspectElement2D<T>* multiAspect = asClass<IMultiAspectElement2D<T> >(
                    p_sceneElement, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
         // Only the running layers take part: the element's own children and shortcut do not.
-        const Array<ObjectGUIDReference>* layers = multiAspect->getRunningAspectLayers();
-        if (layers == nullptr) return;
-        for (unsigned long i = 0; i < layers->getSize(); ++i) {
-            IElement2D<T>* layer = asShownElement2D<T>(layers->getData()[i].getObject());
-            if (layer != nullptr) updateInstanceElementReference<T>(layer, p_sceneElement);
-        }
+        forEachShownLayer<IElement2D<T> >(multiAspect->getRunningAspectLayers(), QOR_ELEMENT_2D_CLASS_GUID,
+                                         [&](IElement2D<T>* layer) {
+                                             updateInstanceElementReference<T>(layer, p_sceneElement);
+                                         });
         return;
     } else if (IContainerViewElement2D<T>* view = asClass<IContainerViewElement2D<T> >(
                    p_sceneElement, QOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
@@ -251,13 +225,9 @@ void GenericEngine2D::updateInstanceElementReference(IElement2D<T>* p_sceneEleme
     IElement2D<T>* target = asElement2D<T>(p_sceneElement->findByShortcut());
     if (target != nullptr && m_templateWalk.enterShortcut(p_sceneElement, target, signature))
         updateInstanceElementReference<T>(target, p_sceneElement);
-    const IListOfObjects* nodes = p_sceneElement->getNodes();
-    if (nodes == nullptr) return;
-    for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-        if (*it == NULL) qor_assertFailed(signature, "*it != NULL");
-        IElement2D<T>* child = asShownElement2D<T>(*it);
-        if (child != nullptr) updateInstanceElementReference<T>(child, p_sceneElement);
-    }
+    forEachShownChild<IElement2D<T> >(p_sceneElement, QOR_ELEMENT_2D_CLASS_GUID, signature, [&](IElement2D<T>* child) {
+        updateInstanceElementReference<T>(child, p_sceneElement);
+    });
 }
 
 template <typename T>

@@ -413,18 +413,14 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
             return;
         }
         IElement2D<T>* previous = nullptr;
-        for (unsigned long i = 0; i < layers->getSize(); ++i) {
-            IElement2D<T>* layer = asShownElement2D<T>(layers->getData()[i].getObject());
-            if (layer == nullptr) continue;
+        forEachShownLayer<IElement2D<T> >(layers, QOR_ELEMENT_2D_CLASS_GUID, [&](IElement2D<T>* layer) {
             layer->getElement2DReserved()->setTempPrevElement2D(previous);
             previous = layer;
-        }
-        for (unsigned long i = 0; i < layers->getSize(); ++i) {
-            IElement2D<T>* layer = asShownElement2D<T>(layers->getData()[i].getObject());
-            if (layer != nullptr)
-                updateElementTransform<T>(p_sceneReserved, layer, element, childRect, p_skipUnfoldedScene,
-                                          p_skipTransformUpdated);
-        }
+        });
+        forEachShownLayer<IElement2D<T> >(layers, QOR_ELEMENT_2D_CLASS_GUID, [&](IElement2D<T>* layer) {
+            updateElementTransform<T>(p_sceneReserved, layer, element, childRect, p_skipUnfoldedScene,
+                                      p_skipTransformUpdated);
+        });
         if (clips) appendEntry(p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
         if (reserved->getBoundingRect().width != -1) reserved->setContentRect(reserved->getBoundingRect());
         return;
@@ -659,21 +655,11 @@ void GenericEngine2D::resetTransformUpdated(IElement2D<T>* p_sceneElement)
         if (aspect != nullptr && !aspect->isHidden(0)) resetTransformUpdated<T>(aspect);
     } else if (IMultiAspectElement2D<T>* multiAspect = asClass<IMultiAspectElement2D<T> >(
                    p_sceneElement, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-        const Array<ObjectGUIDReference>* layers = multiAspect->getRunningAspectLayers();
-        if (layers == nullptr) return;
-        for (unsigned long i = 0; i < layers->getSize(); ++i) {
-            IElement2D<T>* layer = asShownElement2D<T>(layers->getData()[i].getObject());
-            if (layer != nullptr) resetTransformUpdated<T>(layer);
-        }
+        forEachShownLayer<IElement2D<T> >(multiAspect->getRunningAspectLayers(), QOR_ELEMENT_2D_CLASS_GUID,
+                                         &resetTransformUpdated<T>);
         return;
     }
-    const IListOfObjects* nodes = p_sceneElement->getNodes();
-    if (nodes == nullptr) return;
-    for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-        if (*it == NULL) qor_assertFailed(signature, "*it != NULL");
-        IElement2D<T>* child = asShownElement2D<T>(*it);
-        if (child != nullptr) resetTransformUpdated<T>(child);
-    }
+    forEachShownChild<IElement2D<T> >(p_sceneElement, QOR_ELEMENT_2D_CLASS_GUID, signature, &resetTransformUpdated<T>);
 }
 
 template <typename T>

@@ -4,6 +4,7 @@
 #define QOR_ENGINE_GENERIC_ENGINE_2D_TEXTS_H
 
 #include "qor_api_project.h"
+#include "qor_engineShared.h"
 
 namespace qor {
 
@@ -55,16 +56,14 @@ inline void logUnsupportedScene(const char* signature, const IScene* scene)
 template <typename T>
 IElement2D<T>* asElement2D(IObject* object)
 {
-    return object != nullptr && object->findClassGUID(QOR_ELEMENT_2D_CLASS_GUID) ? dynamic_cast<IElement2D<T>*>(object)
-                                                                                 : nullptr;
+    return asClass<IElement2D<T> >(object, QOR_ELEMENT_2D_CLASS_GUID);
 }
 
 // A 2D element that takes part in the frame: of the scene's type and not hidden.
 template <typename T>
 IElement2D<T>* asShownElement2D(IObject* object)
 {
-    IElement2D<T>* element = asElement2D<T>(object);
-    return element != nullptr && !element->isHidden(0) ? element : nullptr;
+    return asShown<IElement2D<T> >(object, QOR_ELEMENT_2D_CLASS_GUID);
 }
 
 } // namespace qor

@@ -37,13 +37,6 @@ IElement3D<T>* asElement3D(IObject* object)
     return asClass<IElement3D<T> >(object, QOR_ELEMENT_3D_CLASS_GUID);
 }
 
-template <typename T>
-IElement3D<T>* asShownElement3D(IObject* object)
-{
-    IElement3D<T>* element = asElement3D<T>(object);
-    return element != nullptr && !element->isHidden(0) ? element : nullptr;
-}
-
 // The key pair around t: the first index j from 1 whose key time is after t, and the fraction of t
 // between keys j - 1 and j; false without such a key.
 template <class Key, typename T>
@@ -161,21 +154,16 @@ bool_t GenericEngine3D::beginIteration()
 template <typename T>
 bool_t GenericEngine3D::iterateScene(IScene* scene)
 {
-    const IListOfObjects* nodes = scene->getMutableRoot(0)->getNodes();
-    for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-        if (*it == NULL) qor_assertFailed(BEGIN_ITERATION_SIGNATURE, "*it != NULL");
-        IElement3D<T>* child = asShownElement3D<T>(*it);
-        if (child != nullptr) updateInstanceElementReference<T>(child, nullptr);
-    }
+    // Top-level elements in child-list order: a 3D scene has no draw order.
+    const IElement* root = scene->getMutableRoot(0);
+    forEachShownChild<IElement3D<T> >(root, QOR_ELEMENT_3D_CLASS_GUID, BEGIN_ITERATION_SIGNATURE,
+                                      [&](IElement3D<T>* child) { updateInstanceElementReference<T>(child, nullptr); });
     if (sceneVariableType(scene) != sceneTypeOf<T>()) {
         logUnsupportedScene(BEGIN_ITERATION_SIGNATURE, scene);
         return 0;
     }
-    for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-        if (*it == NULL) qor_assertFailed(BEGIN_ITERATION_SIGNATURE, "*it != NULL");
-        IElement3D<T>* child = asShownElement3D<T>(*it);
-        if (child != nullptr) updateElementTransform<T>(child, nullptr);
-    }
+    forEachShownChild<IElement3D<T> >(root, QOR_ELEMENT_3D_CLASS_GUID, BEGIN_ITERATION_SIGNATURE,
+                                      [&](IElement3D<T>* child) { updateElementTransform<T>(child, nullptr); });
     return 1;
 }
 
@@ -204,51 +192,27 @@ void GenericEngine3D::updateInstanceElementReference(IElement3D<T>* p_sceneEleme
     const WalkStep step(m_templateWalk, p_sceneElement);
     if (IInstanceElement3D<T>* instance =
             asClass<IInstanceElement3D<T> >(p_sceneElement, QOR_INSTANCE_ELEMENT_3D_CLASS_GUID)) {
-        GUIDReference<ITemplate3D<T> >& reference = instance->getMutableReference();
-        const bool_t wasDirty = reference.isDirty();
-        IResource* found = self()->relocateTemplateReference(&reference);
-        if (found == nullptr) {
-            if (wasDirty) instance->setUnfoldedAspect(nullptr);
-        } else if (found->isDeletePending()) {
-            clearTemplateReference(reference);
-            instance->setUnfoldedAspect(nullptr);
-        } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
-            ITemplate* templateObject = dynamic_cast<ITemplate*>(found);
-            IElement* content = templateObject != nullptr ? templateObject->getContent(0) : nullptr;
-            if (content == nullptr) {
-                logEngineWarning(signature,
-                                 "Template with guid: %s found in resources doesn't have valid content. Cleanup "
-                                 "object reference to null.",
-                                 qor_getGUIDString(found->getGUID()).m_data);
-                clearTemplateReference(reference);
-                instance->setUnfoldedAspect(nullptr);
-            } else if (IElement3D<T>* content3D = asElement3D<T>(content)) {
-                instance->setUnfoldedAspect(content3D);
-                instance->updateUnfoldedAspect();
-            }
-        }
+        // Any template serves; the message has a blank after the colon.
+        static const InstanceUnfolding unfolding = {
+            nullptr, QOR_ELEMENT_3D_CLASS_GUID,
+            "Template with guid: %s found in resources doesn't have valid content. Cleanup object reference to null.",
+            signature};
+        refreshUnfoldedAspect(instance, self(), unfolding);
         IElement3D<T>* aspect = instance->getUnfoldedAspect();
         if (aspect != nullptr) updateInstanceElementReference<T>(aspect, p_sceneElement);
     } else if (IMultiAspectElement3D<T>* multiAspect = asClass<IMultiAspectElement3D<T> >(
                    p_sceneElement, QOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID)) {
-        const Array<ObjectGUIDReference>* layers = multiAspect->getRunningAspectLayers();
-        if (layers == nullptr) return;
-        for (unsigned long i = 0; i < layers->getSize(); ++i) {
-            IElement3D<T>* layer = asShownElement3D<T>(layers->getData()[i].getObject());
-            if (layer != nullptr) updateInstanceElementReference<T>(layer, p_sceneElement);
-        }
+        forEachShownLayer<IElement3D<T> >(multiAspect->getRunningAspectLayers(), QOR_ELEMENT_3D_CLASS_GUID,
+                                         [&](IElement3D<T>* layer) {
+                                             updateInstanceElementReference<T>(layer, p_sceneElement);
+                                         });
         return;
     }
     IElement3D<T>* target = asElement3D<T>(p_sceneElement->findByShortcut());
     if (target != nullptr && m_templateWalk.enterShortcut(p_sceneElement, target, signature))
         updateInstanceElementReference<T>(target, p_sceneElement);
-    const IListOfObjects* nodes = p_sceneElement->getNodes();
-    if (nodes == nullptr) return;
-    for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-        if (*it == NULL) qor_assertFailed(signature, "*it != NULL");
-        IElement3D<T>* child = asShownElement3D<T>(*it);
-        if (child != nullptr) updateInstanceElementReference<T>(child, p_sceneElement);
-    }
+    forEachShownChild<IElement3D<T> >(p_sceneElement, QOR_ELEMENT_3D_CLASS_GUID, signature,
+                                      [&](IElement3D<T>* child) { updateInstanceElementReference<T>(child, p_sceneElement); });
 }
 
 // The running action of the animation at the current time moves its nodes' targets.
@@ -313,24 +277,16 @@ void GenericEngine3D::updateElementTransform(IElement3D<T>* p_sceneElement, IEle
         if (aspect != nullptr && !aspect->isHidden(0)) updateElementTransform<T>(aspect, p_sceneElement);
     } else if (IMultiAspectElement3D<T>* multiAspect = asClass<IMultiAspectElement3D<T> >(
                    p_sceneElement, QOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID)) {
-        const Array<ObjectGUIDReference>* layers = multiAspect->getRunningAspectLayers();
-        if (layers == nullptr) return;
-        for (unsigned long i = 0; i < layers->getSize(); ++i) {
-            IElement3D<T>* layer = asShownElement3D<T>(layers->getData()[i].getObject());
-            if (layer != nullptr) updateElementTransform<T>(layer, p_sceneElement);
-        }
+        forEachShownLayer<IElement3D<T> >(
+            multiAspect->getRunningAspectLayers(), QOR_ELEMENT_3D_CLASS_GUID,
+            [&](IElement3D<T>* layer) { updateElementTransform<T>(layer, p_sceneElement); });
         return;
     }
     IElement3D<T>* target = asElement3D<T>(p_sceneElement->findByShortcut());
     if (target != nullptr && m_transformWalk.enterShortcut(p_sceneElement, target, signature))
         updateElementTransform<T>(target, p_sceneElement);
-    const IListOfObjects* nodes = p_sceneElement->getNodes();
-    if (nodes == nullptr) return;
-    for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-        if (*it == NULL) qor_assertFailed(signature, "*it != NULL");
-        IElement3D<T>* child = asShownElement3D<T>(*it);
-        if (child != nullptr) updateElementTransform<T>(child, p_sceneElement);
-    }
+    forEachShownChild<IElement3D<T> >(p_sceneElement, QOR_ELEMENT_3D_CLASS_GUID, signature,
+                                      [&](IElement3D<T>* child) { updateElementTransform<T>(child, p_sceneElement); });
 }
 
 #define QOR_INSTANTIATE_GENERIC_ENGINE_3D(T) \

@@ -69,10 +69,10 @@ IListOfObjects* ResourcesHandler::findCategoriesByName(const String& name) const
     if (m_resourcesPacks == nullptr) return nullptr;
     IListOfObjects* categories = nullptr;
     for (ListOfObjectsIterator it = m_resourcesPacks->beginConst(); it != m_resourcesPacks->endConst(); ++it) {
-        if (*it == NULL) qor_assertFailed(FIND_CATEGORIES_BY_NAME_SIGNATURE, "*it != NULL");
-        // The list is meant for resources packs; anything else has no categories.
+        // The list holds resources packs only: anything else is as broken as a null entry.
         IResourcesPack* pack = dynamic_cast<IResourcesPack*>(*it);
-        IResourcesCategory* category = pack != nullptr ? pack->getCategory(0, name) : nullptr;
+        if (pack == NULL) qor_assertFailed(FIND_CATEGORIES_BY_NAME_SIGNATURE, "*it != NULL");
+        IResourcesCategory* category = pack->getCategory(0, name);
         if (category == nullptr) continue;
         if (categories == nullptr) categories = qor_createObject<IListOfObjects>();
         if (categories != nullptr) categories->pushBack(category);

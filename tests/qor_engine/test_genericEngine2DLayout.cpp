@@ -1,4 +1,5 @@
 #include "engine_test_support.h"
+#include "qor_dockingLayoutElement2D.h"
 
 #include <cmath>
 #include <limits>
@@ -41,77 +42,15 @@ const qor::Matrix3x3<float>& tempMatrix(qor::IElement2D<float>* element)
     return element->getElement2DReserved()->getTempMatrix();
 }
 
-// A docking layout for the layout's separator handling, seen through its interface; the real class
-// lives with the other container elements.
-class FakeDockingLayoutReserved : public qor::DockingLayoutElement2DReserved<float> {
-public:
-    // The declared companion keeps an owner pointer that nothing here reads.
-    explicit FakeDockingLayoutReserved(void* owner)
-        : DockingLayoutElement2DReserved<float>(reinterpret_cast<qor::DockingLayoutElement2D<float>*>(owner))
-    {
-    }
-    const qor::Array<float>& getSolvedHSeparators() const override { return m_solvedH; }
-    qor::Array<float>& getMutableSolvedHSeparators() override { return m_solvedH; }
-    const qor::Array<float>& getSolvedVSeparators() const override { return m_solvedV; }
-    qor::Array<float>& getMutableSolvedVSeparators() override { return m_solvedV; }
-    const qor::DockingSeparatorSegments<float>& getHSeparatorSegments() const override { return m_segmentsH; }
-    qor::DockingSeparatorSegments<float>& getMutableHSeparatorSegments() override { return m_segmentsH; }
-    const qor::DockingSeparatorSegments<float>& getVSeparatorSegments() const override { return m_segmentsV; }
-    qor::DockingSeparatorSegments<float>& getMutableVSeparatorSegments() override { return m_segmentsV; }
-    void setSolvedHSeparators(const qor::Array<float>& value) override { m_solvedH = value; }
-    void setSolvedVSeparators(const qor::Array<float>& value) override { m_solvedV = value; }
-    void setHSeparatorSegments(const qor::DockingSeparatorSegments<float>& value) override { m_segmentsH = value; }
-    void setVSeparatorSegments(const qor::DockingSeparatorSegments<float>& value) override { m_segmentsV = value; }
-    void init_This() override {}
-    void release_This() override {}
-    void copy_Backwards(const qor::IDockingLayoutElement2D<float>*) override {}
-    bool_t readSerialized_Backwards(qor::IDeserializer*) override { return 1; }
-    bool_t writeSerialized_Backwards(qor::ISerializer*, bool_t, bool_t, bool_t&) override { return 1; }
-    void release() override { delete this; }
+typedef qor::DockingLayoutElement2D<float> DockingLayout;
 
-    qor::Array<float> m_solvedH;
-    qor::Array<float> m_solvedV;
-    qor::DockingSeparatorSegments<float> m_segmentsH;
-    qor::DockingSeparatorSegments<float> m_segmentsV;
-};
-
-class FakeDockingLayout : public qor::Element2D<float>, public virtual qor::IDockingLayoutElement2D<float> {
-public:
-    FakeDockingLayout() : m_reserved(new FakeDockingLayoutReserved(this)) {}
-    ~FakeDockingLayout() override { m_reserved->release(); }
-
-    const guid_t& getClassGUID() const override { return QOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID; }
-    bool_t findClassGUID(const guid_t& guid) const override
-    {
-        return guid == QOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID || qor::Element2D<float>::findClassGUID(guid);
-    }
-    const qor::Array<qor::ExtPositionY<float> >& getHSeparators() const override { return m_h; }
-    qor::Array<qor::ExtPositionY<float> >& getMutableHSeparators() override { return m_h; }
-    void setHSeparators(const qor::Array<qor::ExtPositionY<float> >&) override {}
-    const qor::Array<qor::ExtPositionX<float> >& getVSeparators() const override { return m_v; }
-    qor::Array<qor::ExtPositionX<float> >& getMutableVSeparators() override { return m_v; }
-    void setVSeparators(const qor::Array<qor::ExtPositionX<float> >&) override {}
-    const float& getThickness() const override { return m_thickness; }
-    float& getMutableThickness() override { return m_thickness; }
-    void setThickness(const float& thickness) override { m_thickness = thickness; }
-    qor::DockingLayoutElement2DReserved<float>* getDockingLayoutElement2DReserved() const override
-    {
-        return m_reserved;
-    }
-
-    void addVSeparator(float x, unsigned char anchor)
-    {
-        qor::ExtPositionX<float> separator;
-        separator.x = x;
-        separator.xAnchor = anchor;
-        m_v.pushBack(separator);
-    }
-
-    qor::Array<qor::ExtPositionY<float> > m_h;
-    qor::Array<qor::ExtPositionX<float> > m_v;
-    float m_thickness = 0;
-    FakeDockingLayoutReserved* m_reserved;
-};
+void addVSeparator(DockingLayout* docking, float x, unsigned char anchor)
+{
+    qor::ExtPositionX<float> separator;
+    separator.x = x;
+    separator.xAnchor = anchor;
+    docking->getMutableVSeparators().pushBack(separator);
+}
 
 std::string segmentsText(const qor::DockingSeparatorSegments<float>& segments)
 {
@@ -463,31 +402,30 @@ TEST_F(LayoutTest, DockingSeparatorsAreSolvedInTheLayoutsParentRectAndSegmentsMe
     for (bool leftFirst : {true, false}) {
         SCOPED_TRACE(leftFirst ? "left first" : "right first");
         Page<float> page;
-        FakeDockingLayout* docking = new FakeDockingLayout();
-        docking->setName(qor::String("docking"));
-        docking->setUseCanvasRect(1);
-        docking->setCanvasRect(canvasRect<float>(50, 0, 200, 100));
+        DockingLayout* docking =
+            addCanvasElement<DockingLayout>(page.m_root, "docking", canvasRect<float>(50, 0, 200, 100));
         // 100 left of the far edge of the rect it is laid out in (the 800-wide page).
-        docking->addVSeparator(-100, 1);
-        docking->addVSeparator(30, 0);
-        ASSERT_TRUE(page.m_root->pushBack(docking));
-        docking->release();
+        addVSeparator(docking, -100, 1);
+        addVSeparator(docking, 30, 0);
+        docking->setThickness(0);
         const Canvas left = canvasRect<float>(0, 0, 0, 40, 0, 0, 22);
         const Canvas right = canvasRect<float>(0, 50, 0, 40, 16, 0, 8);
         addCanvasElement<Element>(docking, "first", leftFirst ? left : right);
         addCanvasElement<Element>(docking, "second", leftFirst ? right : left);
         Element* lone = addCanvasElement<Element>(docking, "lone", canvasRect<float>(0, 7, 5, 9, 17));
         ASSERT_TRUE(page.frame());
-        ASSERT_EQ(2u, docking->m_reserved->m_solvedV.getSize());
-        EXPECT_EQ(700.0f, docking->m_reserved->m_solvedV.getData()[0]);
-        EXPECT_EQ(30.0f, docking->m_reserved->m_solvedV.getData()[1]);
-        const std::string segments = segmentsText(docking->m_reserved->m_segmentsV);
+        const qor::DockingLayoutElement2DReserved<float>* reserved = docking->getDockingLayoutElement2DReserved();
+        ASSERT_EQ(2u, reserved->getSolvedVSeparators().getSize());
+        EXPECT_EQ(700.0f, reserved->getSolvedVSeparators().getData()[0]);
+        EXPECT_EQ(30.0f, reserved->getSolvedVSeparators().getData()[1]);
+        EXPECT_EQ(0u, reserved->getSolvedHSeparators().getSize());
+        const std::string segments = segmentsText(reserved->getVSeparatorSegments());
         EXPECT_EQ(leftFirst ? "(0, 40) C0000000 (50, 40) C0000000 (7, 9) 80000001"
                             : "(50, 40) C0000000 (0, 40) C0000000 (7, 9) 80000001",
                   segments);
         EXPECT_EQ(30.0f, solvedRect<float>(lone).x);
         // Rebuilt, not accumulated, each frame.
         ASSERT_TRUE(page.frame());
-        EXPECT_EQ(segments, segmentsText(docking->m_reserved->m_segmentsV));
+        EXPECT_EQ(segments, segmentsText(reserved->getVSeparatorSegments()));
     }
 }

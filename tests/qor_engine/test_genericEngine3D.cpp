@@ -235,3 +235,23 @@ TEST_F(Engine3DTest, EndIterationReclaimsTemplatesWithoutAScene)
     EXPECT_EQ(std::string(END) + "Generic engine doesn't have a resources handler. Cannot do anything.\n",
               logOf([&] { m_engine->endIteration(); }));
 }
+
+TEST_F(Engine3DTest, ShortcutBackToAnAncestorEndsWithAWarning)
+{
+    m_root->setShortcutArrivalKeyword(qor::String("scene"));
+    Element* outer = addElement<Element>(m_root, "outer");
+    Element* loop = addElement<Element>(outer, "loop");
+    loop->setShortcutDeparture(qor::String("scene"), qor::String("outer"), 0);
+    ASSERT_EQ(static_cast<qor::IElement*>(outer), loop->findByShortcut());
+    const char* const skipped = ": Shortcut target outer of element loop is already on the walk. Skip it.\n";
+    EXPECT_EQ(std::string("void qor::GenericEngine3D::updateInstanceElementReference(qor::IElement3D<T>*, "
+                          "qor::IElement3D<T>*) [with T = float]") +
+                  skipped +
+                  "void qor::GenericEngine3D::updateElementTransform(qor::IElement3D<T>*, qor::IElement3D<T>*) "
+                  "[with T = float]" +
+                  skipped,
+              logOf([&] { ASSERT_TRUE(frame()); }));
+    // The shortcut's cached target would keep the pair alive: renaming the target drops it.
+    outer->setName(qor::String("renamed"));
+    EXPECT_EQ(nullptr, loop->findByShortcut());
+}

@@ -78,13 +78,17 @@ TEST_F(ResourcesHandlerTest, CategoriesOfANameComeInPackOrderInANewListEachCall)
     handler->release();
 }
 
-TEST_F(ResourcesHandlerTest, NullPackEntryIsFatal)
+TEST_F(ResourcesHandlerTest, NullOrForeignPackEntryIsFatal)
 {
     qor::ResourcesHandler* handler = new qor::ResourcesHandler();
-    handler->getMutableResourcesPacks(0)->pushBack(nullptr);
-    WRAPPER_EXPECT_FATAL(handler->findCategoriesByName(qor::String("Templates")),
-                         "virtual qor::IListOfObjects\\* qor::ResourcesHandler::findCategoriesByName\\(const "
-                         "qor::String&\\) const.*assert\\(\\*it != NULL\\)");
-    handler->getMutableResourcesPacks(0)->clear();
+    qor::ResourcesCategory* notAPack = new qor::ResourcesCategory();
+    for (qor::IObject* entry : {static_cast<qor::IObject*>(nullptr), static_cast<qor::IObject*>(notAPack)}) {
+        handler->getMutableResourcesPacks(0)->pushBack(entry);
+        WRAPPER_EXPECT_FATAL(handler->findCategoriesByName(qor::String("Templates")),
+                             "virtual qor::IListOfObjects\\* qor::ResourcesHandler::findCategoriesByName\\(const "
+                             "qor::String&\\) const.*assert\\(\\*it != NULL\\)");
+        handler->getMutableResourcesPacks(0)->clear();
+    }
+    notAPack->release();
     handler->release();
 }
