@@ -3,6 +3,7 @@
 #include "qor_api_graphics.h"
 #include "qor_attribute.h"
 #include "qor_coreMain.h"
+#include "qor_graphicsEngine.h"
 #include "qor_light.h"
 #include "qor_log.h"
 #include "qor_material.h"
@@ -84,6 +85,7 @@ struct GraphicsDefaultClass {
     X(DeviceIndexBuffer) \
     X(DeviceUniformBuffer) \
     X(DeviceMaterial) \
+    X(GraphicsEngine) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
     X(DeviceStorageBuffer)

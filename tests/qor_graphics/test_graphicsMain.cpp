@@ -33,7 +33,8 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"DeviceTexture", 40},        {"DeviceTexture1D", 41},        {"DeviceImageTexture1D", 42},
     {"DeviceTexture2D", 43},      {"DeviceImageTexture2D", 44},   {"DeviceTexture3D", 45},
     {"DeviceImageTexture3D", 46}, {"DeviceVertexBuffer", 47},     {"DeviceIndexBuffer", 48},
-    {"DeviceUniformBuffer", 49},  {"DeviceMaterial", 50},         {"DevicePathBuffer", 61},
+    {"DeviceUniformBuffer", 49},  {"DeviceMaterial", 50},         {"GraphicsEngine", 56},
+    {"DevicePathBuffer", 61},
     {"DeviceStorageBuffer", 62},
 };
 
