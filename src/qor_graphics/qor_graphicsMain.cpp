@@ -3,6 +3,11 @@
 #include "qor_api_graphics.h"
 #include "qor_attribute.h"
 #include "qor_coreMain.h"
+#include "qor_commandBuffer.h"
+#include "qor_context.h"
+#include "qor_device.h"
+#include "qor_drawable.h"
+#include "qor_font.h"
 #include "qor_graphicsEngine.h"
 #include "qor_light.h"
 #include "qor_log.h"
@@ -13,6 +18,7 @@
 #include "qor_materialTextureNodes.h"
 #include "qor_pathBuffer.h"
 #include "qor_pictureMain.h"
+#include "qor_renderingLayer.h"
 #include "qor_projectMain.h"
 #include "qor_storageBuffer.h"
 #include "qor_stream.h"
@@ -74,6 +80,10 @@ struct GraphicsDefaultClass {
     X(UniformBuffer) \
     X(UniformBufferDescriptor) \
     X(VertexAttributesLayout) \
+    X(GraphicsContext) \
+    X(GraphicsDevice) \
+    X(Draw2DRenderingLayer) \
+    X(Draw3DRenderingLayer) \
     X(DeviceTexture) \
     X(DeviceTexture1D) \
     X(DeviceImageTexture1D) \
@@ -88,6 +98,12 @@ struct GraphicsDefaultClass {
     X(GraphicsEngine) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
+    X(DeviceCommandBuffer2D) \
+    X(DeviceCommandBuffer3D) \
+    X(DeviceDrawable) \
+    X(DeviceWindowDrawable) \
+    X(DeviceOffscreenDrawable) \
+    X(DeviceFontFace) \
     X(DeviceStorageBuffer)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
