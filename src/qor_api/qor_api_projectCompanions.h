@@ -109,6 +109,26 @@
     X(const qor::DockingSeparatorSegments<T>&, getVSeparatorSegments, (), (), const) \
     X(qor::DockingSeparatorSegments<T>&, getMutableVSeparatorSegments, (), (), )
 
+// The text element's companion: the results of the last text layout, which the graphics context
+// feeds back and a text box reads through the element's paths.
+#define QOR_TEXT_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, TempSolvedRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Matrix3x3<T>, TempSolvedTransform) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempMaxTextWidth) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempScreenLines) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempTotalLines) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorXPositionInScreenCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorYPositionInScreenCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorXPositionInRelativeCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorYPositionInRelativeCoords) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempCursorYPositionInLines) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, bool_t, TempCursorFeedback) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempPointerOnCharInBytes) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, bool_t, TempPointerFeedback)
+#define QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, Type, Name) \
+    X(Type, get##Name, (), (), const) \
+    X(void, set##Name, (Type value), (value), )
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
@@ -155,7 +175,6 @@
     X(PathElement2D, QOR_COMPANION_WRITE_4) \
     X(RectElement2D, QOR_COMPANION_WRITE_4) \
     X(FramedRectElement2D, QOR_COMPANION_WRITE_4) \
-    X(TextElement2D, QOR_COMPANION_WRITE_4) \
     X(ShapeElement3D, QOR_COMPANION_WRITE_4) \
     X(RoundedBoxElement3D, QOR_COMPANION_WRITE_4) \
     X(SphereElement3D, QOR_COMPANION_WRITE_4) \
@@ -210,6 +229,9 @@ QOR_DECLARE_COMPANION_BODY_WITH(DockingLayoutElement2DReserved, DockingLayoutEle
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(ClientAreaElement2DReserved, ClientAreaElement2D<T>, IClientAreaElement2D<T>,
                                 QOR_COMPANION_WRITE_4, QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(TextElement2DReserved, TextElement2D<T>, ITextElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_TEXT_ELEMENT2D_RESERVED_OPERATIONS)
 
 } // namespace qor
 

@@ -2,6 +2,7 @@
 
 #include "qor_api_project.h"
 #include "qor_coreMain.h"
+#include "qor_descriptorElement2D.h"
 #include "qor_element2D.h"
 #include "qor_element3D.h"
 #include "qor_elementAttribute.h"
@@ -16,6 +17,7 @@
 #include "qor_shapeElement2D.h"
 #include "qor_stream.h"
 #include "qor_template.h"
+#include "qor_textElement2D.h"
 
 namespace qor {
 
@@ -73,12 +75,26 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(Scene3D<double>, IScene3D<double>) \
     X(ShapeElement2D<float>, IShapeElement2D<float>) \
     X(ShapeElement2D<double>, IShapeElement2D<double>) \
+    X(RoundedRectElement2D<float>, IRoundedRectElement2D<float>) \
+    X(RoundedRectElement2D<double>, IRoundedRectElement2D<double>) \
+    X(CircleElement2D<float>, ICircleElement2D<float>) \
+    X(CircleElement2D<double>, ICircleElement2D<double>) \
+    X(EllipseElement2D<float>, IEllipseElement2D<float>) \
+    X(EllipseElement2D<double>, IEllipseElement2D<double>) \
+    X(ArcElement2D<float>, IArcElement2D<float>) \
+    X(ArcElement2D<double>, IArcElement2D<double>) \
+    X(SplineElement2D<float>, ISplineElement2D<float>) \
+    X(SplineElement2D<double>, ISplineElement2D<double>) \
+    X(PathElement2D<float>, IPathElement2D<float>) \
+    X(PathElement2D<double>, IPathElement2D<double>) \
     X(RectElement2D<float>, IRectElement2D<float>) \
     X(RectElement2D<double>, IRectElement2D<double>) \
     X(ClientAreaElement2D<float>, IClientAreaElement2D<float>) \
     X(ClientAreaElement2D<double>, IClientAreaElement2D<double>) \
     X(FramedRectElement2D<float>, IFramedRectElement2D<float>) \
-    X(FramedRectElement2D<double>, IFramedRectElement2D<double>)
+    X(FramedRectElement2D<double>, IFramedRectElement2D<double>) \
+    X(TextElement2D<float>, ITextElement2D<float>) \
+    X(TextElement2D<double>, ITextElement2D<double>)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {

@@ -53,9 +53,16 @@ const ProjectClass g_projectClasses[] = {
     {"Project", 55},         {"SceneLevel", 56},      {"Scene", 57},           {"Scene2D{float}", 58},
     {"Scene2D{double}", 59}, {"Scene3D{float}", 60}, {"Scene3D{double}", 61},
     {"ShapeElement2D{float}", 62}, {"ShapeElement2D{double}", 63},
+    {"RoundedRectElement2D{float}", 64}, {"RoundedRectElement2D{double}", 65},
+    {"CircleElement2D{float}", 66}, {"CircleElement2D{double}", 67},
+    {"EllipseElement2D{float}", 68}, {"EllipseElement2D{double}", 69},
+    {"ArcElement2D{float}", 70}, {"ArcElement2D{double}", 71},
+    {"SplineElement2D{float}", 72}, {"SplineElement2D{double}", 73},
+    {"PathElement2D{float}", 74}, {"PathElement2D{double}", 75},
     {"RectElement2D{float}", 76}, {"RectElement2D{double}", 77},
     {"ClientAreaElement2D{float}", 78}, {"ClientAreaElement2D{double}", 79},
     {"FramedRectElement2D{float}", 80}, {"FramedRectElement2D{double}", 81},
+    {"TextElement2D{float}", 82}, {"TextElement2D{double}", 83},
 };
 
 const char* const g_extensions[][2] = {
