@@ -19,15 +19,22 @@ namespace qor {
 
 class GraphicsEngine;
 
-// The engine's companion: a back pointer, nothing else.
-class GraphicsEngineCompanion : public GraphicsEngineReserved {
+// The companion of a graphics engine class: a back pointer, nothing else (the engines have no
+// lifecycle levels of their own).
+template <class Owner, class Abstract>
+class GraphicsEngineCompanionOf : public Abstract {
 public:
-    explicit GraphicsEngineCompanion(GraphicsEngine* owner) : m_object(owner) { QOR_ASSERT(m_object != NULL); }
+    explicit GraphicsEngineCompanionOf(Owner* owner) : m_object(owner) { QOR_ASSERT(m_object != NULL); }
     void release() override { delete this; }
 
     // The owner; not owned.
-    GraphicsEngine* m_object;
+    Owner* m_object;
+
+private:
+    GraphicsEngineCompanionOf(const GraphicsEngineCompanionOf&) = delete;
+    GraphicsEngineCompanionOf& operator=(const GraphicsEngineCompanionOf&) = delete;
 };
+typedef GraphicsEngineCompanionOf<GraphicsEngine, GraphicsEngineReserved> GraphicsEngineCompanion;
 
 class GraphicsEngine : public WObject, public virtual IGraphicsEngine {
 public:

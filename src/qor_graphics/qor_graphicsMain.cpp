@@ -8,7 +8,7 @@
 #include "qor_device.h"
 #include "qor_drawable.h"
 #include "qor_font.h"
-#include "qor_graphicsEngine.h"
+#include "qor_graphicsEngine2D.h"
 #include "qor_light.h"
 #include "qor_log.h"
 #include "qor_material.h"
@@ -96,6 +96,7 @@ struct GraphicsDefaultClass {
     X(DeviceUniformBuffer) \
     X(DeviceMaterial) \
     X(GraphicsEngine) \
+    X(GraphicsEngine2D) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
     X(DeviceCommandBuffer2D) \
