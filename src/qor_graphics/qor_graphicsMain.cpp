@@ -8,6 +8,7 @@
 #include "qor_device.h"
 #include "qor_drawable.h"
 #include "qor_font.h"
+#include "qor_graphicsEngine2D.h"
 #include "qor_light.h"
 #include "qor_log.h"
 #include "qor_material.h"
@@ -79,6 +80,10 @@ struct GraphicsDefaultClass {
     X(UniformBuffer) \
     X(UniformBufferDescriptor) \
     X(VertexAttributesLayout) \
+    X(GraphicsContext) \
+    X(GraphicsDevice) \
+    X(Draw2DRenderingLayer) \
+    X(Draw3DRenderingLayer) \
     X(DeviceTexture) \
     X(DeviceTexture1D) \
     X(DeviceImageTexture1D) \
@@ -90,13 +95,11 @@ struct GraphicsDefaultClass {
     X(DeviceIndexBuffer) \
     X(DeviceUniformBuffer) \
     X(DeviceMaterial) \
+    X(GraphicsEngine) \
+    X(GraphicsEngine2D) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
     X(DeviceStorageBuffer) \
-    X(GraphicsContext) \
-    X(GraphicsDevice) \
-    X(Draw2DRenderingLayer) \
-    X(Draw3DRenderingLayer) \
     X(DeviceCommandBuffer2D) \
     X(DeviceCommandBuffer3D) \
     X(DeviceDrawable) \

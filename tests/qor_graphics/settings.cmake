@@ -1,1 +1,1 @@
-set(TEST_LIBRARIES qor_picture qor_project)
+set(TEST_LIBRARIES qor_picture qor_project qor_engine)

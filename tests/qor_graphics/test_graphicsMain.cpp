@@ -36,8 +36,9 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"DeviceTexture3D", 45}, {"DeviceImageTexture3D", 46}, {"DeviceVertexBuffer", 47},
     {"DeviceIndexBuffer", 48}, {"DeviceUniformBuffer", 49}, {"DeviceMaterial", 50},
     {"DeviceCommandBuffer2D", 51}, {"DeviceCommandBuffer3D", 52}, {"DeviceDrawable", 53},
-    {"DeviceWindowDrawable", 54}, {"DeviceOffscreenDrawable", 55}, {"DeviceFontFace", 59},
-    {"DevicePathBuffer", 61}, {"DeviceStorageBuffer", 62},
+    {"DeviceWindowDrawable", 54}, {"DeviceOffscreenDrawable", 55}, {"GraphicsEngine", 56},
+    {"GraphicsEngine2D", 57}, {"DeviceFontFace", 59}, {"DevicePathBuffer", 61},
+    {"DeviceStorageBuffer", 62},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
