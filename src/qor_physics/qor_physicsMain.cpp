@@ -14,6 +14,13 @@ namespace {
 const char* const PHYSICS_INITIALIZE_SIGNATURE = "bool_t qor::physicsInitialize(ApplicationData*)";
 const char* const PHYSICS_DEINITIALIZE_SIGNATURE = "void qor::physicsDeinitialize()";
 
+// The modules started first, in order.
+const ModuleDependency g_physicsDependencies[] = {
+    {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
+    {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
+    {MODULE_PROJECT, &projectInitialize, &ApplicationData::projectInitialize, "project"},
+};
+
 // The classes the module makes creatable by name, in registration order.
 #define QOR_PHYSICS_OBJECT_CLASSES(X) \
     X(CollisionAttribute) \
@@ -23,14 +30,7 @@ const char* const PHYSICS_DEINITIALIZE_SIGNATURE = "void qor::physicsDeinitializ
 
 bool_t physicsInitialize(ApplicationData* p_appData)
 {
-    if (!startCommonAndCore(p_appData, PHYSICS_INITIALIZE_SIGNATURE, "physics")) return 0;
-    if (p_appData->m_moduleEntryPoints[MODULE_PROJECT] == NULL)
-        p_appData->m_moduleEntryPoints[MODULE_PROJECT] = &projectInitialize;
-    if (!p_appData->projectInitialize()) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", PHYSICS_INITIALIZE_SIGNATURE,
-                     "Unable to initialize component module dependency: project");
-        return 0;
-    }
+    if (!startModuleDependencies(p_appData, PHYSICS_INITIALIZE_SIGNATURE, "physics", g_physicsDependencies)) return 0;
 #define QOR_REGISTER_PHYSICS_CLASS(Class) qor_addObjectAllocator<Class>();
     QOR_PHYSICS_OBJECT_CLASSES(QOR_REGISTER_PHYSICS_CLASS)
 #undef QOR_REGISTER_PHYSICS_CLASS
