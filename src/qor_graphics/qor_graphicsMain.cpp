@@ -6,16 +6,21 @@
 #include "qor_device.h"
 #include "qor_drawable.h"
 #include "qor_font.h"
+#include "qor_light.h"
 #include "qor_log.h"
+#include "qor_material.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
 #include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
+#include "qor_pathBuffer.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
+#include "qor_storageBuffer.h"
 #include "qor_stream.h"
 #include "qor_texture.h"
 #include "qor_uniformBuffer.h"
+#include "qor_vertexBuffer.h"
 
 #include <type_traits>
 
@@ -57,6 +62,7 @@ struct GraphicsDefaultClass {
     X(LightingMaterialStage) \
     X(OpacityMaterialStage) \
     X(EmissiveMaterialStage) \
+    X(Material) \
     X(Texture) \
     X(Texture1D) \
     X(ImageTexture1D) \
@@ -66,13 +72,28 @@ struct GraphicsDefaultClass {
     X(ImageTexture3D) \
     X(UniformBuffer) \
     X(UniformBufferDescriptor) \
+    X(VertexAttributesLayout) \
     X(GraphicsDevice) \
+    X(DeviceTexture) \
+    X(DeviceTexture1D) \
+    X(DeviceImageTexture1D) \
+    X(DeviceTexture2D) \
+    X(DeviceImageTexture2D) \
+    X(DeviceTexture3D) \
+    X(DeviceImageTexture3D) \
+    X(DeviceVertexBuffer) \
+    X(DeviceIndexBuffer) \
+    X(DeviceUniformBuffer) \
+    X(DeviceMaterial) \
     X(DeviceCommandBuffer2D) \
     X(DeviceCommandBuffer3D) \
     X(DeviceDrawable) \
     X(DeviceWindowDrawable) \
     X(DeviceOffscreenDrawable) \
-    X(DeviceFontFace)
+    X(DeviceFontFace) \
+    X(DeviceLight) \
+    X(DevicePathBuffer) \
+    X(DeviceStorageBuffer)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 

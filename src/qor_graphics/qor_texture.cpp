@@ -1,6 +1,6 @@
 #include "qor_texture.h"
 
-#include "qor_serializerObjects.h"
+#include "qor_graphicsFields.h"
 #include "qor_wrapper.h"
 
 namespace qor {
@@ -258,17 +258,9 @@ bool_t ImageTexture2D::writeSerialized_Backwards(ISerializer* serializer, bool_t
     if (!Texture2D::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag)) return 0;
     const uint32_t count = m_textureAtlas != nullptr ? static_cast<uint32_t>(m_textureAtlas->getSize()) : 0;
     const Rect<int>* rects = count != 0 ? m_textureAtlas->getData() : nullptr;
-    if (headerPass) {
-        headerFlag = 1;
-        if (!writeHeaderSingleObject(serializer, imageKey(), m_image, headerFlag)) return 0;
-        if (count == 0)
-            return serializer->writeHeaderVariable(textureAtlasRectsKey(), RAW_TYPE_MULTIPLE, RAW_TYPE_STRUCTURE,
-                                                   qor_getNameAssociatedToType<Rect<int> >(nullptr));
-        return writeHeaderMultipleStructureTypeVariables(serializer, textureAtlasRectsKey(), count, rects, headerFlag);
-    }
-    if (!isElementPass(propertyPass) && !serializer->isBinaryFormat()) return 1;
-    return writeSingleObject(serializer, imageKey(), m_image) &&
-           writeMultipleStructureTypeVariables(serializer, textureAtlasRectsKey(), count, rects);
+    if (headerPass) headerFlag = 1;
+    return writeObjectField(serializer, imageKey(), m_image, propertyPass, headerPass, headerFlag) &&
+           writeRecordListField(serializer, textureAtlasRectsKey(), count, rects, propertyPass, headerPass, headerFlag);
 }
 
 // An empty stored list leaves no atlas; a failed list leaves none either.
@@ -282,5 +274,11 @@ bool_t ImageTexture2D::readSerialized_Backwards(IDeserializer* deserializer)
     if (rects.getSize() != 0) mutableTextureAtlas().copy(&rects);
     return 1;
 }
+
+} // namespace qor
+
+namespace qor {
+
+QOR_DEVICE_TEXTURE_HANDLES(QOR_DEFINE_DEVICE_HANDLE)
 
 } // namespace qor

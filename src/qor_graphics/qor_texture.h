@@ -8,6 +8,7 @@
 #include "qor_backwardsReserved.h"
 #include "qor_graphicsClassLevel.h"
 #include "qor_classGUIDs.h"
+#include "qor_deviceHandle.h"
 #include "qor_geometry.h"
 #include "qor_resourceWrappers.h"
 
@@ -71,6 +72,43 @@ private:
     ImageTexture2D(const ImageTexture2D&) = delete;
     ImageTexture2D& operator=(const ImageTexture2D&) = delete;
 };
+
+// ---- device textures: the handles in which a device keeps what it made of a texture
+
+#define QOR_DEVICE_TEXTURE_FIELDS(X, C) \
+    QOR_HANDLE_DEVICE_FIELD(X, C) \
+    X(C, COUNTED, m_systemResource, SystemResource, ITexture, )
+#define QOR_DEVICE_IMAGE_TEXTURE_1D_FIELDS(X, C) \
+    X(C, VALUE, m_width, Width, uint32_t, 0) \
+    X(C, VALUE, m_internalFormat, InternalFormat, PixelFormatEnum, PIXEL_FORMAT_LUMINANCE_8)
+// The atlas holds one device sub-texture per atlas cell of the system texture, in cell order.
+#define QOR_DEVICE_IMAGE_TEXTURE_2D_FIELDS(X, C) \
+    X(C, VALUE, m_width, Width, uint32_t, 0) \
+    X(C, VALUE, m_height, Height, uint32_t, 0) \
+    X(C, VALUE, m_internalFormat, InternalFormat, PixelFormatEnum, PIXEL_FORMAT_LUMINANCE_8) \
+    X(C, PART, m_textureAtlas, TextureAtlas, IArrayOfObjects, )
+#define QOR_DEVICE_IMAGE_TEXTURE_3D_FIELDS(X, C) \
+    X(C, VALUE, m_width, Width, uint32_t, 0) \
+    X(C, VALUE, m_height, Height, uint32_t, 0) \
+    X(C, VALUE, m_depth, Depth, uint32_t, 0) \
+    X(C, VALUE, m_internalFormat, InternalFormat, PixelFormatEnum, PIXEL_FORMAT_LUMINANCE_8)
+
+// (class, base, operation list, class GUID, fields), each after its base.
+#define QOR_DEVICE_TEXTURE_HANDLES(X) \
+    X(DeviceTexture, WObject, QOR_IDEVICE_TEXTURE_OPERATIONS, QOR_DEVICE_TEXTURE_CLASS_GUID, QOR_DEVICE_TEXTURE_FIELDS) \
+    X(DeviceTexture1D, DeviceTexture, QOR_IDEVICE_TEXTURE1D_OPERATIONS, QOR_DEVICE_TEXTURE_1D_CLASS_GUID, \
+      QOR_NO_HANDLE_FIELDS) \
+    X(DeviceImageTexture1D, DeviceTexture1D, QOR_IDEVICE_IMAGE_TEXTURE1D_OPERATIONS, \
+      QOR_DEVICE_IMAGE_TEXTURE_1D_CLASS_GUID, QOR_DEVICE_IMAGE_TEXTURE_1D_FIELDS) \
+    X(DeviceTexture2D, DeviceTexture, QOR_IDEVICE_TEXTURE2D_OPERATIONS, QOR_DEVICE_TEXTURE_2D_CLASS_GUID, \
+      QOR_NO_HANDLE_FIELDS) \
+    X(DeviceImageTexture2D, DeviceTexture2D, QOR_IDEVICE_IMAGE_TEXTURE2D_OPERATIONS, \
+      QOR_DEVICE_IMAGE_TEXTURE_2D_CLASS_GUID, QOR_DEVICE_IMAGE_TEXTURE_2D_FIELDS) \
+    X(DeviceTexture3D, DeviceTexture, QOR_IDEVICE_TEXTURE3D_OPERATIONS, QOR_DEVICE_TEXTURE_3D_CLASS_GUID, \
+      QOR_NO_HANDLE_FIELDS) \
+    X(DeviceImageTexture3D, DeviceTexture3D, QOR_IDEVICE_IMAGE_TEXTURE3D_OPERATIONS, \
+      QOR_DEVICE_IMAGE_TEXTURE_3D_CLASS_GUID, QOR_DEVICE_IMAGE_TEXTURE_3D_FIELDS)
+QOR_DEVICE_TEXTURE_HANDLES(QOR_DECLARE_DEVICE_HANDLE)
 
 } // namespace qor
 

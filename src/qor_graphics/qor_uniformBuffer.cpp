@@ -1,6 +1,6 @@
 #include "qor_uniformBuffer.h"
 
-#include "qor_serializerObjects.h"
+#include "qor_graphicsFields.h"
 
 namespace qor {
 
@@ -50,15 +50,6 @@ void takeOver(IArrayOfObjects& list, uint32_t position, IObject* object)
 IObject* entryAt(IArrayOfObjects* list, uint32_t position)
 {
     return list != nullptr && position < list->getSize() ? list->get(position) : nullptr;
-}
-
-// The list as a single object member, in the element pass of a text format.
-bool_t writeListField(ISerializer* serializer, const String& key, IArrayOfObjects* list, bool_t propertyPass,
-                      bool_t headerPass, bool_t& headerFlag)
-{
-    if (headerPass) return writeHeaderSingleObject(serializer, key, list, headerFlag);
-    if (!isElementPass(propertyPass) && !serializer->isBinaryFormat()) return 1;
-    return writeSingleObject(serializer, key, list);
 }
 
 bool_t readListField(IDeserializer* deserializer, const String& key, IArrayOfObjects*& list)
@@ -168,7 +159,7 @@ bool_t UniformBufferDescriptor::writeSerialized_Backwards(ISerializer* serialize
            writeSingleStringField(serializer, typeNameKey(), m_typeName, propertyPass, headerPass, headerFlag) &&
            writeSingleUInt32Field(serializer, bindingPointKey(), m_bindingPoint, propertyPass, headerPass,
                                   headerFlag) &&
-           writeListField(serializer, descriptorsKey(), m_descriptors, propertyPass, headerPass, headerFlag);
+           writeObjectField(serializer, descriptorsKey(), m_descriptors, propertyPass, headerPass, headerFlag);
 }
 
 bool_t UniformBufferDescriptor::readSerialized_Backwards(IDeserializer* deserializer)
@@ -248,7 +239,7 @@ bool_t UniformBuffer::writeSerialized_Backwards(ISerializer* serializer, bool_t 
 {
     return WObject::writeSerialized_This(serializer, propertyPass, headerPass, headerFlag) &&
            writeSingleStringField(serializer, nameKey(), m_name, propertyPass, headerPass, headerFlag) &&
-           writeListField(serializer, uniformsKey(), m_values, propertyPass, headerPass, headerFlag);
+           writeObjectField(serializer, uniformsKey(), m_values, propertyPass, headerPass, headerFlag);
 }
 
 bool_t UniformBuffer::readSerialized_Backwards(IDeserializer* deserializer)
@@ -258,5 +249,9 @@ bool_t UniformBuffer::readSerialized_Backwards(IDeserializer* deserializer)
            deserializer->readSingleStringVariable(nameKey(), found, m_name, nullptr) &&
            readListField(deserializer, uniformsKey(), m_values);
 }
+
+// ---- qor::DeviceUniformBuffer
+
+QOR_DEVICE_UNIFORM_BUFFER_HANDLE(QOR_DEFINE_DEVICE_HANDLE)
 
 } // namespace qor

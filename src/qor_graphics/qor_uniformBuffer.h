@@ -7,6 +7,7 @@
 #include "qor_api_graphics.h"
 #include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
+#include "qor_deviceHandle.h"
 #include "qor_wrapper.h"
 
 #include <cstdint>
@@ -70,6 +71,15 @@ private:
     UniformBuffer(const UniformBuffer&) = delete;
     UniformBuffer& operator=(const UniformBuffer&) = delete;
 };
+
+// The device handle of a uniform buffer.
+#define QOR_DEVICE_UNIFORM_BUFFER_FIELDS(X, C) \
+    QOR_HANDLE_DEVICE_FIELD(X, C) \
+    X(C, COUNTED, m_systemResource, SystemResource, IUniformBuffer, )
+#define QOR_DEVICE_UNIFORM_BUFFER_HANDLE(X) \
+    X(DeviceUniformBuffer, WObject, QOR_IDEVICE_UNIFORM_BUFFER_OPERATIONS, QOR_DEVICE_UNIFORM_BUFFER_CLASS_GUID, \
+      QOR_DEVICE_UNIFORM_BUFFER_FIELDS)
+QOR_DEVICE_UNIFORM_BUFFER_HANDLE(QOR_DECLARE_DEVICE_HANDLE)
 
 } // namespace qor
 

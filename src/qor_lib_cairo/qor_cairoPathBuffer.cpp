@@ -1,5 +1,7 @@
 #include "qor_cairoPathBuffer.h"
 
+#include "qor_cairoDevice.h"
+
 #include "qor_log.h"
 #include "qor_path2D.h"
 
@@ -292,6 +294,88 @@ bool_t appendShapeToCairoPath(cairo_t* cr, Shape2D<float>* shape, const Rect<flo
     if (path == nullptr) return 0;
     IListOfObjects* commands = path->getCommands();
     if (commands != nullptr) CairoPathWalk(cr, rect, signature).run(commands);
+    return 1;
+}
+
+// ---- the device's path-buffer operations
+
+bool_t CairoGraphicsDevice::refreshPathBuffer(CairoPathBuffer* pathBuffer)
+{
+    if (pathBuffer == nullptr || pathBuffer->m_shape == nullptr) return 0;
+    // Without a context there is nothing to build on; the next prepareForRendering rebuilds.
+    if (m_cairo == nullptr) return 0;
+    qor_lib_cairo_new_path(m_cairo);
+    if (!appendShapeToCairoPath(m_cairo, pathBuffer->m_shape, pathBuffer->m_rect, __PRETTY_FUNCTION__)) return 0;
+    pathBuffer->clearDeviceResources();
+    pathBuffer->m_path = qor_lib_cairo_copy_path(m_cairo);
+    // The built path must not join a later clip, fill or stroke.
+    qor_lib_cairo_new_path(m_cairo);
+    return 1;
+}
+
+IDevicePathBuffer* CairoGraphicsDevice::createDevicePathBufferFromShape2D(Shape2D<float>* shape, const Rect<float>& rect)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet");
+        return nullptr;
+    }
+    CairoPathBuffer* pathBuffer = new CairoPathBuffer();
+    pathBuffer->setDevice(getTopLevelDevice());
+    if (!updateDevicePathBufferFromShape2D(pathBuffer, shape, rect)) {
+        pathBuffer->release();
+        return nullptr;
+    }
+    m_pathBuffers.pushBack(pathBuffer, pathBuffer, nullptr);
+    return pathBuffer;
+}
+
+bool_t CairoGraphicsDevice::updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_pathBuffer, Shape2D<float>* shape,
+                                                              const Rect<float>& rect)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to update device path buffer");
+        return 0;
+    }
+    if (p_pathBuffer == nullptr) {
+        QOR_LOG_WARNING("Device path buffer is NULL. Unable to update");
+        return 0;
+    }
+    if (!ownsResource(p_pathBuffer)) {
+        QOR_LOG_WARNING("Device path buffer has been created by a different graphics device. Unable to update");
+        return 0;
+    }
+    QOR_ASSERT(p_pathBuffer->findClassGUID(QOR_CAIRO_PATH_BUFFER_CLASS_GUID));
+    CairoPathBuffer* pathBuffer = dynamic_cast<CairoPathBuffer*>(p_pathBuffer);
+    QOR_ASSERT(pathBuffer != NULL);
+    // The rect and shape are kept even before the first context: prepareForRendering builds the
+    // path from them, so that a buffer made early is not drawn empty for good.
+    pathBuffer->m_rect = rect;
+    if (shape != nullptr) shape->addRef();
+    if (pathBuffer->m_shape != nullptr) pathBuffer->m_shape->release();
+    pathBuffer->m_shape = shape;
+    if (m_cairo == nullptr) return 1;
+    return refreshPathBuffer(pathBuffer);
+}
+
+bool_t CairoGraphicsDevice::deleteDevicePathBuffer(IDevicePathBuffer* p_pathBuffer)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet");
+        return 0;
+    }
+    if (p_pathBuffer == nullptr) {
+        QOR_LOG_WARNING("Cairo path buffer is NULL. Unable to delete path buffer data");
+        return 0;
+    }
+    if (!ownsResource(p_pathBuffer)) {
+        QOR_LOG_WARNING("Device path buffer has been created by a different graphics device. Unable to delete");
+        return 0;
+    }
+    QOR_ASSERT(p_pathBuffer->findClassGUID(QOR_CAIRO_PATH_BUFFER_CLASS_GUID));
+    CairoPathBuffer* pathBuffer = dynamic_cast<CairoPathBuffer*>(p_pathBuffer);
+    QOR_ASSERT(pathBuffer != NULL);
+    m_pathBuffers.remove(pathBuffer);
+    pathBuffer->clearDeviceResources();
     return 1;
 }
 

@@ -23,14 +23,19 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"ImageTexture2DMaterialNode", 16}, {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},
     {"MaterialStage", 19},        {"DisplacementMaterialStage", 20}, {"BaseColorMaterialStage", 21},
     {"LightingMaterialStage", 22}, {"OpacityMaterialStage", 23},  {"EmissiveMaterialStage", 24},
+    {"Material", 25},
     {"Texture", 26},
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
     {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
-    {"UniformBuffer", 33},        {"UniformBufferDescriptor", 34},
+    {"UniformBuffer", 33},        {"UniformBufferDescriptor", 34}, {"VertexAttributesLayout", 35},
     {"GraphicsDevice", 37},
+    {"DeviceTexture", 40},        {"DeviceTexture1D", 41},        {"DeviceImageTexture1D", 42},
+    {"DeviceTexture2D", 43},      {"DeviceImageTexture2D", 44},   {"DeviceTexture3D", 45},
+    {"DeviceImageTexture3D", 46}, {"DeviceVertexBuffer", 47},     {"DeviceIndexBuffer", 48},
+    {"DeviceUniformBuffer", 49},  {"DeviceMaterial", 50},
     {"DeviceCommandBuffer2D", 51}, {"DeviceCommandBuffer3D", 52},
     {"DeviceDrawable", 53},       {"DeviceWindowDrawable", 54},  {"DeviceOffscreenDrawable", 55},
-    {"DeviceFontFace", 59},
+    {"DeviceFontFace", 59},       {"DevicePathBuffer", 61},       {"DeviceStorageBuffer", 62},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
@@ -129,8 +134,14 @@ TEST_F(GraphicsModule, RegistersEachBuiltClassByNameAndFillsItsEntry)
         first->release();
         second->release();
     }
-    // Rows of classes not built yet stay empty; the device light is never creatable by name.
-    EXPECT_EQ(g_graphicsClasses.size(), filledEntries(m_data));
+    // Rows of classes not built yet stay empty; the device light has its entry but is never
+    // creatable by name.
+    EXPECT_EQ(g_graphicsClasses.size() + 1, filledEntries(m_data));
+    qor::objectAllocator_FUNC lightEntry = m_data->m_graphics->m_entries[60];
+    ASSERT_NE(nullptr, lightEntry);
+    qor::IObject* light = lightEntry();
+    EXPECT_STREQ("DeviceLight", light->getClassName().m_data);
+    light->release();
     EXPECT_EQ(nullptr, qor_createObjectFromName("DeviceLight"));
 }
 

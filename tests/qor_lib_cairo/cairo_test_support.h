@@ -20,13 +20,6 @@
 
 namespace cairoTest {
 
-// The graphics module's default device until it registers one itself: the cairo device overrides
-// every operation but the companion getter, so the held object only has to exist.
-class HeldGraphicsDevice : public qor::Object, public virtual qor::IGraphicsDevice {
-public:
-    QOR_IGRAPHICS_DEVICE_OPERATIONS(QOR_TEST_STUB_OPERATION)
-};
-
 // Cairo and the libraries it brings keep caches for the life of the process, which the suppressions
 // of lsan.supp cover by library name; a library that the module's deinitialiser unloads can no
 // longer be named in a leak report. The tests therefore hold cairo loaded for good.
@@ -45,7 +38,6 @@ protected:
         CurrentRegistry::SetUp();
         keepCairoLoaded();
         m_data->m_moduleEntryPoints[qor::MODULE_CAIRO] = &qor::libCairoInitialize;
-        provideHeldDevice();
     }
     void TearDown() override
     {
@@ -56,15 +48,6 @@ protected:
         m_data->m_logFileOpened = 0;
         // Deletes the registry.
         CurrentRegistry::TearDown();
-    }
-
-    // The entry the graphics start leaves empty while it has no default device of its own.
-    void provideHeldDevice()
-    {
-        m_data->m_graphics->m_lock.writeLock();
-        if (m_data->m_graphics->m_entries[qor::ObjectCreationSlot<qor::IGraphicsDevice>::position] == nullptr)
-            qor::setCoreCreator<qor::IGraphicsDevice, HeldGraphicsDevice>(m_data->m_graphics);
-        m_data->m_graphics->m_lock.unlock();
     }
 };
 

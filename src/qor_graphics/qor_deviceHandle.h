@@ -1,0 +1,138 @@
+// The device resource handles: what a graphics device builds from a system resource (a texture, a
+// uniform buffer, a material, a path, vertex, index or storage data) is kept in a handle holding
+// the device that made it, for some kinds the system resource it was made from, and a few
+// descriptive values. A device derives its own class from the interface's wrapper, whose
+// implementation is one of these handles.
+//
+// Handles take copy, clone, clear, serialization and reflection from the object base: none of
+// their fields is copied, cleared, written or reachable by a path, and the GUID walks visit
+// neither the device nor the system resource.
+#ifndef QOR_GRAPHICS_DEVICE_HANDLE_H
+#define QOR_GRAPHICS_DEVICE_HANDLE_H
+
+#include "qor_api_graphics.h"
+#include "qor_backwardsReserved.h"
+#include "qor_classGUIDs.h"
+#include "qor_countedReference.h"
+#include "qor_ownedPart.h"
+#include "qor_wrapper.h"
+
+#include <type_traits>
+
+namespace qor {
+
+// The level below a handle level: the wrapped core object for a root handle, else the parent handle.
+template <class Base, class Handle>
+void bindHandleBase(Handle* handle)
+{
+    if constexpr (std::is_same<Base, WObject>::value) handle->WObject::initObjectInterface();
+}
+
+template <class Base, class Handle, class Source>
+void copyHandleBase(Handle* handle, const Source* source)
+{
+    if constexpr (std::is_same<Base, WObject>::value)
+        handle->WObject::copy_This(source);
+    else
+        handle->Base::copy_Backwards(source);
+}
+
+// Fields of a handle level, listed as FIELDS(X, Class): X(Class, kind, member, accessor name, type,
+// default). COUNTED fields hold one
+// reference (getX(addRef) / setX), VALUE fields are plain stores, PART fields are made on first
+// mutable use (getX / getMutableX(addRef) / clearX); OWN fields have accessors of their own.
+#define QOR_HANDLE_MEMBER_COUNTED(member, Type, defaultValue) CountedReference<Type> member;
+#define QOR_HANDLE_MEMBER_VALUE(member, Type, defaultValue) Type member;
+#define QOR_HANDLE_MEMBER_PART(member, Type, defaultValue) OwnedPart<Type> member;
+#define QOR_HANDLE_MEMBER_OWN(member, Type, defaultValue) Type member;
+#define QOR_HANDLE_FIELD_MEMBER(Class, kind, member, Name, Type, defaultValue) \
+    QOR_HANDLE_MEMBER_##kind(member, Type, defaultValue)
+
+#define QOR_NO_HANDLE_FIELDS(X, Class)
+#define QOR_HANDLE_DEVICE_FIELD(X, Class) X(Class, COUNTED, m_device, Device, IGraphicsDevice, )
+
+// One handle level from its row: (class, base, operation list, class GUID, fields).
+#define QOR_DECLARE_DEVICE_HANDLE(Class, Base, OPERATIONS, classGUID, FIELDS) \
+    QOR_DECLARE_COMPANION_OF(LifecycleReserved, Class##LevelReserved, Class, I##Class, Class##Reserved) \
+    class Class : public Base, public virtual I##Class { \
+    public: \
+        Class(); \
+        ~Class() override; \
+\
+        const String& getClassName() const override; \
+        const guid_t& getClassGUID() const override; \
+        bool_t findClassGUID(const guid_t& classGUID) const override; \
+        IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override; \
+        void collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const override; \
+        void collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const override; \
+        void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override; \
+        OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION) \
+\
+        void init_This(); \
+        void release_This(); \
+        void copy_Backwards(const Class* p_src); \
+\
+        FIELDS(QOR_HANDLE_FIELD_MEMBER, Class) \
+        Class##LevelReserved* m_handleLevelReserved; \
+\
+    private: \
+        Class(const Class&) = delete; \
+        Class& operator=(const Class&) = delete; \
+    };
+
+// ---- definitions (in the handle's source file)
+
+#define QOR_HANDLE_INIT_COUNTED(member, defaultValue)
+#define QOR_HANDLE_INIT_VALUE(member, defaultValue) member = defaultValue;
+#define QOR_HANDLE_INIT_PART(member, defaultValue)
+#define QOR_HANDLE_INIT_OWN(member, defaultValue)
+#define QOR_HANDLE_FIELD_INIT(Class, kind, member, Name, Type, defaultValue) QOR_HANDLE_INIT_##kind(member, defaultValue)
+
+// Released references; the values stay as they are.
+#define QOR_HANDLE_RELEASE_COUNTED(member) member.clear();
+#define QOR_HANDLE_RELEASE_VALUE(member)
+#define QOR_HANDLE_RELEASE_PART(member) member.clear();
+#define QOR_HANDLE_RELEASE_OWN(member)
+#define QOR_HANDLE_FIELD_RELEASE(Class, kind, member, Name, Type, defaultValue) QOR_HANDLE_RELEASE_##kind(member)
+
+#define QOR_HANDLE_ACCESSORS_COUNTED(Class, member, Name, Type) \
+    Type* Class::get##Name(bool_t addRef) const { return member.get(addRef); } \
+    void Class::set##Name(Type* value) { member.set(value); }
+#define QOR_HANDLE_ACCESSORS_VALUE(Class, member, Name, Type) \
+    Type Class::get##Name() const { return member; } \
+    void Class::set##Name(Type value) { member = value; }
+#define QOR_HANDLE_ACCESSORS_PART(Class, member, Name, Type) \
+    Type* Class::get##Name() const { return member.get(); } \
+    Type* Class::getMutable##Name(bool_t addRef) { return member.getMutable(addRef); } \
+    void Class::clear##Name() { member.clear(); }
+#define QOR_HANDLE_ACCESSORS_OWN(Class, member, Name, Type)
+#define QOR_HANDLE_FIELD_ACCESSORS(Class, kind, member, Name, Type, defaultValue) \
+    QOR_HANDLE_ACCESSORS_##kind(Class, member, Name, Type)
+
+#define QOR_DEFINE_DEVICE_HANDLE(Class, Base, OPERATIONS, classGUID, FIELDS) \
+    Class::Class() : m_handleLevelReserved(nullptr) \
+    { \
+        bindHandleBase<Base>(this); \
+        m_handleLevelReserved = new Class##LevelReserved(this); \
+        Class::init_This(); \
+    } \
+    Class::~Class() \
+    { \
+        Class::release_This(); \
+        m_handleLevelReserved->release(); \
+    } \
+    QOR_DEFINE_OBJECT_NAMES(Class, Base, I##Class, classGUID) \
+    QOR_DEFINE_OBJECT_WALKS(Class, Base) \
+    void Class::init_This() { FIELDS(QOR_HANDLE_FIELD_INIT, Class) } \
+    void Class::release_This() { FIELDS(QOR_HANDLE_FIELD_RELEASE, Class) } \
+    void Class::copy_Backwards(const Class* p_src) \
+    { \
+        QOR_ASSERT(p_src != NULL); \
+        copyHandleBase<Base>(this, p_src); \
+    } \
+    Class##Reserved* Class::get##Class##Reserved() const { return m_handleLevelReserved; } \
+    FIELDS(QOR_HANDLE_FIELD_ACCESSORS, Class)
+
+} // namespace qor
+
+#endif
