@@ -4,7 +4,9 @@
 #define QOR_TEST_CAIRO_TEST_SUPPORT_H
 
 #include "../qor_core/object_test_support.h"
+#include "qor_cairoDevice.h"
 #include "qor_cairoMain.h"
+#include "qor_deviceRecords.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_stream.h"
 
@@ -99,6 +101,71 @@ inline std::vector<PathElement> currentPath(cairo_t* cr)
     std::vector<PathElement> elements = pathElements(path);
     qor_lib_cairo_path_destroy(path);
     return elements;
+}
+
+// An initialized cairo device made by its registered name, with helpers for frames and pixels.
+class CairoDeviceFixture : public StartedCairo {
+protected:
+    void SetUp() override
+    {
+        StartedCairo::SetUp();
+        m_device = makeDevice(0);
+        ASSERT_NE(nullptr, m_device);
+    }
+    void TearDown() override
+    {
+        // The device holds its drawable counted and the drawable its device.
+        if (m_device != nullptr) {
+            m_device->setDrawableForRendering(nullptr);
+            m_device->release();
+        }
+        StartedCairo::TearDown();
+    }
+
+    static qor::CairoGraphicsDevice* makeDevice(bool_t backBuffer)
+    {
+        qor::IObject* object = qor_createObjectFromName("CairoGraphicsDevice");
+        qor::CairoGraphicsDevice* device = dynamic_cast<qor::CairoGraphicsDevice*>(object);
+        if (device == nullptr) return nullptr;
+        qor::GraphicsDeviceSettings settings;
+        settings.depthBits = 0;
+        settings.stencilBits = 0;
+        settings.backBuffer = backBuffer;
+        EXPECT_TRUE(device->initialize(nullptr, settings));
+        return device;
+    }
+
+    // A new off-screen drawable set for rendering (the device holds the only reference).
+    qor::IDeviceDrawable* useOffscreen(int width, int height, qor::PixelFormatEnum format = qor::PIXEL_FORMAT_XRGB_32)
+    {
+        qor::IDeviceDrawable* drawable = m_device->createOffscreenDrawable(width, height, format);
+        if (drawable == nullptr) return nullptr;
+        m_device->setDrawableForRendering(drawable);
+        drawable->release();
+        return drawable;
+    }
+
+    // One frame: prepare, clear, the replay of the buffer when given, end with presentation.
+    void frame(const qor::ColorRGBA<float>& clear, qor::IDeviceCommandBuffer2D* buffer = nullptr)
+    {
+        ASSERT_TRUE(m_device->prepareForRendering());
+        ASSERT_TRUE(m_device->beginFrameRendering(clear, 1.0f));
+        if (buffer != nullptr) m_device->execCommandBuffer2D(buffer);
+        m_device->endFrameRendering(1);
+    }
+
+    // The front surface captured as ABGR_32 (bytes A, B, G, R); the caller releases it.
+    qor::IImage* capture() { return m_device->captureFramebufferToImage(nullptr); }
+
+    qor::CairoGraphicsDevice* m_device = nullptr;
+};
+
+// The four bytes of an ABGR_32 pixel as 0xAABBGGRR read in memory order.
+inline uint32_t abgrPixel(qor::IImage* image, unsigned int x, unsigned int y)
+{
+    const unsigned char* row = static_cast<const unsigned char*>(image->getData()) + size_t(y) * image->getPitch();
+    const unsigned char* pixel = row + 4 * size_t(x);
+    return uint32_t(pixel[0]) << 24 | uint32_t(pixel[1]) << 16 | uint32_t(pixel[2]) << 8 | pixel[3];
 }
 
 } // namespace cairoTest
