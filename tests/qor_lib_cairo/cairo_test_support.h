@@ -6,6 +6,8 @@
 #include "../qor_core/object_test_support.h"
 #include "qor_cairoDevice.h"
 #include "qor_cairoMain.h"
+#include "qor_countedReference.h"
+#include "qor_valueControls.h"
 #include "qor_deviceRecords.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_stream.h"
@@ -103,6 +105,34 @@ inline std::vector<PathElement> currentPath(cairo_t* cr)
     return elements;
 }
 
+// A drawing attribute with nothing but what the device reads: its device material and uniforms and
+// its slot arrays (the graphics module's own attribute is not needed for that).
+class StubDrawingAttribute : public qor::Object, public virtual qor::IDrawingAttribute {
+public:
+    QOR_IGRAPHICS_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
+    QOR_IMATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
+    QOR_IDRAWING_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
+};
+
+class TestDrawingAttribute : public StubDrawingAttribute {
+public:
+    qor::IDeviceMaterial* getDeviceMaterial(bool_t addRef) const override { return m_deviceMaterial.get(addRef); }
+    qor::IDeviceUniformBuffer* getDeviceMaterialUniforms(bool_t addRef) const override
+    {
+        return m_deviceUniforms.get(addRef);
+    }
+    const qor::Array<qor::IDeviceTexture*>& getDeviceTextureSlots() const override { return m_textures; }
+    const qor::Array<unsigned int>& getSubImageIDSlots() const override { return m_subImageIDs; }
+    const qor::Array<qor::Rect<float> >& getSrcRectSlots() const override { return m_srcRects; }
+
+    qor::CountedReference<qor::IDeviceMaterial> m_deviceMaterial;
+    qor::CountedReference<qor::IDeviceUniformBuffer> m_deviceUniforms;
+    // Not counted: the test keeps the textures alive.
+    qor::Array<qor::IDeviceTexture*> m_textures;
+    qor::Array<unsigned int> m_subImageIDs;
+    qor::Array<qor::Rect<float> > m_srcRects;
+};
+
 // An initialized cairo device made by its registered name, with helpers for frames and pixels.
 class CairoDeviceFixture : public StartedCairo {
 protected:
@@ -152,6 +182,50 @@ protected:
         ASSERT_TRUE(m_device->beginFrameRendering(clear, 1.0f));
         if (buffer != nullptr) m_device->execCommandBuffer2D(buffer);
         m_device->endFrameRendering(1);
+    }
+
+    // A material whose base colour stage takes the node (the material keeps a reference); enabled
+    // unless told otherwise.
+    static qor::IMaterial* material(qor::IMaterialNode* node, bool_t enabled = 1)
+    {
+        qor::IMaterial* made = qor_createObject<qor::IMaterial>();
+        qor::IBaseColorMaterialStage* stage = made->getMutableBaseColorStage(0);
+        stage->setEnabled(enabled);
+        stage->getMutableInput().refObject(node, guid_t{});
+        return made;
+    }
+    static qor::IColorRGBAMaterialNode* colorNode(const qor::ColorRGBA<float>& color,
+                                                  uint32_t uniformID = qor::VALUE_CONTROL_UNBOUND)
+    {
+        qor::IColorRGBAMaterialNode* node = qor_createObject<qor::IColorRGBAMaterialNode>();
+        node->setValue(qor::UniformControl<qor::ColorRGBA<float> >(color, uniformID));
+        return node;
+    }
+    // An attribute painting the material's base colour through this device (the caller releases it).
+    TestDrawingAttribute* attribute(qor::IMaterial* systemMaterial)
+    {
+        TestDrawingAttribute* made = new TestDrawingAttribute();
+        if (systemMaterial != nullptr) {
+            qor::IDeviceMaterial* deviceMaterial = m_device->createDeviceMaterialFromSystemResource(systemMaterial, nullptr);
+            made->m_deviceMaterial.set(deviceMaterial);
+            if (deviceMaterial != nullptr) deviceMaterial->release();
+        }
+        return made;
+    }
+    TestDrawingAttribute* colorAttribute(const qor::ColorRGBA<float>& color, bool_t enabled = 1)
+    {
+        qor::IColorRGBAMaterialNode* node = colorNode(color);
+        qor::IMaterial* systemMaterial = material(node, enabled);
+        TestDrawingAttribute* made = attribute(systemMaterial);
+        systemMaterial->release();
+        node->release();
+        return made;
+    }
+
+    // A new cairo command buffer of the device (the caller releases it).
+    qor::IDeviceCommandBuffer2D* commandBuffer()
+    {
+        return m_device->beginCommandBuffer2D(nullptr, qor::Draw2DEnvironment());
     }
 
     // The front surface captured as ABGR_32 (bytes A, B, G, R); the caller releases it.
