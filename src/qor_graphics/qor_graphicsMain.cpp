@@ -8,6 +8,7 @@
 #include "qor_material.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
+#include "qor_materialPatternNodes.h"
 #include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
 #include "qor_pathBuffer.h"
@@ -53,6 +54,9 @@ struct GraphicsDefaultClass {
     X(Matrix4x4MaterialNode) \
     X(ColorRGBMaterialNode) \
     X(ColorRGBAMaterialNode) \
+    X(PatternTexture2DMaterialNode) \
+    X(LinearPatternTexture2DMaterialNode) \
+    X(ShaderProgramTexture2DMaterialNode) \
     X(ImageTexture2DMaterialNode) \
     X(OperatorMaterialNode) \
     X(FunctionMaterialNode) \
