@@ -2,7 +2,12 @@
 
 #include "qor_api_graphics.h"
 #include "qor_attribute.h"
+#include "qor_commandBuffer.h"
+#include "qor_context.h"
 #include "qor_coreMain.h"
+#include "qor_device.h"
+#include "qor_drawable.h"
+#include "qor_font.h"
 #include "qor_light.h"
 #include "qor_log.h"
 #include "qor_material.h"
@@ -14,6 +19,7 @@
 #include "qor_pathBuffer.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
+#include "qor_renderingLayer.h"
 #include "qor_storageBuffer.h"
 #include "qor_stream.h"
 #include "qor_texture.h"
@@ -90,7 +96,17 @@ struct GraphicsDefaultClass {
     X(DeviceMaterial) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
-    X(DeviceStorageBuffer)
+    X(DeviceStorageBuffer) \
+    X(GraphicsContext) \
+    X(GraphicsDevice) \
+    X(Draw2DRenderingLayer) \
+    X(Draw3DRenderingLayer) \
+    X(DeviceCommandBuffer2D) \
+    X(DeviceCommandBuffer3D) \
+    X(DeviceDrawable) \
+    X(DeviceWindowDrawable) \
+    X(DeviceOffscreenDrawable) \
+    X(DeviceFontFace)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 
@@ -128,16 +144,9 @@ void setGraphicsCreators(ModuleFunctionTable* table)
 #undef QOR_SET_GRAPHICS_ROW_CREATOR
 }
 
-// The modules the graphics module starts first, with the entry point installed when none is set
-// (common needs none) and the name its failure reports.
-struct GraphicsDependency {
-    ModuleEnum m_module;
-    moduleInitialize_FUNC m_entryPoint;
-    bool_t (ApplicationData::*m_start)();
-    const char* m_name;
-};
 
-const GraphicsDependency g_graphicsDependencies[] = {
+// The modules started first, in order.
+const ModuleDependency g_graphicsDependencies[] = {
     {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
     {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
     {MODULE_PICTURE, &pictureInitialize, &ApplicationData::pictureInitialize, "picture"},
@@ -148,21 +157,7 @@ const GraphicsDependency g_graphicsDependencies[] = {
 
 bool_t graphicsInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == NULL) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GRAPHICS_INITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot initialize component module: graphics");
-        return 0;
-    }
-    qor_setApplicationData(p_appData);
-    for (const GraphicsDependency& dependency : g_graphicsDependencies) {
-        if (dependency.m_entryPoint != nullptr && p_appData->m_moduleEntryPoints[dependency.m_module] == nullptr)
-            p_appData->m_moduleEntryPoints[dependency.m_module] = dependency.m_entryPoint;
-        if (!(p_appData->*dependency.m_start)()) {
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GRAPHICS_INITIALIZE_SIGNATURE,
-                         "Unable to initialize component module dependency: %s", dependency.m_name);
-            return 0;
-        }
-    }
+    if (!startModuleDependencies(p_appData, GRAPHICS_INITIALIZE_SIGNATURE, "graphics", g_graphicsDependencies)) return 0;
     registerGraphicsClasses();
     // Front: the graphics module is taken down before the modules it started.
     p_appData->m_deinitializers.pushFront(&graphicsDeinitialize);

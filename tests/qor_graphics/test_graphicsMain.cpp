@@ -31,12 +31,15 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"Texture", 26},
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
     {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
-    {"UniformBuffer", 33},        {"UniformBufferDescriptor", 34}, {"VertexAttributesLayout", 35},
-    {"DeviceTexture", 40},        {"DeviceTexture1D", 41},        {"DeviceImageTexture1D", 42},
-    {"DeviceTexture2D", 43},      {"DeviceImageTexture2D", 44},   {"DeviceTexture3D", 45},
-    {"DeviceImageTexture3D", 46}, {"DeviceVertexBuffer", 47},     {"DeviceIndexBuffer", 48},
-    {"DeviceUniformBuffer", 49},  {"DeviceMaterial", 50},         {"DevicePathBuffer", 61},
-    {"DeviceStorageBuffer", 62},
+    {"UniformBuffer", 33}, {"UniformBufferDescriptor", 34}, {"VertexAttributesLayout", 35},
+    {"GraphicsContext", 36}, {"GraphicsDevice", 37}, {"Draw2DRenderingLayer", 38},
+    {"Draw3DRenderingLayer", 39}, {"DeviceTexture", 40}, {"DeviceTexture1D", 41},
+    {"DeviceImageTexture1D", 42}, {"DeviceTexture2D", 43}, {"DeviceImageTexture2D", 44},
+    {"DeviceTexture3D", 45}, {"DeviceImageTexture3D", 46}, {"DeviceVertexBuffer", 47},
+    {"DeviceIndexBuffer", 48}, {"DeviceUniformBuffer", 49}, {"DeviceMaterial", 50},
+    {"DeviceCommandBuffer2D", 51}, {"DeviceCommandBuffer3D", 52}, {"DeviceDrawable", 53},
+    {"DeviceWindowDrawable", 54}, {"DeviceOffscreenDrawable", 55}, {"DeviceFontFace", 59},
+    {"DevicePathBuffer", 61}, {"DeviceStorageBuffer", 62},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
