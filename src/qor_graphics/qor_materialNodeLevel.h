@@ -116,55 +116,9 @@
     QOR_NODE_ACCESSORS_REFERENCE(Class, Type, member, Name, member.copy(&value))
 
 // The level's operations; (Class, Base, operation list, class GUID, fields) as declared.
+#define QOR_NODE_FIELD_RELEASE(kind, Type, member, Name, key, defaultValue)
 #define QOR_DEFINE_MATERIAL_NODE_LEVEL(Class, Base, OPERATIONS, classGUID, FIELDS) \
-    Class::Class() : m_nodeLevelReserved(nullptr) \
-    { \
-        m_nodeLevelReserved = new Class##BackwardsReserved(this); \
-        Class::init_This(); \
-    } \
-    Class::~Class() \
-    { \
-        Class::release_This(); \
-        m_nodeLevelReserved->release(); \
-    } \
-    QOR_DEFINE_OBJECT_COPY_IDENTITY(Class, Base, I##Class, classGUID) \
-    QOR_DEFINE_OBJECT_WRITE_FRAME(Class) \
-    QOR_DEFINE_OBJECT_CLEARING_READ(Class) \
-    void Class::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const \
-    { \
-        Base::collectResourceGUIDReferences(recursive, references); \
-    } \
-    void Class::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const \
-    { \
-        Base::collectGUIDsWhereAvailable(recursive, guids); \
-    } \
-    void Class::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) \
-    { \
-        Base::replaceGUIDsWhereAvailable(recursive, oldToNew); \
-        FIELDS(QOR_NODE_FIELD_REPLACE) \
-    } \
-    void Class::init_This() { FIELDS(QOR_NODE_FIELD_INIT) } \
-    void Class::release_This() {} \
-    void Class::copy_Backwards(const Class* p_src) \
-    { \
-        QOR_ASSERT(p_src != NULL); \
-        Base::copy_Backwards(p_src); \
-        FIELDS(QOR_NODE_FIELD_COPY) \
-    } \
-    bool_t Class::readSerialized_Backwards(IDeserializer* deserializer) \
-    { \
-        if (!Base::readSerialized_Backwards(deserializer)) return 0; \
-        FIELDS(QOR_NODE_FIELD_READ) \
-        return 1; \
-    } \
-    bool_t Class::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                            bool_t& headerFlag) \
-    { \
-        if (!Base::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag)) return 0; \
-        FIELDS(QOR_NODE_FIELD_WRITE) \
-        return 1; \
-    } \
-    Class##Reserved* Class::get##Class##Reserved() const { return m_nodeLevelReserved; }
+    QOR_DEFINE_GRAPHICS_CLASS_LEVEL(Class, Base, classGUID, m_nodeLevelReserved, FIELDS, QOR_NODE_FIELD)
 
 // The accessors of a level's fields: FIELDS listed with the class, see QOR_NODE_FIELD_ACCESSORS_OF.
 #define QOR_NODE_FIELD_ACCESSORS_OF(Class, kind, Type, member, Name) QOR_NODE_ACCESSORS_##kind(Class, Type, member, Name)
