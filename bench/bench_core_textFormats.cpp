@@ -60,19 +60,31 @@ std::string makeJsonCatalog(int items)
     return document;
 }
 
+// Every parse bench parses its document once before timing: a large document's first parse pays
+// for the heap's first growth (page faults), which would otherwise dominate when a size runs only
+// a few iterations and make the large size look super-linear.
+template <typename Parse>
+void timeParses(benchmark::State& state, size_t bytes, Parse parse)
+{
+    if (!parse()) state.SkipWithError("parse failed");
+    for (auto _ : state)
+        if (!parse()) state.SkipWithError("parse failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
 template <typename Parser>
 void parseWithQor(benchmark::State& state, const std::string& text)
 {
-    for (auto _ : state) {
+    timeParses(state, text.size(), [&] {
         qor::Array<unsigned char>* input = new qor::Array<unsigned char>();
         input->bindFixedSizeData(const_cast<char*>(text.data()), text.size());
         Parser parser;
         parser.setInputData(input);
         input->release();
-        if (!parser.parse() || parser.getElementTree() == nullptr) state.SkipWithError("parse failed");
+        const bool parsed = parser.parse() && parser.getElementTree() != nullptr;
         benchmark::DoNotOptimize(parser.getElementTree());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+        return parsed;
+    });
 }
 
 void BM_qorXmlParse(benchmark::State& state)
@@ -83,12 +95,12 @@ void BM_qorXmlParse(benchmark::State& state)
 void BM_pugixmlParse(benchmark::State& state)
 {
     const std::string text = makeXmlCatalog(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    timeParses(state, text.size(), [&] {
         pugi::xml_document document;
-        if (!document.load_buffer(text.data(), text.size())) state.SkipWithError("parse failed");
+        const bool parsed = document.load_buffer(text.data(), text.size());
         benchmark::DoNotOptimize(document.first_child());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+        return parsed;
+    });
 }
 
 void BM_qorJsonParse(benchmark::State& state)
@@ -100,13 +112,12 @@ void BM_rapidjsonParse(benchmark::State& state)
 {
     const std::string members = makeJsonCatalog(static_cast<int>(state.range(0)));
     const std::string text = "{" + members + "}";
-    for (auto _ : state) {
+    timeParses(state, members.size(), [&] {
         rapidjson::Document document;
         document.Parse(text.data(), text.size());
-        if (document.HasParseError()) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(document.MemberCount());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * members.size()));
+        return !document.HasParseError();
+    });
 }
 
 // ---- save and load of the recorded events

@@ -140,6 +140,20 @@
       "ScreenGuiEngine") \
     X(GuiSkin, IObject, QOR_IGUI_SKIN_OPERATIONS, QOR_GUI_SKIN_CLASS_GUID, "GuiSkin")
 
+// The widget's companion: the window state an engine saves across minimize and maximize, the popup
+// chain it opened (counted references; the getters add one when asked), whether its load event was
+// raised, and whether its client pages changed since the engine last looked.
+#define QOR_WIDGET2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Transform2D<T>, TempTransform) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::ExtRect<T>, TempCanvasRect) \
+    QOR_GUI_HELD_OPERATIONS(X, qor::IMenuBoxWidget2D<T>, OpenedPopupMenuBox) \
+    QOR_GUI_HELD_OPERATIONS(X, qor::IMenuItem2D<T>, OpenedPopupMenuItem) \
+    QOR_GUI_HELD_OPERATIONS(X, qor::IWidget2D<T>, OpenedPopupMenuWidget) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isLoaded, Loaded) \
+    X(void, setClientPageAsDirty, (), (), ) \
+    X(bool_t, consumeClientPageDirtiness, (), (), const)
+#define QOR_GUI_COMPANION_ACCESSORS_Widget2D ~, QOR_WIDGET2D_RESERVED_OPERATIONS
+
 // (name without I, base interface, operations, class GUID, companion write level)
 #define QOR_GUI_BASE_INTERFACES(X) \
     X(GuiPage2D, IScene2D<T>, QOR_IGUI_PAGE2D_OPERATIONS, QOR_GUI_PAGE_2D_CLASS_GUID, QOR_COMPANION_WRITE_4) \

@@ -94,11 +94,20 @@ typedef bool_t (*RenderingBarrier_FUNC)(RefCountedData* data);
 
 // ---- declaring a family from its rows
 
-// A GUI companion as other modules see it: the lifecycle levels of its owner and its release. The
-// write level of the items takes the children flag (QOR_COMPANION_WRITE_5).
+// A GUI companion as other modules see it: the accessors of its owner's scratch state that the
+// engine uses, the lifecycle levels of its owner and its release. The write level of the items takes
+// the children flag (QOR_COMPANION_WRITE_5).
+//
+// A companion with accessors has them listed by QOR_GUI_COMPANION_ACCESSORS_<Name>, defined as
+// "~, <operation list>" before its family is declared; for any other name the macro is undefined,
+// its pasted name stays a single argument and the list falls back to QOR_NO_OPERATION.
+#define QOR_GUI_SECOND_ARGUMENT(first, second, ...) second
+#define QOR_GUI_SECOND_ARGUMENT_OF(...) QOR_GUI_SECOND_ARGUMENT(__VA_ARGS__)
+#define QOR_GUI_COMPANION_ACCESSORS(Name) \
+    QOR_GUI_SECOND_ARGUMENT_OF(QOR_GUI_COMPANION_ACCESSORS_##Name, QOR_NO_OPERATION, ~)
 #define QOR_DECLARE_GUI_TEMPLATE_COMPANION(Name, WRITE) \
     template <typename T> \
-    QOR_DECLARE_COMPANION_BODY(Name##Reserved, Name<T>, I##Name<T>, WRITE)
+    QOR_DECLARE_COMPANION_BODY_WITH(Name##Reserved, Name<T>, I##Name<T>, WRITE, QOR_GUI_COMPANION_ACCESSORS(Name))
 
 // Rows of a family over T: (name without I, base interface, operations, class GUID, companion write
 // level). The registered name is the name followed by "{float}" or "{double}".
@@ -119,6 +128,13 @@ typedef bool_t (*RenderingBarrier_FUNC)(RefCountedData* data);
     FAMILY(QOR_DECLARE_GUI_TEMPLATE_FAMILY_NAME)
 
 // ---- operation patterns shared by the widgets, items and columns
+
+// A counted reference a companion holds: the getter adds one for the caller when addRef is set and
+// the member is not null; the setter takes the new reference before it drops the old one.
+#define QOR_GUI_HELD_OPERATIONS(X, Type, Name) \
+    X(Type*, get##Name, (bool_t addRef), (addRef), const) \
+    X(void, set##Name, (Type * value), (value), ) \
+    X(void, clear##Name, (), (), )
 
 // A property reached by reference: QOR_ELEMENT_VALUE_OPERATIONS (get, getMutable, set). A property
 // reached by value: its getter and setter.

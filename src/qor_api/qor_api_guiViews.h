@@ -86,6 +86,18 @@
     QOR_ELEMENT_FLAG_OPERATIONS(X, hasOpenDropDown, OpenDropDown) \
     X(qor::MenuBoxWidget2DReserved<T>*, getMenuBoxWidget2DReserved, (), (), const)
 
+// The menu item's companion: whether the item has a popup box open. The menu box's: whether it is a
+// popup, the widget that opened it (a counted reference), whether it drops down below its anchor,
+// and its natural size, recorded when it is first shown.
+#define QOR_MENU_ITEM2D_RESERVED_OPERATIONS(X) QOR_ELEMENT_FLAG_OPERATIONS(X, hasOpenedPopupMenuBox, OpenedPopupMenuBox)
+#define QOR_MENU_BOX_WIDGET2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isPopup, Popup) \
+    QOR_GUI_HELD_OPERATIONS(X, qor::IWidget2D<T>, MenuBoxOwner) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isDropDown, DropDown) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, MenuSize)
+#define QOR_GUI_COMPANION_ACCESSORS_MenuItem2D ~, QOR_MENU_ITEM2D_RESERVED_OPERATIONS
+#define QOR_GUI_COMPANION_ACCESSORS_MenuBoxWidget2D ~, QOR_MENU_BOX_WIDGET2D_RESERVED_OPERATIONS
+
 // (name without I, base interface, operations, class GUID, companion write level); the items'
 // companions write with the children flag.
 #define QOR_GUI_LIST_VIEW_INTERFACES(X) \

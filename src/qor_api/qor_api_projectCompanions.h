@@ -10,6 +10,7 @@
 #include "qor_api_projectElements.h"
 #include "qor_api_projectTypes.h"
 #include "qor_log.h"
+#include "qor_pair.h"
 
 // The write level of the tree-node classes takes the flag that skips the child nodes.
 #define QOR_COMPANION_WRITE_4(Owner) \
@@ -95,12 +96,60 @@
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, ContainerSizeOnScreen) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, MaxContainerSize)
 
+// The container view's companion: the items the list widgets check and the resize flag.
+#define QOR_CONTAINER_VIEW_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    X(qor::IViewItem2D<T>*, getLastCheckedItem, (bool_t addRef), (addRef), const) \
+    X(void, setLastCheckedItem, (qor::IViewItem2D<T> * item), (item), ) \
+    X(qor::IListOfObjects*, getCheckedItems, (), (), const) \
+    X(qor::IListOfObjects*, getMutableCheckedItems, (bool_t addRef), (addRef), ) \
+    X(void, clearCheckedItems, (), (), ) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isDirtyContainerResize, DirtyContainerResize)
+
+// The view item's companion: the scratch values its users keep on the item.
+#define QOR_VIEW_ITEM_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempEnabled, TempEnabled) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempVisible, TempVisible) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, isTempHidden, TempHidden) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::GUIDReference<qor::ITemplate>, TempAspectTemplate)
+
+// The 2D view item's companion: what a container view measured for the item, and a scratch canvas.
+#define QOR_VIEW_ITEM2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, ContentRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, ShortcutWidth) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::ItemCanvas2D<T>, TempItemCanvas2D)
+
+// The docking layout's companion: the separators the layout engine solved and the stretches of them
+// that children cover (see qor::DockingSeparatorSegment).
+#define QOR_DOCKING_LAYOUT_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<T>, SolvedHSeparators) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<T>, SolvedVSeparators) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<qor::DockingSeparatorSegment<T> >, HSeparatorSegments) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Array<qor::DockingSeparatorSegment<T> >, VSeparatorSegments)
+// The text element's companion: the results of the last text layout, which the graphics context
+// feeds back and a text box reads through the element's paths.
+#define QOR_TEXT_ELEMENT2D_RESERVED_OPERATIONS(X) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Rect<T>, TempSolvedRect) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, qor::Matrix3x3<T>, TempSolvedTransform) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempMaxTextWidth) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempScreenLines) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempTotalLines) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorXPositionInScreenCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorYPositionInScreenCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorXPositionInRelativeCoords) \
+    QOR_ELEMENT_VALUE_OPERATIONS(X, T, TempCursorYPositionInRelativeCoords) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempCursorYPositionInLines) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, bool_t, TempCursorFeedback) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, uint32_t, TempPointerOnCharInBytes) \
+    QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, bool_t, TempPointerFeedback)
+#define QOR_TEXT_ELEMENT2D_TEMP_SCALAR(X, Type, Name) \
+    X(Type, get##Name, (), (), const) \
+    X(void, set##Name, (Type value), (value), )
+
 // (owner class name, write level)
 #define QOR_PROJECT_PLAIN_COMPANIONS(X) \
     X(MultiAspectElement, QOR_COMPANION_WRITE_4) \
     X(ElementAspect, QOR_COMPANION_WRITE_4) \
     X(AspectVariable, QOR_COMPANION_WRITE_4) \
-    X(ViewItem, QOR_COMPANION_WRITE_5) \
     X(ViewColumn, QOR_COMPANION_WRITE_4) \
     X(Template, QOR_COMPANION_WRITE_4) \
     X(DynamicTemplate, QOR_COMPANION_WRITE_4) \
@@ -123,12 +172,9 @@
     X(Template3D, QOR_COMPANION_WRITE_4) \
     X(DynamicTemplate3D, QOR_COMPANION_WRITE_4) \
     X(ProgrammableTemplate3D, QOR_COMPANION_WRITE_4) \
-    X(ViewItem2D, QOR_COMPANION_WRITE_5) \
     X(ViewItem3D, QOR_COMPANION_WRITE_5) \
     X(ViewColumn2D, QOR_COMPANION_WRITE_4) \
     X(ViewColumn3D, QOR_COMPANION_WRITE_4) \
-    X(ContainerViewElement2D, QOR_COMPANION_WRITE_4) \
-    X(DockingLayoutElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement2D, QOR_COMPANION_WRITE_4) \
     X(MultiAspectElement3D, QOR_COMPANION_WRITE_4) \
     X(Scene2D, QOR_COMPANION_WRITE_4) \
@@ -142,7 +188,6 @@
     X(PathElement2D, QOR_COMPANION_WRITE_4) \
     X(RectElement2D, QOR_COMPANION_WRITE_4) \
     X(FramedRectElement2D, QOR_COMPANION_WRITE_4) \
-    X(TextElement2D, QOR_COMPANION_WRITE_4) \
     X(ShapeElement3D, QOR_COMPANION_WRITE_4) \
     X(RoundedBoxElement3D, QOR_COMPANION_WRITE_4) \
     X(SphereElement3D, QOR_COMPANION_WRITE_4) \
@@ -154,6 +199,18 @@
 namespace qor {
 
 class CollisionAttribute;
+
+// A stretch of a docking layout's separator that one child edge covers: m_first holds the start and
+// the length along the separator (x and width for a horizontal one, y and height for a vertical
+// one); m_second holds the separator index in bits 0 to 29, bit 31 when the child lies after the
+// separator (below or right of it) and bit 30 when it lies before it.
+template <typename T>
+using DockingSeparatorSegment = Pair<Vector2<T>, uint32_t>;
+template <typename T>
+using DockingSeparatorSegments = Array<DockingSeparatorSegment<T> >;
+const uint32_t DOCKING_SEGMENT_CHILD_AFTER = 0x80000000u;
+const uint32_t DOCKING_SEGMENT_CHILD_BEFORE = 0x40000000u;
+const uint32_t DOCKING_SEGMENT_INDEX_MASK = 0x3FFFFFFFu;
 
 #define QOR_DECLARE_PLAIN_COMPANION(Name, WRITE) QOR_DECLARE_COMPANION_BODY(Name##Reserved, Name, I##Name, WRITE)
 QOR_PROJECT_PLAIN_COMPANIONS(QOR_DECLARE_PLAIN_COMPANION)
@@ -182,9 +239,25 @@ QOR_DECLARE_COMPANION_BODY_WITH(InstanceElement3DReserved, InstanceElement3D<T>,
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(Element3DReserved, Element3D<T>, IElement3D<T>, QOR_COMPANION_WRITE_5,
                                 QOR_ELEMENT3D_RESERVED_OPERATIONS)
+QOR_DECLARE_COMPANION_BODY_WITH(ViewItemReserved, ViewItem, IViewItem, QOR_COMPANION_WRITE_5,
+                                QOR_VIEW_ITEM_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(ViewItem2DReserved, ViewItem2D<T>, IViewItem2D<T>, QOR_COMPANION_WRITE_5,
+                                QOR_VIEW_ITEM2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(DockingLayoutElement2DReserved, DockingLayoutElement2D<T>,
+                                IDockingLayoutElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_DOCKING_LAYOUT_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(ContainerViewElement2DReserved, ContainerViewElement2D<T>,
+                                IContainerViewElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_CONTAINER_VIEW_ELEMENT2D_RESERVED_OPERATIONS)
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(ClientAreaElement2DReserved, ClientAreaElement2D<T>, IClientAreaElement2D<T>,
                                 QOR_COMPANION_WRITE_4, QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS)
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(TextElement2DReserved, TextElement2D<T>, ITextElement2D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_TEXT_ELEMENT2D_RESERVED_OPERATIONS)
 
 } // namespace qor
 

@@ -466,11 +466,15 @@ template <typename T> void Matrix3x3<T>::rotate(T angle) {
     postMultiply(*this, [&](Matrix3x3& m) { m.setRotation(angle); });
 }
 
-template <typename T> void Matrix3x3<T>::transposedInverse() {
+template <typename T> T Matrix3x3<T>::determinant() const {
     const T m0 = v[4] * v[8] - v[5] * v[7];
     const T m1 = v[1] * v[8] - v[2] * v[7];
     const T m2 = v[1] * v[5] - v[2] * v[4];
-    const T d = (v[0] * m0 - v[3] * m1) + v[6] * m2;
+    return (v[0] * m0 - v[3] * m1) + v[6] * m2;
+}
+
+template <typename T> void Matrix3x3<T>::transposedInverse() {
+    const T d = determinant();
     if (d == 0) return;
     const T k = 1 / d;
     const Matrix3x3 o(*this);

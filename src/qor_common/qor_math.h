@@ -409,6 +409,9 @@ public:
     void uniformScale(T scaleFactor);
     void rotate(T angle);
 
+    // The determinant as transposedInverse computes it: a matrix for which this is exactly 0 has no
+    // inverse (inverse() then leaves it transposed), which callers mapping points back must test.
+    T determinant() const;
     // A singular matrix (determinant exactly 0) is left unchanged.
     void transposedInverse();
     // Rigid transforms only (orthonormal linear part).

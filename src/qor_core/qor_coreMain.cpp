@@ -168,7 +168,8 @@ bool_t coreInitialize(ApplicationData* p_appData)
 
 void coreDeinitialize() { checkDeinitializeRegistry(CORE_DEINITIALIZE_SIGNATURE, "core"); }
 
-bool_t startCommonAndCore(ApplicationData* p_appData, const char* initializeSignature, const char* module)
+bool_t startModuleDependencies(ApplicationData* p_appData, const char* initializeSignature, const char* module,
+                               const ModuleDependency* dependencies, size_t count)
 {
     if (p_appData == NULL) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
@@ -176,18 +177,26 @@ bool_t startCommonAndCore(ApplicationData* p_appData, const char* initializeSign
         return 0;
     }
     qor_setApplicationData(p_appData);
-    if (!p_appData->commonInitialize()) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
-                     "Unable to initialize component module dependency: common");
-        return 0;
-    }
-    if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
-    if (!p_appData->coreInitialize()) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
-                     "Unable to initialize component module dependency: core");
-        return 0;
+    for (size_t index = 0; index < count; ++index) {
+        const ModuleDependency& dependency = dependencies[index];
+        if (dependency.m_entryPoint != nullptr && p_appData->m_moduleEntryPoints[dependency.m_module] == NULL)
+            p_appData->m_moduleEntryPoints[dependency.m_module] = dependency.m_entryPoint;
+        if (!(p_appData->*dependency.m_start)()) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", initializeSignature,
+                         "Unable to initialize component module dependency: %s", dependency.m_name);
+            return 0;
+        }
     }
     return 1;
+}
+
+bool_t startCommonAndCore(ApplicationData* p_appData, const char* initializeSignature, const char* module)
+{
+    static const ModuleDependency commonAndCore[] = {
+        {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
+        {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
+    };
+    return startModuleDependencies(p_appData, initializeSignature, module, commonAndCore);
 }
 
 void checkDeinitializeRegistry(const char* deinitializeSignature, const char* module)

@@ -26,6 +26,27 @@ private:
     unsigned int& m_depth;
 };
 
+// Makes a line the open line for as long as it is read, and restores the enclosing one.
+class OpenLineScope {
+public:
+    OpenLineScope(OpenLine& open, const String* closingText, const String* extraTerminator)
+        : m_open(open), m_enclosing(open)
+    {
+        m_open.closingText = closingText;
+        m_open.extraTerminator = extraTerminator;
+    }
+    ~OpenLineScope() { m_open = m_enclosing; }
+
+private:
+    OpenLine& m_open;
+    const OpenLine m_enclosing;
+};
+
+bool_t sameClosingText(const String* a, const String* b)
+{
+    return a == b || (a != nullptr && b != nullptr && *a == *b);
+}
+
 bool_t isPunctuator(const Token* token) { return token->m_type == QOR_TOKEN_TYPE_PUNCTUATOR; }
 
 // The body that a block node's lines fill: only a translation unit and a block statement have one.
@@ -75,6 +96,7 @@ void ProgramTextParser::init_This()
     m_currentTokenPos = 0;
     m_parsedTranslationUnit = nullptr;
     m_nestingDepth = 0;
+    m_openLine = OpenLine();
     forgetScan();
 }
 
@@ -390,6 +412,8 @@ bool_t ProgramTextParser::parseBlock(ASTNode* block, const String* closingText)
         return 0;
     }
     NestingLevel level(m_nestingDepth);
+    // The lines of a block are lines of their own.
+    OpenLineScope blockLines(m_openLine, nullptr, nullptr);
     if (level.isTooDeep()) {
         warnParseBlock("Unable to parse, blocks nested too deep");
         return 0;
@@ -460,6 +484,9 @@ ASTNode* ProgramTextParser::parseLine(uint32_t minimumPrecedence, ASTNode* paren
                                       ParserExitReasonEnum& exitReason, size_t& nextPosition)
 {
     IProgramTextParser* top = getTopLevelParser();
+    if (extraTerminator == nullptr && sameClosingText(closingText, m_openLine.closingText))
+        extraTerminator = m_openLine.extraTerminator;
+    OpenLineScope line(m_openLine, closingText, extraTerminator);
     QueueReservedASTNode* queue = new QueueReservedASTNode();
     ListReservedASTNode* parts = nullptr;
     // The line's node: the queue, or the list of its parts once it was split.

@@ -20,6 +20,14 @@ namespace qor {
 
 QOR_DECLARE_LIFECYCLE_RESERVED(ProgramTextParserReserved, ProgramTextParser, IProgramTextParser)
 
+// The closing text and extra terminator of a line that is being read. A nested line that reads to
+// the same closing text (an operand of an operator in it) continues that line and so stops at its
+// extra terminator too: "case -1:" ends its value at ":".
+struct OpenLine {
+    const String* closingText = nullptr;
+    const String* extraTerminator = nullptr;
+};
+
 class ProgramTextParser : public TextParser, public virtual IProgramTextParser {
 public:
     ProgramTextParser();
@@ -56,6 +64,8 @@ public:
     size_t m_scanResult;
     String m_scanExtraTerminator;
     bool_t m_scanHasExtraTerminator;
+    // The line being read (its closing text and extra terminator), for the lines nested in it.
+    OpenLine m_openLine;
     ProgramTextParserReserved* m_programTextParserReserved;
 
 private:

@@ -29,40 +29,17 @@ void registerGeometryClasses()
 #undef QOR_REGISTER_GEOMETRY_CLASS
 }
 
-void logInitializeWarning(const char* message)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GEOMETRY_INITIALIZE_SIGNATURE, message);
-}
-
 } // namespace
 
 bool_t geometryInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == NULL) {
-        logInitializeWarning("Application data is NULL, cannot initialize component module: geometry");
-        return 0;
-    }
-    qor_setApplicationData(p_appData);
-    if (!p_appData->commonInitialize()) {
-        logInitializeWarning("Unable to initialize component module dependency: common");
-        return 0;
-    }
-    if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
-    if (!p_appData->coreInitialize()) {
-        logInitializeWarning("Unable to initialize component module dependency: core");
-        return 0;
-    }
+    if (!startCommonAndCore(p_appData, GEOMETRY_INITIALIZE_SIGNATURE, "geometry")) return 0;
     registerGeometryClasses();
     // Front: modules started later are taken down first.
     p_appData->m_deinitializers.pushFront(&geometryDeinitialize);
     return 1;
 }
 
-void geometryDeinitialize()
-{
-    if (qor_getApplicationData() == NULL)
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GEOMETRY_DEINITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot deinitialize module: geometry");
-}
+void geometryDeinitialize() { checkDeinitializeRegistry(GEOMETRY_DEINITIALIZE_SIGNATURE, "geometry"); }
 
 } // namespace qor

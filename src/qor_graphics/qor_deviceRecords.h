@@ -81,6 +81,14 @@ public:
     bool_t m_pointerFeedback = 0;
 };
 
+// An entry of the context's rendering-barrier queue: the callback runs once after the next 2D layer
+// is closed; the queue holds one reference of the payload (either may be null).
+class RenderingBarrierQuery {
+public:
+    RenderingBarrierCallback m_callback = nullptr;
+    RefCountedData* m_data = nullptr;
+};
+
 } // namespace qor
 
 #endif

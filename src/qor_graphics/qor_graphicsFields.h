@@ -25,6 +25,24 @@ bool_t writeRecordListField(ISerializer* serializer, const String& key, uint32_t
     return writeMultipleStructureTypeVariables(serializer, key, count, values);
 }
 
+// One record as a structure variable in the element pass of a text format.
+template <class T>
+bool_t writeRecordField(ISerializer* serializer, const String& key, const T& record, bool_t propertyPass,
+                        bool_t headerPass, bool_t& headerFlag)
+{
+    if (headerPass) return writeHeaderSingleStructureTypeVariable(serializer, key, record, headerFlag);
+    if (!isElementPass(propertyPass) && !serializer->isBinaryFormat()) return 1;
+    return writeSingleStructureTypeVariable(serializer, key, record, 0);
+}
+
+// The record back; an absent one keeps its value.
+template <class T>
+bool_t readRecordField(IDeserializer* deserializer, const String& key, T& record)
+{
+    bool_t found = 0;
+    return readSingleStructureTypeVariable(deserializer, key, found, record);
+}
+
 // A held object in the element pass of a text format.
 template <class T>
 bool_t writeObjectField(ISerializer* serializer, const String& key, T* object, bool_t propertyPass, bool_t headerPass,

@@ -1,8 +1,10 @@
 #include "qor_graphicsMain.h"
 
 #include "qor_api_graphics.h"
-#include "qor_coreMain.h"
+#include "qor_attribute.h"
 #include "qor_commandBuffer.h"
+#include "qor_context.h"
+#include "qor_coreMain.h"
 #include "qor_device.h"
 #include "qor_drawable.h"
 #include "qor_font.h"
@@ -11,11 +13,13 @@
 #include "qor_material.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
+#include "qor_materialPatternNodes.h"
 #include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
 #include "qor_pathBuffer.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
+#include "qor_renderingLayer.h"
 #include "qor_storageBuffer.h"
 #include "qor_stream.h"
 #include "qor_texture.h"
@@ -44,6 +48,9 @@ struct GraphicsDefaultClass {
         using type = Name; \
     };
 #define QOR_GRAPHICS_BUILT_CLASSES(X) \
+    X(MaterialGraphicsAttribute) \
+    X(DrawingAttribute) \
+    X(MeshGraphicsAttribute) \
     X(MaterialNode) \
     X(ScalarMaterialNode) \
     X(Vector2MaterialNode) \
@@ -53,6 +60,9 @@ struct GraphicsDefaultClass {
     X(Matrix4x4MaterialNode) \
     X(ColorRGBMaterialNode) \
     X(ColorRGBAMaterialNode) \
+    X(PatternTexture2DMaterialNode) \
+    X(LinearPatternTexture2DMaterialNode) \
+    X(ShaderProgramTexture2DMaterialNode) \
     X(ImageTexture2DMaterialNode) \
     X(OperatorMaterialNode) \
     X(FunctionMaterialNode) \
@@ -73,7 +83,6 @@ struct GraphicsDefaultClass {
     X(UniformBuffer) \
     X(UniformBufferDescriptor) \
     X(VertexAttributesLayout) \
-    X(GraphicsDevice) \
     X(DeviceTexture) \
     X(DeviceTexture1D) \
     X(DeviceImageTexture1D) \
@@ -85,15 +94,19 @@ struct GraphicsDefaultClass {
     X(DeviceIndexBuffer) \
     X(DeviceUniformBuffer) \
     X(DeviceMaterial) \
+    X(DeviceLight) \
+    X(DevicePathBuffer) \
+    X(DeviceStorageBuffer) \
+    X(GraphicsContext) \
+    X(GraphicsDevice) \
+    X(Draw2DRenderingLayer) \
+    X(Draw3DRenderingLayer) \
     X(DeviceCommandBuffer2D) \
     X(DeviceCommandBuffer3D) \
     X(DeviceDrawable) \
     X(DeviceWindowDrawable) \
     X(DeviceOffscreenDrawable) \
-    X(DeviceFontFace) \
-    X(DeviceLight) \
-    X(DevicePathBuffer) \
-    X(DeviceStorageBuffer)
+    X(DeviceFontFace)
 QOR_GRAPHICS_BUILT_CLASSES(QOR_GRAPHICS_DEFAULT_CLASS)
 #undef QOR_GRAPHICS_DEFAULT_CLASS
 
@@ -131,16 +144,9 @@ void setGraphicsCreators(ModuleFunctionTable* table)
 #undef QOR_SET_GRAPHICS_ROW_CREATOR
 }
 
-// The modules the graphics module starts first, with the entry point installed when none is set
-// (common needs none) and the name its failure reports.
-struct GraphicsDependency {
-    ModuleEnum m_module;
-    moduleInitialize_FUNC m_entryPoint;
-    bool_t (ApplicationData::*m_start)();
-    const char* m_name;
-};
 
-const GraphicsDependency g_graphicsDependencies[] = {
+// The modules started first, in order.
+const ModuleDependency g_graphicsDependencies[] = {
     {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
     {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
     {MODULE_PICTURE, &pictureInitialize, &ApplicationData::pictureInitialize, "picture"},
@@ -151,21 +157,7 @@ const GraphicsDependency g_graphicsDependencies[] = {
 
 bool_t graphicsInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == NULL) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GRAPHICS_INITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot initialize component module: graphics");
-        return 0;
-    }
-    qor_setApplicationData(p_appData);
-    for (const GraphicsDependency& dependency : g_graphicsDependencies) {
-        if (dependency.m_entryPoint != nullptr && p_appData->m_moduleEntryPoints[dependency.m_module] == nullptr)
-            p_appData->m_moduleEntryPoints[dependency.m_module] = dependency.m_entryPoint;
-        if (!(p_appData->*dependency.m_start)()) {
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GRAPHICS_INITIALIZE_SIGNATURE,
-                         "Unable to initialize component module dependency: %s", dependency.m_name);
-            return 0;
-        }
-    }
+    if (!startModuleDependencies(p_appData, GRAPHICS_INITIALIZE_SIGNATURE, "graphics", g_graphicsDependencies)) return 0;
     registerGraphicsClasses();
     // Front: the graphics module is taken down before the modules it started.
     p_appData->m_deinitializers.pushFront(&graphicsDeinitialize);

@@ -5,6 +5,7 @@
 #define QOR_GRAPHICS_MATERIAL_FIELDS_H
 
 #include "qor_array.h"
+#include "qor_graphicsFields.h"
 #include "qor_objectReference.h"
 #include "qor_recordSerialization.h"
 #include "qor_serializedField.h"
@@ -49,16 +50,13 @@ inline bool_t writeNodeReferenceField(ISerializer* serializer, const String& key
                                       const ObjectInputGUIDReference& reference, bool_t propertyPass,
                                       bool_t headerPass, bool_t& headerFlag)
 {
-    if (headerPass) return writeHeaderSingleStructureTypeVariable(serializer, key, reference, headerFlag);
-    if (!isElementPass(propertyPass) && !serializer->isBinaryFormat()) return 1;
-    return writeSingleStructureTypeVariable(serializer, key, reference, 0);
+    return writeRecordField(serializer, key, reference, propertyPass, headerPass, headerFlag);
 }
 
 inline bool_t readNodeReferenceField(IDeserializer* deserializer, const String& key,
                                      ObjectInputGUIDReference& reference)
 {
-    bool_t found = 0;
-    return readSingleStructureTypeVariable(deserializer, key, found, reference);
+    return readRecordField(deserializer, key, reference);
 }
 
 // The inputs of a node, for every class that holds them.

@@ -38,21 +38,7 @@ const char* const g_pictureFileFormats[][2] = {{"rmg", "raw"}, {"qmg", "qbf"}};
 
 bool_t pictureInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == NULL) {
-        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE,
-                          "Application data is NULL, cannot initialize component module: picture");
-        return 0;
-    }
-    qor_setApplicationData(p_appData);
-    if (!p_appData->commonInitialize()) {
-        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: common");
-        return 0;
-    }
-    if (p_appData->m_moduleEntryPoints[MODULE_CORE] == NULL) p_appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
-    if (!p_appData->coreInitialize()) {
-        QOR_PICTURE_WARNING(PICTURE_INITIALIZE_SIGNATURE, "Unable to initialize component module dependency: core");
-        return 0;
-    }
+    if (!startCommonAndCore(p_appData, PICTURE_INITIALIZE_SIGNATURE, "picture")) return 0;
 #define QOR_REGISTER_PICTURE_CLASS(Class) qor_addObjectAllocator<Class>();
     QOR_PICTURE_CLASSES(QOR_REGISTER_PICTURE_CLASS)
 #undef QOR_REGISTER_PICTURE_CLASS
@@ -66,10 +52,6 @@ bool_t pictureInitialize(ApplicationData* p_appData)
     return 1;
 }
 
-void pictureDeinitialize()
-{
-    if (qor_getApplicationData() == NULL)
-        QOR_PICTURE_WARNING(PICTURE_DEINITIALIZE_SIGNATURE, "Application data is NULL, cannot deinitialize module: picture");
-}
+void pictureDeinitialize() { checkDeinitializeRegistry(PICTURE_DEINITIALIZE_SIGNATURE, "picture"); }
 
 } // namespace qor

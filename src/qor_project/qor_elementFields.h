@@ -4,13 +4,20 @@
 // sequence (the visits are joined with &&).
 //
 // Field kinds, by the wrapper the level hands over:
-// - Property<T>: a string or uint32 written as a property (an XML attribute) in the property pass;
+// - Property<T>: a string, uint32 or bool_t (as Boolean) written as a property (an XML attribute)
+//   in the property pass;
 // - a plain String, uint32_t or int32_t, and Flag (a bool_t that travels as Boolean): written as
 //   child values in the element pass;
+// - Scalar<T>: a number of any record field kind (float or double in a class over T), written as a
+//   child value in the element pass;
 // - Structure<Record, Named>: a value record written as a structure of Named's registered name;
 // - HeldObject<I>: an object held by one counted reference, null when absent, read with a forced
 //   class name (empty: none);
-// - Array<Record>: a list of value records (a multiple variable of structures).
+// - Array<Record>: a list of value records (a multiple variable of structures);
+// - Enumeration<E>: a 32-bit enumeration that travels as its low byte through a name map, written
+//   as a child value; the byte read starts at 0, so a missing key gives the value 0;
+// - OptionalRecord<Record>: a record held by one count (a shape descriptor: addRef/release, a
+//   reference count of 0 is one owner) that may be absent; see its writer.
 // In a binary format every kind is written in the one pass.
 #ifndef QOR_PROJECT_ELEMENT_FIELDS_H
 #define QOR_PROJECT_ELEMENT_FIELDS_H
@@ -36,6 +43,11 @@ struct Flag {
     bool_t& m_value;
 };
 
+template <class T>
+struct Scalar {
+    T& m_value;
+};
+
 template <class Record, class Named = Record>
 struct Structure {
     Record& m_value;
@@ -47,6 +59,32 @@ struct HeldObject {
     const String& m_forceType;
 };
 
+template <class E>
+struct Enumeration {
+    E& m_value;
+    NameMappingCallback<uint8_t> m_names;
+};
+
+template <class Record>
+struct OptionalRecord {
+    Record*& m_record;
+};
+
+template <class E>
+Enumeration<E> enumeration(E& value, NameMappingCallback<uint8_t> names)
+{
+    return Enumeration<E>{value, names};
+}
+
+template <class Record>
+OptionalRecord<Record> optionalRecord(Record*& record)
+{
+    return OptionalRecord<Record>{record};
+}
+
+// "exist_" + key: the Boolean that precedes an optional value in the binary formats.
+inline String existKeyOf(const String& key) { return "exist_" + key; }
+
 template <class T>
 Property<T> property(T& value)
 {
@@ -54,6 +92,12 @@ Property<T> property(T& value)
 }
 
 inline Flag flag(bool_t& value) { return Flag{value}; }
+
+template <class T>
+Scalar<T> scalar(T& value)
+{
+    return Scalar<T>{value};
+}
 
 template <class Named = void, class Record>
 auto structure(Record& value)
@@ -84,6 +128,47 @@ public:
     {
         return writeSingleUInt32Field(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
     }
+    bool_t operator()(const String& key, Property<bool_t> field)
+    {
+        return writeSingleBooleanField(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    // A scalar property of any other type (a width of T).
+    template <class V>
+    bool_t operator()(const String& key, Property<V> field)
+    {
+        return RecordFieldKind<V>::writeSingle(m_serializer, key, field.m_value, m_propertyPass, m_headerPass,
+                                               m_headerFlag);
+    }
+    template <class E>
+    bool_t operator()(const String& key, Enumeration<E> field)
+    {
+        const uint8_t lowByte = static_cast<uint8_t>(static_cast<uint32_t>(field.m_value) & 0xFF);
+        return writeContentUInt8Field(m_serializer, key, lowByte, m_propertyPass, m_headerPass, m_headerFlag,
+                                      field.m_names);
+    }
+    // The header declares "exist_" + key as a Boolean, the record's structure and the key under the
+    // record's type name. An absent record declares the structure of a default one, so that a later
+    // object of the same class that holds a record still finds it in the schema. The binary formats
+    // write the Boolean first; then the record as a nested variable, or the absent-optional marker.
+    template <class Record>
+    bool_t operator()(const String& key, OptionalRecord<Record> field)
+    {
+        if (m_headerPass) {
+            if (!m_serializer->writeHeaderVariable(existKeyOf(key), RAW_TYPE_BOOLEAN, 0, String::getConstEmpty()))
+                return 0;
+            if (field.m_record != nullptr)
+                return writeHeaderSingleStructureTypeVariable(m_serializer, key, *field.m_record, m_headerFlag);
+            Record absent;
+            return writeHeaderSingleStructureTypeVariable(m_serializer, key, absent, m_headerFlag);
+        }
+        if (!isElementPass(m_propertyPass)) return 1;
+        const bool_t present = field.m_record != nullptr ? 1 : 0;
+        if (m_serializer->isBinaryFormat() &&
+            !m_serializer->writeSingleBooleanVariable(existKeyOf(key), present, 0, nullptr))
+            return 0;
+        if (!present) return m_serializer->writeNullOptional();
+        return writeSingleStructureTypeVariable(m_serializer, key, *field.m_record, 0);
+    }
     bool_t operator()(const String& key, const String& value)
     {
         return writeContentStringField(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
@@ -96,9 +181,19 @@ public:
     {
         return writeContentInt32Field(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
     }
+    bool_t operator()(const String& key, const float& value)
+    {
+        return writeContentFloatField(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
     bool_t operator()(const String& key, Flag field)
     {
         return writeContentBooleanField(m_serializer, key, field.m_value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    template <class T>
+    bool_t operator()(const String& key, Scalar<T> field)
+    {
+        return RecordFieldKind<T>::writeContent(m_serializer, key, field.m_value, m_propertyPass, m_headerPass,
+                                                m_headerFlag);
     }
     template <class Record, class Named>
     bool_t operator()(const String& key, Structure<Record, Named> field)
@@ -138,6 +233,47 @@ public:
 
     bool_t operator()(const String& key, Property<String> field) { return (*this)(key, field.m_value); }
     bool_t operator()(const String& key, Property<uint32_t> field) { return (*this)(key, field.m_value); }
+    bool_t operator()(const String& key, Property<bool_t> field) { return (*this)(key, Flag{field.m_value}); }
+    template <class V>
+    bool_t operator()(const String& key, Property<V> field)
+    {
+        bool_t found = 0;
+        return RecordFieldKind<V>::readSingle(m_deserializer, key, found, field.m_value);
+    }
+    template <class E>
+    bool_t operator()(const String& key, Enumeration<E> field)
+    {
+        bool_t found = 0;
+        uint8_t value = 0;
+        if (!m_deserializer->readSingleUInt8Variable(key, found, value, field.m_names)) return 0;
+        field.m_value = static_cast<E>(value);
+        return 1;
+    }
+    // A binary format names the record's presence; a present record whose nested variable is missing
+    // stays a default one. A text format holds the record when the nested variable is there. A
+    // failed read leaves a text format's field as it was. A record read replaces the one held.
+    template <class Record>
+    bool_t operator()(const String& key, OptionalRecord<Record> field)
+    {
+        const bool_t binary = m_deserializer->isBinaryFormat();
+        if (binary) {
+            bool_t existFound = 0;
+            bool_t exist = 0;
+            if (!m_deserializer->readSingleBooleanVariable(existKeyOf(key), existFound, exist, nullptr)) return 0;
+            if (!exist) return 1;
+        }
+        Record* record = new Record();
+        if (binary) replaceRecord(field.m_record, record);
+        bool_t found = 0;
+        const bool_t read = readSingleStructureTypeVariable(m_deserializer, key, found, *record);
+        if (binary) return read;
+        if (read && found) {
+            replaceRecord(field.m_record, record);
+            return 1;
+        }
+        record->release();
+        return read;
+    }
     bool_t operator()(const String& key, String& value)
     {
         bool_t found = 0;
@@ -153,10 +289,21 @@ public:
         bool_t found = 0;
         return m_deserializer->readSingleInt32Variable(key, found, value, nullptr);
     }
+    bool_t operator()(const String& key, float& value)
+    {
+        bool_t found = 0;
+        return m_deserializer->readSingleFloatVariable(key, found, value, nullptr);
+    }
     bool_t operator()(const String& key, Flag field)
     {
         bool_t found = 0;
         return m_deserializer->readSingleBooleanVariable(key, found, field.m_value, nullptr);
+    }
+    template <class T>
+    bool_t operator()(const String& key, Scalar<T> field)
+    {
+        bool_t found = 0;
+        return RecordFieldKind<T>::readSingle(m_deserializer, key, found, field.m_value);
     }
     template <class Record, class Named>
     bool_t operator()(const String& key, Structure<Record, Named> field)
@@ -178,6 +325,13 @@ public:
     }
 
 private:
+    template <class Record>
+    static void replaceRecord(Record*& held, Record* record)
+    {
+        if (held != nullptr) held->release();
+        held = record;
+    }
+
     IDeserializer* m_deserializer;
 };
 

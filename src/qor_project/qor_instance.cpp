@@ -1,5 +1,6 @@
 #include "qor_instance.h"
 
+#include "qor_aspectVariableStore.h"
 #include "qor_containerOfObjects.h"
 #include "qor_elementFields.h"
 #include "qor_projectMembers.h"
@@ -119,27 +120,6 @@ AspectVariableReserved* AspectVariable::getAspectVariableReserved() const { retu
 
 namespace {
 
-// The value object of a typed setter's kind, named after the variable; null without a creator.
-template <class Parameter>
-IVariableValueAbstract* makeAspectVariableValue(const String& name, const Parameter& value, bool_t cloneObject)
-{
-    typedef typename std::decay<Parameter>::type Value;
-    IVariableValue<Value>* made = qor_createObject<IVariableValue<Value> >();
-    if (made == nullptr) return nullptr;
-    made->setName(name);
-    made->setValue(value);
-    if (cloneObject) made->setCloneObject(1);
-    return made;
-}
-
-constexpr bool sameText(const char* a, const char* b)
-{
-    return *a == *b && (*a == '\0' || sameText(a + 1, b + 1));
-}
-
-// Only the Object kind leaves a clone of its object at each destination.
-constexpr bool isCloningSetterKind(const char* kind) { return sameText(kind, "Object"); }
-
 // What a feedback read leaves in a field when asked to reset it.
 template <class Field>
 void resetFeedbackField(Field& field)
@@ -192,15 +172,6 @@ IVariableValueAbstract* readFeedbackValue(VariableReferenceAbstract* reference, 
 
 // The aspect variable of a map entry, or null.
 IAspectVariable* asAspectVariable(IObject* object) { return dynamic_cast<IAspectVariable*>(object); }
-
-template <class Map>
-IVariableDescriptorAbstract* findDescriptorIn(const Map* map, const String& name)
-{
-    if (map == nullptr) return nullptr;
-    HashMapOfObjectsIterator<String> found = map->findConst(name);
-    if (found == map->endConst()) return nullptr;
-    return dynamic_cast<IVariableDescriptorAbstract*>(found->m_second);
-}
 
 // One row of each selection part: the instance's string, the multi-aspect element's operations and
 // the view item's.
@@ -560,11 +531,7 @@ template class InstanceParts<InstanceDimension3D<double> >;
 #define QOR_INSTANCE_CLASS_InstanceElement3D InstanceElement3D<T>
 
 #define QOR_DEFINE_INSTANCE_TYPED_SETTER(Name, Kind, code, Value) \
-    QOR_INSTANCE_PREFIX_##Name bool_t QOR_INSTANCE_CLASS_##Name::setAspectVariableValue##Kind(const String& name, \
-                                                                                              Value value) \
-    { \
-        return setAspectVariableValue(name, makeAspectVariableValue(name, value, isCloningSetterKind(#Kind))); \
-    }
+    QOR_DEFINE_TYPED_ASPECT_SETTER(QOR_INSTANCE_PREFIX_##Name, QOR_INSTANCE_CLASS_##Name, Kind, Value)
 
 // The members of an instance class: Name the class name, Base its element base, Interface its
 // interface (over T for the template classes), the interfaces of its template and unfolded aspect and

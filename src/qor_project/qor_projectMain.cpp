@@ -1,7 +1,9 @@
 #include "qor_projectMain.h"
 
 #include "qor_api_project.h"
+#include "qor_containerViewElement2D.h"
 #include "qor_coreMain.h"
+#include "qor_dockingLayoutElement2D.h"
 #include "qor_element2D.h"
 #include "qor_element3D.h"
 #include "qor_elementAttribute.h"
@@ -16,6 +18,9 @@
 #include "qor_shapeElement2D.h"
 #include "qor_stream.h"
 #include "qor_template.h"
+#include "qor_viewColumn.h"
+#include "qor_viewItem2D.h"
+#include "qor_textElement2D.h"
 
 namespace qor {
 
@@ -47,6 +52,20 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(GraphicsAttribute, IGraphicsAttribute) \
     X(AudioAttribute, IAudioAttribute) \
     X(PhysicsAttribute, IPhysicsAttribute) \
+    X(ViewItem, IViewItem) \
+    X(ViewItem2D<float>, IViewItem2D<float>) \
+    X(ViewItem2D<double>, IViewItem2D<double>) \
+    X(ViewItem3D<float>, IViewItem3D<float>) \
+    X(ViewItem3D<double>, IViewItem3D<double>) \
+    X(ViewColumn, IViewColumn) \
+    X(ViewColumn2D<float>, IViewColumn2D<float>) \
+    X(ViewColumn2D<double>, IViewColumn2D<double>) \
+    X(ViewColumn3D<float>, IViewColumn3D<float>) \
+    X(ViewColumn3D<double>, IViewColumn3D<double>) \
+    X(ContainerViewElement2D<float>, IContainerViewElement2D<float>) \
+    X(ContainerViewElement2D<double>, IContainerViewElement2D<double>) \
+    X(DockingLayoutElement2D<float>, IDockingLayoutElement2D<float>) \
+    X(DockingLayoutElement2D<double>, IDockingLayoutElement2D<double>) \
     X(Element, IElement) \
     X(Element2D<float>, IElement2D<float>) \
     X(Element2D<double>, IElement2D<double>) \
@@ -78,7 +97,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(ClientAreaElement2D<float>, IClientAreaElement2D<float>) \
     X(ClientAreaElement2D<double>, IClientAreaElement2D<double>) \
     X(FramedRectElement2D<float>, IFramedRectElement2D<float>) \
-    X(FramedRectElement2D<double>, IFramedRectElement2D<double>)
+    X(FramedRectElement2D<double>, IFramedRectElement2D<double>) \
+    X(TextElement2D<float>, ITextElement2D<float>) \
+    X(TextElement2D<double>, ITextElement2D<double>)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {
@@ -87,16 +108,9 @@ const char* const g_projectFileFormats[][2] = {
     {"rsc3d", "raw"}, {"qsc3d", "qbf"}, {"xsc3d", "xml"}, {"jsc3d", "json"},
 };
 
-// The module a dependency's start needs, with the entry point installed when none is set (common
-// needs none) and the name its failure reports.
-struct ProjectDependency {
-    ModuleEnum m_module;
-    moduleInitialize_FUNC m_entryPoint;
-    bool_t (ApplicationData::*m_start)();
-    const char* m_name;
-};
 
-const ProjectDependency g_projectDependencies[] = {
+// The modules started first, in order.
+const ModuleDependency g_projectDependencies[] = {
     {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
     {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
     {MODULE_GEOMETRY, &geometryInitialize, &ApplicationData::geometryInitialize, "geometry"},
@@ -122,21 +136,7 @@ void setProjectCreators(ModuleFunctionTable* table)
 
 bool_t projectInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == NULL) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", PROJECT_INITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot initialize component module: project");
-        return 0;
-    }
-    qor_setApplicationData(p_appData);
-    for (const ProjectDependency& dependency : g_projectDependencies) {
-        if (dependency.m_entryPoint != nullptr && p_appData->m_moduleEntryPoints[dependency.m_module] == nullptr)
-            p_appData->m_moduleEntryPoints[dependency.m_module] = dependency.m_entryPoint;
-        if (!(p_appData->*dependency.m_start)()) {
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", PROJECT_INITIALIZE_SIGNATURE,
-                         "Unable to initialize component module dependency: %s", dependency.m_name);
-            return 0;
-        }
-    }
+    if (!startModuleDependencies(p_appData, PROJECT_INITIALIZE_SIGNATURE, "project", g_projectDependencies)) return 0;
     registerProjectClasses();
     for (const auto& format : g_projectFileFormats) qor_addSerializerFileFormat(format[0], format[1]);
     // Front: modules started later are taken down first.

@@ -231,23 +231,7 @@ unsigned int getCursorFontShape(uint32_t cursor)
 
 bool_t systemInitialize(ApplicationData* appData)
 {
-    if (appData == NULL) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SYSTEM_INITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot initialize component module: system");
-        return 0;
-    }
-    qor_setApplicationData(appData);
-    if (!appData->commonInitialize()) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SYSTEM_INITIALIZE_SIGNATURE,
-                     "Unable to initialize component module dependency: common");
-        return 0;
-    }
-    if (appData->m_moduleEntryPoints[MODULE_CORE] == NULL) appData->m_moduleEntryPoints[MODULE_CORE] = &coreInitialize;
-    if (!appData->coreInitialize()) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", SYSTEM_INITIALIZE_SIGNATURE,
-                     "Unable to initialize component module dependency: core");
-        return 0;
-    }
+    if (!startCommonAndCore(appData, SYSTEM_INITIALIZE_SIGNATURE, "system")) return 0;
 #define QOR_REGISTER_SYSTEM_CLASS(Class) qor_addObjectAllocator<Class>();
     QOR_SYSTEM_OBJECT_CLASSES(QOR_REGISTER_SYSTEM_CLASS)
 #undef QOR_REGISTER_SYSTEM_CLASS

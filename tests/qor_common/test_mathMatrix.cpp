@@ -96,6 +96,7 @@ TEST(MathMatrix3x3, ProductInverseAndVectorAgainstGlm) {
     Matrix3x3<double> transposedInverse = a;
     transposedInverse.transposedInverse();
     expectNear(transposedInverse, glm::transpose(glm::inverse(toGlm(a))));
+    EXPECT_NEAR(a.determinant(), glm::determinant(toGlm(a)), 1e-12);
     const Vector3<double> image = a * Vector3<double>(3, 4, 7);
     const glm::dvec3 expected = toGlm(a) * glm::dvec3(3, 4, 7);
     EXPECT_NEAR(image.x, expected.x, 1e-12);
@@ -109,6 +110,7 @@ TEST(MathMatrix3x3, ProductInverseAndVectorAgainstGlm) {
 
 TEST(MathMatrix3x3, SingularInverseReturnsTheTranspose) {
     const Matrix3x3<float> singular(1, 2, 3, 2, 4, 6, 0, 1, 5); // column 1 = 2 * column 0
+    EXPECT_EQ(singular.determinant(), 0.0f);
     Matrix3x3<float> m = singular;
     m.transposedInverse();
     EXPECT_TRUE(m == singular);

@@ -20,7 +20,16 @@ GUI_FAKE_COMPANION(ButtonWidget2D, double)
 GUI_FAKE_COMPANION(TextBoxWidget2D, float)
 GUI_FAKE_COMPANION(NumberBoxWidget2D, float)
 GUI_FAKE_COMPANION(ListViewWidget2D, float)
-GUI_FAKE_COMPANION(MenuItem2D, float)
+// A companion with accessors answers them with stubs; only its levels are recorded.
+namespace wrapperTest {
+class MenuItem2DfloatCompanion
+    : public RecordingCompanion<qor::MenuItem2DReserved<float>, qor::MenuItem2D<float>, qor::IMenuItem2D<float> > {
+public:
+    typedef float T;
+    QOR_MENU_ITEM2D_RESERVED_OPERATIONS(QOR_TEST_STUB_OPERATION)
+};
+} // namespace wrapperTest
+WRAPPER_TEST_FAKE_COMPANION(qor::MenuItem2DReserved<float>, wrapperTest::MenuItem2DfloatCompanion)
 GUI_FAKE_COMPANION(NumberPropertyItem2D, double)
 namespace wrapperTest {
 typedef RecordingCompanion<qor::GuiSkinReserved, qor::GuiSkin, qor::IGuiSkin> GuiSkinCompanion;

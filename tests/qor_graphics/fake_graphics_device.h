@@ -12,13 +12,16 @@
 #include "../qor_core/object_test_support.h"
 #include "graphics_test_support.h"
 #include "qor_commandBuffer.h"
+#include "qor_context.h"
 #include "qor_countedReference.h"
 #include "qor_device.h"
 #include "qor_drawable.h"
 #include "qor_font.h"
 #include "qor_graphicsWrappers.h"
+#include "qor_renderingLayer.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -26,6 +29,20 @@
 #include <vector>
 
 namespace graphicsTest {
+
+// Lines of a captured log that contain the text (every line for an empty text).
+inline size_t countLines(const std::string& log, const std::string& text)
+{
+    size_t count = 0;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        if (log.substr(start, end - start).find(text) != std::string::npos) ++count;
+        start = end + 1;
+    }
+    return count;
+}
 
 // ---- a window without X: every operation a stub but the client rect, resizing and scaling
 
@@ -494,9 +511,13 @@ private:
 
 // ---- registration of the graphics core's device-side classes
 
-// The default device, command buffers, drawables and font face by name and in the creation table.
+// The default device, command buffers, drawables, font face, context and layers by name and in the
+// creation table.
 inline void registerDeviceClasses(qor::ApplicationData* data)
 {
+    registerGraphicsClass<qor::IGraphicsContext, qor::GraphicsContext>(data);
+    registerGraphicsClass<qor::IDraw2DRenderingLayer, qor::Draw2DRenderingLayer>(data);
+    registerGraphicsClass<qor::IDraw3DRenderingLayer, qor::Draw3DRenderingLayer>(data);
     registerGraphicsClass<qor::IGraphicsDevice, qor::GraphicsDevice>(data);
     registerGraphicsClass<qor::IDeviceCommandBuffer2D, qor::DeviceCommandBuffer2D>(data);
     registerGraphicsClass<qor::IDeviceCommandBuffer3D, qor::DeviceCommandBuffer3D>(data);
@@ -514,6 +535,54 @@ protected:
         StartedCore::SetUp();
         registerDeviceClasses(m_data);
     }
+};
+
+// A context bound to a fake device and initialized for a fake window; both released at the end, the
+// device's drawable handed back first.
+class ContextOverFakeDevice : public StartedDeviceClasses {
+protected:
+    void SetUp() override
+    {
+        StartedDeviceClasses::SetUp();
+        m_device = new FakeGraphicsDevice();
+        m_context = qor_createObject<qor::IGraphicsContext>();
+        ASSERT_NE(nullptr, m_context);
+        m_context->setDevice(m_device);
+        ASSERT_TRUE(m_context->initialize(&m_window, qor::GraphicsDeviceSettings()));
+        m_device->m_calls.clear();
+    }
+    void TearDown() override
+    {
+        m_device->m_drawable.clear();
+        m_context->release();
+        EXPECT_EQ(0u, m_device->getRefCount());
+        m_device->release();
+        StartedDeviceClasses::TearDown();
+    }
+
+    // Opens a 2D layer, runs the recording, closes it; answers the layer (the caller's reference).
+    template <typename Record>
+    qor::IDraw2DRenderingLayer* recordLayer(Record record)
+    {
+        qor::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, qor::Draw2DEnvironment());
+        record();
+        m_context->endDraw2DRenderingLayer();
+        return layer;
+    }
+    // One whole frame: a recorded layer played back and presented.
+    template <typename Record>
+    void runFrame(Record record)
+    {
+        qor::IDraw2DRenderingLayer* layer = recordLayer(record);
+        EXPECT_TRUE(m_context->beginFrameRendering(qor::ColorRGBA<float>(), 1.0f));
+        m_context->draw2DRenderingLayer(layer);
+        m_context->endFrameRendering(1);
+        if (layer != nullptr) layer->release();
+    }
+
+    FakeWindow m_window;
+    FakeGraphicsDevice* m_device = nullptr;
+    qor::IGraphicsContext* m_context = nullptr;
 };
 
 } // namespace graphicsTest

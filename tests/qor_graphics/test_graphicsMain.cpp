@@ -1,5 +1,6 @@
 #include "graphics_test_support.h"
 #include "qor_coreMain.h"
+#include "qor_elementAttribute.h"
 #include "qor_graphicsMain.h"
 #include "qor_pictureMain.h"
 #include "qor_projectMain.h"
@@ -17,9 +18,12 @@ struct GraphicsClass {
     unsigned int m_entry;
 };
 const std::vector<GraphicsClass> g_graphicsClasses = {
+    {"MaterialGraphicsAttribute", 0}, {"DrawingAttribute", 1}, {"MeshGraphicsAttribute", 2},
     {"MaterialNode", 3},          {"ScalarMaterialNode", 4},    {"Vector2MaterialNode", 5},
     {"Vector3MaterialNode", 6},   {"Vector4MaterialNode", 7},   {"Matrix3x3MaterialNode", 8},
     {"Matrix4x4MaterialNode", 9}, {"ColorRGBMaterialNode", 10}, {"ColorRGBAMaterialNode", 11},
+    {"PatternTexture2DMaterialNode", 12}, {"LinearPatternTexture2DMaterialNode", 13},
+    {"ShaderProgramTexture2DMaterialNode", 15},
     {"ImageTexture2DMaterialNode", 16}, {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},
     {"MaterialStage", 19},        {"DisplacementMaterialStage", 20}, {"BaseColorMaterialStage", 21},
     {"LightingMaterialStage", 22}, {"OpacityMaterialStage", 23},  {"EmissiveMaterialStage", 24},
@@ -27,15 +31,15 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"Texture", 26},
     {"Texture1D", 27},            {"ImageTexture1D", 28},         {"Texture2D", 29},
     {"ImageTexture2D", 30},       {"Texture3D", 31},              {"ImageTexture3D", 32},
-    {"UniformBuffer", 33},        {"UniformBufferDescriptor", 34}, {"VertexAttributesLayout", 35},
-    {"GraphicsDevice", 37},
-    {"DeviceTexture", 40},        {"DeviceTexture1D", 41},        {"DeviceImageTexture1D", 42},
-    {"DeviceTexture2D", 43},      {"DeviceImageTexture2D", 44},   {"DeviceTexture3D", 45},
-    {"DeviceImageTexture3D", 46}, {"DeviceVertexBuffer", 47},     {"DeviceIndexBuffer", 48},
-    {"DeviceUniformBuffer", 49},  {"DeviceMaterial", 50},
-    {"DeviceCommandBuffer2D", 51}, {"DeviceCommandBuffer3D", 52},
-    {"DeviceDrawable", 53},       {"DeviceWindowDrawable", 54},  {"DeviceOffscreenDrawable", 55},
-    {"DeviceFontFace", 59},       {"DevicePathBuffer", 61},       {"DeviceStorageBuffer", 62},
+    {"UniformBuffer", 33}, {"UniformBufferDescriptor", 34}, {"VertexAttributesLayout", 35},
+    {"GraphicsContext", 36}, {"GraphicsDevice", 37}, {"Draw2DRenderingLayer", 38},
+    {"Draw3DRenderingLayer", 39}, {"DeviceTexture", 40}, {"DeviceTexture1D", 41},
+    {"DeviceImageTexture1D", 42}, {"DeviceTexture2D", 43}, {"DeviceImageTexture2D", 44},
+    {"DeviceTexture3D", 45}, {"DeviceImageTexture3D", 46}, {"DeviceVertexBuffer", 47},
+    {"DeviceIndexBuffer", 48}, {"DeviceUniformBuffer", 49}, {"DeviceMaterial", 50},
+    {"DeviceCommandBuffer2D", 51}, {"DeviceCommandBuffer3D", 52}, {"DeviceDrawable", 53},
+    {"DeviceWindowDrawable", 54}, {"DeviceOffscreenDrawable", 55}, {"DeviceFontFace", 59},
+    {"DevicePathBuffer", 61}, {"DeviceStorageBuffer", 62},
 };
 
 std::vector<std::string> registeredNames(qor::ApplicationData* data)
@@ -74,6 +78,10 @@ bool_t stubPictureInitialize(qor::ApplicationData* data)
 bool_t stubProjectInitialize(qor::ApplicationData* data)
 {
     if (!data->coreInitialize()) return 0;
+    // The graphics attributes extend the project module's attribute.
+    data->m_project->m_lock.writeLock();
+    qor::setCoreCreator<qor::IGraphicsAttribute, qor::GraphicsAttribute>(data->m_project);
+    data->m_project->m_lock.unlock();
     data->m_deinitializers.pushFront(&stubProjectDeinitialize);
     return 1;
 }

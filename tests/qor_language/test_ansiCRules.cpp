@@ -121,6 +121,10 @@ TEST_F(AnsiCRules, CaseValuesAreTheirExpressions)
         {"switch (x) { case NAME: a; }", "(switch x [NAME: a])"},
         {"switch (x) { case -1: }", "(switch x [(- 1):])"},
         {"switch (x) { case A + 1: }", "(switch x [(+ A 1):])"},
+        // The value ends at its ":" however deep the operator nests it.
+        {"switch (x) { case -1: a; }", "(switch x [(- 1): a])"},
+        {"switch (x) { case A + 1: a; }", "(switch x [(+ A 1): a])"},
+        {"switch (x) { case A * (B + 1): a; case -A - 1: b; }", "(switch x [(* A (+ B 1)): a] [(- (- A) 1): b])"},
         {"switch (x) { case 1: case 2: a; }", "(switch x [1:] [2: a])"},
         {"switch (x) case 1: a;", "(switch x [1: a])"},
     });

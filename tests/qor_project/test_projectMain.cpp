@@ -36,6 +36,16 @@ const ProjectClass g_projectClasses[] = {
     {"ProgrammableTemplate3D{float}", 19},
     {"ProgrammableTemplate3D{double}", 20},
     {"GraphicsAttribute", 21}, {"AudioAttribute", 22}, {"PhysicsAttribute", 23},
+    {"ViewItem", 24},
+    {"ViewItem2D{float}", 25}, {"ViewItem2D{double}", 26},
+    {"ViewItem3D{float}", 27}, {"ViewItem3D{double}", 28},
+    {"ViewColumn", 29},
+    {"ViewColumn2D{float}", 30}, {"ViewColumn2D{double}", 31},
+    {"ViewColumn3D{float}", 32}, {"ViewColumn3D{double}", 33},
+    {"ContainerViewElement2D{float}", 34},
+    {"ContainerViewElement2D{double}", 35},
+    {"DockingLayoutElement2D{float}", 36},
+    {"DockingLayoutElement2D{double}", 37},
     {"Element", 38},         {"Element2D{float}", 39}, {"Element2D{double}", 40},
     {"Element3D{float}", 41}, {"Element3D{double}", 42},
     {"AspectVariable", 43},
@@ -56,6 +66,7 @@ const ProjectClass g_projectClasses[] = {
     {"RectElement2D{float}", 76}, {"RectElement2D{double}", 77},
     {"ClientAreaElement2D{float}", 78}, {"ClientAreaElement2D{double}", 79},
     {"FramedRectElement2D{float}", 80}, {"FramedRectElement2D{double}", 81},
+    {"TextElement2D{float}", 82}, {"TextElement2D{double}", 83},
 };
 
 const char* const g_extensions[][2] = {

@@ -1,0 +1,20 @@
+// The names under which the text formats write the widgets' enumerations ("H"/"V" for a scroll
+// bar's behaviour, "INDENTATION"/"EXPLORER", "NORMAL"/"MINIMIZED"/"MAXIMIZED"). Each callback
+// converts between the stored byte and its name: nameToValue set, the name's value; cleared, the
+// value's name. 0 with the output unchanged when the table has no entry. The drawing-pattern map is
+// the project module's constantMapCallbackDrawingPatternTypeEnum.
+#ifndef QOR_GUI_ENUMERATION_NAMES_H
+#define QOR_GUI_ENUMERATION_NAMES_H
+
+#include "qor_string.h"
+#include "qor_types.h"
+
+namespace qor {
+
+bool_t constantMapCallbackScrollBarWidget2DBehaviorEnum(String& name, unsigned char& value, unsigned char nameToValue);
+bool_t constantMapCallbackTreeViewWidget2DBehaviorEnum(String& name, unsigned char& value, unsigned char nameToValue);
+bool_t constantMapCallbackFormWindowWidget2DStatusEnum(String& name, unsigned char& value, unsigned char nameToValue);
+
+} // namespace qor
+
+#endif

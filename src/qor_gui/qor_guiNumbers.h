@@ -1,0 +1,27 @@
+// The one checked conversion of the GUI from a float or double to an integer: truncation toward
+// zero, clamped to the target's range, NaN giving 0. Pages set values that no layout bounds (a bar
+// with min < 0, a display scaling of 0), so no raw cast of such a value is defined behaviour.
+#ifndef QOR_GUI_NUMBERS_H
+#define QOR_GUI_NUMBERS_H
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace qor {
+
+template <typename Integer, typename T>
+Integer truncateToInteger(T value)
+{
+    if (std::isnan(value)) return 0;
+    const long double truncated = std::trunc(static_cast<long double>(value));
+    if (truncated <= static_cast<long double>(std::numeric_limits<Integer>::min()))
+        return std::numeric_limits<Integer>::min();
+    if (truncated >= static_cast<long double>(std::numeric_limits<Integer>::max()))
+        return std::numeric_limits<Integer>::max();
+    return static_cast<Integer>(truncated);
+}
+
+} // namespace qor
+
+#endif
