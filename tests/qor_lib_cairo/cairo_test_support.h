@@ -76,6 +76,38 @@ protected:
     cairo_t* m_cr = nullptr;
 };
 
+// The messages of captured log lines, each without its level, ids, time and signature.
+inline std::string messages(const std::string& log)
+{
+    std::string lines;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(start, end - start);
+        const size_t colon = line.find("): ");
+        lines += (colon == std::string::npos ? line : line.substr(colon + 3)) + "\n";
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The pixels of an RGB24 or ARGB32 surface, row after row, as ABGR_32 captures read them
+// (0xAABBGGRR in memory order), with alpha taken as opaque.
+inline std::vector<uint32_t> surfacePixels(cairo_surface_t* surface)
+{
+    qor_lib_cairo_surface_flush(surface);
+    std::vector<uint32_t> pixels;
+    const int width = qor_lib_cairo_image_surface_get_width(surface);
+    for (int y = 0; y < qor_lib_cairo_image_surface_get_height(surface); ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(qor_lib_cairo_image_surface_get_data(surface) +
+                                                                y * qor_lib_cairo_image_surface_get_stride(surface));
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(0xFF000000 | (row[x] & 0xFF) << 16 | (row[x] & 0xFF00) | (row[x] >> 16 & 0xFF));
+    }
+    return pixels;
+}
+
 // One element of a cairo path: its type and its points.
 struct PathElement {
     cairo_path_data_type_t m_type;

@@ -24,20 +24,6 @@ const uint32_t RED_ABGR = 0xFF0000FF;
 const uint32_t GREEN_ABGR = 0xFF00FF00;
 const uint32_t BLUE_ABGR = 0xFFFF0000;
 
-std::string messages(const std::string& log)
-{
-    std::string lines;
-    size_t start = 0;
-    while (start < log.size()) {
-        size_t end = log.find('\n', start);
-        const std::string line = log.substr(start, end - start);
-        const size_t colon = line.find("): ");
-        lines += (colon == std::string::npos ? line : line.substr(colon + 3)) + "\n";
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::vector<qor::DeviceDraw2DCommand*> recorded(qor::IDeviceCommandBuffer2D* buffer)
 {
     std::vector<qor::DeviceDraw2DCommand*> commands;
@@ -194,18 +180,18 @@ TEST_F(CairoReplay, BuffersAndTheRecordingState)
     char expected[128];
     std::snprintf(expected, sizeof(expected), "update:0x%p is not a Cairo command buffer 2D\n",
                   static_cast<void*>(foreign));
-    EXPECT_EQ(expected, messages(objectTest::logOf(
+    EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf(
                             [&] { EXPECT_EQ(nullptr, m_device->beginCommandBuffer2D(foreign, environment)); })));
     std::snprintf(expected, sizeof(expected), "The argument commandBuffer:0x%p is not a Cairo command buffer 2D\n",
                   static_cast<void*>(foreign));
-    EXPECT_EQ(expected, messages(objectTest::logOf([&] {
+    EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf([&] {
                   m_device->cmdDraw2DRect(foreign, qor::Rect<float>(0, 0, 2, 2), nullptr, nullptr, m_red, nullptr);
               })));
     // An empty buffer only tells so, before its class is looked at.
     useOffscreen(4, 4);
     ASSERT_TRUE(m_device->prepareForRendering());
     EXPECT_EQ("Unable to draw if the frame rendering hasn't been started before\n",
-              messages(objectTest::logOf([&] { m_device->execCommandBuffer2D(buffer); })));
+              cairoTest::messages(objectTest::logOf([&] { m_device->execCommandBuffer2D(buffer); })));
     ASSERT_TRUE(m_device->beginFrameRendering(BLACK, 1));
     const qor::LogLevelEnum level = qor_getLogLevel();
     qor_setLogLevel(qor::LOG_LEVEL_INFO);
@@ -215,9 +201,9 @@ TEST_F(CairoReplay, BuffersAndTheRecordingState)
     qor_setLogLevel(level);
     const std::string info = objectTest::loggedLines(raw);
     EXPECT_EQ("INFO ", raw.substr(0, 5));
-    EXPECT_EQ("The argument commandBuffer is empty. Nothing to do\n", messages(info));
+    EXPECT_EQ("The argument commandBuffer is empty. Nothing to do\n", cairoTest::messages(info));
     EXPECT_EQ("This operation cannot be performed during the rendering but only during the draw 2D rendering layer\n",
-              messages(objectTest::logOf([&] {
+              cairoTest::messages(objectTest::logOf([&] {
                   m_device->cmdDraw2DRect(buffer, qor::Rect<float>(0, 0, 2, 2), nullptr, nullptr, m_red, nullptr);
               })));
     EXPECT_EQ(1u, recorded(buffer).size());
@@ -248,14 +234,7 @@ TEST_F(CairoReplay, RectsAreFilledAndStrokedOnWholePixels)
     qor_lib_cairo_fill_preserve(cr);
     qor_lib_cairo_set_source_rgba(cr, 0, 0, 1, 1);
     qor_lib_cairo_stroke(cr);
-    qor_lib_cairo_surface_flush(oracle);
-    std::vector<uint32_t> expected;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 10; ++x) {
-            const uint32_t pixel = reinterpret_cast<const uint32_t*>(qor_lib_cairo_image_surface_get_data(oracle) +
-                                                                     y * qor_lib_cairo_image_surface_get_stride(oracle))[x];
-            expected.push_back(0xFF000000 | (pixel & 0xFF) << 16 | (pixel & 0xFF00) | (pixel >> 16 & 0xFF));
-        }
+    const std::vector<uint32_t> expected = cairoTest::surfacePixels(oracle);
     qor_lib_cairo_destroy(cr);
     qor_lib_cairo_surface_destroy(oracle);
     EXPECT_EQ(expected, drawn);
@@ -296,7 +275,7 @@ TEST_F(CairoReplay, RecordsWithoutPaintDrawNothing)
     char expected[128];
     std::snprintf(expected, sizeof(expected), "Cairo draw 2D command:0x%p has ID:0x0 that is not supported\n",
                   static_cast<void*>(bareRecord));
-    EXPECT_EQ(expected, messages(objectTest::logOf([&] { frame(BLACK, m_buffer); })));
+    EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf([&] { frame(BLACK, m_buffer); })));
     const std::vector<uint32_t> all = pixels();
     EXPECT_EQ("##......\n##......\n##......\n##......\n", mask(all, RED_ABGR, 8));
     EXPECT_EQ("......##\n......##\n......##\n......##\n", mask(all, BLUE_ABGR, 8));
@@ -317,7 +296,7 @@ TEST_F(CairoReplay, BrokenRecordsNeverStopLaterFrames)
     m_device->cmdDraw2DRect(m_buffer, qor::Rect<float>(0, 0, 4, 4), &flat, nullptr, m_red, nullptr);
     m_device->cmdDraw2DRect(m_buffer, qor::Rect<float>(0, 0, 4, 4), &notFinite, nullptr, m_red, nullptr);
     m_device->cmdDraw2DRect(m_buffer, qor::Rect<float>(0, 0, 2, 4), nullptr, nullptr, m_blue, nullptr);
-    const std::string log = messages(objectTest::logOf([&] { frame(BLACK, m_buffer); }));
+    const std::string log = cairoTest::messages(objectTest::logOf([&] { frame(BLACK, m_buffer); }));
     EXPECT_EQ(2u, std::count(log.begin(), log.end(), '\n'));
     EXPECT_NE(std::string::npos, log.find("has a matrix that cannot be inverted, nothing is drawn"));
     EXPECT_EQ("##..\n##..\n##..\n##..\n", mask(pixels(), BLUE_ABGR, 4));
@@ -398,7 +377,7 @@ TEST_F(CairoReplay, ImagePatternsTakeTheirTextureSourceRectAndAtlasEntry)
     cairoTest::TestDrawingAttribute* missing = attribute(systemMaterial);
     m_device->cmdDraw2DRect(m_buffer, qor::Rect<float>(0, 0, 8, 1), nullptr, nullptr, painted, nullptr);
     m_device->cmdDraw2DRect(m_buffer, qor::Rect<float>(0, 0, 8, 1), nullptr, nullptr, missing, nullptr);
-    std::string log = messages(objectTest::logOf([&] { frame(BLACK, m_buffer); }));
+    std::string log = cairoTest::messages(objectTest::logOf([&] { frame(BLACK, m_buffer); }));
     EXPECT_NE(std::string::npos, log.find("Image texture 2D is NULL, cannot process cairo fragment material node"));
     // Extend NONE: transparent past the image's end. Blue is 255 x 255 / 256 once premultiplied.
     const uint32_t premultipliedBlue = 0xFFFE0000;
@@ -434,15 +413,7 @@ TEST_F(CairoReplay, PathBuffersDrawTheirCachedPath)
     qor_lib_cairo_close_path(cr);
     qor_lib_cairo_set_source_rgba(cr, 1, 0, 0, 1);
     qor_lib_cairo_fill(cr);
-    qor_lib_cairo_surface_flush(oracle);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const uint32_t pixel = reinterpret_cast<const uint32_t*>(qor_lib_cairo_image_surface_get_data(oracle) +
-                                                                     y * qor_lib_cairo_image_surface_get_stride(oracle))[x];
-            // 0x00RRGGBB against A, B, G, R.
-            const uint32_t expected = 0xFF000000 | (pixel & 0xFF) << 16 | (pixel & 0xFF00) | (pixel >> 16 & 0xFF);
-            ASSERT_EQ(expected, drawn[size_t(y) * 16 + x]) << x << "," << y;
-        }
+    EXPECT_EQ(cairoTest::surfacePixels(oracle), drawn);
     qor_lib_cairo_destroy(cr);
     qor_lib_cairo_surface_destroy(oracle);
     // Only paths are built; a buffer of another device is refused.
@@ -452,7 +423,7 @@ TEST_F(CairoReplay, PathBuffersDrawTheirCachedPath)
     EXPECT_NE(nullptr, dynamic_cast<qor::CairoPathBuffer*>(early)->m_path);
     qor::CairoGraphicsDevice* other = makeDevice(0);
     EXPECT_EQ("Device path buffer has been created by a different graphics device. Unable to update\n",
-              messages(objectTest::logOf(
+              cairoTest::messages(objectTest::logOf(
                   [&] { EXPECT_FALSE(other->updateDevicePathBufferFromShape2D(early, path, qor::Rect<float>())); })));
     other->release();
     plain->release();

@@ -26,20 +26,6 @@ qor::GraphicsDeviceSettings settings(int format, int depth, int stencil, int ste
     return result;
 }
 
-std::string withoutSignatures(const std::string& log)
-{
-    std::string lines;
-    size_t start = 0;
-    while (start < log.size()) {
-        size_t end = log.find('\n', start);
-        const std::string line = log.substr(start, end - start);
-        const size_t colon = line.find("): ");
-        lines += (colon == std::string::npos ? line : line.substr(colon + 3)) + "\n";
-        start = end + 1;
-    }
-    return lines;
-}
-
 } // namespace
 
 TEST_F(CairoDevice, InitializeChecksSettingsInOrderAndOnce)
@@ -59,7 +45,7 @@ TEST_F(CairoDevice, InitializeChecksSettingsInOrderAndOnce)
         ASSERT_NE(nullptr, device);
         bool_t initialized = 1;
         EXPECT_EQ(entry.m_message,
-                  withoutSignatures(objectTest::logOf([&] { initialized = device->initialize(nullptr, entry.m_settings); })));
+                  cairoTest::messages(objectTest::logOf([&] { initialized = device->initialize(nullptr, entry.m_settings); })));
         EXPECT_FALSE(initialized);
         EXPECT_FALSE(device->m_initialized);
         device->release();
@@ -69,7 +55,7 @@ TEST_F(CairoDevice, InitializeChecksSettingsInOrderAndOnce)
     backBuffer.backBuffer = 1;
     bool_t again = 1;
     EXPECT_EQ("This graphics device has been already initialized\n",
-              withoutSignatures(objectTest::logOf([&] { again = m_device->initialize(nullptr, backBuffer); })));
+              cairoTest::messages(objectTest::logOf([&] { again = m_device->initialize(nullptr, backBuffer); })));
     EXPECT_FALSE(again);
     EXPECT_FALSE(m_device->m_settings.backBuffer);
 }
@@ -90,12 +76,12 @@ TEST_F(CairoDevice, OffscreenDrawablesOfTheThreeFormatsOnly)
 {
     qor::IDeviceDrawable* drawable = nullptr;
     EXPECT_EQ("colorFormat:0x55 is not supported, unable to create new cairo image surface\n",
-              withoutSignatures(objectTest::logOf(
+              cairoTest::messages(objectTest::logOf(
                   [&] { drawable = m_device->createOffscreenDrawable(8, 8, qor::PIXEL_FORMAT_BGRA_32); })));
     EXPECT_EQ(nullptr, drawable);
     // A size cairo cannot hold gives an error surface, never a drawable over address 0.
     EXPECT_EQ("Unable to create cairo front buffer\n",
-              withoutSignatures(objectTest::logOf(
+              cairoTest::messages(objectTest::logOf(
                   [&] { drawable = m_device->createOffscreenDrawable(100000, 100000, qor::PIXEL_FORMAT_XRGB_32); })));
     EXPECT_EQ(nullptr, drawable);
     for (qor::PixelFormatEnum format :
@@ -199,24 +185,24 @@ TEST_F(CairoDevice, TheScissorClipsTheClearAndIsReplacedWhenItChanges)
 TEST_F(CairoDevice, FrameProtocolRefusals)
 {
     EXPECT_EQ("Unable to prepare for rendering with NULL drawable\n",
-              withoutSignatures(objectTest::logOf([&] { m_device->prepareForRendering(); })));
+              cairoTest::messages(objectTest::logOf([&] { m_device->prepareForRendering(); })));
     EXPECT_EQ("Unable to capture the framebuffer with NULL drawable\n",
-              withoutSignatures(objectTest::logOf([&] { EXPECT_EQ(nullptr, capture()); })));
+              cairoTest::messages(objectTest::logOf([&] { EXPECT_EQ(nullptr, capture()); })));
     useOffscreen(4, 4);
     ASSERT_TRUE(m_device->prepareForRendering());
     EXPECT_EQ("Unable to draw if the rendering is not started before\n",
-              withoutSignatures(objectTest::logOf([&] { m_device->clearDepth(1.0f); })));
+              cairoTest::messages(objectTest::logOf([&] { m_device->clearDepth(1.0f); })));
     EXPECT_EQ("The rendering didn't started at all, unable to end\n",
-              withoutSignatures(objectTest::logOf([&] { m_device->endFrameRendering(1); })));
+              cairoTest::messages(objectTest::logOf([&] { m_device->endFrameRendering(1); })));
     ASSERT_TRUE(m_device->beginFrameRendering(RED, 1.0f));
     EXPECT_EQ("This function cannot be called if the rendering already started\n",
-              withoutSignatures(objectTest::logOf([&] { EXPECT_FALSE(m_device->beginFrameRendering(RED, 1.0f)); })));
+              cairoTest::messages(objectTest::logOf([&] { EXPECT_FALSE(m_device->beginFrameRendering(RED, 1.0f)); })));
     EXPECT_EQ("Depth buffers are not supported on Cairo device. No action is taken\n",
-              withoutSignatures(objectTest::logOf([&] { m_device->clearDepth(1.0f); })));
+              cairoTest::messages(objectTest::logOf([&] { m_device->clearDepth(1.0f); })));
     // Without a drawable the frame cannot end and stays started.
     m_device->setDrawableForRendering(nullptr);
     EXPECT_EQ("No drawable to work with\n",
-              withoutSignatures(objectTest::logOf([&] { m_device->endFrameRendering(1); })));
+              cairoTest::messages(objectTest::logOf([&] { m_device->endFrameRendering(1); })));
     EXPECT_TRUE(m_device->m_renderingStarted);
     objectTest::logOf([&] { EXPECT_FALSE(m_device->beginFrameRendering(RED, 1.0f)); });
 }
@@ -228,10 +214,10 @@ TEST_F(CairoDevice, ADrawableOfAnotherDeviceIsRefused)
     char expected[128];
     std::snprintf(expected, sizeof(expected), "drawable:0x%p is not a cairo drawable, unable to update cairo context\n",
                   static_cast<void*>(static_cast<qor::IDeviceDrawable*>(foreign)));
-    EXPECT_EQ(expected, withoutSignatures(objectTest::logOf([&] { EXPECT_FALSE(m_device->prepareForRendering()); })));
+    EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf([&] { EXPECT_FALSE(m_device->prepareForRendering()); })));
     std::snprintf(expected, sizeof(expected), "drawable:0x%p is not a cairo drawable, unable to capture the framebuffer\n",
                   static_cast<void*>(static_cast<qor::IDeviceDrawable*>(foreign)));
-    EXPECT_EQ(expected, withoutSignatures(objectTest::logOf([&] { EXPECT_EQ(nullptr, capture()); })));
+    EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf([&] { EXPECT_EQ(nullptr, capture()); })));
     m_device->setDrawableForRendering(nullptr);
     foreign->release();
 }
@@ -263,7 +249,7 @@ TEST_F(CairoDevice, UnsupportedBuffersAndSilent3D)
     qor::IGraphicsDevice* device = m_device;
     qor::VertexAttributeInfoMap layout;
     std::vector<std::string> logged;
-    const auto record = [&](auto call) { logged.push_back(withoutSignatures(objectTest::logOf(call))); };
+    const auto record = [&](auto call) { logged.push_back(cairoTest::messages(objectTest::logOf(call))); };
     record([&] { EXPECT_FALSE(device->updateDeviceVertexBufferSubDataFromSystemData(nullptr, 0, 4, nullptr)); });
     record([&] { EXPECT_EQ(nullptr, device->createDeviceVertexBufferFromSystemData(layout, 4, nullptr)); });
     record([&] { EXPECT_FALSE(device->deleteDeviceVertexBuffer(nullptr)); });
@@ -287,7 +273,7 @@ TEST_F(CairoDevice, WindowSurfacesFollowTheWindowsSizeNotItsPosition)
 {
     graphicsTest::FakeWindow* window = new graphicsTest::FakeWindow();
     window->m_clientRect = qor::Rect<int>(10, 20, 32, 16);
-    EXPECT_EQ("window is NULL\n", withoutSignatures(objectTest::logOf([&] { m_device->createWindowDrawable(nullptr); })));
+    EXPECT_EQ("window is NULL\n", cairoTest::messages(objectTest::logOf([&] { m_device->createWindowDrawable(nullptr); })));
     qor::IDeviceDrawable* drawable = m_device->createWindowDrawable(window);
     ASSERT_NE(nullptr, drawable);
     qor::CairoWindowDrawable* cairoDrawable = dynamic_cast<qor::CairoWindowDrawable*>(drawable);

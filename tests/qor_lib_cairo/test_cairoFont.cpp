@@ -16,20 +16,6 @@ namespace {
 const qor::ColorRGBA<float> BLACK(0, 0, 0, 1);
 const qor::ColorRGBA<float> WHITE(1, 1, 1, 1);
 
-std::string messages(const std::string& log)
-{
-    std::string lines;
-    size_t start = 0;
-    while (start < log.size()) {
-        size_t end = log.find('\n', start);
-        const std::string line = log.substr(start, end - start);
-        const size_t colon = line.find("): ");
-        lines += (colon == std::string::npos ? line : line.substr(colon + 3)) + "\n";
-        start = end + 1;
-    }
-    return lines;
-}
-
 qor::HashMap<unsigned int, unsigned int> codes(const std::vector<unsigned int>& list)
 {
     qor::HashMap<unsigned int, unsigned int> map;
@@ -155,13 +141,13 @@ TEST_F(CairoFonts, GlyphConversionOpensOnce)
     void* freeType = made->m_freeTypeFontFace;
     EXPECT_TRUE(m_device->beginGlyphsConvertion(made->m_fontDescription, freeType));
     EXPECT_EQ("This function cannot be called if the glyphs convertion already started\n",
-              messages(objectTest::logOf(
+              cairoTest::messages(objectTest::logOf(
                   [&] { EXPECT_FALSE(m_device->beginGlyphsConvertion(made->m_fontDescription, freeType)); })));
     m_device->endGlyphsConvertion();
     EXPECT_EQ("The glyphs convertion didn't started at all, unable to end\n",
-              messages(objectTest::logOf([&] { m_device->endGlyphsConvertion(); })));
+              cairoTest::messages(objectTest::logOf([&] { m_device->endGlyphsConvertion(); })));
     EXPECT_EQ("Unable to convert glyph if the convertion has not been started before\n",
-              messages(objectTest::logOf([&] { EXPECT_EQ(nullptr, m_device->convertGlyphToBitmap('A')); })));
+              cairoTest::messages(objectTest::logOf([&] { EXPECT_EQ(nullptr, m_device->convertGlyphToBitmap('A')); })));
     made->release();
 }
 
@@ -390,15 +376,11 @@ TEST_F(CairoFonts, PathTextTakesItsOwnFace)
     qor_lib_cairo_set_source_rgba(cr, 1, 1, 1, 1);
     qor_lib_cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     qor_lib_cairo_fill(cr);
-    qor_lib_cairo_surface_flush(oracle);
+    const std::vector<uint32_t> expected = cairoTest::surfacePixels(oracle);
     unsigned int differing = 0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const uint32_t pixel = reinterpret_cast<const uint32_t*>(qor_lib_cairo_image_surface_get_data(oracle) +
-                                                                     y * qor_lib_cairo_image_surface_get_stride(oracle))[x];
-            const uint32_t expected = 0xFF000000 | (pixel & 0xFF) << 16 | (pixel & 0xFF00) | (pixel >> 16 & 0xFF);
-            differing += cairoTest::abgrPixel(image, unsigned(x), unsigned(y)) != expected ? 1 : 0;
-        }
+    for (unsigned int y = 0; y < 32; ++y)
+        for (unsigned int x = 0; x < 64; ++x)
+            differing += cairoTest::abgrPixel(image, x, y) != expected[y * 64 + x] ? 1 : 0;
     EXPECT_EQ(0u, differing);
     qor_lib_cairo_destroy(cr);
     qor_lib_cairo_surface_destroy(oracle);

@@ -49,11 +49,8 @@ protected:
         qor_lib_cairo_set_source(cr, pattern);
         qor_lib_cairo_fill(cr);
         qor_lib_cairo_pattern_destroy(pattern);
-        qor_lib_cairo_surface_flush(surface);
-        std::vector<uint32_t> all;
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(qor_lib_cairo_image_surface_get_data(surface));
-        for (int x = 0; x < 16; ++x)
-            all.push_back(0xFF000000 | (row[x] & 0xFF) << 16 | (row[x] & 0xFF00) | (row[x] >> 16 & 0xFF));
+        std::vector<uint32_t> all = cairoTest::surfacePixels(surface);
+        all.resize(16);
         qor_lib_cairo_destroy(cr);
         qor_lib_cairo_surface_destroy(surface);
         return all;

@@ -46,20 +46,6 @@ protected:
     }
 };
 
-std::string messages(const std::string& log)
-{
-    std::string lines;
-    size_t start = 0;
-    while (start < log.size()) {
-        size_t end = log.find('\n', start);
-        const std::string line = log.substr(start, end - start);
-        const size_t colon = line.find("): ");
-        lines += (colon == std::string::npos ? line : line.substr(colon + 3)) + "\n";
-        start = end + 1;
-    }
-    return lines;
-}
-
 } // namespace
 
 TEST_F(CairoTextures, ImagesLandPremultipliedInTheSurfaceFormatOfTheirPixelFormat)
@@ -98,10 +84,10 @@ TEST_F(CairoTextures, UpdateRefusals)
     qor::CairoImageTexture2D* made = texture();
     bool_t updated = 1;
     EXPECT_EQ("Image is NULL. Unable to set values from image\n",
-              messages(objectTest::logOf([&] { updated = made->update(0, 0, FROM_IMAGE, nullptr); })));
+              cairoTest::messages(objectTest::logOf([&] { updated = made->update(0, 0, FROM_IMAGE, nullptr); })));
     EXPECT_FALSE(updated);
     EXPECT_EQ("internalFormat:0x5A is not supported, unable to update cairo image surface\n",
-              messages(objectTest::logOf([&] { updated = made->update(4, 4, qor::PIXEL_FORMAT_RGBA_64, nullptr); })));
+              cairoTest::messages(objectTest::logOf([&] { updated = made->update(4, 4, qor::PIXEL_FORMAT_RGBA_64, nullptr); })));
     EXPECT_FALSE(updated);
     // Without an image the surface is transparent; a texture larger than its image keeps the rest so.
     ASSERT_TRUE(made->update(4, 2, qor::PIXEL_FORMAT_ARGB_32, nullptr));
@@ -112,7 +98,7 @@ TEST_F(CairoTextures, UpdateRefusals)
     EXPECT_EQ((std::vector<unsigned char>{2, 1, 0, 255, 0, 0, 0, 0}), surfaceBytes(made->m_surface, 0, 0, 8));
     // A size cairo cannot hold gives its error surface: refused, and the texture has no surface.
     EXPECT_EQ("Unable to create new cairo image surface\n",
-              messages(objectTest::logOf([&] { updated = made->update(70000, 70000, qor::PIXEL_FORMAT_ARGB_32, nullptr); })));
+              cairoTest::messages(objectTest::logOf([&] { updated = made->update(70000, 70000, qor::PIXEL_FORMAT_ARGB_32, nullptr); })));
     EXPECT_FALSE(updated);
     EXPECT_EQ(nullptr, made->m_surface);
     source->release();
@@ -152,7 +138,7 @@ TEST_F(CairoTextures, SystemTexturesWithAtlasRects)
               surfaceBytes(dynamic_cast<qor::CairoImageTexture2D*>(atlas->get(2))->m_surface, 0, 0, 4));
     // A rect past the image drops the atlas and keeps the whole texture.
     system->pushBackTextureAtlasRect(qor::Rect<int>(6, 0, 3, 1));
-    const std::string log = messages(objectTest::logOf([&] {
+    const std::string log = cairoTest::messages(objectTest::logOf([&] {
         EXPECT_TRUE(m_device->updateImageTexture2DFromSystemResource(made, system));
     }));
     EXPECT_EQ("src x:6 + src width:3 is greater than subimage width:8. Unable to update device texture\n"
@@ -164,7 +150,7 @@ TEST_F(CairoTextures, SystemTexturesWithAtlasRects)
     // A system texture without image data.
     qor::IImageTexture2D* empty = qor_createObject<qor::IImageTexture2D>();
     EXPECT_EQ("Image is NULL. Unable to set values from image\nUnable to update texture data\n",
-              messages(objectTest::logOf(
+              cairoTest::messages(objectTest::logOf(
                   [&] { EXPECT_EQ(nullptr, m_device->createDeviceImageTexture2DFromSystemResource(empty)); })));
     empty->release();
     system->release();
@@ -174,7 +160,7 @@ TEST_F(CairoTextures, SubImageUpdatesCheckEveryEdge)
 {
     qor::IImage* source = image(4, 4, qor::PIXEL_FORMAT_ARGB_32);
     EXPECT_EQ("Image is NULL. Unable to set values from image\nUnable to update texture data\n",
-              messages(objectTest::logOf([&] {
+              cairoTest::messages(objectTest::logOf([&] {
                   EXPECT_EQ(nullptr, m_device->createDeviceImageTexture2DFromImage(0, 0, FROM_IMAGE, nullptr));
               })));
     qor::CairoImageTexture2D* target = texture();
@@ -205,12 +191,12 @@ TEST_F(CairoTextures, SubImageUpdatesCheckEveryEdge)
     };
     for (const auto& entry : refused) {
         SCOPED_TRACE(entry.m_message);
-        EXPECT_EQ(entry.m_message, messages(objectTest::logOf([&] {
+        EXPECT_EQ(entry.m_message, cairoTest::messages(objectTest::logOf([&] {
                       EXPECT_FALSE(m_device->updateDeviceTexture2DSubImageFromSystemData(target, entry.m_rect, entry.m_x,
                                                                                          entry.m_y, source));
                   })));
     }
-    EXPECT_EQ("Subimage is NULL. Unable to update device texture\n", messages(objectTest::logOf([&] {
+    EXPECT_EQ("Subimage is NULL. Unable to update device texture\n", cairoTest::messages(objectTest::logOf([&] {
                   m_device->updateDeviceTexture2DSubImageFromSystemData(target, qor::Rect<int>(0, 0, 1, 1), 0, 0, nullptr);
               })));
     // Deleting frees the surface and keeps the object.
@@ -226,9 +212,9 @@ TEST_F(CairoTextures, AnotherDevicesTextureIsRefused)
     qor::CairoImageTexture2D* foreign = new qor::CairoImageTexture2D();
     foreign->setDevice(other);
     EXPECT_EQ("Device texture has been created by a different graphics device. Unable to delete\n",
-              messages(objectTest::logOf([&] { EXPECT_FALSE(m_device->deleteDeviceImageTexture2D(foreign)); })));
+              cairoTest::messages(objectTest::logOf([&] { EXPECT_FALSE(m_device->deleteDeviceImageTexture2D(foreign)); })));
     EXPECT_EQ("Device texture is NULL. Unable to delete\n",
-              messages(objectTest::logOf([&] { EXPECT_FALSE(m_device->deleteDeviceImageTexture2D(nullptr)); })));
+              cairoTest::messages(objectTest::logOf([&] { EXPECT_FALSE(m_device->deleteDeviceImageTexture2D(nullptr)); })));
     foreign->release();
     other->release();
 }
@@ -250,7 +236,7 @@ TEST_F(CairoTextures, UniformBuffersCheckTheirDescriptorAndFollowTheGivenBuffer)
     std::snprintf(expected, sizeof(expected),
                   "Uniform buffer descriptor:0x%p mismatches uniform buffer:0x%p. Unable to update uniform buffer data\n",
                   static_cast<void*>(descriptor), static_cast<void*>(first));
-    EXPECT_EQ(expected, messages(objectTest::logOf(
+    EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf(
                             [&] { EXPECT_EQ(nullptr, m_device->createDeviceUniformBufferFromUniformBuffer(first, descriptor)); })));
     descriptor->pushUniformDescriptor(
         qor_createVariableDescriptor<float>("c", qor::DESCRIPTOR_TYPE_COLOR, "", "", "", "", 0.0f));
