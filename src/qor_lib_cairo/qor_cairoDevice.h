@@ -9,6 +9,7 @@
 #include "qor_countedReference.h"
 #include "qor_deviceRecords.h"
 #include "qor_graphicsWrappers.h"
+#include "qor_log.h"
 #include "qor_pair.h"
 
 typedef struct _cairo cairo_t;
@@ -224,6 +225,24 @@ public:
     {
         return static_cast<const IObject*>(resource->getDevice(0)) == getTLIObject();
     }
+    // The resource as this device's own Cairo class, or null after the WARNING for a null or a foreign
+    // resource (logged under signature); a resource of this device of another class is a broken
+    // invariant (assertion).
+    template <class Cairo, class Resource>
+    Cairo* ownCairoResource(Resource* resource, const char* signature, const char* nullMessage,
+                            const char* foreignMessage, const char* assertion) const
+    {
+        if (resource == nullptr) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", nullMessage);
+            return nullptr;
+        }
+        if (!ownsResource(resource)) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", foreignMessage);
+            return nullptr;
+        }
+        if (!resource->findClassGUID(Cairo::getCairoClassGUID())) qor_assertFailed(signature, assertion);
+        return dynamic_cast<Cairo*>(resource);
+    }
 
     void init_This();
     void release_This();
@@ -266,15 +285,9 @@ private:
     void dropContexts();
     // The face of this device, or null after the WARNING ending in "Unable to <unable>".
     CairoFontFace* measuringFontFace(IDeviceFontFace* p_fontFace, const char* signature, const char* unable);
-    CairoFontFace* checkedFontFace(IDeviceFontFace* p_deviceFontFace, const char* signature, const char* nullMessage,
-                                   const char* foreignMessage);
     // The image pattern of an image node (texture, atlas entry, source rect, placement), or null.
     static cairo_pattern_t* createImagePattern(IImageTexture2DMaterialNode* node, IDeviceMaterial* deviceMaterial,
                                                IDrawingAttribute* attribute, const cairo_matrix_t* elementMatrix);
-    // The texture as this device's own, or null after the WARNING naming verb; a texture of this
-    // device that is no cairo texture is fatal.
-    CairoImageTexture2D* checkedTexture(IDeviceImageTexture2D* p_deviceTexture, const char* signature,
-                                        const char* verb);
     bool_t makeContexts(CairoDrawableSurfaces* surfaces, const char* signature);
     void paintColor(const ColorRGBA<float>& color);
     void presentFrame();

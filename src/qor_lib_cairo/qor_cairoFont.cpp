@@ -84,6 +84,8 @@ void getCairoFontFaceKey(const FontDescription& description, String& key)
 
 namespace {
 
+const char* const FONT_FACE_CLASS_ASSERTION = "p_deviceFontFace->findClassGUID(QOR_CAIRO_FONT_FACE_CLASS_GUID)";
+
 // The key under which the cairo font face carries its FreeType face.
 const cairo_user_data_key_t FREE_TYPE_FACE_KEY = {};
 
@@ -210,22 +212,6 @@ CairoGlyph* CairoGraphicsDevice::getGlyphFromCharCode(unsigned int charCode)
     return glyph;
 }
 
-CairoFontFace* CairoGraphicsDevice::checkedFontFace(IDeviceFontFace* p_deviceFontFace, const char* signature,
-                                                    const char* nullMessage, const char* foreignMessage)
-{
-    if (p_deviceFontFace == nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", nullMessage);
-        return nullptr;
-    }
-    if (!ownsResource(p_deviceFontFace)) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", foreignMessage);
-        return nullptr;
-    }
-    if (!p_deviceFontFace->findClassGUID(QOR_CAIRO_FONT_FACE_CLASS_GUID))
-        qor_assertFailed(signature, "p_deviceFontFace->findClassGUID(QOR_CAIRO_FONT_FACE_CLASS_GUID)");
-    return dynamic_cast<CairoFontFace*>(p_deviceFontFace);
-}
-
 bool_t CairoGraphicsDevice::updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_deviceFontFace,
                                                            const HashMap<unsigned int, unsigned int>& usedGlyphs)
 {
@@ -233,9 +219,9 @@ bool_t CairoGraphicsDevice::updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_de
         QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to update device font face");
         return 0;
     }
-    CairoFontFace* face =
-        checkedFontFace(p_deviceFontFace, __PRETTY_FUNCTION__, "Device font face is NULL. Unable to update",
-                        "Device font face has been created by a different graphics device. Unable to update");
+    CairoFontFace* face = ownCairoResource<CairoFontFace>(
+        p_deviceFontFace, __PRETTY_FUNCTION__, "Device font face is NULL. Unable to update",
+        "Device font face has been created by a different graphics device. Unable to update", FONT_FACE_CLASS_ASSERTION);
     if (face == nullptr) return 0;
     if (!beginGlyphsConvertion(face->m_fontDescription, face->m_freeTypeFontFace)) return 0;
     for (auto it = usedGlyphs.beginConst(); it != usedGlyphs.endConst(); ++it) {
@@ -272,9 +258,10 @@ bool_t CairoGraphicsDevice::deleteDeviceFontFace(IDeviceFontFace* p_deviceFontFa
         QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to delete device font face");
         return 0;
     }
-    CairoFontFace* face = checkedFontFace(
+    CairoFontFace* face = ownCairoResource<CairoFontFace>(
         p_deviceFontFace, __PRETTY_FUNCTION__, "Device font face is NULL. Unable to delete",
-        "Device font face has been created by a different graphics device. Unable to delete device font face");
+        "Device font face has been created by a different graphics device. Unable to delete device font face",
+        FONT_FACE_CLASS_ASSERTION);
     if (face == nullptr) return 0;
     face->clearDeviceResources();
     return 1;

@@ -42,6 +42,8 @@ void getCairoMatrix(const Matrix3x3<float>& matrix, cairo_matrix_t& out)
 
 namespace {
 
+const char* const MATERIAL_CLASS_ASSERTION = "p_deviceMaterial->findClassGUID(QOR_CAIRO_MATERIAL_CLASS_GUID)";
+
 // cairo_extend_t of an ExtendEnum for image patterns and for gradients; -1: cairo's default.
 int imageExtend(ExtendEnum extend)
 {
@@ -299,16 +301,10 @@ bool_t CairoGraphicsDevice::updateDeviceMaterialFromSystemResource(IDeviceMateri
         QOR_LOG_WARNING("System resource is NULL. Unable to update device material");
         return 0;
     }
-    if (p_deviceMaterial == nullptr) {
-        QOR_LOG_WARNING("Device material is NULL. Unable to update");
-        return 0;
-    }
-    if (!ownsResource(p_deviceMaterial)) {
-        QOR_LOG_WARNING("Device material has been created by a different graphics device. Unable to update");
-        return 0;
-    }
-    QOR_ASSERT(p_deviceMaterial->findClassGUID(QOR_CAIRO_MATERIAL_CLASS_GUID));
-    CairoMaterial* deviceMaterial = dynamic_cast<CairoMaterial*>(p_deviceMaterial);
+    CairoMaterial* deviceMaterial = ownCairoResource<CairoMaterial>(
+        p_deviceMaterial, __PRETTY_FUNCTION__, "Device material is NULL. Unable to update",
+        "Device material has been created by a different graphics device. Unable to update", MATERIAL_CLASS_ASSERTION);
+    if (deviceMaterial == nullptr) return 0;
     deviceMaterial->clearDeviceResources();
     if (deviceObjects == nullptr) return 1;
     IBaseColorMaterialStage* stage = material->getBaseColorStage();
@@ -332,16 +328,11 @@ bool_t CairoGraphicsDevice::deleteDeviceMaterial(IDeviceMaterial* p_deviceMateri
         QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to delete device material");
         return 0;
     }
-    if (p_deviceMaterial == nullptr) {
-        QOR_LOG_WARNING("Device material is NULL. Unable to delete");
-        return 0;
-    }
-    if (!ownsResource(p_deviceMaterial)) {
-        QOR_LOG_WARNING("Device material has been created by a different graphics device. Unable to delete");
-        return 0;
-    }
-    QOR_ASSERT(p_deviceMaterial->findClassGUID(QOR_CAIRO_MATERIAL_CLASS_GUID));
-    dynamic_cast<CairoMaterial*>(p_deviceMaterial)->clearDeviceResources();
+    CairoMaterial* deviceMaterial = ownCairoResource<CairoMaterial>(
+        p_deviceMaterial, __PRETTY_FUNCTION__, "Device material is NULL. Unable to delete",
+        "Device material has been created by a different graphics device. Unable to delete", MATERIAL_CLASS_ASSERTION);
+    if (deviceMaterial == nullptr) return 0;
+    deviceMaterial->clearDeviceResources();
     return 1;
 }
 

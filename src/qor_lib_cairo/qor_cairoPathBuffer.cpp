@@ -48,6 +48,8 @@ void CairoPathBuffer::release_This()
 
 namespace {
 
+const char* const PATH_BUFFER_CLASS_ASSERTION = "p_pathBuffer->findClassGUID(QOR_CAIRO_PATH_BUFFER_CLASS_GUID)";
+
 // pi where degrees and radians meet in the arc conversion.
 const double ARC_PI = 3.14159265;
 
@@ -336,17 +338,11 @@ bool_t CairoGraphicsDevice::updateDevicePathBufferFromShape2D(IDevicePathBuffer*
         QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to update device path buffer");
         return 0;
     }
-    if (p_pathBuffer == nullptr) {
-        QOR_LOG_WARNING("Device path buffer is NULL. Unable to update");
-        return 0;
-    }
-    if (!ownsResource(p_pathBuffer)) {
-        QOR_LOG_WARNING("Device path buffer has been created by a different graphics device. Unable to update");
-        return 0;
-    }
-    QOR_ASSERT(p_pathBuffer->findClassGUID(QOR_CAIRO_PATH_BUFFER_CLASS_GUID));
-    CairoPathBuffer* pathBuffer = dynamic_cast<CairoPathBuffer*>(p_pathBuffer);
-    QOR_ASSERT(pathBuffer != NULL);
+    CairoPathBuffer* pathBuffer = ownCairoResource<CairoPathBuffer>(
+        p_pathBuffer, __PRETTY_FUNCTION__, "Device path buffer is NULL. Unable to update",
+        "Device path buffer has been created by a different graphics device. Unable to update",
+        PATH_BUFFER_CLASS_ASSERTION);
+    if (pathBuffer == nullptr) return 0;
     // The rect and shape are kept even before the first context: prepareForRendering builds the
     // path from them, so that a buffer made early is not drawn empty for good.
     pathBuffer->m_rect = rect;
@@ -363,17 +359,11 @@ bool_t CairoGraphicsDevice::deleteDevicePathBuffer(IDevicePathBuffer* p_pathBuff
         QOR_LOG_WARNING("This graphics device has not been initialized yet");
         return 0;
     }
-    if (p_pathBuffer == nullptr) {
-        QOR_LOG_WARNING("Cairo path buffer is NULL. Unable to delete path buffer data");
-        return 0;
-    }
-    if (!ownsResource(p_pathBuffer)) {
-        QOR_LOG_WARNING("Device path buffer has been created by a different graphics device. Unable to delete");
-        return 0;
-    }
-    QOR_ASSERT(p_pathBuffer->findClassGUID(QOR_CAIRO_PATH_BUFFER_CLASS_GUID));
-    CairoPathBuffer* pathBuffer = dynamic_cast<CairoPathBuffer*>(p_pathBuffer);
-    QOR_ASSERT(pathBuffer != NULL);
+    CairoPathBuffer* pathBuffer = ownCairoResource<CairoPathBuffer>(
+        p_pathBuffer, __PRETTY_FUNCTION__, "Cairo path buffer is NULL. Unable to delete path buffer data",
+        "Device path buffer has been created by a different graphics device. Unable to delete",
+        PATH_BUFFER_CLASS_ASSERTION);
+    if (pathBuffer == nullptr) return 0;
     m_pathBuffers.remove(pathBuffer);
     pathBuffer->clearDeviceResources();
     return 1;

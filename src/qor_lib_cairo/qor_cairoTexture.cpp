@@ -34,6 +34,7 @@ const CairoTextureFormatRow CAIRO_TEXTURE_FORMATS[] = {
 };
 
 const PixelFormatEnum FORMAT_FROM_IMAGE = PixelFormatEnum(-1);
+const char* const TEXTURE_CLASS_ASSERTION = "p_deviceTexture->findClassGUID(QOR_CAIRO_IMAGE_TEXTURE_2D_CLASS_GUID)";
 
 // An image bound to memory it does not own; null when no image class is registered.
 IImage* bindImage(void* data, uint32_t width, uint32_t height, uint32_t pitch, PixelFormatEnum format)
@@ -189,24 +190,6 @@ IDeviceImageTexture2D* CairoGraphicsDevice::createDeviceImageTexture2DFromImage(
     return deviceTexture;
 }
 
-CairoImageTexture2D* CairoGraphicsDevice::checkedTexture(IDeviceImageTexture2D* p_deviceTexture, const char* signature,
-                                                         const char* verb)
-{
-    if (p_deviceTexture == nullptr) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "Device texture is NULL. Unable to %s",
-                     verb);
-        return nullptr;
-    }
-    if (!ownsResource(p_deviceTexture)) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "Device texture has been created by a different graphics device. Unable to %s", verb);
-        return nullptr;
-    }
-    if (!p_deviceTexture->findClassGUID(QOR_CAIRO_IMAGE_TEXTURE_2D_CLASS_GUID))
-        qor_assertFailed(signature, "p_deviceTexture->findClassGUID(QOR_CAIRO_IMAGE_TEXTURE_2D_CLASS_GUID)");
-    return dynamic_cast<CairoImageTexture2D*>(p_deviceTexture);
-}
-
 bool_t CairoGraphicsDevice::updateImageTexture2DFromSystemResource(IDeviceImageTexture2D* p_deviceTexture,
                                                                    IImageTexture2D* texture)
 {
@@ -218,7 +201,9 @@ bool_t CairoGraphicsDevice::updateImageTexture2DFromSystemResource(IDeviceImageT
         QOR_LOG_WARNING("System resource is NULL. Unable to update device texture");
         return 0;
     }
-    CairoImageTexture2D* deviceTexture = checkedTexture(p_deviceTexture, __PRETTY_FUNCTION__, "update");
+    CairoImageTexture2D* deviceTexture = ownCairoResource<CairoImageTexture2D>(
+        p_deviceTexture, __PRETTY_FUNCTION__, "Device texture is NULL. Unable to update",
+        "Device texture has been created by a different graphics device. Unable to update", TEXTURE_CLASS_ASSERTION);
     if (deviceTexture == nullptr) return 0;
     if (!deviceTexture->update(texture->getWidth(), texture->getHeight(), texture->getFormat(),
                                texture->getImageData())) {
@@ -252,16 +237,11 @@ bool_t CairoGraphicsDevice::updateDeviceTexture2DSubImageFromSystemData(IDeviceI
         QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to update texture data");
         return 0;
     }
-    if (p_texture == nullptr) {
-        QOR_LOG_WARNING("Device texture is NULL. Unable to update");
-        return 0;
-    }
-    if (!ownsResource(p_texture)) {
-        QOR_LOG_WARNING("Device texture has been created by a different graphics device. Unable to update");
-        return 0;
-    }
-    QOR_ASSERT(p_texture->findClassGUID(QOR_CAIRO_IMAGE_TEXTURE_2D_CLASS_GUID));
-    CairoImageTexture2D* texture = dynamic_cast<CairoImageTexture2D*>(p_texture);
+    CairoImageTexture2D* texture = ownCairoResource<CairoImageTexture2D>(
+        p_texture, __PRETTY_FUNCTION__, "Device texture is NULL. Unable to update",
+        "Device texture has been created by a different graphics device. Unable to update",
+        "p_texture->findClassGUID(QOR_CAIRO_IMAGE_TEXTURE_2D_CLASS_GUID)");
+    if (texture == nullptr) return 0;
     if (image == nullptr) {
         QOR_LOG_WARNING("Subimage is NULL. Unable to update device texture");
         return 0;
@@ -331,7 +311,9 @@ bool_t CairoGraphicsDevice::deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_
         QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to delete device texture");
         return 0;
     }
-    CairoImageTexture2D* deviceTexture = checkedTexture(p_deviceTexture, __PRETTY_FUNCTION__, "delete");
+    CairoImageTexture2D* deviceTexture = ownCairoResource<CairoImageTexture2D>(
+        p_deviceTexture, __PRETTY_FUNCTION__, "Device texture is NULL. Unable to delete",
+        "Device texture has been created by a different graphics device. Unable to delete", TEXTURE_CLASS_ASSERTION);
     if (deviceTexture == nullptr) return 0;
     deviceTexture->clearDeviceResources();
     return 1;

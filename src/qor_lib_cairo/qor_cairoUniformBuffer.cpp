@@ -89,16 +89,11 @@ bool_t CairoGraphicsDevice::deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_de
         QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to delete device uniform buffer");
         return 0;
     }
-    if (p_deviceUniformBuffer == nullptr) {
-        QOR_LOG_WARNING("Device uniform buffer is NULL. Unable to delete");
-        return 0;
-    }
-    if (!ownsResource(p_deviceUniformBuffer)) {
-        QOR_LOG_WARNING("Device uniform buffer has been created by a different graphics device. Unable to delete");
-        return 0;
-    }
-    QOR_ASSERT(p_deviceUniformBuffer->findClassGUID(QOR_CAIRO_UNIFORM_BUFFER_CLASS_GUID));
-    CairoUniformBuffer* deviceBuffer = dynamic_cast<CairoUniformBuffer*>(p_deviceUniformBuffer);
+    CairoUniformBuffer* deviceBuffer = ownCairoResource<CairoUniformBuffer>(
+        p_deviceUniformBuffer, __PRETTY_FUNCTION__, "Device uniform buffer is NULL. Unable to delete",
+        "Device uniform buffer has been created by a different graphics device. Unable to delete",
+        "p_deviceUniformBuffer->findClassGUID(QOR_CAIRO_UNIFORM_BUFFER_CLASS_GUID)");
+    if (deviceBuffer == nullptr) return 0;
     deviceBuffer->clearDeviceResources();
     return 1;
 }
