@@ -1,6 +1,7 @@
 #include "qor_page.h"
 
 #include "qor_copySource.h"
+#include "qor_guiClassIdentity.h"
 #include "qor_serializedField.h"
 
 namespace qor {
@@ -75,48 +76,7 @@ void GuiPage2D<T>::clear()
     this->m_interfaceScene2D->clear();
 }
 
-template <typename T>
-const String& GuiPage2D<T>::getClassName() const
-{
-    return qor_getNameAssociatedToType<IGuiPage2D<T> >(nullptr);
-}
-
-template <typename T>
-unsigned int GuiPage2D<T>::getClassVersion() const
-{
-    return 100;
-}
-
-template <typename T>
-VariableTypeEnum GuiPage2D<T>::getClassVariableTypeEnum() const
-{
-    return qor_getVariableTypeEnum<T>(nullptr);
-}
-
-template <typename T>
-unsigned long GuiPage2D<T>::getClassVariableTypeSize() const
-{
-    return sizeof(T);
-}
-
-template <typename T>
-const guid_t& GuiPage2D<T>::getClassGUID() const
-{
-    return QOR_GUI_PAGE_2D_CLASS_GUID;
-}
-
-template <typename T>
-bool_t GuiPage2D<T>::findClassGUID(const guid_t& classGUID) const
-{
-    return classGUID == QOR_GUI_PAGE_2D_CLASS_GUID ? 1 : WScene2D<T>::findClassGUID(classGUID);
-}
-
-template <typename T>
-IObject* GuiPage2D<T>::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
-{
-    if (classGUID == QOR_GUI_PAGE_2D_CLASS_GUID) return const_cast<GuiPage2D<T>*>(this);
-    return WScene2D<T>::findInterfaceObjectByClassGUID(classGUID);
-}
+QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(GuiPage2D, WScene2D<T>, IGuiPage2D, QOR_GUI_PAGE_2D_CLASS_GUID)
 
 template <typename T>
 bool_t GuiPage2D<T>::readSerialized(IDeserializer* deserializer)

@@ -2,7 +2,9 @@
 
 #include "qor_constantNameMap.h"
 #include "qor_copySource.h"
+#include "qor_countedReference.h"
 #include "qor_elementFields.h"
+#include "qor_guiClassIdentity.h"
 #include "qor_guiNumbers.h"
 #include "qor_serializedField.h"
 
@@ -161,30 +163,26 @@ QOR_DEFINE_WIDGET2D_COMPANION_VALUE(ExtRect<T>, TempCanvasRect, m_tempCanvasRect
 template <typename T>
 IMenuBoxWidget2D<T>* Widget2DCompanion<T>::getOpenedPopupMenuBox(bool_t addRef) const
 {
-    IMenuBoxWidget2D<T>* box = this->m_object->m_openedPopupMenuBox;
-    if (box != nullptr && addRef) box->addRef();
-    return box;
+    return countedGet(this->m_object->m_openedPopupMenuBox, addRef);
 }
 
 template <typename T>
 void Widget2DCompanion<T>::setOpenedPopupMenuBox(IMenuBoxWidget2D<T>* box)
 {
-    setMember(this->m_object->m_openedPopupMenuBox, box);
+    countedSet(this->m_object->m_openedPopupMenuBox, box);
 }
 
 template <typename T>
 void Widget2DCompanion<T>::clearOpenedPopupMenuBox()
 {
-    clearMember(this->m_object->m_openedPopupMenuBox);
+    countedSet(this->m_object->m_openedPopupMenuBox, static_cast<IMenuBoxWidget2D<T>*>(nullptr));
 }
 
 // The held item's opened-box flag follows the item held.
 template <typename T>
 IMenuItem2D<T>* Widget2DCompanion<T>::getOpenedPopupMenuItem(bool_t addRef) const
 {
-    IMenuItem2D<T>* item = this->m_object->m_openedPopupMenuItem;
-    if (item != nullptr && addRef) item->addRef();
-    return item;
+    return countedGet(this->m_object->m_openedPopupMenuItem, addRef);
 }
 
 template <typename T>
@@ -202,16 +200,14 @@ void Widget2DCompanion<T>::clearOpenedPopupMenuItem()
     IMenuItem2D<T>*& held = this->m_object->m_openedPopupMenuItem;
     if (held == nullptr) return;
     held->getMenuItem2DReserved()->setOpenedPopupMenuBox(0);
-    clearMember(held);
+    countedSet(held, static_cast<IMenuItem2D<T>*>(nullptr));
 }
 
 // The anchor is drawn highlighted ("MouseOn", else "Normal") while its box is open.
 template <typename T>
 IWidget2D<T>* Widget2DCompanion<T>::getOpenedPopupMenuWidget(bool_t addRef) const
 {
-    IWidget2D<T>* widget = this->m_object->m_openedPopupMenuWidget;
-    if (widget != nullptr && addRef) widget->addRef();
-    return widget;
+    return countedGet(this->m_object->m_openedPopupMenuWidget, addRef);
 }
 
 template <typename T>
@@ -229,7 +225,7 @@ void Widget2DCompanion<T>::clearOpenedPopupMenuWidget()
     IWidget2D<T>*& held = this->m_object->m_openedPopupMenuWidget;
     if (held == nullptr) return;
     held->selectAspectAction(keys::normal());
-    clearMember(held);
+    countedSet(held, static_cast<IWidget2D<T>*>(nullptr));
 }
 
 template <typename T>
@@ -384,48 +380,7 @@ void Widget2D<T>::clear()
     Widget2D<T>::init_This();
 }
 
-template <typename T>
-const String& Widget2D<T>::getClassName() const
-{
-    return qor_getNameAssociatedToType<IWidget2D<T> >(nullptr);
-}
-
-template <typename T>
-unsigned int Widget2D<T>::getClassVersion() const
-{
-    return 100;
-}
-
-template <typename T>
-VariableTypeEnum Widget2D<T>::getClassVariableTypeEnum() const
-{
-    return qor_getVariableTypeEnum<T>(nullptr);
-}
-
-template <typename T>
-unsigned long Widget2D<T>::getClassVariableTypeSize() const
-{
-    return sizeof(T);
-}
-
-template <typename T>
-const guid_t& Widget2D<T>::getClassGUID() const
-{
-    return QOR_WIDGET_2D_CLASS_GUID;
-}
-
-template <typename T>
-bool_t Widget2D<T>::findClassGUID(const guid_t& classGUID) const
-{
-    return classGUID == QOR_WIDGET_2D_CLASS_GUID ? 1 : WInstanceElement2D<T>::findClassGUID(classGUID);
-}
-
-template <typename T>
-IObject* Widget2D<T>::findInterfaceObjectByClassGUID(const guid_t& classGUID) const
-{
-    if (classGUID == QOR_WIDGET_2D_CLASS_GUID) return const_cast<Widget2D<T>*>(this);
-    return WInstanceElement2D<T>::findInterfaceObjectByClassGUID(classGUID);
-}
+QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(Widget2D, WInstanceElement2D<T>, IWidget2D, QOR_WIDGET_2D_CLASS_GUID)
 
 template <typename T>
 void Widget2D<T>::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const
