@@ -14,28 +14,11 @@
 #include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
 #include "qor_countedReference.h"
+#include "qor_graphicsClassLevel.h"
 #include "qor_ownedPart.h"
 #include "qor_wrapper.h"
 
-#include <type_traits>
-
 namespace qor {
-
-// The level below a handle level: the wrapped core object for a root handle, else the parent handle.
-template <class Base, class Handle>
-void bindHandleBase(Handle* handle)
-{
-    if constexpr (std::is_same<Base, WObject>::value) handle->WObject::initObjectInterface();
-}
-
-template <class Base, class Handle, class Source>
-void copyHandleBase(Handle* handle, const Source* source)
-{
-    if constexpr (std::is_same<Base, WObject>::value)
-        handle->WObject::copy_This(source);
-    else
-        handle->Base::copy_Backwards(source);
-}
 
 // Fields of a handle level, listed as FIELDS(X, Class): X(Class, kind, member, accessor name, type,
 // default). COUNTED fields hold one
@@ -112,7 +95,7 @@ void copyHandleBase(Handle* handle, const Source* source)
 #define QOR_DEFINE_DEVICE_HANDLE(Class, Base, OPERATIONS, classGUID, FIELDS) \
     Class::Class() : m_handleLevelReserved(nullptr) \
     { \
-        bindHandleBase<Base>(this); \
+        bindLevelBase<Base>(this); \
         m_handleLevelReserved = new Class##LevelReserved(this); \
         Class::init_This(); \
     } \
@@ -128,7 +111,7 @@ void copyHandleBase(Handle* handle, const Source* source)
     void Class::copy_Backwards(const Class* p_src) \
     { \
         QOR_ASSERT(p_src != NULL); \
-        copyHandleBase<Base>(this, p_src); \
+        copyLevelBase<Base>(this, p_src); \
     } \
     Class##Reserved* Class::get##Class##Reserved() const { return m_handleLevelReserved; } \
     FIELDS(QOR_HANDLE_FIELD_ACCESSORS, Class)

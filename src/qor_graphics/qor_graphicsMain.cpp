@@ -14,6 +14,7 @@
 #include "qor_material.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
+#include "qor_materialPatternNodes.h"
 #include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
 #include "qor_pathBuffer.h"
@@ -60,6 +61,9 @@ struct GraphicsDefaultClass {
     X(Matrix4x4MaterialNode) \
     X(ColorRGBMaterialNode) \
     X(ColorRGBAMaterialNode) \
+    X(PatternTexture2DMaterialNode) \
+    X(LinearPatternTexture2DMaterialNode) \
+    X(ShaderProgramTexture2DMaterialNode) \
     X(ImageTexture2DMaterialNode) \
     X(OperatorMaterialNode) \
     X(FunctionMaterialNode) \

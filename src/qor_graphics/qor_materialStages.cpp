@@ -4,14 +4,6 @@
 
 namespace qor {
 
-// The root binds the object it wraps before its own level is set up.
-#define QOR_STAGE_BINDS_MaterialStage() WObject::initObjectInterface();
-#define QOR_STAGE_BINDS_DisplacementMaterialStage()
-#define QOR_STAGE_BINDS_BaseColorMaterialStage()
-#define QOR_STAGE_BINDS_LightingMaterialStage()
-#define QOR_STAGE_BINDS_OpacityMaterialStage()
-#define QOR_STAGE_BINDS_EmissiveMaterialStage()
-
 #define QOR_STAGE_FIELD_INIT_REFERENCE(member, defaultValue) member = MaterialNodeReference();
 #define QOR_STAGE_FIELD_INIT_FLAG(member, defaultValue) member = defaultValue;
 #define QOR_STAGE_FIELD_INIT_FLOAT(member, defaultValue) member = defaultValue;
@@ -64,14 +56,6 @@ namespace qor {
     float Class::get##Name() const { return member; } \
     void Class::set##Name(float value) { member = value; }
 
-// The level below: the wrapped object's for the base stage, the base stage's for the others.
-#define QOR_STAGE_BASE_COPY_WObject(source) WObject::copy_This(source);
-#define QOR_STAGE_BASE_COPY_MaterialStage(source) MaterialStage::copy_Backwards(source);
-#define QOR_STAGE_BASE_READ_WObject(deserializer) WObject::readSerialized_This(deserializer)
-#define QOR_STAGE_BASE_READ_MaterialStage(deserializer) MaterialStage::readSerialized_Backwards(deserializer)
-#define QOR_STAGE_BASE_WRITE_WObject(...) WObject::writeSerialized_This(__VA_ARGS__)
-#define QOR_STAGE_BASE_WRITE_MaterialStage(...) MaterialStage::writeSerialized_Backwards(__VA_ARGS__)
-
 namespace {
 void retarget(MaterialNodeReference& reference, HashMap<guid_t, guid_t>& oldToNew)
 {
@@ -82,54 +66,7 @@ void retarget(MaterialNodeReference& reference, HashMap<guid_t, guid_t>& oldToNe
 } // namespace
 
 #define QOR_DEFINE_MATERIAL_STAGE(Class, Base, OPERATIONS, classGUID, FIELDS) \
-    Class::Class() : m_stageLevelReserved(nullptr) \
-    { \
-        QOR_STAGE_BINDS_##Class() m_stageLevelReserved = new Class##BackwardsReserved(this); \
-        Class::init_This(); \
-    } \
-    Class::~Class() \
-    { \
-        Class::release_This(); \
-        m_stageLevelReserved->release(); \
-    } \
-    QOR_DEFINE_OBJECT_COPY_IDENTITY(Class, Base, I##Class, classGUID) \
-    QOR_DEFINE_OBJECT_WRITE_FRAME(Class) \
-    QOR_DEFINE_OBJECT_CLEARING_READ(Class) \
-    void Class::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const \
-    { \
-        Base::collectResourceGUIDReferences(recursive, references); \
-    } \
-    void Class::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const \
-    { \
-        Base::collectGUIDsWhereAvailable(recursive, guids); \
-    } \
-    void Class::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) \
-    { \
-        Base::replaceGUIDsWhereAvailable(recursive, oldToNew); \
-        FIELDS(QOR_STAGE_FIELD_REPLACE) \
-    } \
-    void Class::init_This() { FIELDS(QOR_STAGE_FIELD_INIT) } \
-    void Class::release_This() { FIELDS(QOR_STAGE_FIELD_RELEASE) } \
-    void Class::copy_Backwards(const Class* p_src) \
-    { \
-        QOR_ASSERT(p_src != NULL); \
-        QOR_STAGE_BASE_COPY_##Base(p_src) \
-        FIELDS(QOR_STAGE_FIELD_COPY) \
-    } \
-    bool_t Class::readSerialized_Backwards(IDeserializer* deserializer) \
-    { \
-        if (!QOR_STAGE_BASE_READ_##Base(deserializer)) return 0; \
-        FIELDS(QOR_STAGE_FIELD_READ) \
-        return 1; \
-    } \
-    bool_t Class::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                            bool_t& headerFlag) \
-    { \
-        if (!QOR_STAGE_BASE_WRITE_##Base(serializer, propertyPass, headerPass, headerFlag)) return 0; \
-        FIELDS(QOR_STAGE_FIELD_WRITE) \
-        return 1; \
-    } \
-    Class##Reserved* Class::get##Class##Reserved() const { return m_stageLevelReserved; }
+    QOR_DEFINE_GRAPHICS_CLASS_LEVEL(Class, Base, classGUID, m_stageLevelReserved, FIELDS, QOR_STAGE_FIELD)
 
 QOR_DEFINE_MATERIAL_STAGE(MaterialStage, WObject, QOR_IMATERIAL_STAGE_OPERATIONS, QOR_MATERIAL_STAGE_CLASS_GUID,
                           QOR_MATERIAL_STAGE_FIELDS)

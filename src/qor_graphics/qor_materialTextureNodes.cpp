@@ -178,4 +178,12 @@ ImageTexture2DMaterialNodeReserved* ImageTexture2DMaterialNode::getImageTexture2
     return m_imageTextureNodeReserved;
 }
 
+// ---- qor::ShaderProgramTexture2DMaterialNode
+
+QOR_SHADER_PROGRAM_NODE_LEVEL(QOR_DEFINE_MATERIAL_NODE_LEVEL)
+#define QOR_SHADER_PROGRAM_NODE_ACCESSORS(kind, Type, member, Name, key, defaultValue) \
+    QOR_NODE_FIELD_ACCESSORS_OF(ShaderProgramTexture2DMaterialNode, kind, Type, member, Name)
+QOR_SHADER_PROGRAM_NODE_FIELDS(QOR_SHADER_PROGRAM_NODE_ACCESSORS)
+#undef QOR_SHADER_PROGRAM_NODE_ACCESSORS
+
 } // namespace qor

@@ -7,6 +7,7 @@
 #include "qor_classGUIDs.h"
 
 #define QOR_DECLARE_CAIRO_OBJECT_IDENTITY() \
+    static const guid_t& getCairoClassGUID(); \
     const String& getClassName() const override; \
     unsigned int getClassVersion() const override; \
     const guid_t& getClassGUID() const override; \
@@ -18,6 +19,7 @@
 
 // Class answers the name associated with it and its own GUID, then its wrapper Base's.
 #define QOR_DEFINE_CAIRO_OBJECT_IDENTITY(Class, Base, classGUID) \
+    const guid_t& Class::getCairoClassGUID() { return classGUID; } \
     QOR_DEFINE_OBJECT_NAMES(Class, Base, Class, classGUID) \
     QOR_DEFINE_OBJECT_WALKS(Class, Base) \
     unsigned int Class::getClassVersion() const { return 100; }

@@ -1,5 +1,7 @@
 #include "qor_cairoPathBuffer.h"
 
+#include "qor_cairoDevice.h"
+
 #include "qor_log.h"
 #include "qor_path2D.h"
 
@@ -45,6 +47,8 @@ void CairoPathBuffer::release_This()
 }
 
 namespace {
+
+const char* const PATH_BUFFER_CLASS_ASSERTION = "p_pathBuffer->findClassGUID(QOR_CAIRO_PATH_BUFFER_CLASS_GUID)";
 
 // pi where degrees and radians meet in the arc conversion.
 const double ARC_PI = 3.14159265;
@@ -292,6 +296,76 @@ bool_t appendShapeToCairoPath(cairo_t* cr, Shape2D<float>* shape, const Rect<flo
     if (path == nullptr) return 0;
     IListOfObjects* commands = path->getCommands();
     if (commands != nullptr) CairoPathWalk(cr, rect, signature).run(commands);
+    return 1;
+}
+
+// ---- the device's path-buffer operations
+
+bool_t CairoGraphicsDevice::refreshPathBuffer(CairoPathBuffer* pathBuffer)
+{
+    if (pathBuffer == nullptr || pathBuffer->m_shape == nullptr) return 0;
+    // Without a context there is nothing to build on; the next prepareForRendering rebuilds.
+    if (m_cairo == nullptr) return 0;
+    qor_lib_cairo_new_path(m_cairo);
+    if (!appendShapeToCairoPath(m_cairo, pathBuffer->m_shape, pathBuffer->m_rect, __PRETTY_FUNCTION__)) return 0;
+    pathBuffer->clearDeviceResources();
+    pathBuffer->m_path = qor_lib_cairo_copy_path(m_cairo);
+    // The built path must not join a later clip, fill or stroke.
+    qor_lib_cairo_new_path(m_cairo);
+    return 1;
+}
+
+IDevicePathBuffer* CairoGraphicsDevice::createDevicePathBufferFromShape2D(Shape2D<float>* shape, const Rect<float>& rect)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet");
+        return nullptr;
+    }
+    CairoPathBuffer* pathBuffer = new CairoPathBuffer();
+    pathBuffer->setDevice(getTopLevelDevice());
+    if (!updateDevicePathBufferFromShape2D(pathBuffer, shape, rect)) {
+        pathBuffer->release();
+        return nullptr;
+    }
+    m_pathBuffers.pushBack(pathBuffer, pathBuffer, nullptr);
+    return pathBuffer;
+}
+
+bool_t CairoGraphicsDevice::updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_pathBuffer, Shape2D<float>* shape,
+                                                              const Rect<float>& rect)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet. Unable to update device path buffer");
+        return 0;
+    }
+    CairoPathBuffer* pathBuffer = ownCairoResource<CairoPathBuffer>(
+        p_pathBuffer, __PRETTY_FUNCTION__, "Device path buffer is NULL. Unable to update",
+        "Device path buffer has been created by a different graphics device. Unable to update",
+        PATH_BUFFER_CLASS_ASSERTION);
+    if (pathBuffer == nullptr) return 0;
+    // The rect and shape are kept even before the first context: prepareForRendering builds the
+    // path from them, so that a buffer made early is not drawn empty for good.
+    pathBuffer->m_rect = rect;
+    if (shape != nullptr) shape->addRef();
+    if (pathBuffer->m_shape != nullptr) pathBuffer->m_shape->release();
+    pathBuffer->m_shape = shape;
+    if (m_cairo == nullptr) return 1;
+    return refreshPathBuffer(pathBuffer);
+}
+
+bool_t CairoGraphicsDevice::deleteDevicePathBuffer(IDevicePathBuffer* p_pathBuffer)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet");
+        return 0;
+    }
+    CairoPathBuffer* pathBuffer = ownCairoResource<CairoPathBuffer>(
+        p_pathBuffer, __PRETTY_FUNCTION__, "Cairo path buffer is NULL. Unable to delete path buffer data",
+        "Device path buffer has been created by a different graphics device. Unable to delete",
+        PATH_BUFFER_CLASS_ASSERTION);
+    if (pathBuffer == nullptr) return 0;
+    m_pathBuffers.remove(pathBuffer);
+    pathBuffer->clearDeviceResources();
     return 1;
 }
 

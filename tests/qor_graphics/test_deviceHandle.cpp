@@ -8,7 +8,7 @@
 #include "qor_texture.h"
 #include "qor_uniformBuffer.h"
 #include "qor_vertexBuffer.h"
-#include "stubGraphicsDevice.h"
+#include "fake_graphics_device.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         graphicsTest::StartedCore::SetUp();
+        graphicsTest::registerGraphicsClass<qor::IGraphicsDevice, qor::GraphicsDevice>(m_data);
         graphicsTest::registerGraphicsClass<qor::ITexture2D, qor::Texture2D>(m_data);
         graphicsTest::registerGraphicsClass<qor::IUniformBuffer, qor::UniformBuffer>(m_data);
         graphicsTest::registerGraphicsClass<qor::IMaterial, qor::Material>(m_data);
@@ -80,7 +81,7 @@ qor::IGraphicsDevice* heldDevice(qor::IObject* handle)
 
 TEST_F(DeviceHandles, EveryHandleHoldsOneReferenceOnItsDevice)
 {
-    auto* device = new graphicsTest::StubGraphicsDevice();
+    auto* device = new graphicsTest::FakeGraphicsDevice();
     for (const auto& row : everyHandle()) {
         SCOPED_TRACE(row.first);
         qor::IObject* handle = row.second();
@@ -108,7 +109,7 @@ TEST_F(DeviceHandles, EveryHandleHoldsOneReferenceOnItsDevice)
 
 TEST_F(DeviceHandles, GettersAddAReferenceOnlyWhenAsked)
 {
-    auto* device = new graphicsTest::StubGraphicsDevice();
+    auto* device = new graphicsTest::FakeGraphicsDevice();
     qor::ITexture2D* texture = qor_createObject<qor::ITexture2D>();
     qor::IUniformBuffer* buffer = qor_createObject<qor::IUniformBuffer>();
     auto* handle = new qor::DeviceTexture2D();

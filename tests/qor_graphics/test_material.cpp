@@ -5,6 +5,7 @@
 #include "qor_material.h"
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
+#include "qor_materialPatternNodes.h"
 #include "qor_materialStages.h"
 #include "qor_materialTextureNodes.h"
 #include "qor_uniformBuffer.h"
@@ -42,6 +43,8 @@ protected:
         registerGraphicsClass<qor::IImageTexture2DMaterialNode, qor::ImageTexture2DMaterialNode>(m_data);
         registerGraphicsClass<qor::IOperatorMaterialNode, qor::OperatorMaterialNode>(m_data);
         registerGraphicsClass<qor::IFunctionMaterialNode, qor::FunctionMaterialNode>(m_data);
+        registerGraphicsClass<qor::ILinearPatternTexture2DMaterialNode, qor::LinearPatternTexture2DMaterialNode>(
+            m_data);
         registerGraphicsClass<qor::IVertexAttributesLayout, qor::VertexAttributesLayout>(m_data);
         registerGraphicsClass<qor::IUniformBufferDescriptor, qor::UniformBufferDescriptor>(m_data);
     }
@@ -348,6 +351,20 @@ TEST_F(Materials, CopiesBindToTheirOwnNodesAfterRelocation)
     copied->relocateMaterialNodes();
     EXPECT_EQ(ownNode, baseColorObject(copied));
     EXPECT_EQ(sourceNode, baseColorObject(source));
+    // A cloned gradient keeps its stops, so the clone draws like its source.
+    auto* gradient = new qor::LinearPatternTexture2DMaterialNode();
+    qor::Array<qor::ColorRGBAStop<float> > stops;
+    stops.pushBack(qor::ColorRGBAStop<float>(qor::ColorRGBA<float>(1, 0, 0, 1), 0.0f));
+    stops.pushBack(qor::ColorRGBAStop<float>(qor::ColorRGBA<float>(0, 0, 1, 1), 1.0f));
+    gradient->setColorStops(stops);
+    const guid_t gradientGUID = gradient->getGUID();
+    addNode(source, gradient);
+    copied->copy(source);
+    auto* clonedGradient = dynamic_cast<qor::ILinearPatternTexture2DMaterialNode*>(
+        copied->getNodes()->find(gradientGUID)->m_second);
+    ASSERT_NE(nullptr, clonedGradient);
+    EXPECT_NE(static_cast<qor::ILinearPatternTexture2DMaterialNode*>(gradient), clonedGradient);
+    EXPECT_EQ(2u, clonedGradient->getColorStops().getSize());
     // The list of the source is not copied.
     source->relocateMaterialNodes();
     qor::IObject* cloned = source->clone();

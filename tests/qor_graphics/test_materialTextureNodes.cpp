@@ -164,3 +164,121 @@ TEST_F(ImageTextureNodes, RoundTripsWithEnumerationsByName)
     }
     node->release();
 }
+
+namespace {
+
+class ShaderProgramNodes : public graphicsTest::StartedCore {
+protected:
+    void SetUp() override
+    {
+        graphicsTest::StartedCore::SetUp();
+        graphicsTest::registerGraphicsClass<qor::IShaderProgramTexture2DMaterialNode,
+                                            qor::ShaderProgramTexture2DMaterialNode>(m_data);
+    }
+};
+
+const char* const PROGRAM_TEXT = "vec4 mainImage(vec2 fragCoord, vec2 size)\n{\n\treturn vec4(fragCoord / size, 0, 1);\n}\n";
+
+void expectShaderDefaults(const qor::ShaderProgramTexture2DMaterialNode& node)
+{
+    EXPECT_EQ(qor::RectSize<float>(128, 128), node.getTextureSize());
+    EXPECT_EQ(0xFFFFFFFEu, node.getTexCoordIndex());
+    EXPECT_TRUE(node.hasTexCoordInPixels());
+    EXPECT_EQ(qor::Rect<float>(), node.getSrcRect().staticValue);
+    EXPECT_EQ(0xFFFFFFFEu, node.getSrcRect().uniformID);
+    EXPECT_FALSE(node.hasUseSrcRect());
+    EXPECT_EQ(qor::Matrix3x3<float>(), node.getTransform().staticValue);
+    EXPECT_EQ(0xFFFFFFFEu, node.getTransform().uniformID);
+    EXPECT_FALSE(node.hasAbsoluteCoords());
+    EXPECT_EQ(qor::EXTEND_NONE, node.getExtend());
+    EXPECT_STREQ("", node.getShaderCode().m_data);
+    EXPECT_STREQ("", node.getMainFunction().m_data);
+    EXPECT_EQ(0u, node.getInputs().getSize());
+}
+
+// A GPU page's node: the program, its size and two inputs (the second with a zero GUID).
+void fillShader(qor::ShaderProgramTexture2DMaterialNode& node)
+{
+    node.setShaderCode(PROGRAM_TEXT);
+    node.setMainFunction("mainImage");
+    node.setTextureSize(qor::RectSize<float>(1920.7f, 1080.2f));
+    node.setAbsoluteCoords(1);
+    node.setUseSrcRect(1);
+    node.setSrcRect(qor::UniformControl<qor::Rect<float> >(qor::Rect<float>(1, 2, 3, 4), 2));
+    node.setExtend(qor::EXTEND_MIRROR);
+    qor::Array<qor::ObjectInputGUIDReference> inputs;
+    inputs.pushBack(qor::ObjectInputGUIDReference(nullptr, textureGUID(5), 3));
+    inputs.pushBack(qor::ObjectInputGUIDReference(nullptr, guid_t(), 4));
+    node.setInputs(inputs);
+}
+
+} // namespace
+
+TEST_F(ShaderProgramNodes, DefaultsTextVerbatimCopiesAndClear)
+{
+    qor::ShaderProgramTexture2DMaterialNode* node = new qor::ShaderProgramTexture2DMaterialNode();
+    expectShaderDefaults(*node);
+    fillShader(*node);
+    EXPECT_STREQ(PROGRAM_TEXT, node->getShaderCode().m_data);
+    qor::IObject* cloned = node->clone();
+    auto* clone = dynamic_cast<qor::ShaderProgramTexture2DMaterialNode*>(cloned);
+    ASSERT_NE(nullptr, clone);
+    EXPECT_TRUE(clone->hasAbsoluteCoords());
+    EXPECT_TRUE(clone->hasUseSrcRect());
+    EXPECT_STREQ(PROGRAM_TEXT, clone->getShaderCode().m_data);
+    ASSERT_EQ(2u, clone->getInputs().getSize());
+    EXPECT_EQ(3u, clone->getInputs()[0].getInputIndex());
+    cloned->release();
+
+    // Only mapped, non-zero input GUIDs are replaced; indexes stay.
+    qor::HashMap<guid_t, guid_t> oldToNew;
+    oldToNew.pushBack(textureGUID(5), textureGUID(6), nullptr);
+    oldToNew.pushBack(guid_t(), textureGUID(7), nullptr);
+    node->replaceGUIDsWhereAvailable(1, oldToNew);
+    EXPECT_EQ(textureGUID(6), node->getInputs()[0].getGUID());
+    EXPECT_EQ(3u, node->getInputs()[0].getInputIndex());
+    EXPECT_TRUE(qor::isNullGUID(node->getInputs()[1].getGUID()));
+    EXPECT_TRUE(node->findClassGUID(QOR_MATERIAL_NODE_CLASS_GUID));
+    EXPECT_FALSE(node->findClassGUID(QOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID));
+    node->clear();
+    expectShaderDefaults(*node);
+    node->release();
+}
+
+TEST_F(ShaderProgramNodes, RoundTripsWithInputsBeforeTheStrings)
+{
+    qor::ShaderProgramTexture2DMaterialNode* node = new qor::ShaderProgramTexture2DMaterialNode();
+    fillShader(*node);
+    qor::ShaderProgramTexture2DMaterialNode* bare = new qor::ShaderProgramTexture2DMaterialNode();
+    for (const std::string& format : graphicsTest::documentFormats()) {
+        SCOPED_TRACE(format);
+        std::string text;
+        qor::IObject* loaded = graphicsTest::roundTrip(node, format, &text);
+        auto* read = dynamic_cast<qor::ShaderProgramTexture2DMaterialNode*>(loaded);
+        ASSERT_NE(nullptr, read);
+        EXPECT_STREQ(PROGRAM_TEXT, read->getShaderCode().m_data);
+        EXPECT_STREQ("mainImage", read->getMainFunction().m_data);
+        EXPECT_EQ(qor::RectSize<float>(1920.7f, 1080.2f), read->getTextureSize());
+        EXPECT_TRUE(read->hasAbsoluteCoords());
+        EXPECT_EQ(2u, read->getSrcRect().uniformID);
+        EXPECT_EQ(qor::EXTEND_MIRROR, read->getExtend());
+        ASSERT_EQ(2u, read->getInputs().getSize());
+        EXPECT_EQ(textureGUID(5), read->getInputs()[0].getGUID());
+        EXPECT_EQ(4u, read->getInputs()[1].getInputIndex());
+        loaded->release();
+        if (format == "xml") {
+            const size_t inputs = text.find("<inputs>");
+            ASSERT_NE(std::string::npos, inputs) << text;
+            EXPECT_LT(text.find("<extend>"), inputs);
+            EXPECT_LT(inputs, text.find("<shaderCode>"));
+            EXPECT_LT(text.find("<shaderCode>"), text.find("<mainFunction>"));
+        }
+        loaded = graphicsTest::roundTrip(bare, format);
+        read = dynamic_cast<qor::ShaderProgramTexture2DMaterialNode*>(loaded);
+        ASSERT_NE(nullptr, read);
+        expectShaderDefaults(*read);
+        loaded->release();
+    }
+    bare->release();
+    node->release();
+}

@@ -1,0 +1,30 @@
+// The gradient nodes: qor::PatternTexture2DMaterialNode holds what every 2D pattern has (placement,
+// coordinate conventions, extend and the colour stops) and qor::LinearPatternTexture2DMaterialNode
+// adds its start and end points. The stops are run-time state: set by code, copied with the node,
+// never cleared or written.
+#ifndef QOR_GRAPHICS_MATERIAL_PATTERN_NODES_H
+#define QOR_GRAPHICS_MATERIAL_PATTERN_NODES_H
+
+#include "qor_materialNodeLevel.h"
+
+namespace qor {
+
+#define QOR_PATTERN_NODE_FIELDS(X) \
+    QOR_TEXTURE_PLACEMENT_FIELDS(X) \
+    X(STOPS, Array<ColorRGBAStop<float> >, m_colorStops, ColorStops, , )
+#define QOR_LINEAR_PATTERN_NODE_FIELDS(X) \
+    X(VALUE, Vector2<float>, m_startPoint, StartPoint, "startPoint", Vector2<float>(0.0f, 0.0f)) \
+    X(VALUE, Vector2<float>, m_endPoint, EndPoint, "endPoint", Vector2<float>(0.0f, 0.0f))
+
+// (class, base, operation list, class GUID, fields), the base first.
+#define QOR_PATTERN_NODE_LEVELS(X) \
+    X(PatternTexture2DMaterialNode, MaterialNode, QOR_IPATTERN_TEXTURE2D_MATERIAL_NODE_OPERATIONS, \
+      QOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID, QOR_PATTERN_NODE_FIELDS) \
+    X(LinearPatternTexture2DMaterialNode, PatternTexture2DMaterialNode, \
+      QOR_ILINEAR_PATTERN_TEXTURE2D_MATERIAL_NODE_OPERATIONS, QOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID, \
+      QOR_LINEAR_PATTERN_NODE_FIELDS)
+QOR_PATTERN_NODE_LEVELS(QOR_DECLARE_MATERIAL_NODE_LEVEL)
+
+} // namespace qor
+
+#endif

@@ -1,0 +1,525 @@
+#include "qor_cairoCommandBuffer.h"
+
+#include "qor_cairoDevice.h"
+#include "qor_cairoDrawable.h"
+#include "qor_cairoFont.h"
+#include "qor_cairoMaterial.h"
+#include "qor_cairoPathBuffer.h"
+#include "qor_log.h"
+
+#include <cmath>
+
+// Last: see qor_cairoFunctions.h.
+#include "qor_cairoFunctions.h"
+
+namespace qor {
+
+// ---- records and the buffer
+
+void CairoDraw2DTextCommand::setCursorRect(const Rect<float>& rect)
+{
+    delete m_cursorRect;
+    m_cursorRect = new Rect<float>(rect);
+}
+
+void CairoDraw2DTextCommand::release_This()
+{
+    m_FillDrawingAttribute.clear();
+    m_StrokeDrawingAttribute.clear();
+    m_CursorDrawingAttribute.clear();
+    m_SelectionDrawingAttribute.clear();
+    // The glyph surfaces belong to the face's glyphs.
+    m_glyphMasks.clear();
+    for (unsigned long index = 0; index < m_pathStrings.getSize(); ++index) delete[] m_pathStrings[index].m_first;
+    m_pathStrings.clear();
+    delete m_cursorRect;
+    m_cursorRect = nullptr;
+    for (unsigned long index = 0; index < m_selectionRects.getSize(); ++index) delete m_selectionRects[index];
+    m_selectionRects.clear();
+    m_fontFace.clear();
+}
+
+CairoCommandBuffer2D::CairoCommandBuffer2D() { initObjectInterface(); }
+
+CairoCommandBuffer2D::~CairoCommandBuffer2D() {}
+
+QOR_DEFINE_CAIRO_OBJECT_IDENTITY(CairoCommandBuffer2D, WDeviceCommandBuffer2D, QOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID)
+
+namespace {
+
+const char* const RECORDING_DURING_FRAME =
+    "This operation cannot be performed during the rendering but only during the draw 2D rendering layer";
+
+// A rect narrower or lower than one whole unit is not drawn; a width or height that is not a finite
+// number counts as too small.
+bool tooSmall(const Rect<float>& rect)
+{
+    return !(std::isfinite(rect.width) && std::isfinite(rect.height) && rect.width >= 1.0f && rect.height >= 1.0f);
+}
+
+float clampScale(float value) { return value > 0.00001f ? value : 0.00001f; }
+
+// clamp(numerator / denominator); NaN gives the minimum too.
+float clampedQuotient(float numerator, float denominator) { return clampScale(numerator / denominator); }
+
+bool isFiniteMatrix(const cairo_matrix_t& matrix)
+{
+    const double values[] = {matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0};
+    for (double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}
+
+// A matrix cairo_set_matrix accepts: finite and invertible. Anything else would put the context
+// into its sticky error state.
+bool isUsableMatrix(const cairo_matrix_t& matrix)
+{
+    if (!isFiniteMatrix(matrix)) return false;
+    cairo_matrix_t inverse = matrix;
+    return qor_lib_cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+}
+
+void setIdentity(cairo_t* cr)
+{
+    cairo_matrix_t identity;
+    qor_lib_cairo_matrix_init_identity(&identity);
+    qor_lib_cairo_set_matrix(cr, &identity);
+}
+
+IDeviceMaterial* materialOf(IDrawingAttribute* attribute)
+{
+    return attribute != nullptr ? attribute->getDeviceMaterial(0) : nullptr;
+}
+
+} // namespace
+
+// ---- recording
+
+CairoCommandBuffer2D* CairoGraphicsDevice::recordingBuffer(IDeviceCommandBuffer2D* commandBuffer,
+                                                           const char* signature, const char* duringFrame,
+                                                           const Rect<float>* sizedRect)
+{
+    if (!m_initialized) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
+                     "This graphics device has not been initialized yet");
+        return nullptr;
+    }
+    if (m_renderingStarted) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", duringFrame);
+        return nullptr;
+    }
+    if (sizedRect != nullptr && tooSmall(*sizedRect)) return nullptr;
+    if (commandBuffer == nullptr) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "The argument commandBuffer is NULL");
+        return nullptr;
+    }
+    if (commandBuffer->getClassGUID() != QOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
+                     "The argument commandBuffer:0x%p is not a Cairo command buffer 2D",
+                     static_cast<void*>(commandBuffer));
+        return nullptr;
+    }
+    return dynamic_cast<CairoCommandBuffer2D*>(commandBuffer);
+}
+
+IDeviceCommandBuffer2D* CairoGraphicsDevice::beginCommandBuffer2D(IDeviceCommandBuffer2D* update,
+                                                                  const Draw2DEnvironment& environment)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet");
+        return nullptr;
+    }
+    if (m_renderingStarted) {
+        QOR_LOG_WARNING("%s", RECORDING_DURING_FRAME);
+        return nullptr;
+    }
+    IDeviceCommandBuffer2D* buffer = update;
+    if (buffer == nullptr) {
+        CairoCommandBuffer2D* made = new CairoCommandBuffer2D();
+        made->setDevice(getTopLevelDevice());
+        buffer = made;
+    } else if (buffer->getClassGUID() != QOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID) {
+        QOR_LOG_WARNING("update:0x%p is not a Cairo command buffer 2D", static_cast<void*>(update));
+        return nullptr;
+    }
+    buffer->setWorldViewMatrix(environment.worldViewMatrix);
+    return buffer;
+}
+
+void CairoGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuffer)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet");
+        return;
+    }
+    if (m_renderingStarted) {
+        QOR_LOG_WARNING("%s", RECORDING_DURING_FRAME);
+        return;
+    }
+    if (commandBuffer == nullptr) QOR_LOG_WARNING("The argument commandBuffer is NULL");
+}
+
+void CairoGraphicsDevice::cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect,
+                                               const Matrix3x3<float>& transform)
+{
+    CairoCommandBuffer2D* buffer = recordingBuffer(commandBuffer, __PRETTY_FUNCTION__, RECORDING_DURING_FRAME, &rect);
+    if (buffer == nullptr) return;
+    CairoDraw2DSetClipRectCommand* command = new CairoDraw2DSetClipRectCommand();
+    command->m_clipRect = rect;
+    command->setTransform(transform);
+    buffer->getMutableDrawCommands().pushBack(command);
+}
+
+void CairoGraphicsDevice::cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect,
+                                                   const Matrix3x3<float>& transform)
+{
+    CairoCommandBuffer2D* buffer = recordingBuffer(commandBuffer, __PRETTY_FUNCTION__, RECORDING_DURING_FRAME, &rect);
+    if (buffer == nullptr) return;
+    CairoDraw2DRestoreClipRectCommand* command = new CairoDraw2DRestoreClipRectCommand();
+    command->m_clipRect = rect;
+    command->setTransform(transform);
+    buffer->getMutableDrawCommands().pushBack(command);
+}
+
+// One fill-only or fill-and-stroke rect record.
+void CairoGraphicsDevice::appendRect(CairoCommandBuffer2D* buffer, const Rect<float>& rect,
+                                     const Matrix3x3<float>& transform, IDrawingAttribute* fill,
+                                     IDrawingAttribute* stroke)
+{
+    CairoDraw2DRectCommand* command = new CairoDraw2DRectCommand();
+    command->m_rect = rect;
+    command->setTransform(transform);
+    command->setFillDrawingAttribute(fill);
+    command->setStrokeDrawingAttribute(stroke);
+    buffer->getMutableDrawCommands().pushBack(command);
+}
+
+void CairoGraphicsDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect,
+                                        const Matrix3x3<float>* transform,
+                                        IDeviceUniformBuffer* transformUniformBuffer, IDrawingAttribute* fill,
+                                        IDrawingAttribute* stroke)
+{
+    CairoCommandBuffer2D* buffer = recordingBuffer(commandBuffer, __PRETTY_FUNCTION__, RECORDING_DURING_FRAME, &rect);
+    if (buffer == nullptr) return;
+    appendRect(buffer, rect, transform != nullptr ? *transform : Matrix3x3<float>(), fill, stroke);
+}
+
+void CairoGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect,
+                                              bool_t stretchToCanvas, const Rect<float>& cropRect,
+                                              const Rect<float>& overRect, const Rect<float>& outerRect,
+                                              const Rect<float>& innerRect, const Rect<float>& filledRect,
+                                              const Matrix3x3<float>& transform, IDrawingAttribute* fill,
+                                              IDrawingAttribute* stroke)
+{
+    CairoCommandBuffer2D* buffer = recordingBuffer(commandBuffer, __PRETTY_FUNCTION__, RECORDING_DURING_FRAME, &rect);
+    if (buffer == nullptr) return;
+    const Rect<float>& R = rect;
+    const Rect<float>& C = cropRect;
+    const Rect<float>& O = overRect;
+    const Rect<float>& U = outerRect;
+    const Rect<float>& I = innerRect;
+    const Rect<float>& F = filledRect;
+    typedef Vector2<float> V;
+    // M · A · B ...: a copy of M with each factor post-multiplied in turn.
+    const auto piece = [&](std::initializer_list<std::pair<bool, V> > factors) {
+        Matrix3x3<float> matrix = transform;
+        for (const auto& factor : factors) {
+            if (factor.first)
+                matrix.translate(factor.second);
+            else
+                matrix.scale(factor.second);
+        }
+        return matrix;
+    };
+    const auto T = [](float x, float y) { return std::make_pair(true, V(x, y)); };
+    const auto S = [](float x, float y) { return std::make_pair(false, V(x, y)); };
+    if (stretchToCanvas) {
+        if (fill == nullptr) return;
+        appendRect(buffer, O,
+                   piece({S(clampedQuotient(R.width, C.width), clampedQuotient(R.height, C.height)), T(-C.x, -C.y)}),
+                   fill, nullptr);
+        return;
+    }
+    const Rect<float> E(R.x - (U.x - C.x), R.y - (U.y - C.y), R.width + (C.width - U.width),
+                        R.height + (C.height - U.height));
+    const float Dx = E.x - R.x;
+    const float Dy = E.y - R.y;
+    const float dX = E.width - C.width;
+    const float dY = E.height - C.height;
+    if (fill != nullptr)
+        appendRect(buffer, F,
+                   piece({T(Dx, Dy), T(F.x - C.x, F.y - C.y),
+                          S(clampedQuotient(E.width - (C.width - F.width), F.width),
+                            clampedQuotient(E.height - (C.height - F.height), F.height)),
+                          T(-F.x, -F.y)}),
+                   fill, nullptr);
+    if (stroke == nullptr) return;
+    const float sx = clampedQuotient(E.width - (C.width - I.width), I.width);
+    const float sy = clampedQuotient(E.height - (C.height - I.height), I.height);
+    const float Ox2 = O.x + O.width;
+    const float Oy2 = O.y + O.height;
+    const float Ix2 = I.x + I.width;
+    const float Iy2 = I.y + I.height;
+    if (I.y - O.y > 0) {
+        appendRect(buffer, Rect<float>(O.x, O.y, I.x - O.x, I.y - O.y), piece({T(Dx, Dy), T(-C.x, -C.y)}), stroke,
+                   nullptr);
+        appendRect(buffer, Rect<float>(I.x, O.y, I.width, I.y - O.y),
+                   piece({T(Dx, Dy), T(I.x - C.x, 0), S(sx, 1), T(-I.x, -C.y)}), stroke, nullptr);
+        appendRect(buffer, Rect<float>(Ix2, O.y, Ox2 - Ix2, I.y - O.y), piece({T(Dx, Dy), T(dX - C.x, -C.y)}), stroke,
+                   nullptr);
+    }
+    appendRect(buffer, Rect<float>(O.x, I.y, I.x - O.x, I.height),
+               piece({T(Dx, Dy), T(0, I.y - C.y), S(1, sy), T(-C.x, -I.y)}), stroke, nullptr);
+    appendRect(buffer, Rect<float>(Ix2, I.y, Ox2 - Ix2, I.height),
+               piece({T(Dx, Dy), T(0, I.y - C.y), S(1, sy), T(dX - C.x, -I.y)}), stroke, nullptr);
+    if (Oy2 - Iy2 > 0) {
+        appendRect(buffer, Rect<float>(O.x, Iy2, I.x - O.x, Oy2 - Iy2), piece({T(Dx, Dy), T(-C.x, dY - C.y)}), stroke,
+                   nullptr);
+        appendRect(buffer, Rect<float>(I.x, Iy2, I.width, Oy2 - Iy2),
+                   piece({T(Dx, Dy), T(I.x - C.x, 0), S(sx, 1), T(-I.x, dY - C.y)}), stroke, nullptr);
+        appendRect(buffer, Rect<float>(Ix2, Iy2, Ox2 - Ix2, Oy2 - Iy2), piece({T(Dx, Dy), T(dX - C.x, dY - C.y)}),
+                   stroke, nullptr);
+    }
+}
+
+void CairoGraphicsDevice::cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* commandBuffer, IDevicePathBuffer* p_pathBuffer,
+                                              const Matrix3x3<float>* transform,
+                                              IDeviceUniformBuffer* transformUniformBuffer, IDrawingAttribute* fill,
+                                              IDrawingAttribute* stroke)
+{
+    CairoCommandBuffer2D* buffer = recordingBuffer(commandBuffer, __PRETTY_FUNCTION__, RECORDING_DURING_FRAME, nullptr);
+    if (buffer == nullptr) return;
+    if (p_pathBuffer == nullptr) {
+        QOR_LOG_WARNING("Path buffer is NULL");
+        return;
+    }
+    if (!ownsResource(p_pathBuffer)) {
+        QOR_LOG_WARNING("Device path buffer has been created by a different graphics device");
+        return;
+    }
+    QOR_ASSERT(p_pathBuffer->findClassGUID(QOR_CAIRO_PATH_BUFFER_CLASS_GUID));
+    CairoDraw2DPathBufferCommand* command = new CairoDraw2DPathBufferCommand();
+    command->m_pathBuffer.set(p_pathBuffer);
+    if (transform != nullptr) command->setTransform(*transform);
+    command->setFillDrawingAttribute(fill);
+    command->setStrokeDrawingAttribute(stroke);
+    buffer->getMutableDrawCommands().pushBack(command);
+}
+
+// ---- replay
+
+void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* commandBuffer)
+{
+    if (!m_initialized) {
+        QOR_LOG_WARNING("This graphics device has not been initialized yet");
+        return;
+    }
+    if (!m_renderingStarted) {
+        QOR_LOG_WARNING("Unable to draw if the frame rendering hasn't been started before");
+        return;
+    }
+    if (commandBuffer == nullptr) {
+        QOR_LOG_WARNING("The argument commandBuffer is NULL");
+        return;
+    }
+    const List<DeviceDraw2DCommand*>& commands = commandBuffer->getDrawCommands();
+    if (commands.isEmpty()) {
+        QOR_LOG_INFO("The argument commandBuffer is empty. Nothing to do");
+        return;
+    }
+    if (commandBuffer->getClassGUID() != QOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID) {
+        QOR_LOG_WARNING("The argument commandBuffer:0x%p is not a Cairo command buffer 2D",
+                        static_cast<void*>(commandBuffer));
+        return;
+    }
+    if (m_cairo == nullptr) {
+        QOR_LOG_WARNING("No cairo context to render with, prepare for rendering first");
+        return;
+    }
+    for (auto it = commands.beginConst(); it != commands.endConst(); ++it) replayCommand(*it);
+    // A cairo error sticks to the context and would swallow every later frame: the contexts go, and
+    // the next prepareForRendering makes them again.
+    const cairo_status_t status = qor_lib_cairo_status(m_cairo);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        QOR_LOG_WARNING("Cairo context is in error:%s, it is made again at the next preparation",
+                        qor_lib_cairo_status_to_string(status));
+        dropContexts();
+    }
+}
+
+void CairoGraphicsDevice::dropContexts()
+{
+    if (m_cairo != nullptr) qor_lib_cairo_destroy(m_cairo);
+    if (m_cairoPresent != nullptr) qor_lib_cairo_destroy(m_cairoPresent);
+    m_cairo = nullptr;
+    m_cairoPresent = nullptr;
+    CairoWindowDrawable* window = nullptr;
+    if (m_drawable != nullptr && m_drawable->getClassGUID() == QOR_CAIRO_WINDOW_DRAWABLE_CLASS_GUID)
+        window = dynamic_cast<CairoWindowDrawable*>(m_drawable);
+    if (window != nullptr) window->m_surfaceRect = Rect<int>();
+}
+
+void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command)
+{
+    cairo_t* cr = m_cairo;
+    const uint32_t id = command->getID();
+    cairo_matrix_t K;
+    getCairoMatrix(command->getTransform(), K);
+    if (id == DEVICE_DRAW_2D_COMMAND_SET_CLIP_RECT) {
+        const Rect<float>& clip = static_cast<CairoDraw2DSetClipRectCommand*>(command)->m_clipRect;
+        // Saved whatever the matrix, so that the restore record stays paired.
+        qor_lib_cairo_save(cr);
+        if (isUsableMatrix(K)) {
+            qor_lib_cairo_set_matrix(cr, &K);
+            qor_lib_cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+        } else {
+            // A degenerate clip shows nothing.
+            QOR_LOG_WARNING("Cairo draw 2D command:0x%p has a matrix that cannot be inverted, its clip is empty",
+                            static_cast<void*>(command));
+            setIdentity(cr);
+            qor_lib_cairo_rectangle(cr, 0, 0, 0, 0);
+        }
+        qor_lib_cairo_clip(cr);
+        setIdentity(cr);
+        return;
+    }
+    if (id == DEVICE_DRAW_2D_COMMAND_RESTORE_CLIP_RECT) {
+        qor_lib_cairo_restore(cr);
+        return;
+    }
+    if (!isUsableMatrix(K)) {
+        QOR_LOG_WARNING("Cairo draw 2D command:0x%p has a matrix that cannot be inverted, nothing is drawn",
+                        static_cast<void*>(command));
+        return;
+    }
+    qor_lib_cairo_set_matrix(cr, &K);
+    qor_lib_cairo_new_path(cr);
+
+    IDrawingAttribute* fill = nullptr;
+    IDrawingAttribute* stroke = nullptr;
+    CairoDraw2DTextCommand* text = nullptr;
+    switch (id) {
+    case DEVICE_DRAW_2D_COMMAND_RECT: {
+        CairoDraw2DRectCommand* rect = static_cast<CairoDraw2DRectCommand*>(command);
+        fill = rect->m_FillDrawingAttribute.peek();
+        stroke = rect->m_StrokeDrawingAttribute.peek();
+        break;
+    }
+    case DEVICE_DRAW_2D_COMMAND_PATH_BUFFER: {
+        CairoDraw2DPathBufferCommand* path = static_cast<CairoDraw2DPathBufferCommand*>(command);
+        fill = path->m_FillDrawingAttribute.peek();
+        stroke = path->m_StrokeDrawingAttribute.peek();
+        break;
+    }
+    case DEVICE_DRAW_2D_COMMAND_TEXT:
+        text = dynamic_cast<CairoDraw2DTextCommand*>(command);
+        if (text == nullptr) return;
+        fill = text->m_FillDrawingAttribute.peek();
+        stroke = text->m_StrokeDrawingAttribute.peek();
+        replaySelection(text, K);
+        break;
+    default:
+        QOR_LOG_WARNING("Cairo draw 2D command:0x%p has ID:0x%X that is not supported", static_cast<void*>(command),
+                        id);
+        return;
+    }
+    IDeviceMaterial* fillMaterial = materialOf(fill);
+    IDeviceMaterial* strokeMaterial = materialOf(stroke);
+    if (stroke == nullptr && fillMaterial == nullptr) {
+        QOR_LOG_DEBUG("Device draw 2D command:0x%p has NULL material, nothing to draw", static_cast<void*>(command));
+        return;
+    }
+    // The path, with K in force.
+    if (id == DEVICE_DRAW_2D_COMMAND_RECT) {
+        const Rect<float>& rect = static_cast<CairoDraw2DRectCommand*>(command)->m_rect;
+        qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        if (strokeMaterial != nullptr)
+            qor_lib_cairo_rectangle(cr, rect.x + 1, rect.y + 1, rect.width - 1, rect.height - 1);
+        else
+            qor_lib_cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    } else if (id == DEVICE_DRAW_2D_COMMAND_PATH_BUFFER) {
+        CairoPathBuffer* pathBuffer =
+            dynamic_cast<CairoPathBuffer*>(static_cast<CairoDraw2DPathBufferCommand*>(command)->m_pathBuffer.peek());
+        if (pathBuffer == nullptr) {
+            QOR_LOG_WARNING("Cairo draw 2D path command:0x%p has NULL path buffer", static_cast<void*>(command));
+            return;
+        }
+        if (pathBuffer->m_path == nullptr) {
+            QOR_LOG_WARNING("Cairo draw 2D path command:0x%p has a path buffer without path, nothing is drawn",
+                            static_cast<void*>(command));
+            return;
+        }
+        qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+        qor_lib_cairo_append_path(cr, pathBuffer->m_path);
+    } else if (text->m_pathStrings.getSize() > 0) {
+        // Path text takes the face and size it was laid out with.
+        if (selectCairoFontFace(cr, text->m_fontFace.peek())) {
+            for (unsigned long index = 0; index < text->m_pathStrings.getSize(); ++index) {
+                const Pair<char*, Vector2<float> >& run = text->m_pathStrings[index];
+                qor_lib_cairo_move_to(cr, std::trunc(run.m_second.x), std::trunc(run.m_second.y));
+                qor_lib_cairo_text_path(cr, run.m_first);
+            }
+        } else {
+            QOR_LOG_WARNING("Cairo draw 2D text command:0x%p has no cairo font face, its text paths are not drawn",
+                            static_cast<void*>(command));
+        }
+    }
+    // Fill, then stroke, each under the identity (patterns in device space, line width in pixels)
+    // and each only with a source of its own.
+    bool painted = false;
+    cairo_path_t* kept = nullptr;
+    setIdentity(cr);
+    if (fillMaterial != nullptr && setCairoMaterial(cr, &K, fill)) {
+        kept = qor_lib_cairo_copy_path(cr);
+        qor_lib_cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        qor_lib_cairo_fill(cr);
+        painted = true;
+    }
+    setIdentity(cr);
+    if (strokeMaterial != nullptr && setCairoMaterial(cr, &K, stroke)) {
+        if (kept != nullptr) qor_lib_cairo_append_path(cr, kept);
+        qor_lib_cairo_stroke(cr);
+        painted = true;
+    }
+    if (kept != nullptr) qor_lib_cairo_path_destroy(kept);
+    qor_lib_cairo_new_path(cr);
+    qor_lib_cairo_set_matrix(cr, &K);
+    if (text == nullptr) return;
+    // The glyphs take the source the passes set last; without one they are not painted.
+    if (painted)
+        for (unsigned long index = 0; index < text->m_glyphMasks.getSize(); ++index) {
+            const Pair<cairo_surface_t*, Vector2<float> >& mask = text->m_glyphMasks[index];
+            qor_lib_cairo_mask_surface(cr, mask.m_first, mask.m_second.x, mask.m_second.y);
+        }
+    IDrawingAttribute* cursor = text->m_CursorDrawingAttribute.peek();
+    if (cursor != nullptr && materialOf(cursor) != nullptr && text->m_cursorRect != nullptr) {
+        const Rect<float>& rect = *text->m_cursorRect;
+        qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        qor_lib_cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        if (setCairoMaterial(cr, &K, cursor)) {
+            qor_lib_cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            qor_lib_cairo_fill(cr);
+        }
+        qor_lib_cairo_new_path(cr);
+    }
+}
+
+// The selection lies under the text.
+void CairoGraphicsDevice::replaySelection(CairoDraw2DTextCommand* text, const cairo_matrix_t& K)
+{
+    IDrawingAttribute* selection = text->m_SelectionDrawingAttribute.peek();
+    if (selection == nullptr || materialOf(selection) == nullptr || text->m_selectionRects.getSize() == 0) return;
+    cairo_t* cr = m_cairo;
+    for (unsigned long index = 0; index < text->m_selectionRects.getSize(); ++index) {
+        const Rect<float>& rect = *text->m_selectionRects[index];
+        qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        qor_lib_cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    }
+    if (setCairoMaterial(cr, &K, selection)) {
+        qor_lib_cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        qor_lib_cairo_fill(cr);
+    }
+    qor_lib_cairo_new_path(cr);
+}
+
+} // namespace qor
