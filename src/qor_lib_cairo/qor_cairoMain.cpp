@@ -32,35 +32,13 @@ bool_t s_cairoFunctionsResolved = 0;
 const char* const* s_libraryNames = DEFAULT_LIBRARY_NAMES;
 size_t s_libraryNameCount = sizeof(DEFAULT_LIBRARY_NAMES) / sizeof(DEFAULT_LIBRARY_NAMES[0]);
 
-// The modules the cairo module starts first, with the entry point installed when none is set
-// (common needs none) and the name its failure reports.
-struct CairoDependency {
-    ModuleEnum m_module;
-    moduleInitialize_FUNC m_entryPoint;
-    bool_t (ApplicationData::*m_start)();
-    const char* m_name;
-};
-
-const CairoDependency g_cairoDependencies[] = {
+// The modules the cairo module starts first, in order.
+const ModuleDependency g_cairoDependencies[] = {
     {MODULE_COMMON, nullptr, &ApplicationData::commonInitialize, "common"},
     {MODULE_CORE, &coreInitialize, &ApplicationData::coreInitialize, "core"},
     {MODULE_PICTURE, &pictureInitialize, &ApplicationData::pictureInitialize, "picture"},
     {MODULE_GRAPHICS, &graphicsInitialize, &ApplicationData::graphicsInitialize, "graphics"},
 };
-
-bool_t startDependencies(ApplicationData* p_appData)
-{
-    for (const CairoDependency& dependency : g_cairoDependencies) {
-        if (dependency.m_entryPoint != nullptr && p_appData->m_moduleEntryPoints[dependency.m_module] == nullptr)
-            p_appData->m_moduleEntryPoints[dependency.m_module] = dependency.m_entryPoint;
-        if (!(p_appData->*dependency.m_start)()) {
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", CAIRO_INITIALIZE_SIGNATURE,
-                         "Unable to initialize component module dependency: %s", dependency.m_name);
-            return 0;
-        }
-    }
-    return 1;
-}
 
 // Lazy binding, local symbols.
 void* loadCairoLibrary()
@@ -93,13 +71,7 @@ bool_t resolveCairoFunctions()
 
 bool_t libCairoInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == NULL) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", CAIRO_INITIALIZE_SIGNATURE,
-                     "Application data is NULL, cannot initialize component module: cairo");
-        return 0;
-    }
-    qor_setApplicationData(p_appData);
-    if (!startDependencies(p_appData)) return 0;
+    if (!startModuleDependencies(p_appData, CAIRO_INITIALIZE_SIGNATURE, "cairo", g_cairoDependencies)) return 0;
     if (s_cairoFunctionsResolved) return 1;
     // A library that stayed loaded after a failed resolution is resolved again, not loaded again.
     if (s_hLibCairo == nullptr) {
