@@ -32,7 +32,7 @@ QOR_DEFINE_HIT_TEST_TEXTS(double, Double, "Scene is NULL. Cannot do anything.")
 #undef QOR_DEFINE_HIT_TEST_TEXTS
 
 // A docking separator segment can be dragged only where docked elements end on both its sides.
-constexpr uint32_t BOTH_SIDE_FLAGS = DOCKING_SEGMENT_ENDS_HERE | DOCKING_SEGMENT_STARTS_HERE;
+constexpr uint32_t BOTH_SIDE_FLAGS = DOCKING_SEGMENT_CHILD_BEFORE | DOCKING_SEGMENT_CHILD_AFTER;
 
 const char* const MISSING_HANDLER_MESSAGE = "Physics engine doesn't have a resources handler. Cannot do anything.";
 

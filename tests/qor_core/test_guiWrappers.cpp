@@ -25,8 +25,8 @@ namespace wrapperTest {
 class MenuItem2DfloatCompanion
     : public RecordingCompanion<qor::MenuItem2DReserved<float>, qor::MenuItem2D<float>, qor::IMenuItem2D<float> > {
 public:
-    typedef float T;
-    QOR_MENU_ITEM2D_RESERVED_OPERATIONS(QOR_TEST_STUB_OPERATION)
+    bool_t hasOpenedPopupMenuBox() const override { return 0; }
+    void setOpenedPopupMenuBox(bool_t) override {}
 };
 } // namespace wrapperTest
 WRAPPER_TEST_FAKE_COMPANION(qor::MenuItem2DReserved<float>, wrapperTest::MenuItem2DfloatCompanion)

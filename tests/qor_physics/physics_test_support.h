@@ -47,7 +47,8 @@ public:
 
 #define PHYSICS_TEST_STORED_RESULT(Type, Name, member) \
     const Type& get##Name() const override { return member; } \
-    Type& getMutable##Name() override { return member; }
+    Type& getMutable##Name() override { return member; } \
+    void set##Name(const Type& value) override { member = value; }
     PHYSICS_TEST_STORED_RESULT(qor::Array<T>, SolvedHSeparators, m_solvedH)
     PHYSICS_TEST_STORED_RESULT(qor::Array<T>, SolvedVSeparators, m_solvedV)
     PHYSICS_TEST_STORED_RESULT(qor::DockingSeparatorSegments<T>, HSeparatorSegments, m_segmentsH)

@@ -285,16 +285,16 @@ TEST_F(PhysicsEngines, DockingSeparatorsNeedBothSideFlags)
     docking->setThickness(4);
     scene.m_root->pushBack(docking);
     docking->release();
-    const uint32_t both = qor::DOCKING_SEGMENT_ENDS_HERE | qor::DOCKING_SEGMENT_STARTS_HERE;
+    const uint32_t both = qor::DOCKING_SEGMENT_CHILD_BEFORE | qor::DOCKING_SEGMENT_CHILD_AFTER;
     // Separator 1 lies at y = 20 + 2 x 30 = 80 (thickness 8: 76 to 84) from x = 10 + 2 x 10 to 10 + 2 x 60;
     // vertical separator 0 at x = 10 + 2 x 25 = 60 (56 to 64) from y = 20 to 20 + 2 x 50.
     docking->m_companion->m_solvedH.pushBack(5);
     docking->m_companion->m_solvedH.pushBack(30);
     docking->m_companion->m_solvedV.pushBack(25);
-    docking->m_companion->m_segmentsH.pushBack(Segment(qor::Vector2<float>(0, 100), qor::DOCKING_SEGMENT_ENDS_HERE | 0));
+    docking->m_companion->m_segmentsH.pushBack(Segment(qor::Vector2<float>(0, 100), qor::DOCKING_SEGMENT_CHILD_BEFORE | 0));
     docking->m_companion->m_segmentsH.pushBack(Segment(qor::Vector2<float>(0, 100), both | 7));
     docking->m_companion->m_segmentsH.pushBack(Segment(qor::Vector2<float>(10, 50), both | 1));
-    docking->m_companion->m_segmentsV.pushBack(Segment(qor::Vector2<float>(0, 50), qor::DOCKING_SEGMENT_STARTS_HERE | 0));
+    docking->m_companion->m_segmentsV.pushBack(Segment(qor::Vector2<float>(0, 50), qor::DOCKING_SEGMENT_CHILD_AFTER | 0));
     docking->m_companion->m_segmentsV.pushBack(Segment(qor::Vector2<float>(0, 50), both | 0));
     scene.iterate(below);
     scene.iterate(docking);
