@@ -11,9 +11,9 @@
 #define QOR_GRAPHICS_DEVICE_HANDLE_H
 
 #include "qor_api_graphics.h"
-#include "qor_backwardsReserved.h"
 #include "qor_classGUIDs.h"
 #include "qor_countedReference.h"
+#include "qor_deviceObjectLevel.h"
 #include "qor_graphicsClassLevel.h"
 #include "qor_ownedPart.h"
 #include "qor_wrapper.h"
@@ -21,9 +21,9 @@
 namespace qor {
 
 // Fields of a handle level, listed as FIELDS(X, Class): X(Class, kind, member, accessor name, type,
-// default). COUNTED fields hold one
-// reference (getX(addRef) / setX), VALUE fields are plain stores, PART fields are made on first
-// mutable use (getX / getMutableX(addRef) / clearX); OWN fields have accessors of their own.
+// default). COUNTED fields hold one reference (getX(addRef) / setX), VALUE fields are plain stores,
+// PART fields are made on first mutable use (getX / getMutableX(addRef) / clearX); OWN fields have
+// accessors of their own.
 #define QOR_HANDLE_MEMBER_COUNTED(member, Type, defaultValue) CountedReference<Type> member;
 #define QOR_HANDLE_MEMBER_VALUE(member, Type, defaultValue) Type member;
 #define QOR_HANDLE_MEMBER_PART(member, Type, defaultValue) OwnedPart<Type> member;
@@ -34,34 +34,10 @@ namespace qor {
 #define QOR_NO_HANDLE_FIELDS(X, Class)
 #define QOR_HANDLE_DEVICE_FIELD(X, Class) X(Class, COUNTED, m_device, Device, IGraphicsDevice, )
 
-// One handle level from its row: (class, base, operation list, class GUID, fields).
+// One handle level from its row: (class, base, operation list, class GUID, fields), a device-side
+// object level with the fields as members.
 #define QOR_DECLARE_DEVICE_HANDLE(Class, Base, OPERATIONS, classGUID, FIELDS) \
-    QOR_DECLARE_COMPANION_OF(LifecycleReserved, Class##LevelReserved, Class, I##Class, Class##Reserved) \
-    class Class : public Base, public virtual I##Class { \
-    public: \
-        Class(); \
-        ~Class() override; \
-\
-        const String& getClassName() const override; \
-        const guid_t& getClassGUID() const override; \
-        bool_t findClassGUID(const guid_t& classGUID) const override; \
-        IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override; \
-        void collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const override; \
-        void collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const override; \
-        void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override; \
-        OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION) \
-\
-        void init_This(); \
-        void release_This(); \
-        void copy_Backwards(const Class* p_src); \
-\
-        FIELDS(QOR_HANDLE_FIELD_MEMBER, Class) \
-        Class##LevelReserved* m_handleLevelReserved; \
-\
-    private: \
-        Class(const Class&) = delete; \
-        Class& operator=(const Class&) = delete; \
-    };
+    QOR_DECLARE_DEVICE_OBJECT_LEVEL(Class, Base, OPERATIONS, FIELDS(QOR_HANDLE_FIELD_MEMBER, Class))
 
 // ---- definitions (in the handle's source file)
 
@@ -93,27 +69,9 @@ namespace qor {
     QOR_HANDLE_ACCESSORS_##kind(Class, member, Name, Type)
 
 #define QOR_DEFINE_DEVICE_HANDLE(Class, Base, OPERATIONS, classGUID, FIELDS) \
-    Class::Class() : m_handleLevelReserved(nullptr) \
-    { \
-        bindLevelBase<Base>(this); \
-        m_handleLevelReserved = new Class##LevelReserved(this); \
-        Class::init_This(); \
-    } \
-    Class::~Class() \
-    { \
-        Class::release_This(); \
-        m_handleLevelReserved->release(); \
-    } \
-    QOR_DEFINE_OBJECT_NAMES(Class, Base, I##Class, classGUID) \
-    QOR_DEFINE_OBJECT_WALKS(Class, Base) \
+    QOR_DEFINE_DEVICE_OBJECT_LEVEL(Class, Base, classGUID, bindLevelBase<Base>(this);) \
     void Class::init_This() { FIELDS(QOR_HANDLE_FIELD_INIT, Class) } \
     void Class::release_This() { FIELDS(QOR_HANDLE_FIELD_RELEASE, Class) } \
-    void Class::copy_Backwards(const Class* p_src) \
-    { \
-        QOR_ASSERT(p_src != NULL); \
-        copyLevelBase<Base>(this, p_src); \
-    } \
-    Class##Reserved* Class::get##Class##Reserved() const { return m_handleLevelReserved; } \
     FIELDS(QOR_HANDLE_FIELD_ACCESSORS, Class)
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "graphics_test_support.h"
 #include "qor_attribute.h"
 #include "qor_deviceHandle.h"
+#include "qor_drawable.h"
 #include "qor_elementAttribute.h"
 #include "qor_material.h"
 #include "qor_pathBuffer.h"
@@ -37,6 +38,7 @@ protected:
         registerGraphicsClass<qor::IMeshGraphicsAttribute, qor::MeshGraphicsAttribute>(m_data);
         registerGraphicsClass<qor::IUniformBuffer, qor::UniformBuffer>(m_data);
         registerGraphicsClass<qor::IDeviceMaterial, qor::DeviceMaterial>(m_data);
+        registerGraphicsClass<qor::IDeviceDrawable, qor::DeviceDrawable>(m_data);
     }
 
     static std::string logOf(const std::function<void()>& call) { return objectTest::logOf(call); }
@@ -387,6 +389,31 @@ TEST_F(Attributes, MeshDefaultsWrapsAndTheSharedDrawableGUID)
     qor::IObject* cloned = mesh->clone();
     EXPECT_NE(wraps, dynamic_cast<qor::IMeshGraphicsAttribute*>(cloned)->getTextureWraps());
     cloned->release();
+
+    // A drawable passes the mesh attribute's class test, yet is never taken for one: a copy from it
+    // is refused, and a file naming it where a mesh attribute stood yields no mesh attribute.
+    qor::DeviceDrawable* drawable = new qor::DeviceDrawable();
+    EXPECT_TRUE(drawable->findClassGUID(QOR_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID));
+    EXPECT_EQ(nullptr, dynamic_cast<qor::IMeshGraphicsAttribute*>(static_cast<qor::IObject*>(drawable)));
+    mesh->setNormalsAngle(12.0f);
+    const std::string log = objectTest::logOf([&] { mesh->copy(drawable); });
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(12.0f, mesh->getNormalsAngle());
+    EXPECT_EQ(wraps, mesh->getTextureWraps());
+    drawable->release();
+    for (const std::string& format : {std::string("xml"), std::string("json")}) {
+        std::string text;
+        qor::IObject* loaded = graphicsTest::roundTrip(mesh, format, &text);
+        ASSERT_NE(nullptr, loaded);
+        loaded->release();
+        const size_t at = text.find("MeshGraphicsAttribute");
+        ASSERT_NE(std::string::npos, at);
+        text.replace(at, std::string("MeshGraphicsAttribute").size(), "DeviceDrawable");
+        loaded = nullptr;
+        objectTest::logOf([&] { loaded = graphicsTest::loadText(text, format); });
+        EXPECT_EQ(nullptr, dynamic_cast<qor::IMeshGraphicsAttribute*>(loaded)) << format;
+        if (loaded != nullptr) loaded->release();
+    }
     mesh->release();
 
     qor::DrawingAttribute* drawing = new qor::DrawingAttribute();
