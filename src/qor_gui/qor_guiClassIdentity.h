@@ -5,23 +5,10 @@
 #define QOR_GUI_CLASS_IDENTITY_H
 
 #include "qor_backwardsReserved.h"
+#include "qor_projectMembers.h"
 
 #define QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(Class, Base, Interface, classGUID) \
     QOR_DEFINE_OBJECT_NAMES_IN(template <typename T>, Class<T>, Base, Interface<T>, classGUID) \
-    template <typename T> \
-    unsigned int Class<T>::getClassVersion() const \
-    { \
-        return 100; \
-    } \
-    template <typename T> \
-    VariableTypeEnum Class<T>::getClassVariableTypeEnum() const \
-    { \
-        return qor_getVariableTypeEnum<T>(nullptr); \
-    } \
-    template <typename T> \
-    unsigned long Class<T>::getClassVariableTypeSize() const \
-    { \
-        return sizeof(T); \
-    }
+    QOR_DEFINE_SCALAR_CLASS_VERSION(Class)
 
 #endif

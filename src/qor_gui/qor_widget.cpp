@@ -432,26 +432,29 @@ IWidget2D<T>* Widget2D<T>::self() const
 
 // ---- plain accessors
 
-template <typename T>
-float Widget2D<T>::getAlphaValue() const
-{
-    return m_alphaValue;
-}
-template <typename T>
-void Widget2D<T>::setAlphaValue(float alphaValue)
-{
-    m_alphaValue = alphaValue;
-}
-template <typename T>
-uint32_t Widget2D<T>::getEventParentCount() const
-{
-    return m_eventParentCount;
-}
-template <typename T>
-void Widget2D<T>::setEventParentCount(uint32_t count)
-{
-    m_eventParentCount = count;
-}
+// A getter and setter of a widget field: (field type, parameter type, getter, setter, member).
+#define QOR_WIDGET2D_FIELDS(X) \
+    X(float, float, getAlphaValue, setAlphaValue, m_alphaValue) \
+    X(uint32_t, uint32_t, getEventParentCount, setEventParentCount, m_eventParentCount) \
+    X(bool_t, bool_t, hasChangeDrawOrder, setChangeDrawOrder, m_changeDrawOrder) \
+    X(const String&, const String&, getToolTipText, setToolTipText, m_toolTipText) \
+    X(const String&, const String&, getMouseOnText, setMouseOnText, m_mouseOnText) \
+    X(bool_t, bool_t, isLockedOnExternalEvents, setLockedOnExternalEvents, m_lockedOnExternalEvents)
+#define QOR_DEFINE_WIDGET2D_FIELD(Result, Parameter, get, set, member) \
+    template <typename T> \
+    Result Widget2D<T>::get() const \
+    { \
+        return member; \
+    } \
+    template <typename T> \
+    void Widget2D<T>::set(Parameter value) \
+    { \
+        member = value; \
+    }
+QOR_WIDGET2D_FIELDS(QOR_DEFINE_WIDGET2D_FIELD)
+#undef QOR_DEFINE_WIDGET2D_FIELD
+#undef QOR_WIDGET2D_FIELDS
+
 template <typename T>
 bool_t Widget2D<T>::hasForcedFocus() const
 {
@@ -463,46 +466,6 @@ void Widget2D<T>::setForcedFocus(bool_t forcedFocus)
 {
     m_forcedFocus = forcedFocus;
     if (forcedFocus) m_outOfFocus = 0;
-}
-template <typename T>
-bool_t Widget2D<T>::hasChangeDrawOrder() const
-{
-    return m_changeDrawOrder;
-}
-template <typename T>
-void Widget2D<T>::setChangeDrawOrder(bool_t changeDrawOrder)
-{
-    m_changeDrawOrder = changeDrawOrder;
-}
-template <typename T>
-const String& Widget2D<T>::getToolTipText() const
-{
-    return m_toolTipText;
-}
-template <typename T>
-void Widget2D<T>::setToolTipText(const String& text)
-{
-    m_toolTipText = text;
-}
-template <typename T>
-const String& Widget2D<T>::getMouseOnText() const
-{
-    return m_mouseOnText;
-}
-template <typename T>
-void Widget2D<T>::setMouseOnText(const String& text)
-{
-    m_mouseOnText = text;
-}
-template <typename T>
-bool_t Widget2D<T>::isLockedOnExternalEvents() const
-{
-    return m_lockedOnExternalEvents;
-}
-template <typename T>
-void Widget2D<T>::setLockedOnExternalEvents(bool_t locked)
-{
-    m_lockedOnExternalEvents = locked;
 }
 template <typename T>
 const GUIDReference<ITemplate2D<T> >& Widget2D<T>::getPopupMenuBoxTemplateReference() const
