@@ -41,7 +41,7 @@ void expectPoint(const std::pair<double, double>& actual, double x, double y, do
     EXPECT_NEAR(y, actual.second, tolerance);
 }
 
-// The ellipse of an SVG arc by the endpoint-to-centre conversion of the SVG specification
+// The ellipse of an SVG arc by the endpoint-to-centre conversion of SVG path arcs
 // (its sweep flag is the arc's clockwise flag), independently of the module's own arithmetic.
 struct SVGEllipse {
     double cx, cy, rx, ry, phi;
