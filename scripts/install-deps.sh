@@ -17,6 +17,9 @@ test_packages=(
   # Images, the software device (cairo is loaded at run time), the GPU device through the Vulkan
   # loader with Mesa's software driver, and the run-time shader compiler.
   libstb-dev libcairo2 libvulkan-dev mesa-vulkan-drivers libshaderc1
+  # The project's own shaderc library is linked from these archives; the validation layer checks
+  # one device test.
+  libshaderc-dev glslang-dev spirv-tools vulkan-validationlayers
 )
 # What the benchmarks compare against; only the release tree builds them.
 bench_packages=(
