@@ -20,6 +20,8 @@ test_packages=(
   # The project's own shaderc library is linked from these archives; the validation layer checks
   # one device test.
   libshaderc-dev glslang-dev spirv-tools vulkan-validationlayers
+  # Decoding the frames that the end-to-end runs save, independently of the framework's codecs.
+  python3-pil
 )
 # What the benchmarks compare against; only the release tree builds them.
 bench_packages=(
