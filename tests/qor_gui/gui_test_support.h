@@ -65,7 +65,15 @@ public:
         qor::Widget2D<float>::setDrawOrderFront(rank);
     }
 
+    const qor::String& getSelectedAspectAction() const override
+    {
+        m_selected = look().c_str();
+        return m_selected;
+    }
+
     std::string look() const { return m_actions.empty() ? "" : m_actions.back(); }
+
+    mutable qor::String m_selected;
 
     std::set<std::string> m_skin;
     std::vector<std::string> m_actions;
