@@ -8,6 +8,7 @@
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_projectMain.h"
+#include "qor_screenEngine.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
 #include "qor_widget.h"
@@ -35,6 +36,7 @@ const ModuleDependency g_guiDependencies[] = {
     X(GuiEngine2D) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
+    X(ScreenGuiEngine) \
     X(GuiSkin) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \
