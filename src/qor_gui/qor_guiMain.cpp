@@ -1,6 +1,7 @@
 #include "qor_guiMain.h"
 
 #include "qor_api_system.h"
+#include "qor_button.h"
 #include "qor_coreMain.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
@@ -35,6 +36,8 @@ const ModuleDependency g_guiDependencies[] = {
 // The module's classes in registration order (the order of their names: "ButtonWidget2D{float}"
 // ... "Widget2D{double}"), each as it lands.
 #define QOR_GUI_CLASSES(X) \
+    X(ButtonWidget2D<float>) \
+    X(ButtonWidget2D<double>) \
     X(GuiEngine2D) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
