@@ -11,6 +11,7 @@
 #include "qor_pictureBox.h"
 #include "qor_progressBar.h"
 #include "qor_projectMain.h"
+#include "qor_scrollBar.h"
 #include "qor_separator.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
@@ -45,6 +46,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(PictureBoxWidget2D<double>) \
     X(ProgressBarWidget2D<float>) \
     X(ProgressBarWidget2D<double>) \
+    X(ScrollBarWidget2D<float>) \
+    X(ScrollBarWidget2D<double>) \
     X(SeparatorWidget2D<float>) \
     X(SeparatorWidget2D<double>) \
     X(GuiSkin) \

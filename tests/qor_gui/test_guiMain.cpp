@@ -54,7 +54,8 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(1, g_physicsStarts);
     for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "GuiEngine2D", "GuiPage2D{float}", "GuiPage2D{double}",
                              "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}", "ProgressBarWidget2D{float}",
-                             "ProgressBarWidget2D{double}", "SeparatorWidget2D{float}", "SeparatorWidget2D{double}",
+                             "ProgressBarWidget2D{double}", "ScrollBarWidget2D{float}", "ScrollBarWidget2D{double}",
+                             "SeparatorWidget2D{float}", "SeparatorWidget2D{double}",
                              "GuiSkin", "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
                              "Widget2D{float}", "Widget2D{double}"}) {
