@@ -212,6 +212,19 @@ public:
 
     Reserved* getControlReserved() const { return m_controlReserved; }
 
+    // The layout's feedback value of that name when it holds a Value; any other type counts as
+    // missing (feedback comes from templates that files carry).
+    template <class Value>
+    bool_t readFeedback(const String& name, Value& out) const
+    {
+        IVariableValueAbstract* value = self()->getFeedbackValue(name, 0);
+        if (value == nullptr) return 0;
+        IVariableValue<Value>* typed = dynamic_cast<IVariableValue<Value>*>(value);
+        if (typed != nullptr) out = typed->getValue();
+        value->release();
+        return typed != nullptr;
+    }
+
 protected:
     // Run by the control's constructor once its members stand: the companion, then the defaults.
     void startControl()

@@ -15,6 +15,7 @@
 #include "qor_separator.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
+#include "qor_toolBar.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
 
@@ -51,6 +52,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(SeparatorWidget2D<float>) \
     X(SeparatorWidget2D<double>) \
     X(GuiSkin) \
+    X(ToolBarWidget2D<float>) \
+    X(ToolBarWidget2D<double>) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \
     X(WidgetColumn2D<float>) \

@@ -56,7 +56,7 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
                              "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}", "ProgressBarWidget2D{float}",
                              "ProgressBarWidget2D{double}", "ScrollBarWidget2D{float}", "ScrollBarWidget2D{double}",
                              "SeparatorWidget2D{float}", "SeparatorWidget2D{double}",
-                             "GuiSkin", "WidgetItem2D{float}",
+                             "GuiSkin", "ToolBarWidget2D{float}", "ToolBarWidget2D{double}", "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
                              "Widget2D{float}", "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
