@@ -2,6 +2,7 @@
 
 #include "qor_api_system.h"
 #include "qor_coreMain.h"
+#include "qor_formWindow.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
 #include "qor_log.h"
@@ -33,6 +34,8 @@ const ModuleDependency g_guiDependencies[] = {
 // ... "Widget2D{double}"), each as it lands.
 #define QOR_GUI_CLASSES(X) \
     X(GuiEngine2D) \
+    X(FormWindowWidget2D<float>) \
+    X(FormWindowWidget2D<double>) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
     X(GuiSkin) \
