@@ -1,6 +1,5 @@
 #include "qor_formWindow.h"
 
-#include "qor_guiClassIdentity.h"
 #include "qor_guiEnumerationNames.h"
 
 namespace qor {
@@ -22,18 +21,6 @@ QOR_SERIALIZED_KEY(maximizeHidden, "Buttons.Maximize.Hidden")
 QOR_SERIALIZED_KEY(exitEnabled, "Buttons.Exit.Enabled")
 QOR_SERIALIZED_KEY(exitHidden, "Buttons.Exit.Hidden")
 } // namespace keys
-
-template <typename T>
-struct FormWindowSignatures;
-#define QOR_DEFINE_FORM_WINDOW_SIGNATURES(Scalar) \
-    template <> \
-    struct FormWindowSignatures<Scalar> { \
-        static constexpr const char* copy = "void qor::FormWindowWidget2D<T>::copy_Backwards(const " \
-                                            "qor::FormWindowWidget2D<T>*) [with T = " #Scalar "]"; \
-    };
-QOR_DEFINE_FORM_WINDOW_SIGNATURES(float)
-QOR_DEFINE_FORM_WINDOW_SIGNATURES(double)
-#undef QOR_DEFINE_FORM_WINDOW_SIGNATURES
 
 const AspectNameSet& formWindowAspectVariables()
 {
@@ -60,12 +47,6 @@ FormWindowWidget2D<T>::~FormWindowWidget2D()
 {
     FormWindowWidget2D<T>::release_This();
     m_formWindowWidget2DReserved->release();
-}
-
-template <typename T>
-const char* FormWindowWidget2D<T>::copySignature()
-{
-    return FormWindowSignatures<T>::copy;
 }
 
 template <typename T>
@@ -115,41 +96,6 @@ bool_t FormWindowWidget2D<T>::visitKeys(Visit& visit)
 }
 
 template <typename T>
-bool_t FormWindowWidget2D<T>::readSerialized_Backwards(IDeserializer* deserializer)
-{
-    if (!Widget2D<T>::readSerialized_Backwards(deserializer)) return 0;
-    element_fields::Reader reader(deserializer);
-    return visitKeys(reader);
-}
-
-template <typename T>
-bool_t FormWindowWidget2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass,
-                                                        bool_t headerPass, bool_t& headerFlag)
-{
-    if (!Widget2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag)) return 0;
-    element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag);
-    return visitKeys(writer);
-}
-
-template <typename T>
-void FormWindowWidget2D<T>::copyUnsafe(const IObject* source)
-{
-    copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const FormWindowWidget2D<T>* resolved) {
-        FormWindowWidget2D<T>::clear();
-        FormWindowWidget2D<T>::copy_Backwards(resolved);
-    });
-}
-
-template <typename T>
-IObject* FormWindowWidget2D<T>::clone() const
-{
-    FormWindowWidget2D<T>* copied = new FormWindowWidget2D<T>();
-    copied->FormWindowWidget2D<T>::clear();
-    copied->FormWindowWidget2D<T>::copy_Backwards(this);
-    return copied;
-}
-
-template <typename T>
 void FormWindowWidget2D<T>::clear()
 {
     FormWindowWidget2D<T>::release_This();
@@ -157,8 +103,7 @@ void FormWindowWidget2D<T>::clear()
     FormWindowWidget2D<T>::init_This();
 }
 
-QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(FormWindowWidget2D, Widget2D<T>, IFormWindowWidget2D,
-                                     QOR_FORM_WINDOW_WIDGET_2D_CLASS_GUID)
+QOR_DEFINE_WIDGET_LEVEL_OVER_T(FormWindowWidget2D, Widget2D<T>, QOR_FORM_WINDOW_WIDGET_2D_CLASS_GUID)
 
 template <typename T>
 void FormWindowWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,
@@ -169,31 +114,10 @@ void FormWindowWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,
 }
 
 template <typename T>
-void FormWindowWidget2D<T>::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const
-{
-    Widget2D<T>::collectGUIDsWhereAvailable(recursive, guids);
-}
-
-template <typename T>
 void FormWindowWidget2D<T>::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew)
 {
     Widget2D<T>::replaceGUIDsWhereAvailable(recursive, oldToNew);
     this->m_look.replaceGUIDsWhereAvailable(oldToNew);
-}
-
-template <typename T>
-bool_t FormWindowWidget2D<T>::readSerialized(IDeserializer* deserializer)
-{
-    FormWindowWidget2D<T>::clear();
-    return FormWindowWidget2D<T>::readSerialized_Backwards(deserializer);
-}
-
-template <typename T>
-bool_t FormWindowWidget2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return FormWindowWidget2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    });
 }
 
 template <typename T>

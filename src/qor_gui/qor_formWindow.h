@@ -19,30 +19,10 @@ using FormWindowWidget2DCompanion =
 
 template <typename T>
 class FormWindowWidget2D : public TitledWidget2D<T, IFormWindowWidget2D<T>, DerivedTitleSize::HEIGHT> {
-    typedef TitledWidget2D<T, IFormWindowWidget2D<T>, DerivedTitleSize::HEIGHT> Titled;
-
 public:
     FormWindowWidget2D();
     ~FormWindowWidget2D() override;
-
-    void copyUnsafe(const IObject* source) override;
-    IObject* clone() const override;
-    void clear() override;
-    const String& getClassName() const override;
-    unsigned int getClassVersion() const override;
-    VariableTypeEnum getClassVariableTypeEnum() const override;
-    unsigned long getClassVariableTypeSize() const override;
-    const guid_t& getClassGUID() const override;
-    bool_t findClassGUID(const guid_t& classGUID) const override;
-    IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override;
-    void collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const override;
-    void collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const override;
-    void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override;
-    bool_t readSerialized(IDeserializer* deserializer) override;
-    bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override;
-
-    bool_t isAspectVariableAlreadyStored(const String& name) override;
-    void updateUnfoldedAspect() override;
+    QOR_DECLARE_WIDGET_LEVEL(FormWindowWidget2D)
 
     QOR_ELEMENT_FLAG_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION, isMoveable, Moveable)
     QOR_ELEMENT_FLAG_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION, isSizeable, Sizeable)
@@ -57,14 +37,6 @@ public:
     // locked.
     void updateFormWindowAspect();
 
-    void init_This();
-    void release_This();
-    void copy_Backwards(const FormWindowWidget2D<T>* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                     bool_t& headerFlag);
-    static const char* copySignature();
-
     bool_t m_moveable;
     bool_t m_sizeable;
     bool_t m_blockGuiPage;
@@ -75,11 +47,6 @@ public:
     FormWindowWidget2DCompanion<T>* m_formWindowWidget2DReserved;
 
 private:
-    FormWindowWidget2D(const FormWindowWidget2D&) = delete;
-    FormWindowWidget2D& operator=(const FormWindowWidget2D&) = delete;
-
-    template <class Visit>
-    bool_t visitKeys(Visit& visit);
     void writeMinimizeButton();
     void writeMaximizeButton();
     void writeExitButton();

@@ -24,6 +24,10 @@ struct FormWindowStatusNames {
     typedef FormWindowWidget2DStatusEnum Enum;
     static constexpr ByteNameMap::Entry entries[] = {QOR_FORM_WINDOW_WIDGET2D_STATUSES(QOR_GUI_FILE_NAME_ENTRY)};
 };
+struct BorderTypeNames {
+    typedef BorderTypeEnum Enum;
+    static constexpr ByteNameMap::Entry entries[] = {QOR_BORDER_TYPES(QOR_GUI_FILE_NAME_ENTRY)};
+};
 #undef QOR_GUI_FILE_NAME_ENTRY
 
 // Built on the first call, in a function-local static of each table; lookups need no lock afterwards.
@@ -49,6 +53,11 @@ bool_t constantMapCallbackTreeViewWidget2DBehaviorEnum(String& name, unsigned ch
 bool_t constantMapCallbackFormWindowWidget2DStatusEnum(String& name, unsigned char& value, unsigned char nameToValue)
 {
     return convertByName<FormWindowStatusNames>(name, value, nameToValue);
+}
+
+bool_t constantMapCallbackBorderTypeEnum(String& name, unsigned char& value, unsigned char nameToValue)
+{
+    return convertByName<BorderTypeNames>(name, value, nameToValue);
 }
 
 } // namespace qor

@@ -15,6 +15,9 @@ bool_t constantMapCallbackScrollBarWidget2DBehaviorEnum(String& name, unsigned c
 bool_t constantMapCallbackTreeViewWidget2DBehaviorEnum(String& name, unsigned char& value, unsigned char nameToValue);
 bool_t constantMapCallbackFormWindowWidget2DStatusEnum(String& name, unsigned char& value, unsigned char nameToValue);
 
+// Frame boxes: "NONE", "NORMAL", "THIN".
+bool_t constantMapCallbackBorderTypeEnum(String& name, unsigned char& value, unsigned char nameToValue);
+
 } // namespace qor
 
 #endif

@@ -3,6 +3,8 @@
 #include "qor_api_system.h"
 #include "qor_coreMain.h"
 #include "qor_formWindow.h"
+#include "qor_frameBox.h"
+#include "qor_frameWindow.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
 #include "qor_log.h"
@@ -36,6 +38,10 @@ const ModuleDependency g_guiDependencies[] = {
     X(GuiEngine2D) \
     X(FormWindowWidget2D<float>) \
     X(FormWindowWidget2D<double>) \
+    X(FrameBoxWidget2D<float>) \
+    X(FrameBoxWidget2D<double>) \
+    X(FrameWindowWidget2D<float>) \
+    X(FrameWindowWidget2D<double>) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
     X(GuiSkin) \

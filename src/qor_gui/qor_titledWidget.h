@@ -1,56 +1,15 @@
 // What the framed widgets (form window, frame window, frame box) share: a title with its colour and
 // font over a background of colour, image, both or nothing. One place owns these six properties,
 // their aspect variables, the background visibility table, their keys and their setters; each
-// widget adds its own properties around them. Also the setter protocol of every skinned widget and
-// the companion and own-name set that the widget levels of this module build the same way.
+// widget adds its own properties around them.
 #ifndef QOR_GUI_TITLED_WIDGET_H
 #define QOR_GUI_TITLED_WIDGET_H
 
-#include "qor_elementFields.h"
-#include "qor_hashmap.h"
 #include "qor_objectReference.h"
-#include "qor_widget.h"
+#include "qor_widgetLevel.h"
 #include "qor_word.h"
 
-#include <initializer_list>
-
 namespace qor {
-
-// The property protocol of the skinned widgets: an equal value changes nothing while the aspect
-// difference is locked; otherwise the value is stored and, unless the aspect variables are locked,
-// write() puts it into the aspect.
-template <class Target, class Value, class Write>
-void applyAspectProperty(Target* target, Value& stored, const Value& value, Write&& write)
-{
-    if (target->isAspectDifferenceLocked() && stored == value) return;
-    stored = value;
-    if (!target->areAspectVariablesLocked()) write();
-}
-
-// The aspect variable names a widget level writes itself; the instance element keeps no copy of them.
-// Built once by the level (a function-local static); exact, case-sensitive lookups.
-class AspectNameSet {
-public:
-    AspectNameSet(std::initializer_list<const char*> first, std::initializer_list<const char*> second = {});
-    bool_t contains(const String& name) const { return m_names.findConst(name) != m_names.endConst(); }
-    size_t size() const { return m_names.getSize(); }
-
-private:
-    HashMap<String, unsigned char> m_names;
-};
-
-// The companion of a widget level: the owner's levels, and a copy that ends the process on a null
-// source under the owner's copy signature (Owner::copySignature()).
-template <class Owner, class Interface, class Abstract>
-class WidgetLevelCompanion : public BackwardsReserved<Owner, Interface, Abstract> {
-public:
-    explicit WidgetLevelCompanion(Owner* owner) : BackwardsReserved<Owner, Interface, Abstract>(owner) {}
-    void copy_Backwards(const Interface* source) override
-    {
-        if (source == nullptr) qor_assertFailed(Owner::copySignature(), "p_src != NULL");
-        this->copyLevel_Backwards(source, __PRETTY_FUNCTION__);
-    }
-};
 
 // The size derived from the title font that the skin places the title with: windows give the
 // header height (1.4 x size), the frame box the offset of its frame line (size / 2 + 1).

@@ -1,7 +1,7 @@
 #include "../qor_core/object_test_support.h"
 #include "aspect_recorder.h"
-#include "gui_test_support.h"
 #include "qor_formWindow.h"
+#include "window_test_support.h"
 
 #include <unistd.h>
 
@@ -16,27 +16,10 @@ using qor::FormWindowWidget2D;
 using qor::FormWindowWidget2DStatusEnum;
 typedef AspectRecorder<FormWindowWidget2D<float> > RecordingFormWindow;
 
-class FormWindows : public guiTest::StartedProjectWithGuiClasses {
-protected:
-    void SetUp() override
-    {
-        StartedProjectWithGuiClasses::SetUp();
-        qor_addObjectAllocator<FormWindowWidget2D<float> >();
-        qor_addObjectAllocator<FormWindowWidget2D<double> >();
-    }
+using guiTest::guidEndingWith;
+
+class FormWindows : public guiTest::StartedProjectWithWidgets<FormWindowWidget2D<float>, FormWindowWidget2D<double> > {
 };
-
-guid_t guidEndingWith(unsigned char last)
-{
-    guid_t guid = guid_t();
-    guid.m_bytes[15] = last;
-    return guid;
-}
-
-std::string textOf(const qor::Array<unsigned char>& data)
-{
-    return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
-}
 
 const std::vector<std::string> TITLE_BLOCK = {
     "Title.String", "Title.Color", "Title.Font.Family", "Title.Font.Size", "Title.Font.Height",
@@ -268,46 +251,26 @@ TEST_F(FormWindows, PersistsItsPropertiesInEveryFormat)
     read->release();
 
     // Text formats name the enumerations; the 13 keys follow the widget's, in order.
-    qor::Array<unsigned char> xml;
     FormWindowWidget2D<float> plain;
-    ASSERT_TRUE(qor_saveToData(&plain, xml, "xml", 0, ""));
-    const std::string text = textOf(xml);
+    const std::string text = guiTest::xmlOf(&plain);
     EXPECT_NE(std::string::npos, text.find("<backgroundType> COLOR </backgroundType>"));
     EXPECT_NE(std::string::npos, text.find("<status> NORMAL </status>"));
-    size_t last = text.find("<popupMenuBoxTemplateReference");
-    ASSERT_NE(std::string::npos, last);
-    for (const char* key : {"<title", "<titleColor", "<titleFont", "<backgroundColor", "<backgroundImageID",
-                            "<backgroundType", "<moveable", "<sizeable", "<blockGuiPage", "<minimizeButton",
-                            "<maximizeButton", "<exitButton", "<status"}) {
-        const size_t at = text.find(key, last + 1);
-        ASSERT_NE(std::string::npos, at) << key;
-        last = at;
-    }
+    EXPECT_TRUE(guiTest::keysFollowTheWidgetKeys(
+        text, {"title", "titleColor", "titleFont", "backgroundColor", "backgroundImageID", "backgroundType",
+               "moveable", "sizeable", "blockGuiPage", "minimizeButton", "maximizeButton", "exitButton", "status"}));
 }
 
 TEST_F(FormWindows, AbsentEnumerationsReadAsZeroOthersKeepDefaults)
 {
-    // A form window file without its enumerations and title: written by hand from a saved one.
     FormWindowWidget2D<float> window;
     window.setTitle("Gone");
-    qor::Array<unsigned char> xml;
-    ASSERT_TRUE(qor_saveToData(&window, xml, "xml", 0, ""));
-    std::string text = textOf(xml);
-    for (const char* key : {"title", "backgroundType", "status"}) {
-        const size_t begin = text.find(std::string("<") + key + ">");
-        const size_t end = text.find(std::string("</") + key + ">");
-        ASSERT_NE(std::string::npos, begin) << key;
-        text.erase(begin, end + std::string(key).size() + 3 - begin);
-    }
-    qor::Array<unsigned char> edited;
-    edited.pushBackRange(text.data(), text.size());
-    qor::IObject* loaded = qor_loadFromData(edited, "xml", "");
-    FormWindowWidget2D<float>* read = dynamic_cast<FormWindowWidget2D<float>*>(loaded);
+    FormWindowWidget2D<float>* read =
+        guiTest::loadWithout<FormWindowWidget2D<float> >(&window, {"title", "backgroundType", "status"});
     ASSERT_NE(nullptr, read);
     EXPECT_STREQ("Form", read->getTitle().m_data);
     EXPECT_EQ(DrawingPatternTypeEnum::NONE, read->getBackgroundType());
     EXPECT_EQ(FormWindowWidget2DStatusEnum::NORMAL, read->getStatus());
-    loaded->release();
+    read->release();
 }
 
 TEST_F(FormWindows, CopiesCloneAndGUIDWalks)
