@@ -2,6 +2,7 @@
 
 #include "qor_api_system.h"
 #include "qor_coreMain.h"
+#include "qor_dockingLayout.h"
 #include "qor_formWindow.h"
 #include "qor_frameBox.h"
 #include "qor_frameWindow.h"
@@ -35,6 +36,8 @@ const ModuleDependency g_guiDependencies[] = {
 // The module's classes in registration order (the order of their names: "ButtonWidget2D{float}"
 // ... "Widget2D{double}"), each as it lands.
 #define QOR_GUI_CLASSES(X) \
+    X(DockingLayoutWidget2D<float>) \
+    X(DockingLayoutWidget2D<double>) \
     X(GuiEngine2D) \
     X(FormWindowWidget2D<float>) \
     X(FormWindowWidget2D<double>) \

@@ -39,12 +39,6 @@ bool_t showsImage(DrawingPatternTypeEnum type)
 
 } // namespace
 
-AspectNameSet::AspectNameSet(std::initializer_list<const char*> first, std::initializer_list<const char*> second)
-{
-    for (std::initializer_list<const char*> names : {first, second})
-        for (const char* name : names) m_names.pushBack(String(name), 0, nullptr);
-}
-
 // ---- the title and background properties
 
 TitleAndBackground::TitleAndBackground() : m_backgroundType(DrawingPatternTypeEnum::COLOR) { setDefaults(""); }
@@ -111,8 +105,7 @@ std::initializer_list<const char*> TitleAndBackground::aspectVariableNames(Deriv
 template <typename T, class Interface, DerivedTitleSize Size>
 IWidget2D<T>* TitledWidget2D<T, Interface, Size>::me() const
 {
-    IWidget2D<T>* top = dynamic_cast<IWidget2D<T>*>(this->getTLIObject());
-    return top != nullptr ? top : const_cast<TitledWidget2D*>(this);
+    return topLevelWidget<T>(this);
 }
 
 template <typename T, class Interface, DerivedTitleSize Size>

@@ -16,6 +16,14 @@
 
 namespace qor {
 
+// The widget as its top-level object, so that the overrides of a derived object are reached.
+template <typename T>
+IWidget2D<T>* topLevelWidget(const Widget2D<T>* widget)
+{
+    IWidget2D<T>* top = dynamic_cast<IWidget2D<T>*>(widget->getTLIObject());
+    return top != nullptr ? top : const_cast<Widget2D<T>*>(widget);
+}
+
 // The property protocol of the skinned widgets: an equal value changes nothing while the aspect
 // difference is locked; otherwise the value is stored and, unless the aspect variables are locked,
 // write() puts it into the aspect.
@@ -32,6 +40,7 @@ void applyAspectProperty(Target* target, Value& stored, const Value& value, Writ
 class AspectNameSet {
 public:
     AspectNameSet(std::initializer_list<const char*> first, std::initializer_list<const char*> second = {});
+    void add(const String& name) { m_names.pushBack(name, 0, nullptr); }
     bool_t contains(const String& name) const { return m_names.findConst(name) != m_names.endConst(); }
     size_t size() const { return m_names.getSize(); }
 

@@ -52,7 +52,8 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(&stubSystemInitialize, m_data->m_moduleEntryPoints[qor::MODULE_SYSTEM]);
     EXPECT_EQ(&qor::projectInitialize, m_data->m_moduleEntryPoints[qor::MODULE_PROJECT]);
     EXPECT_EQ(1, g_physicsStarts);
-    for (const char* name : {"GuiEngine2D",
+    for (const char* name : {"DockingLayoutWidget2D{float}", "DockingLayoutWidget2D{double}",
+                             "GuiEngine2D",
                              "FormWindowWidget2D{float}", "FormWindowWidget2D{double}",
                              "FrameBoxWidget2D{float}", "FrameBoxWidget2D{double}",
                              "FrameWindowWidget2D{float}", "FrameWindowWidget2D{double}",
