@@ -9,6 +9,7 @@
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
 #include "qor_log.h"
+#include "qor_mdiClient.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_projectMain.h"
@@ -47,6 +48,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(FrameWindowWidget2D<double>) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
+    X(MdiClientWidget2D<float>) \
+    X(MdiClientWidget2D<double>) \
     X(GuiSkin) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \

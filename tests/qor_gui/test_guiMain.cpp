@@ -57,7 +57,9 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
                              "FormWindowWidget2D{float}", "FormWindowWidget2D{double}",
                              "FrameBoxWidget2D{float}", "FrameBoxWidget2D{double}",
                              "FrameWindowWidget2D{float}", "FrameWindowWidget2D{double}",
-                             "GuiPage2D{float}", "GuiPage2D{double}", "GuiSkin", "WidgetItem2D{float}",
+                             "GuiPage2D{float}", "GuiPage2D{double}",
+                             "MdiClientWidget2D{float}", "MdiClientWidget2D{double}",
+                             "GuiSkin", "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
                              "Widget2D{float}", "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
