@@ -61,6 +61,16 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
                              "ToolBarWidget2D{double}", "WidgetItem2D{float}", "WidgetItem2D{double}",
                              "WidgetColumn2D{float}", "WidgetColumn2D{double}", "Widget2D{float}",
                              "Widget2D{double}"}) {
+    for (const char* name : {"DockingLayoutWidget2D{float}", "DockingLayoutWidget2D{double}",
+                             "GuiEngine2D",
+                             "FormWindowWidget2D{float}", "FormWindowWidget2D{double}",
+                             "FrameBoxWidget2D{float}", "FrameBoxWidget2D{double}",
+                             "FrameWindowWidget2D{float}", "FrameWindowWidget2D{double}",
+                             "GuiPage2D{float}", "GuiPage2D{double}",
+                             "MdiClientWidget2D{float}", "MdiClientWidget2D{double}",
+                             "GuiSkin", "WidgetItem2D{float}",
+                             "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
+                             "Widget2D{float}", "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
         ASSERT_NE(nullptr, made) << name;
         EXPECT_STREQ(name, made->getClassName().m_data);
