@@ -4,6 +4,9 @@
 #include "qor_coreMain.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
+#include "qor_listColumn.h"
+#include "qor_listItem.h"
+#include "qor_listView.h"
 #include "qor_log.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
@@ -35,6 +38,12 @@ const ModuleDependency g_guiDependencies[] = {
     X(GuiEngine2D) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
+    X(ListItem2D<float>) \
+    X(ListItem2D<double>) \
+    X(ListColumn2D<float>) \
+    X(ListColumn2D<double>) \
+    X(ListViewWidget2D<float>) \
+    X(ListViewWidget2D<double>) \
     X(GuiSkin) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \
