@@ -63,6 +63,7 @@ struct GraphicsDefaultClass {
     X(ColorRGBAMaterialNode) \
     X(PatternTexture2DMaterialNode) \
     X(LinearPatternTexture2DMaterialNode) \
+    X(RadialPatternTexture2DMaterialNode) \
     X(ShaderProgramTexture2DMaterialNode) \
     X(ImageTexture2DMaterialNode) \
     X(OperatorMaterialNode) \

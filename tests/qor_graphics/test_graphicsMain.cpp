@@ -23,6 +23,7 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"Vector3MaterialNode", 6},   {"Vector4MaterialNode", 7},   {"Matrix3x3MaterialNode", 8},
     {"Matrix4x4MaterialNode", 9}, {"ColorRGBMaterialNode", 10}, {"ColorRGBAMaterialNode", 11},
     {"PatternTexture2DMaterialNode", 12}, {"LinearPatternTexture2DMaterialNode", 13},
+    {"RadialPatternTexture2DMaterialNode", 14},
     {"ShaderProgramTexture2DMaterialNode", 15},
     {"ImageTexture2DMaterialNode", 16}, {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},
     {"MaterialStage", 19},        {"DisplacementMaterialStage", 20}, {"BaseColorMaterialStage", 21},
