@@ -9,6 +9,7 @@
 #include "qor_drawable.h"
 #include "qor_font.h"
 #include "qor_graphicsEngine2D.h"
+#include "qor_graphicsEngine3D.h"
 #include "qor_light.h"
 #include "qor_log.h"
 #include "qor_material.h"
@@ -102,6 +103,7 @@ struct GraphicsDefaultClass {
     X(DeviceMaterial) \
     X(GraphicsEngine) \
     X(GraphicsEngine2D) \
+    X(GraphicsEngine3D) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
     X(DeviceStorageBuffer) \

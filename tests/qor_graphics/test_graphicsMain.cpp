@@ -40,7 +40,7 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"DeviceIndexBuffer", 48}, {"DeviceUniformBuffer", 49}, {"DeviceMaterial", 50},
     {"DeviceCommandBuffer2D", 51}, {"DeviceCommandBuffer3D", 52}, {"DeviceDrawable", 53},
     {"DeviceWindowDrawable", 54}, {"DeviceOffscreenDrawable", 55}, {"GraphicsEngine", 56},
-    {"GraphicsEngine2D", 57}, {"DeviceFontFace", 59}, {"DevicePathBuffer", 61},
+    {"GraphicsEngine2D", 57}, {"GraphicsEngine3D", 58}, {"DeviceFontFace", 59}, {"DevicePathBuffer", 61},
     {"DeviceStorageBuffer", 62},
 };
 
