@@ -9,6 +9,9 @@ build=$(cd "$1" && pwd)
 mode=$2
 top=$(cd "$(dirname "$0")/.." && pwd)
 checker="$top/scripts/e2e_frames.py"
+# Debian's interpreter, where python3-pil installs (another python3 may come first on PATH).
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 
 # A missing display or driver fails under CI; elsewhere the run is skipped with a message.
 unavailable() {
@@ -21,7 +24,7 @@ unavailable() {
 }
 
 command -v Xvfb >/dev/null 2>&1 || unavailable "Xvfb is not installed"
-python3 -c "import PIL" 2>/dev/null || unavailable "python3-pil is not installed"
+"$python" -c "import PIL" 2>/dev/null || unavailable "python3-pil is not installed"
 scratch=$(mktemp -d)
 display_file="$scratch/display"
 Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
@@ -51,7 +54,7 @@ case "$mode" in
 esac
 
 status=0
-for target in $(python3 "$checker" targets "$mode"); do
+for target in $("$python" "$checker" targets "$mode"); do
   frame="$scratch/frame_${mode}_$target.png"
   log_before=$(ls "$build/log" 2>/dev/null | wc -l)
   if ! (cd "$build/bin64" && ./Pallimex "${arguments[@]}" --frame_target "$target" --output "$frame"); then
@@ -60,6 +63,6 @@ for target in $(python3 "$checker" targets "$mode"); do
     continue
   fi
   log=$(ls -t "$build/log"/Pallimex_*.log | grep -v _framerate | head -n 1)
-  python3 "$checker" check "$mode" "$target" "$frame" "$log" || status=1
+  "$python" "$checker" check "$mode" "$target" "$frame" "$log" || status=1
 done
 exit "$status"
