@@ -483,6 +483,31 @@ public:
     qor::ListItem2DBehaviorEnum m_behavior = qor::ListItem2DBehaviorEnum::NORMAL;
 };
 
+class FakeComboBoxStubs : public FakeControl<qor::IComboBoxWidget2D<float> > {
+public:
+    typedef float T;
+    using FakeControl::FakeControl;
+    QOR_ICOMBO_BOX_WIDGET2D_OPERATIONS(QOR_TEST_STUB_OPERATION)
+};
+
+// A combo box that keeps the entry chosen and logs its drop-down opening.
+class FakeComboBox : public FakeComboBoxStubs {
+public:
+    explicit FakeComboBox(const char* name) : FakeComboBoxStubs(name, QOR_COMBO_BOX_WIDGET_2D_CLASS_GUID) {}
+    void setSelectedItemName(const qor::String& name) override { m_selectedName = name.m_data; }
+    void setSelectedItemIndex(uint32_t index) override { m_selectedIndex = index; }
+    void openPopupMenuBox(qor::IMenuItem2D<float>* item, qor::IWidget2D<float>* anchor, bool_t dropDown,
+                          qor::IListOfObjects*) override
+    {
+        CallbackLog::add("open " + CallbackLog::nameOf(this) + " " + CallbackLog::nameOf(item) + " " +
+                         CallbackLog::nameOf(anchor) + " " + std::to_string(dropDown));
+    }
+    void closeOpenedPopupMenuBoxes() override { CallbackLog::add("close " + CallbackLog::nameOf(this)); }
+
+    std::string m_selectedName;
+    uint32_t m_selectedIndex = 0;
+};
+
 // A view showing item rows the way the views lay them out: the view's client page holds a container
 // view element, which holds the rows; a row signals its container, the container the view.
 struct ItemRows {

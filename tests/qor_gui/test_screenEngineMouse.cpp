@@ -465,3 +465,164 @@ TEST_F(ScreenMouse, LeavingAndReenteringThePressedWidgetTogglesClick)
     pointAt(10, 110);
     EXPECT_TRUE(a->m_actions.empty());
 }
+
+// ---- what a left press means to the widget pressed
+
+namespace {
+
+void openedOrClosed(qor::IWidget2D<float>* view, qor::IViewItem2D<float>* item)
+{
+    CallbackLog::add("OpenOrCloseItem " + CallbackLog::nameOf(view) + " " + CallbackLog::nameOf(item));
+}
+void selected(qor::IWidget2D<float>* target, const qor::IListOfObjects* items)
+{
+    CallbackLog::add("SelectedItems " + CallbackLog::nameOf(target) + " " + std::to_string(items->getSize()));
+}
+
+class ScreenWidgetPress : public ScreenMouse {
+protected:
+    // A row of rows at rect, hit under the region name given.
+    guiTest::FakeButton* rowAt(guiTest::ItemRows& rows, const char* name, qor::IViewItem2D<float>* item,
+                               const qor::Rect<float>& rect, const std::string& region = "",
+                               qor::ButtonWidget2DBehaviorEnum behavior = qor::ButtonWidget2DBehaviorEnum::NORMAL)
+    {
+        guiTest::FakeButton* row = rows.addRow(make<guiTest::FakeButton>(name, behavior), item);
+        row->m_outOfFocus = 0;
+        m_physics->m_regions.push_back({rect, row, region, 0, row});
+        draw(row);
+        return row;
+    }
+    guiTest::FakeView* view(guiTest::FakeView* made)
+    {
+        m_widgets.push_back(made);
+        made->m_outOfFocus = 0;
+        draw(made);
+        return made;
+    }
+    void click(int x, int y)
+    {
+        pointAt(x, y);
+        press(x, y);
+        release(x, y);
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenWidgetPress, TreeItemsOpenAndCloseFromTheirButton)
+{
+    m_engine->setEventOpenOrCloseItem(&openedOrClosed);
+    guiTest::FakeView* tree = view(guiTest::FakeView::treeView("tree"));
+    guiTest::ItemRows rows(tree);
+    guiTest::FakeItem* folder = guiTest::FakeItem::treeItem("folder");
+    guiTest::FakeItem* file = guiTest::FakeItem::treeItem("file");
+    guiTest::FakeItem* inner = guiTest::FakeItem::treeItem("inner");
+    ASSERT_TRUE(folder->pushBack(inner));
+    inner->release();
+    rowAt(rows, "toggle", file, {0, 0, 10, 10}, "TreeItemOpenOrClose");
+    guiTest::FakeButton* folderRow = rowAt(rows, "folderRow", folder, {20, 0, 100, 10});
+    rows.m_container->getMutableViewItems(0)->setDirty(0);
+    click(5, 5);
+    EXPECT_TRUE(file->isOpened());
+    EXPECT_TRUE(rows.m_container->getMutableViewItems(0)->isDirty());
+    EXPECT_TRUE(rows.m_container->getContainerViewElement2DReserved()->isDirtyContainerResize());
+    EXPECT_TRUE(tree->consumePendingResizeSignal());
+    EXPECT_NE(log().end(), std::find(log().begin(), log().end(), "OpenOrCloseItem tree file"));
+
+    // A folder row opens anywhere; a row that is part of a skin reaches no application callback.
+    folderRow->setAsUnfoldedAspect(1);
+    log().clear();
+    click(50, 5);
+    EXPECT_TRUE(folder->isOpened());
+    EXPECT_EQ(log().end(), std::find(log().begin(), log().end(), "OpenOrCloseItem tree folder"));
+    for (guiTest::FakeItem* item : {folder, file}) item->release();
+}
+
+TEST_F(ScreenWidgetPress, SelectionRowsCheckByTheKeysHeld)
+{
+    m_engine->setEventSelectedItems(&selected);
+    guiTest::FakeView* list = view(guiTest::FakeView::listView("list"));
+    guiTest::ItemRows rows(list);
+    guiTest::FakeItem* item = guiTest::FakeItem::listItem("item");
+    rowAt(rows, "row", item, {0, 0, 10, 10}, "", qor::ButtonWidget2DBehaviorEnum::SELECTION);
+    rows.m_container->getContainerViewElement2DReserved()->getMutableCheckedItems(0)->pushBack(item);
+    const struct {
+        bool multi;
+        std::set<int> keys;
+        int mode;
+    } cases[] = {{true, {17}, 1}, {true, {16}, 2}, {true, {}, 0}, {false, {17}, 0}};
+    for (const auto& c : cases) {
+        list->m_multiSelection = c.multi;
+        guiTest::SystemSpies::keysDown() = c.keys;
+        log().clear();
+        click(5, 5);
+        EXPECT_NE(log().end(), std::find(log().begin(), log().end(), "setChecked row 1 " + std::to_string(c.mode)))
+            << c.multi << " " << c.mode;
+        EXPECT_NE(log().end(), std::find(log().begin(), log().end(), "SelectedItems list 1"));
+    }
+    item->release();
+}
+
+TEST_F(ScreenWidgetPress, AComboBoxOpensItsDropDownAndALeafClosesIt)
+{
+    guiTest::FakeComboBox* combo = widgetAt<guiTest::FakeComboBox>("combo", {0, 100, 50, 20});
+    guiTest::FakeComboBox* other = widgetAt<guiTest::FakeComboBox>("other", {100, 100, 50, 20});
+    pointAt(5, 105);
+    log().clear();
+    press(5, 105);
+    EXPECT_EQ("open combo null combo 1", log()[1]);
+    EXPECT_EQ(static_cast<qor::IWidget2D<float>*>(combo), m_engine->m_openedMenuOwner.peek());
+    EXPECT_EQ(1, m_generic->m_relocations);
+    release(5, 105);
+
+    // The second combo box is outside the open menu: the press only closes the first drop-down.
+    pointAt(105, 105);
+    log().clear();
+    press(105, 105);
+    EXPECT_EQ((std::vector<std::string>{"close combo", "Refresh"}), log());
+    EXPECT_EQ(nullptr, m_engine->m_openedMenuOwner.peek());
+    release(105, 105);
+    (void)other;
+
+    // A leaf of the drop-down (a menu box owned by the combo box) is copied into the combo box.
+    m_engine->setEventSelectedItems(&selected);
+    guiTest::FakeView* menu = view(guiTest::FakeView::menuBox("menu"));
+    menu->m_menuCompanion.setMenuBoxOwner(combo);
+    ASSERT_TRUE(combo->pushBackToClientPage(menu));
+    guiTest::ItemRows rows(menu);
+    guiTest::FakeItem* leaf = guiTest::FakeItem::menuItem("leaf");
+    leaf->setIndex(4);
+    rowAt(rows, "leafRow", leaf, {0, 0, 50, 10});
+    m_engine->m_openedMenuOwner.set(combo);
+    pointAt(5, 5);
+    log().clear();
+    press(5, 5);
+    EXPECT_EQ("leaf", combo->m_selectedName);
+    EXPECT_EQ(4u, combo->m_selectedIndex);
+    EXPECT_NE(log().end(), std::find(log().begin(), log().end(), "SelectedItems combo 1"));
+    EXPECT_EQ("close combo", log()[log().size() - 2]);
+    EXPECT_EQ(nullptr, m_engine->m_openedMenuOwner.peek());
+    EXPECT_EQ(nullptr, m_engine->m_capturedWidget.peek());
+    EXPECT_EQ(nullptr, m_engine->m_hoverWidget.peek());
+    menu->m_menuCompanion.clearMenuBoxOwner();
+    leaf->release();
+}
+
+TEST_F(ScreenWidgetPress, AnEditorModePressGoesToTheEditor)
+{
+    m_engine->setEventEditorMouseDown(&editorMove);
+    m_engine->setEventMouseDown(&mouseDown);
+    RecordingWidget* edited = widgetAt("edited", {0, 0, 50, 50});
+    qor::IElement2D<float>* viewRect = qor_createObject<qor::IElement2D<float> >();
+    viewRect->setName("WidgetClientViewRect");
+    ASSERT_TRUE(edited->pushBack(viewRect));
+    edited->getElementReserved()->setTempEditorMode(1);
+    pointAt(5, 5);
+    log().clear();
+    press(5, 5);
+    EXPECT_EQ(std::vector<std::string>{"EditorMove edited WidgetClientViewRect"}, log());
+    EXPECT_EQ(static_cast<qor::IElement2D<float>*>(viewRect), m_engine->m_editorElement.peek());
+    release(5, 5);
+    EXPECT_EQ(nullptr, m_engine->m_editorElement.peek());
+    viewRect->release();
+}
