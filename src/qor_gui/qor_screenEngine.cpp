@@ -201,8 +201,8 @@ void ScreenGuiEngine::endIteration()
         if (editorMode && !widget->selectAspectAction(widget->isAvailable() ? names::normal() : names::gray()))
             widget->selectAspectAction(names::normal());
         IListViewWidget2D<float>* list = as<IListViewWidget2D<float> >(widget, QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID);
-        const bool_t itemsChanged =
-            list != nullptr && list->getListViewWidget2DReserved()->consumeListItemsDirtiness();
+        ListViewWidget2DReserved<float>* listCompanion = list != nullptr ? list->getListViewWidget2DReserved() : nullptr;
+        const bool_t itemsChanged = listCompanion != nullptr && listCompanion->consumeListItemsDirtiness();
         const bool_t pagesChanged = widget->getWidget2DReserved()->consumeClientPageDirtiness();
         for (int times = (itemsChanged ? 1 : 0) + (pagesChanged ? 1 : 0); times > 0; --times) {
             queuePayload(this, &ScreenGuiEngine::widgetEventLoadFeedback, new WidgetEventLoadData(this, widget, 1));

@@ -77,17 +77,10 @@ void queueKeyStep(ScreenGuiEngine* engine, IWidget2D<float>* box, int character,
         box->setLockedOnExternalEvents(1);
 }
 
-// Brings the cursor into view: x is the cursor's relative x, the margin 100 or a fifth of the width.
+// Brings the cursor into view: across with a margin, down by whole lines.
 void scrollToCursor(ITextBoxWidget2D<float>* box, float cursorX)
 {
-    const uint32_t x = cursorX > 0 ? truncateToInteger<uint32_t>(cursorX) : 0;
-    const uint32_t scroll = box->getHScrollPosition();
-    const uint32_t width = truncateToInteger<uint32_t>(box->getSolvedRect().width);
-    const uint32_t margin = width > 499 ? 100 : width / 5;
-    if (x < scroll)
-        box->setHScrollPosition(x < margin ? 0 : x - margin, 1);
-    else if (static_cast<uint64_t>(scroll) + width + 1 < x)
-        box->setHScrollPosition(x - width + margin, 1);
+    scrollCursorIntoViewAcross(box, cursorX);
     const uint32_t line = box->getCursorYPositionInLines();
     const uint32_t first = box->getVScrollPosition();
     const uint32_t lines = box->getScreenLines();
@@ -324,25 +317,20 @@ void ScreenGuiEngine::widgetEventKeyUp(ScreenGuiEngine* engine, IWidget2D<float>
 
 bool_t ScreenGuiEngine::widgetEventKeyDownFeedback(RefCountedData* data)
 {
-    WidgetEventKeyDownData* step = dynamic_cast<WidgetEventKeyDownData*>(data);
-    if (step == nullptr) return 1;
-    ITextBoxWidget2D<float>* box = as<ITextBoxWidget2D<float> >(step->m_widget, QOR_TEXT_BOX_WIDGET_2D_CLASS_GUID);
+    WidgetEventKeyDownData* step = nullptr;
+    ITextBoxWidget2D<float>* box = textBoxStep(data, step);
     if (box == nullptr) return 1;
     ScreenGuiEngine* engine = step->m_engine;
-    auto requeue = [&](int32_t phase) {
-        WidgetEventKeyDownData* next = new WidgetEventKeyDownData(*step);
-        next->m_phase = phase;
-        if (!queuePayload(engine, &ScreenGuiEngine::widgetEventKeyDownFeedback, next)) box->setLockedOnExternalEvents(0);
-        engine->refreshPage();
-    };
     switch (step->m_phase) {
     case 0:
         box->updateCursorPosition();
-        requeue(2);
+        queueNextPhase(step, 2, &ScreenGuiEngine::widgetEventKeyDownFeedback);
+        engine->refreshPage();
         break;
     case 1:
         box->updateUnfoldedAspect();
-        requeue(3);
+        queueNextPhase(step, 3, &ScreenGuiEngine::widgetEventKeyDownFeedback);
+        engine->refreshPage();
         break;
     case 2:
     case 3:

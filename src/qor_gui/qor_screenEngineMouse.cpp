@@ -311,13 +311,6 @@ bool slideButtonPercent(ScreenGuiEngine* engine, IScrollBarWidget2D<float>* bar,
     return slidePercent(y, engine->m_pressY, scaling, room, percent);
 }
 
-// Queues the next step of a chain; a refused queue leaves nothing locked.
-void requeueOrUnlock(ScreenGuiEngine* engine, RenderingBarrier_FUNC callback, WidgetEventData* next)
-{
-    IWidget2D<float>* widget = next->m_widget;
-    if (!queuePayload(engine, callback, next)) widget->setLockedOnExternalEvents(0);
-}
-
 } // namespace
 
 // ---- press
@@ -450,23 +443,19 @@ void ScreenGuiEngine::widgetEventMouseDown(ScreenGuiEngine* engine, IWidget2D<fl
 
 bool_t ScreenGuiEngine::widgetEventMouseDownFeedback(RefCountedData* data)
 {
-    WidgetEventMouseDownData* press = dynamic_cast<WidgetEventMouseDownData*>(data);
-    if (press == nullptr) return 1;
-    ITextBoxWidget2D<float>* box = as<ITextBoxWidget2D<float> >(press->m_widget, QOR_TEXT_BOX_WIDGET_2D_CLASS_GUID);
+    WidgetEventMouseDownData* press = nullptr;
+    ITextBoxWidget2D<float>* box = textBoxStep(data, press);
     if (box == nullptr) return 1;
-    ScreenGuiEngine* engine = press->m_engine;
     if (press->m_phase == 0) {
         box->updateCursorPosition();
-        WidgetEventMouseDownData* next = new WidgetEventMouseDownData(*press);
-        next->m_phase = 1;
-        requeueOrUnlock(engine, &ScreenGuiEngine::widgetEventMouseDownFeedback, next);
-        engine->refreshPage();
+        queueNextPhase(press, 1, &ScreenGuiEngine::widgetEventMouseDownFeedback);
+        press->m_engine->refreshPage();
     } else if (press->m_phase == 1) {
         box->gatherCursorPosition(0);
         box->setSelectionStartPositionInBytes(box->getCursorPositionInBytes());
         box->setSelectionEndPositionInBytes(box->getCursorPositionInBytes());
         box->setOutOfFocus(0, 1);
-        engine->refreshPage();
+        press->m_engine->refreshPage();
         box->setLockedOnExternalEvents(0);
     }
     return 1;
@@ -693,29 +682,17 @@ void ScreenGuiEngine::widgetEventMouseMove(ScreenGuiEngine* engine, IWidget2D<fl
 
 bool_t ScreenGuiEngine::widgetEventMouseMoveFeedback(RefCountedData* data)
 {
-    WidgetEventMouseMoveData* move = dynamic_cast<WidgetEventMouseMoveData*>(data);
-    if (move == nullptr) return 1;
-    ITextBoxWidget2D<float>* box = as<ITextBoxWidget2D<float> >(move->m_widget, QOR_TEXT_BOX_WIDGET_2D_CLASS_GUID);
+    WidgetEventMouseMoveData* move = nullptr;
+    ITextBoxWidget2D<float>* box = textBoxStep(data, move);
     if (box == nullptr) return 1;
-    ScreenGuiEngine* engine = move->m_engine;
     if (move->m_phase == 0) {
         box->updateCursorPosition();
         box->setSelectionEndPositionInBytes(box->getCursorPositionInBytes());
-        WidgetEventMouseMoveData* next = new WidgetEventMouseMoveData(*move);
-        next->m_phase = 1;
-        requeueOrUnlock(engine, &ScreenGuiEngine::widgetEventMouseMoveFeedback, next);
-        engine->refreshPage();
+        queueNextPhase(move, 1, &ScreenGuiEngine::widgetEventMouseMoveFeedback);
+        move->m_engine->refreshPage();
     } else if (move->m_phase == 1) {
         box->gatherCursorPosition(0);
-        const float cursorX = box->getCursorXPositionInRelativeCoords();
-        const uint32_t cursor = cursorX > 0 ? truncateToInteger<uint32_t>(cursorX) : 0;
-        const uint32_t scroll = box->getHScrollPosition();
-        const uint32_t width = truncateToInteger<uint32_t>(box->getSolvedRect().width);
-        const uint32_t step = width > 499 ? 100 : width / 5;
-        if (cursor < scroll)
-            box->setHScrollPosition(cursor < step ? 0 : cursor - step, 1);
-        else if (static_cast<uint64_t>(cursor) > static_cast<uint64_t>(scroll) + width + 1)
-            box->setHScrollPosition(cursor - width + step, 1);
+        scrollCursorIntoViewAcross(box, box->getCursorXPositionInRelativeCoords());
         box->setLockedOnExternalEvents(0);
     }
     return 1;

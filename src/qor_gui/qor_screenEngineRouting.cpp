@@ -150,6 +150,18 @@ bool queuePayload(ScreenGuiEngine* engine, RenderingBarrier_FUNC callback, Widge
     return false;
 }
 
+void scrollCursorIntoViewAcross(ITextBoxWidget2D<float>* box, float cursorX)
+{
+    const uint32_t x = cursorX > 0 ? truncateToInteger<uint32_t>(cursorX) : 0;
+    const uint32_t scroll = box->getHScrollPosition();
+    const uint32_t width = truncateToInteger<uint32_t>(box->getSolvedRect().width);
+    const uint32_t margin = width > 499 ? 100 : width / 5;
+    if (x < scroll)
+        box->setHScrollPosition(x < margin ? 0 : x - margin, 1);
+    else if (static_cast<uint64_t>(scroll) + width + 1 < x)
+        box->setHScrollPosition(x - width + margin, 1);
+}
+
 void setCursor(int cursor) { qor_system_setMouseCursor(static_cast<SystemMouseCursorEnum>(cursor)); }
 
 void openSubMenu(ScreenGuiEngine* engine, IMenuBoxWidget2D<float>* box, IMenuItem2D<float>* item,

@@ -154,6 +154,30 @@ inline int buttonCode(int left, int middle, int right)
     return left == 1 ? 1 : middle == 1 ? 2 : right == 1 ? 3 : 0;
 }
 
+// The payload of a text box's feedback step and the text box, or null when the payload is of
+// another kind or its widget is no text box any more.
+template <class Payload>
+ITextBoxWidget2D<float>* textBoxStep(RefCountedData* data, Payload*& step)
+{
+    step = dynamic_cast<Payload*>(data);
+    return step != nullptr ? as<ITextBoxWidget2D<float> >(step->m_widget, QOR_TEXT_BOX_WIDGET_2D_CLASS_GUID) : nullptr;
+}
+
+// Queues a copy of a step with the next phase (it runs after one more layout); when the queue
+// refuses it, the widget the chain locked is unlocked.
+template <class Payload>
+void queueNextPhase(const Payload* step, int32_t phase, RenderingBarrier_FUNC callback)
+{
+    Payload* next = new Payload(*step);
+    next->m_phase = phase;
+    IWidget2D<float>* widget = step->m_widget;
+    if (!queuePayload(step->m_engine, callback, next)) widget->setLockedOnExternalEvents(0);
+}
+
+// Scrolls a text box across so that the cursor at x (relative units) shows with a margin of a fifth
+// of the width, at most 100.
+void scrollCursorIntoViewAcross(ITextBoxWidget2D<float>* box, float cursorX);
+
 // Sets the mouse cursor (a SystemMouseCursorEnum code).
 void setCursor(int cursor);
 

@@ -299,8 +299,10 @@ struct CallbackLog {
     }
     static std::string nameOf(const qor::IObject* object)
     {
-        const qor::IElement* element = dynamic_cast<const qor::IElement*>(object);
-        return element != nullptr ? element->getName().m_data : object != nullptr ? "?" : "null";
+        if (object == nullptr) return "null";
+        if (const qor::IElement* element = dynamic_cast<const qor::IElement*>(object)) return element->getName().m_data;
+        if (const qor::IViewItem* item = dynamic_cast<const qor::IViewItem*>(object)) return item->getName().m_data;
+        return "?";
     }
     static void add(const std::string& line) { lines().push_back(line); }
 };

@@ -1,6 +1,7 @@
 #include "screen_engine_fakes.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -328,4 +329,36 @@ TEST_F(ScreenEngine, AnOpenMenuMakesEverythingOutsideItUnavailable)
     EXPECT_TRUE(qor::ScreenGuiEngine::isWidgetAvailable(m_engine, item));
     EXPECT_FALSE(qor::ScreenGuiEngine::isWidgetAvailable(m_engine, owner));
     EXPECT_FALSE(qor::ScreenGuiEngine::isWidgetAvailable(m_engine, other));
+}
+
+TEST_F(ScreenEngine, ADoubleWidgetTakesNoInputFromTheFloatEngine)
+{
+    qor::Widget2D<double>* foreign = new qor::Widget2D<double>();
+    m_widgets.push_back(foreign);
+    draw(foreign);
+    m_physics->m_regions.push_back({qor::Rect<float>(0, 0, 10, 10), foreign, "", 0, foreign});
+    m_engine->m_pointerPosition = qor::Vector2<float>(5, 5);
+    frame();
+    EXPECT_EQ(0u, m_engine->m_availableWidgets.peek()->getSize());
+    EXPECT_FALSE(qor::ScreenGuiEngine::isCollisionEventAvailable(m_engine, m_engine->m_collisionEvent));
+    CallbackLog::lines().clear();
+    m_window->m_eventMouseDown(m_window, 1, 0, 0, 5, 5);
+    EXPECT_EQ(nullptr, m_engine->m_capturedWidget.peek());
+    EXPECT_EQ(std::vector<std::string>{"Refresh"}, CallbackLog::lines());
+}
+
+TEST_F(ScreenEngine, ABrokenWidgetListIsFatal)
+{
+    qor::IElement2D<float>* element = qor_createObject<qor::IElement2D<float> >();
+    m_engine->m_availableWidgets.adopt(qor_createObject<qor::IListOfObjects>());
+    m_engine->m_availableWidgets.peek()->pushBack(element);
+    element->release();
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            m_engine->solvePhysics(0, 0);
+        },
+        objectTest::exitedWithFailure,
+        "virtual bool_t qor::ScreenGuiEngine::solvePhysics\\(uint64_t, uint64_t\\): "
+        "assert\\(\\(\\*it\\)->findClassGUID\\(IWidget2D<float>::getClassGUIDStatic\\(\\)\\) != NULL\\)");
 }

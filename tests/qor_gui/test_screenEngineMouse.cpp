@@ -465,3 +465,324 @@ TEST_F(ScreenMouse, LeavingAndReenteringThePressedWidgetTogglesClick)
     pointAt(10, 110);
     EXPECT_TRUE(a->m_actions.empty());
 }
+
+// ---- what a left press means to the widget pressed
+
+namespace {
+
+void openedOrClosed(qor::IWidget2D<float>* view, qor::IViewItem2D<float>* item)
+{
+    CallbackLog::add("OpenOrCloseItem " + CallbackLog::nameOf(view) + " " + CallbackLog::nameOf(item));
+}
+void selected(qor::IWidget2D<float>* target, const qor::IListOfObjects* items)
+{
+    CallbackLog::add("SelectedItems " + CallbackLog::nameOf(target) + " " + std::to_string(items->getSize()));
+}
+
+class ScreenWidgetPress : public ScreenMouse {
+protected:
+    // A row of rows at rect, hit under the region name given.
+    guiTest::FakeButton* rowAt(guiTest::ItemRows& rows, const char* name, qor::IViewItem2D<float>* item,
+                               const qor::Rect<float>& rect, const std::string& region = "",
+                               qor::ButtonWidget2DBehaviorEnum behavior = qor::ButtonWidget2DBehaviorEnum::NORMAL)
+    {
+        guiTest::FakeButton* row = rows.addRow(make<guiTest::FakeButton>(name, behavior), item);
+        row->m_outOfFocus = 0;
+        m_physics->m_regions.push_back({rect, row, region, 0, row});
+        draw(row);
+        return row;
+    }
+    guiTest::FakeView* view(guiTest::FakeView* made)
+    {
+        m_widgets.push_back(made);
+        made->m_outOfFocus = 0;
+        draw(made);
+        return made;
+    }
+    void click(int x, int y)
+    {
+        pointAt(x, y);
+        press(x, y);
+        release(x, y);
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenWidgetPress, TreeItemsOpenAndCloseFromTheirButton)
+{
+    m_engine->setEventOpenOrCloseItem(&openedOrClosed);
+    guiTest::FakeView* tree = view(guiTest::FakeView::treeView("tree"));
+    guiTest::ItemRows rows(tree);
+    guiTest::FakeItem* folder = guiTest::FakeItem::treeItem("folder");
+    guiTest::FakeItem* file = guiTest::FakeItem::treeItem("file");
+    guiTest::FakeItem* inner = guiTest::FakeItem::treeItem("inner");
+    ASSERT_TRUE(folder->pushBack(inner));
+    inner->release();
+    rowAt(rows, "toggle", file, {0, 0, 10, 10}, "TreeItemOpenOrClose");
+    guiTest::FakeButton* folderRow = rowAt(rows, "folderRow", folder, {20, 0, 100, 10});
+    rows.m_container->getMutableViewItems(0)->setDirty(0);
+    click(5, 5);
+    EXPECT_TRUE(file->isOpened());
+    EXPECT_TRUE(rows.m_container->getMutableViewItems(0)->isDirty());
+    EXPECT_TRUE(rows.m_container->getContainerViewElement2DReserved()->isDirtyContainerResize());
+    EXPECT_TRUE(tree->consumePendingResizeSignal());
+    EXPECT_NE(log().end(), std::find(log().begin(), log().end(), "OpenOrCloseItem tree file"));
+
+    // A folder row opens anywhere; a row that is part of a skin reaches no application callback.
+    folderRow->setAsUnfoldedAspect(1);
+    log().clear();
+    click(50, 5);
+    EXPECT_TRUE(folder->isOpened());
+    EXPECT_EQ(log().end(), std::find(log().begin(), log().end(), "OpenOrCloseItem tree folder"));
+    for (guiTest::FakeItem* item : {folder, file}) item->release();
+}
+
+TEST_F(ScreenWidgetPress, SelectionRowsCheckByTheKeysHeld)
+{
+    m_engine->setEventSelectedItems(&selected);
+    guiTest::FakeView* list = view(guiTest::FakeView::listView("list"));
+    guiTest::ItemRows rows(list);
+    guiTest::FakeItem* item = guiTest::FakeItem::listItem("item");
+    rowAt(rows, "row", item, {0, 0, 10, 10}, "", qor::ButtonWidget2DBehaviorEnum::SELECTION);
+    rows.m_container->getContainerViewElement2DReserved()->getMutableCheckedItems(0)->pushBack(item);
+    const struct {
+        bool multi;
+        std::set<int> keys;
+        int mode;
+    } cases[] = {{true, {17}, 1}, {true, {16}, 2}, {true, {}, 0}, {false, {17}, 0}};
+    for (const auto& c : cases) {
+        list->m_multiSelection = c.multi;
+        guiTest::SystemSpies::keysDown() = c.keys;
+        log().clear();
+        click(5, 5);
+        EXPECT_NE(log().end(), std::find(log().begin(), log().end(), "setChecked row 1 " + std::to_string(c.mode)))
+            << c.multi << " " << c.mode;
+        EXPECT_NE(log().end(), std::find(log().begin(), log().end(), "SelectedItems list 1"));
+    }
+    item->release();
+}
+
+TEST_F(ScreenWidgetPress, AComboBoxOpensItsDropDownAndALeafClosesIt)
+{
+    guiTest::FakeComboBox* combo = widgetAt<guiTest::FakeComboBox>("combo", {0, 100, 50, 20});
+    guiTest::FakeComboBox* other = widgetAt<guiTest::FakeComboBox>("other", {100, 100, 50, 20});
+    pointAt(5, 105);
+    log().clear();
+    press(5, 105);
+    EXPECT_EQ("open combo null combo 1", log()[1]);
+    EXPECT_EQ(static_cast<qor::IWidget2D<float>*>(combo), m_engine->m_openedMenuOwner.peek());
+    EXPECT_EQ(1, m_generic->m_relocations);
+    release(5, 105);
+
+    // The second combo box is outside the open menu: the press only closes the first drop-down.
+    pointAt(105, 105);
+    log().clear();
+    press(105, 105);
+    EXPECT_EQ((std::vector<std::string>{"close combo", "Refresh"}), log());
+    EXPECT_EQ(nullptr, m_engine->m_openedMenuOwner.peek());
+    release(105, 105);
+    (void)other;
+
+    // A leaf of the drop-down (a menu box owned by the combo box) is copied into the combo box.
+    m_engine->setEventSelectedItems(&selected);
+    guiTest::FakeView* menu = view(guiTest::FakeView::menuBox("menu"));
+    menu->m_menuCompanion.setMenuBoxOwner(combo);
+    ASSERT_TRUE(combo->pushBackToClientPage(menu));
+    guiTest::ItemRows rows(menu);
+    guiTest::FakeItem* leaf = guiTest::FakeItem::menuItem("leaf");
+    leaf->setIndex(4);
+    rowAt(rows, "leafRow", leaf, {0, 0, 50, 10});
+    m_engine->m_openedMenuOwner.set(combo);
+    pointAt(5, 5);
+    log().clear();
+    press(5, 5);
+    EXPECT_EQ("leaf", combo->m_selectedName);
+    EXPECT_EQ(4u, combo->m_selectedIndex);
+    EXPECT_NE(log().end(), std::find(log().begin(), log().end(), "SelectedItems combo 1"));
+    EXPECT_EQ("close combo", log()[log().size() - 2]);
+    EXPECT_EQ(nullptr, m_engine->m_openedMenuOwner.peek());
+    EXPECT_EQ(nullptr, m_engine->m_capturedWidget.peek());
+    EXPECT_EQ(nullptr, m_engine->m_hoverWidget.peek());
+    menu->m_menuCompanion.clearMenuBoxOwner();
+    leaf->release();
+}
+
+TEST_F(ScreenWidgetPress, AnEditorModePressGoesToTheEditor)
+{
+    m_engine->setEventEditorMouseDown(&editorMove);
+    m_engine->setEventMouseDown(&mouseDown);
+    RecordingWidget* edited = widgetAt("edited", {0, 0, 50, 50});
+    qor::IElement2D<float>* viewRect = qor_createObject<qor::IElement2D<float> >();
+    viewRect->setName("WidgetClientViewRect");
+    ASSERT_TRUE(edited->pushBack(viewRect));
+    edited->getElementReserved()->setTempEditorMode(1);
+    pointAt(5, 5);
+    log().clear();
+    press(5, 5);
+    EXPECT_EQ(std::vector<std::string>{"EditorMove edited WidgetClientViewRect"}, log());
+    EXPECT_EQ(static_cast<qor::IElement2D<float>*>(viewRect), m_engine->m_editorElement.peek());
+    release(5, 5);
+    EXPECT_EQ(nullptr, m_engine->m_editorElement.peek());
+    viewRect->release();
+}
+
+// ---- what a move means to the widget under it
+
+namespace {
+
+class FakeTabItemStubs : public qor::WidgetItem2D<float>, public virtual qor::ITabPageItem2D<float> {
+public:
+    typedef float T;
+    QOR_ILIST_ITEM2D_OPERATIONS(QOR_TEST_STUB_OPERATION)
+    QOR_ITAB_PAGE_ITEM2D_OPERATIONS(QOR_TEST_STUB_OPERATION)
+};
+
+class FakeTabItem : public FakeTabItemStubs {
+public:
+    explicit FakeTabItem(const char* name) { setName(name); }
+    const guid_t& getClassGUID() const override { return QOR_TAB_PAGE_ITEM_2D_CLASS_GUID; }
+    bool_t findClassGUID(const guid_t& guid) const override
+    {
+        return guid == QOR_TAB_PAGE_ITEM_2D_CLASS_GUID || guid == QOR_LIST_ITEM_2D_CLASS_GUID ||
+               qor::WidgetItem2D<float>::findClassGUID(guid);
+    }
+};
+
+// A tab strip whose items are a plain list.
+class FakeTabStrip : public guiTest::FakeView, public virtual qor::ITabStripWidget2D<float> {
+public:
+    typedef float T;
+    QOR_ITAB_STRIP_WIDGET2D_OPERATIONS(QOR_TEST_STUB_OPERATION)
+    explicit FakeTabStrip(const char* name)
+        : FakeView(name, QOR_TAB_STRIP_WIDGET_2D_CLASS_GUID, {&QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID})
+    {
+        m_items = qor_createObject<qor::IListOfObjects>();
+    }
+    ~FakeTabStrip() override { m_items->release(); }
+    qor::IListOfObjects* getMutableListItems(bool_t) override { return m_items; }
+    std::string order() const
+    {
+        std::string names;
+        for (qor::ListOfObjectsIterator it = m_items->begin(); it != m_items->end(); ++it)
+            names += CallbackLog::nameOf(*it);
+        return names;
+    }
+
+    qor::IListOfObjects* m_items;
+};
+
+} // namespace
+
+TEST_F(ScreenWidgetPress, DraggingATabMovesItIntoThePlaceOfTheTabUnderThePointer)
+{
+    FakeTabStrip* strip = new FakeTabStrip("strip");
+    view(strip);
+    guiTest::ItemRows rows(strip);
+    std::vector<guiTest::FakeButton*> buttons;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        FakeTabItem* tab = new FakeTabItem(name);
+        strip->m_items->pushBack(tab);
+        buttons.push_back(rowAt(rows, (std::string("tab") + name).c_str(), tab,
+                                {float(100 * buttons.size()), 0, 90, 10}, "", qor::ButtonWidget2DBehaviorEnum::SELECTION));
+        tab->release();
+    }
+    // Press on c, drag over a: c goes before a; then over d: after d.
+    pointAt(205, 5);
+    press(205, 5);
+    pointAt(5, 5);
+    move(5, 5, 1);
+    EXPECT_EQ("cabd", strip->order());
+    pointAt(305, 5);
+    move(305, 5, 1);
+    EXPECT_EQ("abdc", strip->order());
+    // Over a plain widget nothing moves (the move that brings the pointer there still acts on d, the
+    // last hit).
+    widgetAt("plain", {500, 0, 10, 10});
+    pointAt(505, 5);
+    const std::string before = strip->order();
+    move(505, 5, 1);
+    EXPECT_EQ(before, strip->order());
+    release(505, 5);
+}
+
+TEST_F(ScreenWidgetPress, ASelectionDragScrollsAtTheEdgesAndFollowsTheText)
+{
+    FakeTextBox* box = widgetAt<FakeTextBox>("box", {0, 0, 300, 100});
+    pointAt(10, 10);
+    m_graphics->discard();
+    press(10, 10);
+    m_graphics->flush();
+    m_graphics->flush();
+    ASSERT_FALSE(box->isLockedOnExternalEvents());
+    const struct {
+        int y;
+        uint32_t from;
+        uint32_t to;
+    } cases[] = {{-50, 4, 3}, {-450, 9, 4}, {-450, 2, 0}, {150, 4, 5}, {1000, 4, 9}};
+    for (const auto& c : cases) {
+        box->m_vScroll = c.from;
+        box->m_calls.clear();
+        m_graphics->m_pointerQueries.clear();
+        move(20, c.y, 1);
+        EXPECT_EQ(c.to, box->m_vScroll) << c.y;
+        ASSERT_EQ(1u, m_graphics->m_pointerQueries.size());
+        EXPECT_EQ(c.y < 0 ? 0.0f : 100.0f, m_graphics->m_pointerQueries[0].point.y);
+        EXPECT_TRUE(box->isLockedOnExternalEvents());
+        m_graphics->flush();
+        m_graphics->flush();
+    }
+    // Phase 1 brings the cursor into view with a step of a fifth of the width (at most 100).
+    const struct {
+        float width, cursor;
+        uint32_t scroll;
+        std::string expected;
+    } phases[] = {{300, 20, 50, "h 0"}, {300, 400, 50, "h 160"}, {800, 400, 500, "h 300"}};
+    for (const auto& p : phases) {
+        box->m_solvedRect = qor::Rect<float>(0, -1000, p.width, 3000);
+        box->m_cursorX = p.cursor;
+        box->m_hScroll = p.scroll;
+        box->m_cursorBytes = 7;
+        move(20, 10, 1);
+        box->m_calls.clear();
+        m_graphics->flush();
+        EXPECT_EQ(7u, box->m_selectionEnd);
+        m_graphics->flush();
+        EXPECT_EQ(p.expected, box->m_calls.back()) << p.width << " " << p.cursor;
+    }
+}
+
+TEST_F(ScreenWidgetPress, AnOpenMenuRenewsTheHoverTimeOnlyWhereNoSubMenuWaits)
+{
+    guiTest::FakeView* menu = view(guiTest::FakeView::menuBox("menu"));
+    guiTest::ItemRows rows(menu);
+    guiTest::FakeItem* opened = guiTest::FakeItem::menuItem("opened");
+    guiTest::FakeItem* folder = guiTest::FakeItem::menuItem("folder");
+    guiTest::FakeItem* inner = guiTest::FakeItem::menuItem("inner");
+    ASSERT_TRUE(folder->pushBack(inner));
+    inner->release();
+    guiTest::FakeItem* leaf = guiTest::FakeItem::menuItem("leaf");
+    guiTest::FakeButton* openedRow = rows.addRow(make<guiTest::FakeButton>("openedRow"), opened);
+    guiTest::FakeButton* folderRow = rows.addRow(make<guiTest::FakeButton>("folderRow"), folder);
+    guiTest::FakeButton* leafRow = rows.addRow(make<guiTest::FakeButton>("leafRow"), leaf);
+    RecordingWidget* plain = make<RecordingWidget>("plain");
+    m_engine->m_openedMenuOwner.set(menu);
+    const struct {
+        qor::IMenuItem2D<float>* shown;
+        qor::IWidget2D<float>* widget;
+        bool renewed;
+    } cases[] = {
+        {opened, openedRow, true}, {opened, leafRow, false}, {nullptr, folderRow, false},
+        {nullptr, leafRow, true},  {opened, plain, true},
+    };
+    long now = 0;
+    for (const auto& c : cases) {
+        menu->getWidget2DReserved()->setOpenedPopupMenuItem(c.shown);
+        m_engine->m_hoverTime = -1;
+        guiTest::setTestClockMilliseconds(++now);
+        qor::ScreenGuiEngine::widgetEventMouseMove(m_engine, c.widget, 0, 0, 0, 0, 0);
+        EXPECT_EQ(c.renewed, m_engine->m_hoverTime != -1) << CallbackLog::nameOf(c.widget);
+    }
+    menu->getWidget2DReserved()->clearOpenedPopupMenuItem();
+    for (guiTest::FakeItem* item : {opened, folder, leaf}) item->release();
+}
