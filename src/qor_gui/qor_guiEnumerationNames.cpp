@@ -24,10 +24,18 @@ struct FormWindowStatusNames {
     typedef FormWindowWidget2DStatusEnum Enum;
     static constexpr ByteNameMap::Entry entries[] = {QOR_FORM_WINDOW_WIDGET2D_STATUSES(QOR_GUI_FILE_NAME_ENTRY)};
 };
-struct BorderTypeNames {
-    typedef BorderTypeEnum Enum;
-    static constexpr ByteNameMap::Entry entries[] = {QOR_BORDER_TYPES(QOR_GUI_FILE_NAME_ENTRY)};
-};
+
+// The list view, its items and columns.
+#define QOR_GUI_FILE_NAMES(Names, VALUES, EnumType) \
+    struct Names { \
+        typedef EnumType Enum; \
+        static constexpr ByteNameMap::Entry entries[] = {VALUES(QOR_GUI_FILE_NAME_ENTRY)}; \
+    };
+QOR_GUI_FILE_NAMES(BorderTypeNames, QOR_BORDER_TYPES, BorderTypeEnum)
+QOR_GUI_FILE_NAMES(ListViewBehaviorNames, QOR_LIST_VIEW_WIDGET2D_BEHAVIORS, ListViewWidget2DBehaviorEnum)
+QOR_GUI_FILE_NAMES(ListItemBehaviorNames, QOR_LIST_ITEM2D_BEHAVIORS, ListItem2DBehaviorEnum)
+QOR_GUI_FILE_NAMES(ListItemStatusNames, QOR_LIST_ITEM2D_STATUSES, ListItem2DStatusEnum)
+#undef QOR_GUI_FILE_NAMES
 #undef QOR_GUI_FILE_NAME_ENTRY
 
 // Built on the first call, in a function-local static of each table; lookups need no lock afterwards.
@@ -55,9 +63,15 @@ bool_t constantMapCallbackFormWindowWidget2DStatusEnum(String& name, unsigned ch
     return convertByName<FormWindowStatusNames>(name, value, nameToValue);
 }
 
-bool_t constantMapCallbackBorderTypeEnum(String& name, unsigned char& value, unsigned char nameToValue)
-{
-    return convertByName<BorderTypeNames>(name, value, nameToValue);
-}
+#define QOR_GUI_FILE_NAME_CALLBACK(Callback, Names) \
+    bool_t Callback(String& name, unsigned char& value, unsigned char nameToValue) \
+    { \
+        return convertByName<Names>(name, value, nameToValue); \
+    }
+QOR_GUI_FILE_NAME_CALLBACK(constantMapCallbackBorderTypeEnum, BorderTypeNames)
+QOR_GUI_FILE_NAME_CALLBACK(constantMapCallbackListViewWidget2DBehaviorEnum, ListViewBehaviorNames)
+QOR_GUI_FILE_NAME_CALLBACK(constantMapCallbackListItem2DBehaviorEnum, ListItemBehaviorNames)
+QOR_GUI_FILE_NAME_CALLBACK(constantMapCallbackListItem2DStatusEnum, ListItemStatusNames)
+#undef QOR_GUI_FILE_NAME_CALLBACK
 
 } // namespace qor

@@ -15,8 +15,11 @@ bool_t constantMapCallbackScrollBarWidget2DBehaviorEnum(String& name, unsigned c
 bool_t constantMapCallbackTreeViewWidget2DBehaviorEnum(String& name, unsigned char& value, unsigned char nameToValue);
 bool_t constantMapCallbackFormWindowWidget2DStatusEnum(String& name, unsigned char& value, unsigned char nameToValue);
 
-// Frame boxes: "NONE", "NORMAL", "THIN".
+// The list view, its items and columns: their values' own names.
 bool_t constantMapCallbackBorderTypeEnum(String& name, unsigned char& value, unsigned char nameToValue);
+bool_t constantMapCallbackListViewWidget2DBehaviorEnum(String& name, unsigned char& value, unsigned char nameToValue);
+bool_t constantMapCallbackListItem2DBehaviorEnum(String& name, unsigned char& value, unsigned char nameToValue);
+bool_t constantMapCallbackListItem2DStatusEnum(String& name, unsigned char& value, unsigned char nameToValue);
 
 } // namespace qor
 

@@ -8,6 +8,9 @@
 #include "qor_frameWindow.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
+#include "qor_listColumn.h"
+#include "qor_listItem.h"
+#include "qor_listView.h"
 #include "qor_log.h"
 #include "qor_mdiClient.h"
 #include "qor_page.h"
@@ -48,6 +51,12 @@ const ModuleDependency g_guiDependencies[] = {
     X(FrameWindowWidget2D<double>) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
+    X(ListItem2D<float>) \
+    X(ListItem2D<double>) \
+    X(ListColumn2D<float>) \
+    X(ListColumn2D<double>) \
+    X(ListViewWidget2D<float>) \
+    X(ListViewWidget2D<double>) \
     X(MdiClientWidget2D<float>) \
     X(MdiClientWidget2D<double>) \
     X(GuiSkin) \
