@@ -3,6 +3,7 @@
 #include "qor_api_system.h"
 #include "qor_coreMain.h"
 #include "qor_dockingLayout.h"
+#include "qor_expressionNodeView.h"
 #include "qor_formWindow.h"
 #include "qor_frameBox.h"
 #include "qor_frameWindow.h"
@@ -17,6 +18,7 @@
 #include "qor_physicsMain.h"
 #include "qor_projectMain.h"
 #include "qor_skin.h"
+#include "qor_tabStrip.h"
 #include "qor_systemMain.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
@@ -43,6 +45,10 @@ const ModuleDependency g_guiDependencies[] = {
     X(DockingLayoutWidget2D<float>) \
     X(DockingLayoutWidget2D<double>) \
     X(GuiEngine2D) \
+    X(ExpressionNodeItem2D<float>) \
+    X(ExpressionNodeItem2D<double>) \
+    X(ExpressionNodeViewWidget2D<float>) \
+    X(ExpressionNodeViewWidget2D<double>) \
     X(FormWindowWidget2D<float>) \
     X(FormWindowWidget2D<double>) \
     X(FrameBoxWidget2D<float>) \
@@ -60,6 +66,10 @@ const ModuleDependency g_guiDependencies[] = {
     X(MdiClientWidget2D<float>) \
     X(MdiClientWidget2D<double>) \
     X(GuiSkin) \
+    X(TabPageItem2D<float>) \
+    X(TabPageItem2D<double>) \
+    X(TabStripWidget2D<float>) \
+    X(TabStripWidget2D<double>) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \
     X(WidgetColumn2D<float>) \

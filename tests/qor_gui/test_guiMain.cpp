@@ -54,6 +54,8 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(1, g_physicsStarts);
     for (const char* name : {"DockingLayoutWidget2D{float}", "DockingLayoutWidget2D{double}",
                              "GuiEngine2D",
+                             "ExpressionNodeItem2D{float}", "ExpressionNodeItem2D{double}",
+                             "ExpressionNodeViewWidget2D{float}", "ExpressionNodeViewWidget2D{double}",
                              "FormWindowWidget2D{float}", "FormWindowWidget2D{double}",
                              "FrameBoxWidget2D{float}", "FrameBoxWidget2D{double}",
                              "FrameWindowWidget2D{float}", "FrameWindowWidget2D{double}",
@@ -61,7 +63,10 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
                              "ListItem2D{double}", "ListColumn2D{float}", "ListColumn2D{double}",
                              "ListViewWidget2D{float}", "ListViewWidget2D{double}",
                              "MdiClientWidget2D{float}", "MdiClientWidget2D{double}",
-                             "GuiSkin", "WidgetItem2D{float}",
+                             "GuiSkin",
+                             "TabPageItem2D{float}", "TabPageItem2D{double}",
+                             "TabStripWidget2D{float}", "TabStripWidget2D{double}",
+                             "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
                              "Widget2D{float}", "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
