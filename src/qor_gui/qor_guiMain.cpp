@@ -13,6 +13,7 @@
 #include "qor_projectMain.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
+#include "qor_treeView.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
 
@@ -45,6 +46,10 @@ const ModuleDependency g_guiDependencies[] = {
     X(ListViewWidget2D<float>) \
     X(ListViewWidget2D<double>) \
     X(GuiSkin) \
+    X(TreeItem2D<float>) \
+    X(TreeItem2D<double>) \
+    X(TreeViewWidget2D<float>) \
+    X(TreeViewWidget2D<double>) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \
     X(WidgetColumn2D<float>) \

@@ -54,7 +54,9 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(1, g_physicsStarts);
     for (const char* name : {"GuiEngine2D", "GuiPage2D{float}", "GuiPage2D{double}", "ListItem2D{float}",
                              "ListItem2D{double}", "ListColumn2D{float}", "ListColumn2D{double}",
-                             "ListViewWidget2D{float}", "ListViewWidget2D{double}", "GuiSkin", "WidgetItem2D{float}",
+                             "ListViewWidget2D{float}", "ListViewWidget2D{double}", "GuiSkin", "TreeItem2D{float}",
+                             "TreeItem2D{double}", "TreeViewWidget2D{float}", "TreeViewWidget2D{double}",
+                             "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
                              "Widget2D{float}", "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
