@@ -8,6 +8,7 @@
 #include "qor_listItem.h"
 #include "qor_listView.h"
 #include "qor_log.h"
+#include "qor_menuBox.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_projectMain.h"
@@ -45,6 +46,10 @@ const ModuleDependency g_guiDependencies[] = {
     X(ListColumn2D<double>) \
     X(ListViewWidget2D<float>) \
     X(ListViewWidget2D<double>) \
+    X(MenuItem2D<float>) \
+    X(MenuItem2D<double>) \
+    X(MenuBoxWidget2D<float>) \
+    X(MenuBoxWidget2D<double>) \
     X(GuiSkin) \
     X(TreeItem2D<float>) \
     X(TreeItem2D<double>) \

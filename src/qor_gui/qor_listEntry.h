@@ -93,8 +93,7 @@ public:
     ListItem2DStatusEnum getStatus() const override { return m_look.m_status; }
     void setStatus(ListItem2DStatusEnum status) override { store(m_look.m_status, status); }
 
-    // The button widget of the entry's scalar type, made by its registered name, loaded and with its
-    // client pages seen; null (with a WARNING) when no such widget can be made.
+    // The button widget of the entry's scalar type (createRowWidget).
     IInstanceElement2D<T>* createInstanceElementToMatchItem() override;
 
     ListEntryLook<T> m_look;
@@ -111,6 +110,11 @@ private:
         this->getTLIObject()->setDirty(1);
     }
 };
+
+// A row widget for an entry, made by its registered name, loaded and with its client pages seen;
+// null (with a WARNING under function) when no such widget can be made.
+template <typename T>
+IWidget2D<T>* createRowWidget(const String& name, const char* function);
 
 // The list's entries of Interface, in order, skipping (with a WARNING under function when a walk
 // asks for it) every null entry and every entry of another class or scalar type.

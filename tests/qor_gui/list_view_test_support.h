@@ -8,6 +8,7 @@
 #include "qor_listColumn.h"
 #include "qor_listItem.h"
 #include "qor_listView.h"
+#include "qor_menuBox.h"
 #include "qor_treeView.h"
 
 #include <map>
@@ -185,6 +186,10 @@ protected:
         qor_addObjectAllocator<qor::TreeItem2D<double> >();
         qor_addObjectAllocator<qor::TreeViewWidget2D<float> >();
         qor_addObjectAllocator<qor::TreeViewWidget2D<double> >();
+        qor_addObjectAllocator<qor::MenuItem2D<float> >();
+        qor_addObjectAllocator<qor::MenuItem2D<double> >();
+        qor_addObjectAllocator<qor::MenuBoxWidget2D<float> >();
+        qor_addObjectAllocator<qor::MenuBoxWidget2D<double> >();
         qor_addObjectAllocator<RecordingButton>();
     }
 };

@@ -54,7 +54,8 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(1, g_physicsStarts);
     for (const char* name : {"GuiEngine2D", "GuiPage2D{float}", "GuiPage2D{double}", "ListItem2D{float}",
                              "ListItem2D{double}", "ListColumn2D{float}", "ListColumn2D{double}",
-                             "ListViewWidget2D{float}", "ListViewWidget2D{double}", "GuiSkin", "TreeItem2D{float}",
+                             "ListViewWidget2D{float}", "ListViewWidget2D{double}", "MenuItem2D{float}",
+                             "MenuItem2D{double}", "MenuBoxWidget2D{float}", "MenuBoxWidget2D{double}", "GuiSkin", "TreeItem2D{float}",
                              "TreeItem2D{double}", "TreeViewWidget2D{float}", "TreeViewWidget2D{double}",
                              "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
