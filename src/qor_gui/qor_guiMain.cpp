@@ -14,12 +14,14 @@
 #include "qor_listView.h"
 #include "qor_log.h"
 #include "qor_mdiClient.h"
+#include "qor_menuBox.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_projectMain.h"
 #include "qor_skin.h"
-#include "qor_tabStrip.h"
 #include "qor_systemMain.h"
+#include "qor_tabStrip.h"
+#include "qor_treeView.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
 
@@ -65,11 +67,19 @@ const ModuleDependency g_guiDependencies[] = {
     X(ListViewWidget2D<double>) \
     X(MdiClientWidget2D<float>) \
     X(MdiClientWidget2D<double>) \
+    X(MenuItem2D<float>) \
+    X(MenuItem2D<double>) \
+    X(MenuBoxWidget2D<float>) \
+    X(MenuBoxWidget2D<double>) \
     X(GuiSkin) \
     X(TabPageItem2D<float>) \
     X(TabPageItem2D<double>) \
     X(TabStripWidget2D<float>) \
     X(TabStripWidget2D<double>) \
+    X(TreeItem2D<float>) \
+    X(TreeItem2D<double>) \
+    X(TreeViewWidget2D<float>) \
+    X(TreeViewWidget2D<double>) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \
     X(WidgetColumn2D<float>) \

@@ -20,9 +20,14 @@ GUI_FAKE_COMPANION(WidgetItem2D, double)
 GUI_FAKE_COMPANION(ButtonWidget2D, double)
 GUI_FAKE_COMPANION(TextBoxWidget2D, float)
 GUI_FAKE_COMPANION(NumberBoxWidget2D, float)
-GUI_FAKE_COMPANION(ListViewWidget2D, float)
 // A companion with accessors answers them with stubs; only its levels are recorded.
 namespace wrapperTest {
+class ListViewWidget2DfloatCompanion : public RecordingCompanion<qor::ListViewWidget2DReserved<float>,
+                                                                 qor::ListViewWidget2D<float>,
+                                                                 qor::IListViewWidget2D<float> > {
+public:
+    bool_t consumeListItemsDirtiness() override { return 0; }
+};
 class MenuItem2DfloatCompanion
     : public RecordingCompanion<qor::MenuItem2DReserved<float>, qor::MenuItem2D<float>, qor::IMenuItem2D<float> > {
 public:
@@ -30,6 +35,7 @@ public:
     void setOpenedPopupMenuBox(bool_t) override {}
 };
 } // namespace wrapperTest
+WRAPPER_TEST_FAKE_COMPANION(qor::ListViewWidget2DReserved<float>, wrapperTest::ListViewWidget2DfloatCompanion)
 WRAPPER_TEST_FAKE_COMPANION(qor::MenuItem2DReserved<float>, wrapperTest::MenuItem2DfloatCompanion)
 GUI_FAKE_COMPANION(NumberPropertyItem2D, double)
 namespace wrapperTest {

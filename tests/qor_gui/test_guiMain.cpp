@@ -63,9 +63,13 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
                              "ListItem2D{double}", "ListColumn2D{float}", "ListColumn2D{double}",
                              "ListViewWidget2D{float}", "ListViewWidget2D{double}",
                              "MdiClientWidget2D{float}", "MdiClientWidget2D{double}",
+                             "MenuItem2D{float}", "MenuItem2D{double}",
+                             "MenuBoxWidget2D{float}", "MenuBoxWidget2D{double}",
                              "GuiSkin",
                              "TabPageItem2D{float}", "TabPageItem2D{double}",
                              "TabStripWidget2D{float}", "TabStripWidget2D{double}",
+                             "TreeItem2D{float}", "TreeItem2D{double}",
+                             "TreeViewWidget2D{float}", "TreeViewWidget2D{double}",
                              "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
                              "Widget2D{float}", "Widget2D{double}"}) {
