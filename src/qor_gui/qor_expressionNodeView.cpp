@@ -5,19 +5,6 @@ namespace qor {
 // ---- the view
 
 template <typename T>
-ExpressionNodeViewWidget2D<T>::ExpressionNodeViewWidget2D() : m_expressionNodeViewWidget2DReserved(nullptr)
-{
-    m_expressionNodeViewWidget2DReserved = new ExpressionNodeViewWidget2DCompanion<T>(this);
-    ExpressionNodeViewWidget2D<T>::init_This();
-}
-
-template <typename T>
-ExpressionNodeViewWidget2D<T>::~ExpressionNodeViewWidget2D()
-{
-    m_expressionNodeViewWidget2DReserved->release();
-}
-
-template <typename T>
 void ExpressionNodeViewWidget2D<T>::init_This()
 {
     applyIconViewDefaults<T>(*this);
@@ -29,16 +16,9 @@ void ExpressionNodeViewWidget2D<T>::release_This()
 }
 
 template <typename T>
-void ExpressionNodeViewWidget2D<T>::clear()
-{
-    ListViewWidget2D<T>::clear();
-    ExpressionNodeViewWidget2D<T>::init_This();
-}
-
-template <typename T>
 void ExpressionNodeViewWidget2D<T>::copy_Backwards(const ExpressionNodeViewWidget2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     ListViewWidget2D<T>::copy_Backwards(p_src);
 }
 
@@ -50,7 +30,7 @@ bool_t ExpressionNodeViewWidget2D<T>::visitKeys(Visit&)
 }
 
 QOR_DEFINE_WIDGET_LEVEL_OVER_T(ExpressionNodeViewWidget2D, ListViewWidget2D<T>,
-                               QOR_EXPRESSION_NODE_VIEW_WIDGET_2D_CLASS_GUID)
+                               QOR_EXPRESSION_NODE_VIEW_WIDGET_2D_CLASS_GUID, m_expressionNodeViewWidget2DReserved)
 
 template <typename T>
 void ExpressionNodeViewWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,
@@ -86,18 +66,6 @@ ExpressionNodeViewWidget2DReserved<T>* ExpressionNodeViewWidget2D<T>::getExpress
 // ---- the item
 
 template <typename T>
-ExpressionNodeItem2D<T>::ExpressionNodeItem2D() : m_expressionNodeItem2DReserved(nullptr)
-{
-    m_expressionNodeItem2DReserved = new ExpressionNodeItem2DCompanion<T>(this);
-}
-
-template <typename T>
-ExpressionNodeItem2D<T>::~ExpressionNodeItem2D()
-{
-    m_expressionNodeItem2DReserved->release();
-}
-
-template <typename T>
 void ExpressionNodeItem2D<T>::init_This()
 {
 }
@@ -108,15 +76,9 @@ void ExpressionNodeItem2D<T>::release_This()
 }
 
 template <typename T>
-void ExpressionNodeItem2D<T>::clear()
-{
-    ListItem2D<T>::clear();
-}
-
-template <typename T>
 void ExpressionNodeItem2D<T>::copy_Backwards(const ExpressionNodeItem2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     ListItem2D<T>::copy_Backwards(p_src);
 }
 
@@ -127,7 +89,8 @@ bool_t ExpressionNodeItem2D<T>::visitKeys(Visit&)
     return 1;
 }
 
-QOR_DEFINE_ITEM_LEVEL_OVER_T(ExpressionNodeItem2D, ListItem2D<T>, QOR_EXPRESSION_NODE_ITEM_2D_CLASS_GUID)
+QOR_DEFINE_ITEM_LEVEL_OVER_T(ExpressionNodeItem2D, ListItem2D<T>, QOR_EXPRESSION_NODE_ITEM_2D_CLASS_GUID,
+                             m_expressionNodeItem2DReserved)
 
 template <typename T>
 ExpressionNodeItem2DReserved<T>* ExpressionNodeItem2D<T>::getExpressionNodeItem2DReserved() const

@@ -15,19 +15,6 @@ QOR_SERIALIZED_KEY(exitHidden, "Buttons.Exit.Hidden")
 // ---- the tab strip
 
 template <typename T>
-TabStripWidget2D<T>::TabStripWidget2D() : m_tabStripWidget2DReserved(nullptr)
-{
-    m_tabStripWidget2DReserved = new TabStripWidget2DCompanion<T>(this);
-    TabStripWidget2D<T>::init_This();
-}
-
-template <typename T>
-TabStripWidget2D<T>::~TabStripWidget2D()
-{
-    m_tabStripWidget2DReserved->release();
-}
-
-template <typename T>
 void TabStripWidget2D<T>::init_This()
 {
     applyIconViewDefaults<T>(*this);
@@ -39,16 +26,9 @@ void TabStripWidget2D<T>::release_This()
 }
 
 template <typename T>
-void TabStripWidget2D<T>::clear()
-{
-    ListViewWidget2D<T>::clear();
-    TabStripWidget2D<T>::init_This();
-}
-
-template <typename T>
 void TabStripWidget2D<T>::copy_Backwards(const TabStripWidget2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     ListViewWidget2D<T>::copy_Backwards(p_src);
 }
 
@@ -59,7 +39,8 @@ bool_t TabStripWidget2D<T>::visitKeys(Visit&)
     return 1;
 }
 
-QOR_DEFINE_WIDGET_LEVEL_OVER_T(TabStripWidget2D, ListViewWidget2D<T>, QOR_TAB_STRIP_WIDGET_2D_CLASS_GUID)
+QOR_DEFINE_WIDGET_LEVEL_OVER_T(TabStripWidget2D, ListViewWidget2D<T>, QOR_TAB_STRIP_WIDGET_2D_CLASS_GUID,
+                               m_tabStripWidget2DReserved)
 
 template <typename T>
 void TabStripWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,
@@ -96,18 +77,6 @@ TabStripWidget2DReserved<T>* TabStripWidget2D<T>::getTabStripWidget2DReserved() 
 // ---- the tab page item
 
 template <typename T>
-TabPageItem2D<T>::TabPageItem2D() : m_pageIndex(0), m_exitButton(0), m_tabPageItem2DReserved(nullptr)
-{
-    m_tabPageItem2DReserved = new TabPageItem2DCompanion<T>(this);
-}
-
-template <typename T>
-TabPageItem2D<T>::~TabPageItem2D()
-{
-    m_tabPageItem2DReserved->release();
-}
-
-template <typename T>
 void TabPageItem2D<T>::init_This()
 {
     m_pageIndex = 0;
@@ -120,16 +89,9 @@ void TabPageItem2D<T>::release_This()
 }
 
 template <typename T>
-void TabPageItem2D<T>::clear()
-{
-    TabPageItem2D<T>::init_This();
-    ListItem2D<T>::clear();
-}
-
-template <typename T>
 void TabPageItem2D<T>::copy_Backwards(const TabPageItem2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     ListItem2D<T>::copy_Backwards(p_src);
     m_pageIndex = p_src->m_pageIndex;
     m_exitButton = p_src->m_exitButton;
@@ -142,7 +104,7 @@ bool_t TabPageItem2D<T>::visitKeys(Visit& visit)
     return visit(keys::pageIndex(), m_pageIndex) && visit(keys::exitButton(), element_fields::flag(m_exitButton));
 }
 
-QOR_DEFINE_ITEM_LEVEL_OVER_T(TabPageItem2D, ListItem2D<T>, QOR_TAB_PAGE_ITEM_2D_CLASS_GUID)
+QOR_DEFINE_ITEM_LEVEL_OVER_T(TabPageItem2D, ListItem2D<T>, QOR_TAB_PAGE_ITEM_2D_CLASS_GUID, m_tabPageItem2DReserved)
 
 template <typename T>
 bool_t TabPageItem2D<T>::copyVariablesToInstanceElement(IElement* element) const

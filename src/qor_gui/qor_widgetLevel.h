@@ -7,12 +7,11 @@
 
 #include "qor_copySource.h"
 #include "qor_elementFields.h"
-#include "qor_guiClassIdentity.h"
+#include "qor_guiLevelFrame.h"
 #include "qor_hashmap.h"
 #include "qor_widget.h"
 
 #include <initializer_list>
-#include <type_traits>
 
 namespace qor {
 
@@ -49,8 +48,8 @@ private:
 };
 
 // The companion of a widget or item level (an item's write level takes the flag for its child
-// items: ExtraWriteArguments is then bool_t): the owner's levels, and a copy that ends the process on a null
-// source under the owner's copy signature (Owner::copySignature()).
+// items: ExtraWriteArguments is then bool_t): the owner's levels, and a copy that ends the process
+// on a null source under the owner's copy signature.
 template <class Owner, class Interface, class Abstract, class... ExtraWriteArguments>
 class WidgetLevelCompanion : public BackwardsReserved<Owner, Interface, Abstract, ExtraWriteArguments...> {
 public:
@@ -60,60 +59,30 @@ public:
     }
     void copy_Backwards(const Interface* source) override
     {
-        if (source == nullptr) qor_assertFailed(Owner::copySignature(), "p_src != NULL");
+        if (source == nullptr) qor_assertFailed(GuiCopySignature<Owner>::text, "p_src != NULL");
         this->copyLevel_Backwards(source, __PRETTY_FUNCTION__);
     }
 };
 
-// The signature of Class<T>::copy_Backwards, under which a null source ends the process.
-#define QOR_WIDGET_COPY_SIGNATURE(Class, Scalar) \
-    "void qor::" #Class "<T>::copy_Backwards(const qor::" #Class "<T>*) [with T = " #Scalar "]"
-
-// What every level frame below defines: the copy signature, copyUnsafe through the copy-source
-// rule, clone, the clearing read and the read level after Base's, for a level Class<T> whose keys
-// are listed by its member visitKeys(visit) and whose reset is its clear().
-#define QOR_DEFINE_LEVEL_COPY_AND_READ_OVER_T(Class, Base, classGUID) \
-    template <typename T> \
-    const char* Class<T>::copySignature() \
-    { \
-        return std::is_same<T, float>::value ? QOR_WIDGET_COPY_SIGNATURE(Class, float) \
-                                             : QOR_WIDGET_COPY_SIGNATURE(Class, double); \
-    } \
-    template <typename T> \
-    void Class<T>::copyUnsafe(const IObject* source) \
-    { \
-        copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const Class<T>* resolved) { \
-            Class<T>::clear(); \
-            Class<T>::copy_Backwards(resolved); \
-        }); \
-    } \
-    template <typename T> \
-    IObject* Class<T>::clone() const \
-    { \
-        Class<T>* copied = new Class<T>(); \
-        copied->Class<T>::clear(); \
-        copied->Class<T>::copy_Backwards(this); \
-        return copied; \
-    } \
-    template <typename T> \
-    bool_t Class<T>::readSerialized(IDeserializer* deserializer) \
-    { \
-        Class<T>::clear(); \
-        return Class<T>::readSerialized_Backwards(deserializer); \
-    } \
+// What every level frame below defines: the shared GUI level frame (construction around the
+// companion in member, copy through the one copy-source rule, clone, clear, the clearing read, the
+// class identity with I##Class) with the copy signatures, and the read level after Base's, for a
+// level Class<T> whose keys are listed by its member visitKeys(visit).
+#define QOR_DEFINE_LEVEL_FRAME_AND_READ_OVER_T(Class, Base, classGUID, member) \
+    QOR_DEFINE_GUI_COPY_SIGNATURES(Class) \
+    QOR_DEFINE_GUI_LEVEL_FRAME(Class, Base, I##Class, classGUID, member) \
     template <typename T> \
     bool_t Class<T>::readSerialized_Backwards(IDeserializer* deserializer) \
     { \
         if (!Base::readSerialized_Backwards(deserializer)) return 0; \
         element_fields::Reader reader(deserializer); \
         return visitKeys(reader); \
-    } \
-    QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(Class, Base, I##Class, classGUID)
+    }
 
 // The object frame of a widget level Class<T> over Base: the above, the write passes and the write
-// level after Base's, the GUID collection of Base, and the class identity with I##Class.
-#define QOR_DEFINE_WIDGET_LEVEL_OVER_T(Class, Base, classGUID) \
-    QOR_DEFINE_LEVEL_COPY_AND_READ_OVER_T(Class, Base, classGUID) \
+// level after Base's, and the GUID collection of Base.
+#define QOR_DEFINE_WIDGET_LEVEL_OVER_T(Class, Base, classGUID, member) \
+    QOR_DEFINE_LEVEL_FRAME_AND_READ_OVER_T(Class, Base, classGUID, member) \
     template <typename T> \
     bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
     { \
@@ -138,8 +107,8 @@ public:
 // The object frame of an item level Class<T> over a tree-node item Base (the list item): the
 // above with the write level that takes the flag leaving out the child items (0 from the write
 // passes), and the three GUID walks of Base.
-#define QOR_DEFINE_ITEM_LEVEL_OVER_T(Class, Base, classGUID) \
-    QOR_DEFINE_LEVEL_COPY_AND_READ_OVER_T(Class, Base, classGUID) \
+#define QOR_DEFINE_ITEM_LEVEL_OVER_T(Class, Base, classGUID, member) \
+    QOR_DEFINE_LEVEL_FRAME_AND_READ_OVER_T(Class, Base, classGUID, member) \
     template <typename T> \
     bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
     { \
@@ -193,7 +162,6 @@ public:
     void release_This(); \
     void copy_Backwards(const Class<T>* p_src); \
     bool_t readSerialized_Backwards(IDeserializer* deserializer); \
-    static const char* copySignature(); \
     \
 private: \
     Class(const Class&) = delete; \
