@@ -67,20 +67,6 @@ ExtPositionX<float> shown(const ExtPositionX<T>& position)
 } // namespace
 
 template <typename T>
-DockingLayoutWidget2D<T>::DockingLayoutWidget2D() : m_thickness(0), m_dockingLayoutWidget2DReserved(nullptr)
-{
-    m_dockingLayoutWidget2DReserved = new DockingLayoutWidget2DCompanion<T>(this);
-    DockingLayoutWidget2D<T>::init_This();
-}
-
-template <typename T>
-DockingLayoutWidget2D<T>::~DockingLayoutWidget2D()
-{
-    DockingLayoutWidget2D<T>::release_This();
-    m_dockingLayoutWidget2DReserved->release();
-}
-
-template <typename T>
 void DockingLayoutWidget2D<T>::init_This()
 {
     m_thickness = 0;
@@ -94,17 +80,9 @@ void DockingLayoutWidget2D<T>::release_This()
 }
 
 template <typename T>
-void DockingLayoutWidget2D<T>::clear()
-{
-    DockingLayoutWidget2D<T>::release_This();
-    DockingLayoutWidget2D<T>::init_This();
-    Widget2D<T>::clear();
-}
-
-template <typename T>
 void DockingLayoutWidget2D<T>::copy_Backwards(const DockingLayoutWidget2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     Widget2D<T>::copy_Backwards(p_src);
     m_hSeparators = p_src->m_hSeparators;
     m_vSeparators = p_src->m_vSeparators;
@@ -120,7 +98,8 @@ bool_t DockingLayoutWidget2D<T>::visitKeys(Visit& visit)
            visit(keys::thickness(), scalar(m_thickness));
 }
 
-QOR_DEFINE_WIDGET_LEVEL_OVER_T(DockingLayoutWidget2D, Widget2D<T>, QOR_DOCKING_LAYOUT_WIDGET_2D_CLASS_GUID)
+QOR_DEFINE_WIDGET_LEVEL_OVER_T(DockingLayoutWidget2D, Widget2D<T>, QOR_DOCKING_LAYOUT_WIDGET_2D_CLASS_GUID,
+                               m_dockingLayoutWidget2DReserved)
 
 template <typename T>
 void DockingLayoutWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,

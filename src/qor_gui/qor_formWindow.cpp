@@ -34,22 +34,6 @@ const AspectNameSet& formWindowAspectVariables()
 } // namespace
 
 template <typename T>
-FormWindowWidget2D<T>::FormWindowWidget2D()
-    : m_moveable(1), m_sizeable(1), m_blockGuiPage(0), m_minimizeButton(1), m_maximizeButton(1), m_exitButton(1),
-      m_status(FormWindowWidget2DStatusEnum::NORMAL), m_formWindowWidget2DReserved(nullptr)
-{
-    m_formWindowWidget2DReserved = new FormWindowWidget2DCompanion<T>(this);
-    FormWindowWidget2D<T>::init_This();
-}
-
-template <typename T>
-FormWindowWidget2D<T>::~FormWindowWidget2D()
-{
-    FormWindowWidget2D<T>::release_This();
-    m_formWindowWidget2DReserved->release();
-}
-
-template <typename T>
 void FormWindowWidget2D<T>::init_This()
 {
     this->m_look.setDefaults("Form");
@@ -71,7 +55,7 @@ void FormWindowWidget2D<T>::release_This()
 template <typename T>
 void FormWindowWidget2D<T>::copy_Backwards(const FormWindowWidget2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     Widget2D<T>::copy_Backwards(p_src);
     this->m_look.copy(p_src->m_look);
     m_moveable = p_src->m_moveable;
@@ -95,15 +79,8 @@ bool_t FormWindowWidget2D<T>::visitKeys(Visit& visit)
            visit(keys::status(), enumeration(m_status, constantMapCallbackFormWindowWidget2DStatusEnum));
 }
 
-template <typename T>
-void FormWindowWidget2D<T>::clear()
-{
-    FormWindowWidget2D<T>::release_This();
-    Widget2D<T>::clear();
-    FormWindowWidget2D<T>::init_This();
-}
-
-QOR_DEFINE_WIDGET_LEVEL_OVER_T(FormWindowWidget2D, Widget2D<T>, QOR_FORM_WINDOW_WIDGET_2D_CLASS_GUID)
+QOR_DEFINE_WIDGET_LEVEL_OVER_T(FormWindowWidget2D, Widget2D<T>, QOR_FORM_WINDOW_WIDGET_2D_CLASS_GUID,
+                               m_formWindowWidget2DReserved)
 
 template <typename T>
 void FormWindowWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,

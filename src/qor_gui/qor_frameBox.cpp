@@ -23,20 +23,6 @@ const AspectNameSet& frameBoxAspectVariables()
 } // namespace
 
 template <typename T>
-FrameBoxWidget2D<T>::FrameBoxWidget2D() : m_border(BorderTypeEnum::NORMAL), m_frameBoxWidget2DReserved(nullptr)
-{
-    m_frameBoxWidget2DReserved = new FrameBoxWidget2DCompanion<T>(this);
-    FrameBoxWidget2D<T>::init_This();
-}
-
-template <typename T>
-FrameBoxWidget2D<T>::~FrameBoxWidget2D()
-{
-    FrameBoxWidget2D<T>::release_This();
-    m_frameBoxWidget2DReserved->release();
-}
-
-template <typename T>
 void FrameBoxWidget2D<T>::init_This()
 {
     this->m_look.setDefaults("Frame");
@@ -50,17 +36,9 @@ void FrameBoxWidget2D<T>::release_This()
 }
 
 template <typename T>
-void FrameBoxWidget2D<T>::clear()
-{
-    FrameBoxWidget2D<T>::release_This();
-    FrameBoxWidget2D<T>::init_This();
-    Widget2D<T>::clear();
-}
-
-template <typename T>
 void FrameBoxWidget2D<T>::copy_Backwards(const FrameBoxWidget2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     Widget2D<T>::copy_Backwards(p_src);
     this->m_look.copy(p_src->m_look);
     m_border = p_src->m_border;
@@ -75,7 +53,8 @@ bool_t FrameBoxWidget2D<T>::visitKeys(Visit& visit)
            visit(keys::border(), enumeration(m_border, constantMapCallbackBorderTypeEnum));
 }
 
-QOR_DEFINE_WIDGET_LEVEL_OVER_T(FrameBoxWidget2D, Widget2D<T>, QOR_FRAME_BOX_WIDGET_2D_CLASS_GUID)
+QOR_DEFINE_WIDGET_LEVEL_OVER_T(FrameBoxWidget2D, Widget2D<T>, QOR_FRAME_BOX_WIDGET_2D_CLASS_GUID,
+                               m_frameBoxWidget2DReserved)
 
 template <typename T>
 void FrameBoxWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,

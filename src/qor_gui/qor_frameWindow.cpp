@@ -23,21 +23,6 @@ const AspectNameSet& frameWindowAspectVariables()
 } // namespace
 
 template <typename T>
-FrameWindowWidget2D<T>::FrameWindowWidget2D()
-    : m_minimizeButton(1), m_exitButton(1), m_minimized(0), m_frameWindowWidget2DReserved(nullptr)
-{
-    m_frameWindowWidget2DReserved = new FrameWindowWidget2DCompanion<T>(this);
-    FrameWindowWidget2D<T>::init_This();
-}
-
-template <typename T>
-FrameWindowWidget2D<T>::~FrameWindowWidget2D()
-{
-    FrameWindowWidget2D<T>::release_This();
-    m_frameWindowWidget2DReserved->release();
-}
-
-template <typename T>
 void FrameWindowWidget2D<T>::init_This()
 {
     this->m_look.setDefaults("Frame");
@@ -53,17 +38,9 @@ void FrameWindowWidget2D<T>::release_This()
 }
 
 template <typename T>
-void FrameWindowWidget2D<T>::clear()
-{
-    FrameWindowWidget2D<T>::release_This();
-    Widget2D<T>::clear();
-    FrameWindowWidget2D<T>::init_This();
-}
-
-template <typename T>
 void FrameWindowWidget2D<T>::copy_Backwards(const FrameWindowWidget2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     Widget2D<T>::copy_Backwards(p_src);
     this->m_look.copy(p_src->m_look);
     m_minimizeButton = p_src->m_minimizeButton;
@@ -80,7 +57,8 @@ bool_t FrameWindowWidget2D<T>::visitKeys(Visit& visit)
            visit(keys::exitButton(), flag(m_exitButton)) && visit(keys::minimized(), flag(m_minimized));
 }
 
-QOR_DEFINE_WIDGET_LEVEL_OVER_T(FrameWindowWidget2D, Widget2D<T>, QOR_FRAME_WINDOW_WIDGET_2D_CLASS_GUID)
+QOR_DEFINE_WIDGET_LEVEL_OVER_T(FrameWindowWidget2D, Widget2D<T>, QOR_FRAME_WINDOW_WIDGET_2D_CLASS_GUID,
+                               m_frameWindowWidget2DReserved)
 
 template <typename T>
 void FrameWindowWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,

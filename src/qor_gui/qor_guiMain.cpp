@@ -2,6 +2,7 @@
 #include "qor_button.h"
 #include "qor_coreMain.h"
 #include "qor_dockingLayout.h"
+#include "qor_expressionNodeView.h"
 #include "qor_formWindow.h"
 #include "qor_frameBox.h"
 #include "qor_frameWindow.h"
@@ -13,6 +14,7 @@
 #include "qor_listView.h"
 #include "qor_log.h"
 #include "qor_mdiClient.h"
+#include "qor_menuBox.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_pictureBox.h"
@@ -23,7 +25,9 @@
 #include "qor_separator.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
+#include "qor_tabStrip.h"
 #include "qor_toolBar.h"
+#include "qor_treeView.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
 
@@ -51,6 +55,10 @@ const ModuleDependency g_guiDependencies[] = {
     X(DockingLayoutWidget2D<float>) \
     X(DockingLayoutWidget2D<double>) \
     X(GuiEngine2D) \
+    X(ExpressionNodeItem2D<float>) \
+    X(ExpressionNodeItem2D<double>) \
+    X(ExpressionNodeViewWidget2D<float>) \
+    X(ExpressionNodeViewWidget2D<double>) \
     X(FormWindowWidget2D<float>) \
     X(FormWindowWidget2D<double>) \
     X(FrameBoxWidget2D<float>) \
@@ -67,6 +75,10 @@ const ModuleDependency g_guiDependencies[] = {
     X(ListViewWidget2D<double>) \
     X(MdiClientWidget2D<float>) \
     X(MdiClientWidget2D<double>) \
+    X(MenuItem2D<float>) \
+    X(MenuItem2D<double>) \
+    X(MenuBoxWidget2D<float>) \
+    X(MenuBoxWidget2D<double>) \
     X(PictureBoxWidget2D<float>) \
     X(PictureBoxWidget2D<double>) \
     X(ProgressBarWidget2D<float>) \
@@ -77,8 +89,16 @@ const ModuleDependency g_guiDependencies[] = {
     X(SeparatorWidget2D<float>) \
     X(SeparatorWidget2D<double>) \
     X(GuiSkin) \
+    X(TabPageItem2D<float>) \
+    X(TabPageItem2D<double>) \
+    X(TabStripWidget2D<float>) \
+    X(TabStripWidget2D<double>) \
     X(ToolBarWidget2D<float>) \
     X(ToolBarWidget2D<double>) \
+    X(TreeItem2D<float>) \
+    X(TreeItem2D<double>) \
+    X(TreeViewWidget2D<float>) \
+    X(TreeViewWidget2D<double>) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \
     X(WidgetColumn2D<float>) \

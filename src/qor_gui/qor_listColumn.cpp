@@ -2,34 +2,7 @@
 
 namespace qor {
 
-namespace {
-
-template <typename T>
-struct ListColumn2DSignatures;
-#define QOR_DEFINE_LIST_COLUMN_SIGNATURES(Scalar) \
-    template <> \
-    struct ListColumn2DSignatures<Scalar> { \
-        static constexpr const char* copy = \
-            "void qor::ListColumn2D<T>::copy_Backwards(const qor::ListColumn2D<T>*) [with T = " #Scalar "]"; \
-    };
-QOR_DEFINE_LIST_COLUMN_SIGNATURES(float)
-QOR_DEFINE_LIST_COLUMN_SIGNATURES(double)
-#undef QOR_DEFINE_LIST_COLUMN_SIGNATURES
-
-} // namespace
-
-template <typename T>
-ListColumn2DCompanion<T>::ListColumn2DCompanion(ListColumn2D<T>* column)
-    : BackwardsReserved<ListColumn2D<T>, IListColumn2D<T>, ListColumn2DReserved<T> >(column)
-{
-}
-
-template <typename T>
-void ListColumn2DCompanion<T>::copy_Backwards(const IListColumn2D<T>* source)
-{
-    if (source == nullptr) qor_assertFailed(ListColumn2DSignatures<T>::copy, "p_src != NULL");
-    this->copyLevel_Backwards(source, __PRETTY_FUNCTION__);
-}
+QOR_DEFINE_GUI_COMPANION_COPY(ListColumn2D, IListColumn2D)
 
 QOR_DEFINE_LIST_ENTRY_FRAME(ListColumn2D, WidgetColumn2D<T>, IListColumn2D, QOR_LIST_COLUMN_2D_CLASS_GUID,
                             m_listColumn2DReserved)
@@ -49,7 +22,7 @@ void ListColumn2D<T>::release_This()
 template <typename T>
 void ListColumn2D<T>::copy_Backwards(const ListColumn2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(ListColumn2DSignatures<T>::copy, "p_src != NULL");
+    assertCopySource(p_src);
     WidgetColumn2D<T>::copy_Backwards(p_src);
     this->m_look.copy_This(p_src->m_look);
 }

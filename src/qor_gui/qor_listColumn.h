@@ -14,6 +14,7 @@ class ListColumn2D;
 template <typename T>
 class ListColumn2DCompanion : public BackwardsReserved<ListColumn2D<T>, IListColumn2D<T>, ListColumn2DReserved<T> > {
 public:
+    typedef BackwardsReserved<ListColumn2D<T>, IListColumn2D<T>, ListColumn2DReserved<T> > Frame;
     explicit ListColumn2DCompanion(ListColumn2D<T>* column);
     void copy_Backwards(const IListColumn2D<T>* source) override;
 };

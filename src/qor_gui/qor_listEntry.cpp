@@ -140,23 +140,28 @@ void ListEntryLook<T>::copyToButton(IButtonWidget2D<T>* button, bool_t withTextC
 
 // ---- the accessor level
 
-template <typename T, class Base, class Interface>
-IInstanceElement2D<T>* ListEntry2D<T, Base, Interface>::createInstanceElementToMatchItem()
+template <typename T>
+IWidget2D<T>* createRowWidget(const String& name, const char* function)
 {
-    const String& name = qor_getNameAssociatedToType<IButtonWidget2D<T> >(nullptr);
     IObject* made = qor_createObjectFromName(name);
     IWidget2D<T>* widget = made != nullptr && made->findClassGUID(QOR_WIDGET_2D_CLASS_GUID)
                                ? dynamic_cast<IWidget2D<T>*>(made)
                                : nullptr;
     if (widget == nullptr) {
         if (made != nullptr) made->release();
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", __PRETTY_FUNCTION__,
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
                      "Unable to create a \"%s\" widget for the item", name.m_data);
         return nullptr;
     }
     widget->getWidget2DReserved()->setLoaded(1);
     widget->getWidget2DReserved()->consumeClientPageDirtiness();
     return widget;
+}
+
+template <typename T, class Base, class Interface>
+IInstanceElement2D<T>* ListEntry2D<T, Base, Interface>::createInstanceElementToMatchItem()
+{
+    return createRowWidget<T>(qor_getNameAssociatedToType<IButtonWidget2D<T> >(nullptr), __PRETTY_FUNCTION__);
 }
 
 template <typename T, class Base, class Interface>
@@ -168,6 +173,7 @@ IButtonWidget2D<T>* ListEntry2D<T, Base, Interface>::asButton(IElement* element)
 
 #define QOR_INSTANTIATE_LIST_ENTRY(T) \
     template struct ListEntryLook<T>; \
+    template IWidget2D<T>* createRowWidget<T>(const String&, const char*); \
     template bool_t ListEntryLook<T>::visitKeysThroughIcons(element_fields::Writer&); \
     template bool_t ListEntryLook<T>::visitKeysThroughIcons(element_fields::Reader&); \
     template bool_t ListEntryLook<T>::visitKeysFromBehavior(element_fields::Writer&); \

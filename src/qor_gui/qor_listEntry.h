@@ -6,9 +6,8 @@
 #define QOR_GUI_LIST_ENTRY_H
 
 #include "qor_api_gui.h"
-#include "qor_copySource.h"
 #include "qor_elementFields.h"
-#include "qor_guiClassIdentity.h"
+#include "qor_guiLevelFrame.h"
 #include "qor_guiEnumerationNames.h"
 #include "qor_objectReference.h"
 #include "qor_widgetItem.h"
@@ -94,8 +93,7 @@ public:
     ListItem2DStatusEnum getStatus() const override { return m_look.m_status; }
     void setStatus(ListItem2DStatusEnum status) override { store(m_look.m_status, status); }
 
-    // The button widget of the entry's scalar type, made by its registered name, loaded and with its
-    // client pages seen; null (with a WARNING) when no such widget can be made.
+    // The button widget of the entry's scalar type (createRowWidget).
     IInstanceElement2D<T>* createInstanceElementToMatchItem() override;
 
     ListEntryLook<T> m_look;
@@ -112,6 +110,11 @@ private:
         this->getTLIObject()->setDirty(1);
     }
 };
+
+// A row widget for an entry, made by its registered name, loaded and with its client pages seen;
+// null (with a WARNING under function) when no such widget can be made.
+template <typename T>
+IWidget2D<T>* createRowWidget(const String& name, const char* function);
 
 // The list's entries of Interface, in order, skipping (with a WARNING under function when a walk
 // asks for it) every null entry and every entry of another class or scalar type.
@@ -136,53 +139,11 @@ void forEachEntryOf(const IListOfObjects* list, const guid_t& classGUID, const c
 
 } // namespace qor
 
-// The identity and lifecycle frame that the list item and list column share (Class over T on
-// Base, companion in member, broken-invariant texts in signatures<T>::copy): construction and
-// destruction around the companion, copy through the one copy-source rule, clone, clear, names and
-// the clearing read. Each class writes its own init_This, release_This, copy_Backwards and keys.
+// The frame that the list item and list column share (see QOR_DEFINE_GUI_LEVEL_FRAME), with the
+// reading of their keys and the walks of their images. Each class writes its own init_This,
+// release_This, copy_Backwards and keys.
 #define QOR_DEFINE_LIST_ENTRY_FRAME(Class, Base, Interface, classGUID, member) \
-    template <typename T> \
-    Class<T>::Class() : member(nullptr) \
-    { \
-        member = new Class##Companion<T>(this); \
-        Class<T>::init_This(); \
-    } \
-    template <typename T> \
-    Class<T>::~Class() \
-    { \
-        Class<T>::release_This(); \
-        member->release(); \
-    } \
-    template <typename T> \
-    void Class<T>::copyUnsafe(const IObject* source) \
-    { \
-        copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const Class<T>* resolved) { \
-            clear(); \
-            Class<T>::copy_Backwards(resolved); \
-        }); \
-    } \
-    template <typename T> \
-    IObject* Class<T>::clone() const \
-    { \
-        Class<T>* copied = new Class<T>(); \
-        copied->Class<T>::clear(); \
-        copied->Class<T>::copy_Backwards(this); \
-        return copied; \
-    } \
-    template <typename T> \
-    void Class<T>::clear() \
-    { \
-        Class<T>::release_This(); \
-        this->Base::clear(); \
-        Class<T>::init_This(); \
-    } \
-    QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(Class, Base, Interface, classGUID) \
-    template <typename T> \
-    bool_t Class<T>::readSerialized(IDeserializer* deserializer) \
-    { \
-        Class<T>::clear(); \
-        return Class<T>::readSerialized_Backwards(deserializer); \
-    } \
+    QOR_DEFINE_GUI_LEVEL_FRAME(Class, Base, Interface, classGUID, member) \
     template <typename T> \
     bool_t Class<T>::readSerialized_Backwards(IDeserializer* deserializer) \
     { \

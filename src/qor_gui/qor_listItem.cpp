@@ -9,34 +9,12 @@ QOR_SERIALIZED_KEY(customTextColor, "customTextColor")
 QOR_SERIALIZED_KEY(customTextFont, "customTextFont")
 } // namespace keys
 
-template <typename T>
-struct ListItem2DSignatures;
-#define QOR_DEFINE_LIST_ITEM_SIGNATURES(Scalar) \
-    template <> \
-    struct ListItem2DSignatures<Scalar> { \
-        static constexpr const char* copy = \
-            "void qor::ListItem2D<T>::copy_Backwards(const qor::ListItem2D<T>*) [with T = " #Scalar "]"; \
-    };
-QOR_DEFINE_LIST_ITEM_SIGNATURES(float)
-QOR_DEFINE_LIST_ITEM_SIGNATURES(double)
-#undef QOR_DEFINE_LIST_ITEM_SIGNATURES
 
 } // namespace
 
 // ---- the companion
 
-template <typename T>
-ListItem2DCompanion<T>::ListItem2DCompanion(ListItem2D<T>* item)
-    : TreeNodeBackwardsReserved<ListItem2D<T>, IListItem2D<T>, ListItem2DReserved<T> >(item)
-{
-}
-
-template <typename T>
-void ListItem2DCompanion<T>::copy_Backwards(const IListItem2D<T>* source)
-{
-    if (source == nullptr) qor_assertFailed(ListItem2DSignatures<T>::copy, "p_src != NULL");
-    this->copyLevel_Backwards(source, __PRETTY_FUNCTION__);
-}
+QOR_DEFINE_GUI_COMPANION_COPY(ListItem2D, IListItem2D)
 
 template <typename T>
 ListItem2DStatusEnum ListItem2DCompanion<T>::getTempStatus() const
@@ -73,7 +51,7 @@ void ListItem2D<T>::release_This()
 template <typename T>
 void ListItem2D<T>::copy_Backwards(const ListItem2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(ListItem2DSignatures<T>::copy, "p_src != NULL");
+    assertCopySource(p_src);
     WidgetItem2D<T>::copy_Backwards(p_src);
     this->m_look.copy_This(p_src->m_look);
     m_customTextColor = p_src->m_customTextColor;

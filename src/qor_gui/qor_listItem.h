@@ -15,6 +15,7 @@ class ListItem2D;
 template <typename T>
 class ListItem2DCompanion : public TreeNodeBackwardsReserved<ListItem2D<T>, IListItem2D<T>, ListItem2DReserved<T> > {
 public:
+    typedef TreeNodeBackwardsReserved<ListItem2D<T>, IListItem2D<T>, ListItem2DReserved<T> > Frame;
     explicit ListItem2DCompanion(ListItem2D<T>* item);
     QOR_LIST_ITEM2D_RESERVED_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
     void copy_Backwards(const IListItem2D<T>* source) override;

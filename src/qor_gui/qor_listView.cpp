@@ -2,9 +2,8 @@
 // lifecycle, the file keys and the GUID walks.
 #include "qor_listView.h"
 
-#include "qor_copySource.h"
 #include "qor_elementFields.h"
-#include "qor_guiClassIdentity.h"
+#include "qor_guiLevelFrame.h"
 #include "qor_guiEnumerationNames.h"
 #include "qor_listEntry.h"
 #include "qor_listViewAspectNames.h"
@@ -65,8 +64,6 @@ struct ListViewWidget2DSignatures;
 #define QOR_DEFINE_LIST_VIEW_SIGNATURES(Scalar) \
     template <> \
     struct ListViewWidget2DSignatures<Scalar> { \
-        static constexpr const char* copy = "void qor::ListViewWidget2D<T>::copy_Backwards(const " \
-                                            "qor::ListViewWidget2D<T>*) [with T = " #Scalar "]"; \
         static constexpr const char* walks = "void qor::ListViewWidget2D<T>::collectResourceGUIDReferences(" \
                                              "bool_t, qor::HashMultiSet<qor::String, guid_t>&) const [with T = " \
                                              #Scalar "; bool_t = unsigned char]"; \
@@ -120,11 +117,7 @@ void ListViewList::release()
 
 // ---- the companion
 
-template <typename T>
-ListViewWidget2DCompanion<T>::ListViewWidget2DCompanion(ListViewWidget2D<T>* view)
-    : BackwardsReserved<ListViewWidget2D<T>, IListViewWidget2D<T>, ListViewWidget2DReserved<T> >(view)
-{
-}
+QOR_DEFINE_GUI_COMPANION_COPY(ListViewWidget2D, IListViewWidget2D)
 
 template <typename T>
 bool_t ListViewWidget2DCompanion<T>::consumeListItemsDirtiness()
@@ -134,34 +127,10 @@ bool_t ListViewWidget2DCompanion<T>::consumeListItemsDirtiness()
     return dirty;
 }
 
-template <typename T>
-void ListViewWidget2DCompanion<T>::copy_Backwards(const IListViewWidget2D<T>* source)
-{
-    if (source == nullptr) qor_assertFailed(ListViewWidget2DSignatures<T>::copy, "p_src != NULL");
-    this->copyLevel_Backwards(source, __PRETTY_FUNCTION__);
-}
-
 // ---- lifecycle
 
-template <typename T>
-ListViewWidget2D<T>::ListViewWidget2D()
-    : m_backgroundType(DrawingPatternTypeEnum::COLOR), m_border(BorderTypeEnum::NORMAL),
-      m_behavior(ListViewWidget2DBehaviorEnum::ROWS), m_multiSelection(0), m_marginLeft(0), m_marginRight(0),
-      m_marginTop(0), m_marginBottom(0), m_marginNewline(1), m_marginNewcolumn(1), m_maxHeightInRows(0),
-      m_irregularItems(0), m_editable(1), m_hScroll(1), m_hScrollAutoHide(1), m_vScroll(1), m_vScrollAutoHide(1),
-      m_lineCounter(0), m_mouseWheel(1), m_hScrollSmallChange(0), m_vScrollSmallChange(0), m_listItemsDirty(1),
-      m_listViewWidget2DReserved(nullptr)
-{
-    m_listViewWidget2DReserved = new ListViewWidget2DCompanion<T>(this);
-    ListViewWidget2D<T>::init_This();
-}
-
-template <typename T>
-ListViewWidget2D<T>::~ListViewWidget2D()
-{
-    ListViewWidget2D<T>::release_This();
-    m_listViewWidget2DReserved->release();
-}
+QOR_DEFINE_GUI_LEVEL_FRAME(ListViewWidget2D, Widget2D<T>, IListViewWidget2D, QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID,
+                           m_listViewWidget2DReserved)
 
 template <typename T>
 void ListViewWidget2D<T>::init_This()
@@ -213,7 +182,7 @@ void ListViewWidget2D<T>::release_This()
 template <typename T>
 void ListViewWidget2D<T>::copy_Backwards(const ListViewWidget2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(ListViewWidget2DSignatures<T>::copy, "p_src != NULL");
+    assertCopySource(p_src);
     Widget2D<T>::copy_Backwards(p_src);
     m_backgroundColor = p_src->m_backgroundColor;
     m_backgroundImage = p_src->m_backgroundImage;
@@ -246,35 +215,6 @@ void ListViewWidget2D<T>::copy_Backwards(const ListViewWidget2D<T>* p_src)
 }
 
 template <typename T>
-void ListViewWidget2D<T>::copyUnsafe(const IObject* source)
-{
-    copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const ListViewWidget2D<T>* resolved) {
-        clear();
-        ListViewWidget2D<T>::copy_Backwards(resolved);
-    });
-}
-
-template <typename T>
-IObject* ListViewWidget2D<T>::clone() const
-{
-    ListViewWidget2D<T>* copied = new ListViewWidget2D<T>();
-    copied->ListViewWidget2D<T>::clear();
-    copied->ListViewWidget2D<T>::copy_Backwards(this);
-    return copied;
-}
-
-template <typename T>
-void ListViewWidget2D<T>::clear()
-{
-    ListViewWidget2D<T>::release_This();
-    Widget2D<T>::clear();
-    ListViewWidget2D<T>::init_This();
-}
-
-QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(ListViewWidget2D, Widget2D<T>, IListViewWidget2D,
-                                     QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID)
-
-template <typename T>
 ListViewWidget2DReserved<T>* ListViewWidget2D<T>::getListViewWidget2DReserved() const
 {
     return m_listViewWidget2DReserved;
@@ -285,16 +225,6 @@ IListViewWidget2D<T>* ListViewWidget2D<T>::self() const
 {
     IListViewWidget2D<T>* top = dynamic_cast<IListViewWidget2D<T>*>(this->getTLIObject());
     return top != nullptr ? top : const_cast<ListViewWidget2D<T>*>(this);
-}
-
-template <typename T>
-template <class V>
-bool_t ListViewWidget2D<T>::storeProperty(V& field, const V& value)
-{
-    IListViewWidget2D<T>* me = self();
-    if (me->isAspectDifferenceLocked() && field == value) return 0;
-    field = value;
-    return me->areAspectVariablesLocked() ? 0 : 1;
 }
 
 // ---- background, border, behaviour
@@ -759,13 +689,6 @@ bool_t ListViewWidget2D<T>::writeSerialized_Backwards(ISerializer* serializer, b
     if (!Widget2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag)) return 0;
     element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag);
     return visitKeys(writer, 1);
-}
-
-template <typename T>
-bool_t ListViewWidget2D<T>::readSerialized(IDeserializer* deserializer)
-{
-    ListViewWidget2D<T>::clear();
-    return ListViewWidget2D<T>::readSerialized_Backwards(deserializer);
 }
 
 template <typename T>

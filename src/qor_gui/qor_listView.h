@@ -19,6 +19,7 @@ template <typename T>
 class ListViewWidget2DCompanion
     : public BackwardsReserved<ListViewWidget2D<T>, IListViewWidget2D<T>, ListViewWidget2DReserved<T> > {
 public:
+    typedef BackwardsReserved<ListViewWidget2D<T>, IListViewWidget2D<T>, ListViewWidget2DReserved<T> > Frame;
     explicit ListViewWidget2DCompanion(ListViewWidget2D<T>* view);
     QOR_LIST_VIEW_WIDGET2D_RESERVED_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
     void copy_Backwards(const IListViewWidget2D<T>* source) override;
@@ -135,7 +136,13 @@ protected:
     // The property pattern: false when the value is the stored one under the difference lock;
     // otherwise stores it, and true when its aspect variables are to be written.
     template <class V>
-    bool_t storeProperty(V& field, const V& value);
+    bool_t storeProperty(V& field, const V& value)
+    {
+        IListViewWidget2D<T>* me = self();
+        if (me->isAspectDifferenceLocked() && field == value) return 0;
+        field = value;
+        return me->areAspectVariablesLocked() ? 0 : 1;
+    }
     void selectBorderFeature();
     void writeBackgroundVisibility(DrawingPatternTypeEnum type);
 

@@ -3,18 +3,6 @@
 namespace qor {
 
 template <typename T>
-MdiClientWidget2D<T>::MdiClientWidget2D() : m_mdiClientWidget2DReserved(nullptr)
-{
-    m_mdiClientWidget2DReserved = new MdiClientWidget2DCompanion<T>(this);
-}
-
-template <typename T>
-MdiClientWidget2D<T>::~MdiClientWidget2D()
-{
-    m_mdiClientWidget2DReserved->release();
-}
-
-template <typename T>
 void MdiClientWidget2D<T>::init_This()
 {
 }
@@ -25,15 +13,9 @@ void MdiClientWidget2D<T>::release_This()
 }
 
 template <typename T>
-void MdiClientWidget2D<T>::clear()
-{
-    Widget2D<T>::clear();
-}
-
-template <typename T>
 void MdiClientWidget2D<T>::copy_Backwards(const MdiClientWidget2D<T>* p_src)
 {
-    if (p_src == nullptr) qor_assertFailed(copySignature(), "p_src != NULL");
+    assertCopySource(p_src);
     Widget2D<T>::copy_Backwards(p_src);
 }
 
@@ -44,7 +26,8 @@ bool_t MdiClientWidget2D<T>::visitKeys(Visit&)
     return 1;
 }
 
-QOR_DEFINE_WIDGET_LEVEL_OVER_T(MdiClientWidget2D, Widget2D<T>, QOR_MDI_CLIENT_WIDGET_2D_CLASS_GUID)
+QOR_DEFINE_WIDGET_LEVEL_OVER_T(MdiClientWidget2D, Widget2D<T>, QOR_MDI_CLIENT_WIDGET_2D_CLASS_GUID,
+                               m_mdiClientWidget2DReserved)
 
 template <typename T>
 void MdiClientWidget2D<T>::collectResourceGUIDReferences(bool_t recursive,

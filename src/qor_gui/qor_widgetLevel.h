@@ -7,12 +7,11 @@
 
 #include "qor_copySource.h"
 #include "qor_elementFields.h"
-#include "qor_guiClassIdentity.h"
+#include "qor_guiLevelFrame.h"
 #include "qor_hashmap.h"
 #include "qor_widget.h"
 
 #include <initializer_list>
-#include <type_traits>
 
 namespace qor {
 
@@ -48,69 +47,48 @@ private:
     HashMap<String, unsigned char> m_names;
 };
 
-// The companion of a widget level: the owner's levels, and a copy that ends the process on a null
-// source under the owner's copy signature (Owner::copySignature()).
-template <class Owner, class Interface, class Abstract>
-class WidgetLevelCompanion : public BackwardsReserved<Owner, Interface, Abstract> {
+// The companion of a widget or item level (an item's write level takes the flag for its child
+// items: ExtraWriteArguments is then bool_t): the owner's levels, and a copy that ends the process
+// on a null source under the owner's copy signature.
+template <class Owner, class Interface, class Abstract, class... ExtraWriteArguments>
+class WidgetLevelCompanion : public BackwardsReserved<Owner, Interface, Abstract, ExtraWriteArguments...> {
 public:
-    explicit WidgetLevelCompanion(Owner* owner) : BackwardsReserved<Owner, Interface, Abstract>(owner) {}
+    explicit WidgetLevelCompanion(Owner* owner)
+        : BackwardsReserved<Owner, Interface, Abstract, ExtraWriteArguments...>(owner)
+    {
+    }
     void copy_Backwards(const Interface* source) override
     {
-        if (source == nullptr) qor_assertFailed(Owner::copySignature(), "p_src != NULL");
+        if (source == nullptr) qor_assertFailed(GuiCopySignature<Owner>::text, "p_src != NULL");
         this->copyLevel_Backwards(source, __PRETTY_FUNCTION__);
     }
 };
 
-// The signature of Class<T>::copy_Backwards, under which a null source ends the process.
-#define QOR_WIDGET_COPY_SIGNATURE(Class, Scalar) \
-    "void qor::" #Class "<T>::copy_Backwards(const qor::" #Class "<T>*) [with T = " #Scalar "]"
-
-// The object frame of a widget level Class<T> over Base whose keys are listed by its member
-// visitKeys(visit) and whose reset is its clear(): the copy signature, copyUnsafe through the
-// copy-source rule, clone, the clearing read, the write passes, the read and write levels after
-// Base's, the GUID collection of Base, and the class identity with I##Class.
-#define QOR_DEFINE_WIDGET_LEVEL_OVER_T(Class, Base, classGUID) \
-    template <typename T> \
-    const char* Class<T>::copySignature() \
-    { \
-        return std::is_same<T, float>::value ? QOR_WIDGET_COPY_SIGNATURE(Class, float) \
-                                             : QOR_WIDGET_COPY_SIGNATURE(Class, double); \
-    } \
-    template <typename T> \
-    void Class<T>::copyUnsafe(const IObject* source) \
-    { \
-        copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const Class<T>* resolved) { \
-            Class<T>::clear(); \
-            Class<T>::copy_Backwards(resolved); \
-        }); \
-    } \
-    template <typename T> \
-    IObject* Class<T>::clone() const \
-    { \
-        Class<T>* copied = new Class<T>(); \
-        copied->Class<T>::clear(); \
-        copied->Class<T>::copy_Backwards(this); \
-        return copied; \
-    } \
-    template <typename T> \
-    bool_t Class<T>::readSerialized(IDeserializer* deserializer) \
-    { \
-        Class<T>::clear(); \
-        return Class<T>::readSerialized_Backwards(deserializer); \
-    } \
-    template <typename T> \
-    bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
-    { \
-        return runWritePasses(serializer, [&](bool_t propertyPass) { \
-            return Class<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag); \
-        }); \
-    } \
+// What every level frame below defines: the shared GUI level frame (construction around the
+// companion in member, copy through the one copy-source rule, clone, clear, the clearing read, the
+// class identity with I##Class) with the copy signatures, and the read level after Base's, for a
+// level Class<T> whose keys are listed by its member visitKeys(visit).
+#define QOR_DEFINE_LEVEL_FRAME_AND_READ_OVER_T(Class, Base, classGUID, member) \
+    QOR_DEFINE_GUI_COPY_SIGNATURES(Class) \
+    QOR_DEFINE_GUI_LEVEL_FRAME(Class, Base, I##Class, classGUID, member) \
     template <typename T> \
     bool_t Class<T>::readSerialized_Backwards(IDeserializer* deserializer) \
     { \
         if (!Base::readSerialized_Backwards(deserializer)) return 0; \
         element_fields::Reader reader(deserializer); \
         return visitKeys(reader); \
+    }
+
+// The object frame of a widget level Class<T> over Base: the above, the write passes and the write
+// level after Base's, and the GUID collection of Base.
+#define QOR_DEFINE_WIDGET_LEVEL_OVER_T(Class, Base, classGUID, member) \
+    QOR_DEFINE_LEVEL_FRAME_AND_READ_OVER_T(Class, Base, classGUID, member) \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
+    { \
+        return runWritePasses(serializer, [&](bool_t propertyPass) { \
+            return Class<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag); \
+        }); \
     } \
     template <typename T> \
     bool_t Class<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
@@ -124,12 +102,47 @@ public:
     void Class<T>::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const \
     { \
         Base::collectGUIDsWhereAvailable(recursive, guids); \
-    } \
-    QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(Class, Base, I##Class, classGUID)
+    }
 
-// The object operations a widget level declares for QOR_DEFINE_WIDGET_LEVEL_OVER_T, with its GUID
-// walks, its own aspect update hooks and its levels.
-#define QOR_DECLARE_WIDGET_LEVEL(Class) \
+// The object frame of an item level Class<T> over a tree-node item Base (the list item): the
+// above with the write level that takes the flag leaving out the child items (0 from the write
+// passes), and the three GUID walks of Base.
+#define QOR_DEFINE_ITEM_LEVEL_OVER_T(Class, Base, classGUID, member) \
+    QOR_DEFINE_LEVEL_FRAME_AND_READ_OVER_T(Class, Base, classGUID, member) \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
+    { \
+        return runWritePasses(serializer, [&](bool_t propertyPass) { \
+            return Class<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0); \
+        }); \
+    } \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                               bool_t& headerFlag, bool_t withoutNodes) \
+    { \
+        if (!Base::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutNodes)) \
+            return 0; \
+        element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag); \
+        return visitKeys(writer); \
+    } \
+    template <typename T> \
+    void Class<T>::collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const \
+    { \
+        Base::collectResourceGUIDReferences(recursive, references); \
+    } \
+    template <typename T> \
+    void Class<T>::collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const \
+    { \
+        Base::collectGUIDsWhereAvailable(recursive, guids); \
+    } \
+    template <typename T> \
+    void Class<T>::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) \
+    { \
+        Base::replaceGUIDsWhereAvailable(recursive, oldToNew); \
+    }
+
+// The object operations of a level frame above, with its lifecycle levels and its key table.
+#define QOR_DECLARE_LEVEL_OBJECT_OPERATIONS(Class) \
     void copyUnsafe(const IObject* source) override; \
     IObject* clone() const override; \
     void clear() override; \
@@ -145,15 +158,10 @@ public:
     void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override; \
     bool_t readSerialized(IDeserializer* deserializer) override; \
     bool_t writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) override; \
-    bool_t isAspectVariableAlreadyStored(const String& name) override; \
-    void updateUnfoldedAspect() override; \
     void init_This(); \
     void release_This(); \
     void copy_Backwards(const Class<T>* p_src); \
     bool_t readSerialized_Backwards(IDeserializer* deserializer); \
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
-                                     bool_t& headerFlag); \
-    static const char* copySignature(); \
     \
 private: \
     Class(const Class&) = delete; \
@@ -162,6 +170,20 @@ private: \
     bool_t visitKeys(Visit& visit); \
     \
 public:
+
+// What a widget level declares for QOR_DEFINE_WIDGET_LEVEL_OVER_T, with its aspect hooks.
+#define QOR_DECLARE_WIDGET_LEVEL(Class) \
+    QOR_DECLARE_LEVEL_OBJECT_OPERATIONS(Class) \
+    bool_t isAspectVariableAlreadyStored(const String& name) override; \
+    void updateUnfoldedAspect() override; \
+    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                     bool_t& headerFlag);
+
+// What an item level declares for QOR_DEFINE_ITEM_LEVEL_OVER_T.
+#define QOR_DECLARE_ITEM_LEVEL(Class) \
+    QOR_DECLARE_LEVEL_OBJECT_OPERATIONS(Class) \
+    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                     bool_t& headerFlag, bool_t withoutNodes);
 
 } // namespace qor
 

@@ -31,6 +31,12 @@ GUI_FAKE_COMPANION(NumberBoxWidget2D, float)
 GUI_FAKE_COMPANION_WITH_ACCESSORS(TextBoxWidget2D, float, QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS)
 GUI_FAKE_COMPANION_WITH_ACCESSORS(ListViewWidget2D, float, QOR_LIST_VIEW_WIDGET2D_RESERVED_OPERATIONS)
 namespace wrapperTest {
+class ListViewWidget2DfloatCompanion : public RecordingCompanion<qor::ListViewWidget2DReserved<float>,
+                                                                 qor::ListViewWidget2D<float>,
+                                                                 qor::IListViewWidget2D<float> > {
+public:
+    bool_t consumeListItemsDirtiness() override { return 0; }
+};
 class MenuItem2DfloatCompanion
     : public RecordingCompanion<qor::MenuItem2DReserved<float>, qor::MenuItem2D<float>, qor::IMenuItem2D<float> > {
 public:
@@ -38,6 +44,7 @@ public:
     void setOpenedPopupMenuBox(bool_t) override {}
 };
 } // namespace wrapperTest
+WRAPPER_TEST_FAKE_COMPANION(qor::ListViewWidget2DReserved<float>, wrapperTest::ListViewWidget2DfloatCompanion)
 WRAPPER_TEST_FAKE_COMPANION(qor::MenuItem2DReserved<float>, wrapperTest::MenuItem2DfloatCompanion)
 GUI_FAKE_COMPANION(NumberPropertyItem2D, double)
 namespace wrapperTest {

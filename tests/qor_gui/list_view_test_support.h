@@ -8,6 +8,8 @@
 #include "qor_listColumn.h"
 #include "qor_listItem.h"
 #include "qor_listView.h"
+#include "qor_menuBox.h"
+#include "qor_treeView.h"
 
 #include <map>
 #include <set>
@@ -51,8 +53,8 @@ private:
         return objectTest::StubResult<result>::get(); \
     }
 
-// A button widget that records every button operation, the variable locks and the aspect states
-// selected (only those of its skin succeed). Registered as "ButtonWidget2D{float}".
+// A button widget that records every button operation, the variable locks and the aspect states and
+// features selected (only those of its skin succeed). Registered as "ButtonWidget2D{float}".
 class RecordingButton : public qor::Widget2D<float>, public virtual qor::IButtonWidget2D<float> {
 public:
     typedef float T;
@@ -78,6 +80,11 @@ public:
         m_calls.push_back(std::string("state ") + state.m_data);
         return m_states.count(state.m_data) != 0;
     }
+    bool_t selectAspectFeature(const qor::String& feature) override
+    {
+        m_calls.push_back(std::string("feature ") + feature.m_data);
+        return m_features.count(feature.m_data) != 0;
+    }
     void setAlphaValue(float alpha) override
     {
         m_calls.push_back("setAlphaValue");
@@ -95,6 +102,7 @@ public:
 
     mutable std::vector<std::string> m_calls;
     std::set<std::string> m_states{"Normal", "Check"};
+    std::set<std::string> m_features{"Normal"};
 };
 
 // A list view whose instance element is a recorder: the typed writes as "name=value" lines, the
@@ -174,6 +182,14 @@ protected:
         qor_addObjectAllocator<qor::ListColumn2D<double> >();
         qor_addObjectAllocator<qor::ListViewWidget2D<float> >();
         qor_addObjectAllocator<qor::ListViewWidget2D<double> >();
+        qor_addObjectAllocator<qor::TreeItem2D<float> >();
+        qor_addObjectAllocator<qor::TreeItem2D<double> >();
+        qor_addObjectAllocator<qor::TreeViewWidget2D<float> >();
+        qor_addObjectAllocator<qor::TreeViewWidget2D<double> >();
+        qor_addObjectAllocator<qor::MenuItem2D<float> >();
+        qor_addObjectAllocator<qor::MenuItem2D<double> >();
+        qor_addObjectAllocator<qor::MenuBoxWidget2D<float> >();
+        qor_addObjectAllocator<qor::MenuBoxWidget2D<double> >();
         qor_addObjectAllocator<RecordingButton>();
     }
 };

@@ -1,1 +1,1 @@
-set(TEST_LIBRARIES qor_gui)
+set(TEST_LIBRARIES qor_gui qor_engine)

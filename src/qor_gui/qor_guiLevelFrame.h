@@ -1,0 +1,98 @@
+// The frame of a GUI class over T that adds one level to its base class: construction around its
+// companion, copy through the one copy-source rule, clone, clear and the clearing read, its names,
+// version and class GUIDs. Class<T> derives from Base and implements Interface<T>; its companion
+// Class##Companion<T> lives in member. The class writes its own init_This, release_This,
+// copy_Backwards, readSerialized_Backwards, the write passes and the GUID walks.
+#ifndef QOR_GUI_LEVEL_FRAME_H
+#define QOR_GUI_LEVEL_FRAME_H
+
+#include "qor_copySource.h"
+#include "qor_guiClassIdentity.h"
+#include "qor_log.h"
+
+#define QOR_DEFINE_GUI_LEVEL_FRAME(Class, Base, Interface, classGUID, member) \
+    template <typename T> \
+    Class<T>::Class() : member(nullptr) \
+    { \
+        member = new Class##Companion<T>(this); \
+        Class<T>::init_This(); \
+    } \
+    template <typename T> \
+    Class<T>::~Class() \
+    { \
+        Class<T>::release_This(); \
+        member->release(); \
+    } \
+    template <typename T> \
+    void Class<T>::copyUnsafe(const IObject* source) \
+    { \
+        copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const Class<T>* resolved) { \
+            clear(); \
+            Class<T>::copy_Backwards(resolved); \
+        }); \
+    } \
+    template <typename T> \
+    IObject* Class<T>::clone() const \
+    { \
+        Class<T>* copied = new Class<T>(); \
+        copied->Class<T>::clear(); \
+        copied->Class<T>::copy_Backwards(this); \
+        return copied; \
+    } \
+    template <typename T> \
+    void Class<T>::clear() \
+    { \
+        Class<T>::release_This(); \
+        this->Base::clear(); \
+        Class<T>::init_This(); \
+    } \
+    QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(Class, Base, Interface, classGUID) \
+    template <typename T> \
+    bool_t Class<T>::readSerialized(IDeserializer* deserializer) \
+    { \
+        Class<T>::clear(); \
+        return Class<T>::readSerialized_Backwards(deserializer); \
+    }
+
+namespace qor {
+
+// The signature under which a class's copy level reports a null source, per class and scalar type.
+template <class Class>
+struct GuiCopySignature;
+
+// A copy level's check of its source (specialise GuiCopySignature first).
+template <class Class>
+void assertCopySource(const Class* source)
+{
+    if (source == nullptr) qor_assertFailed(GuiCopySignature<Class>::text, "p_src != NULL");
+}
+
+} // namespace qor
+
+#define QOR_DEFINE_GUI_COPY_SIGNATURE_OF(Class, Scalar) \
+    template <> \
+    struct GuiCopySignature<Class<Scalar> > { \
+        static constexpr const char* text = \
+            "void qor::" #Class "<T>::copy_Backwards(const qor::" #Class "<T>*) [with T = " #Scalar "]"; \
+    };
+#define QOR_DEFINE_GUI_COPY_SIGNATURES(Class) \
+    QOR_DEFINE_GUI_COPY_SIGNATURE_OF(Class, float) \
+    QOR_DEFINE_GUI_COPY_SIGNATURE_OF(Class, double)
+
+// The companion of such a class (Class##Companion<T>, whose base is its typedef Frame): its
+// constructor, and its copy level, where a null source is a broken invariant reported under the
+// class's copy signature.
+#define QOR_DEFINE_GUI_COMPANION_COPY(Class, Interface) \
+    QOR_DEFINE_GUI_COPY_SIGNATURES(Class) \
+    template <typename T> \
+    Class##Companion<T>::Class##Companion(Class<T>* owner) : Class##Companion<T>::Frame(owner) \
+    { \
+    } \
+    template <typename T> \
+    void Class##Companion<T>::copy_Backwards(const Interface<T>* source) \
+    { \
+        if (source == nullptr) qor_assertFailed(GuiCopySignature<Class<T> >::text, "p_src != NULL"); \
+        this->copyLevel_Backwards(source, __PRETTY_FUNCTION__); \
+    }
+
+#endif
