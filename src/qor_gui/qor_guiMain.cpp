@@ -12,6 +12,7 @@
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_projectMain.h"
+#include "qor_propertyItem.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
 #include "qor_treeView.h"
@@ -50,6 +51,18 @@ const ModuleDependency g_guiDependencies[] = {
     X(MenuItem2D<double>) \
     X(MenuBoxWidget2D<float>) \
     X(MenuBoxWidget2D<double>) \
+    X(PropertyItem2D<float>) \
+    X(PropertyItem2D<double>) \
+    X(BooleanPropertyItem2D<float>) \
+    X(BooleanPropertyItem2D<double>) \
+    X(NumberPropertyItem2D<float>) \
+    X(NumberPropertyItem2D<double>) \
+    X(TextPropertyItem2D<float>) \
+    X(TextPropertyItem2D<double>) \
+    X(ListPropertyItem2D<float>) \
+    X(ListPropertyItem2D<double>) \
+    X(PropertyViewWidget2D<float>) \
+    X(PropertyViewWidget2D<double>) \
     X(GuiSkin) \
     X(TreeItem2D<float>) \
     X(TreeItem2D<double>) \
