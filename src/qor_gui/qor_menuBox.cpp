@@ -238,6 +238,13 @@ bool_t MenuBoxWidget2D<T>::writeSerialized(ISerializer* serializer, bool_t heade
 }
 
 template <typename T>
+void MenuBoxWidget2D<T>::setParent(ITreeNodeListOfObjects* parent)
+{
+    TreeViewWidget2D<T>::setParent(parent);
+    if (parent == nullptr) m_menuBoxOwner.clear();
+}
+
+template <typename T>
 bool_t MenuBoxWidget2D<T>::hasOpenDropDown() const
 {
     return m_openDropDown;
