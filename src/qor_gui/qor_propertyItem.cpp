@@ -60,13 +60,7 @@ QOR_SERIALIZED_KEY(falseText, "FALSE")
         element_fields::Reader reader(deserializer); \
         return visitKeys(reader); \
     } \
-    template <typename T> \
-    bool_t Name<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
-    { \
-        return runWritePasses(serializer, [&](bool_t propertyPass) { \
-            return Name<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0); \
-        }); \
-    } \
+    QOR_DEFINE_GUI_ITEM_WRITE_PASSES(Name) \
     template <typename T> \
     bool_t Name<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
                                               bool_t& headerFlag, bool_t withoutNodes) \

@@ -9,45 +9,7 @@ namespace qor {
 QOR_DEFINE_GUI_COMPANION_COPY(PropertyItem2D, IPropertyItem2D)
 QOR_DEFINE_GUI_LEVEL_FRAME(PropertyItem2D, TreeItem2D<T>, IPropertyItem2D, QOR_PROPERTY_ITEM_2D_CLASS_GUID,
                            m_propertyItem2DReserved)
-QOR_DEFINE_OBJECT_WALKS_IN(template <typename T>, PropertyItem2D<T>, TreeItem2D<T>)
-
-template <typename T>
-void PropertyItem2D<T>::init_This()
-{
-}
-
-template <typename T>
-void PropertyItem2D<T>::release_This()
-{
-}
-
-template <typename T>
-void PropertyItem2D<T>::copy_Backwards(const PropertyItem2D<T>* p_src)
-{
-    assertCopySource(p_src);
-    TreeItem2D<T>::copy_Backwards(p_src);
-}
-
-template <typename T>
-bool_t PropertyItem2D<T>::readSerialized_Backwards(IDeserializer* deserializer)
-{
-    return TreeItem2D<T>::readSerialized_Backwards(deserializer);
-}
-
-template <typename T>
-bool_t PropertyItem2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return PropertyItem2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0);
-    });
-}
-
-template <typename T>
-bool_t PropertyItem2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                                    bool_t& headerFlag, bool_t withoutNodes)
-{
-    return TreeItem2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutNodes);
-}
+QOR_DEFINE_GUI_MEMBERLESS_ITEM_LEVEL(PropertyItem2D, TreeItem2D<T>)
 
 template <typename T>
 IInstanceElement2D<T>* PropertyItem2D<T>::createInstanceElementToMatchItem()
@@ -101,13 +63,7 @@ bool_t PropertyViewWidget2D<T>::readSerialized_Backwards(IDeserializer* deserial
     return TreeViewWidget2D<T>::readSerialized_Backwards(deserializer);
 }
 
-template <typename T>
-bool_t PropertyViewWidget2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return PropertyViewWidget2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    });
-}
+QOR_DEFINE_GUI_VIEW_WRITE_PASSES(PropertyViewWidget2D)
 
 template <typename T>
 bool_t PropertyViewWidget2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass,
