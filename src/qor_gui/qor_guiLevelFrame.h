@@ -12,9 +12,14 @@
 #include "qor_serializedField.h"
 
 #define QOR_DEFINE_GUI_LEVEL_FRAME(Class, Base, Interface, classGUID, member) \
+    QOR_DEFINE_GUI_LEVEL_FRAME_AFTER(Class, Base, Interface, classGUID, member, )
+
+// The same, with first run first in the constructor (a wrapper level's interface set-up).
+#define QOR_DEFINE_GUI_LEVEL_FRAME_AFTER(Class, Base, Interface, classGUID, member, first) \
     template <typename T> \
     Class<T>::Class() : member(nullptr) \
     { \
+        first; \
         member = new Class##Companion<T>(this); \
         Class<T>::init_This(); \
     } \
