@@ -9,11 +9,17 @@
 #include "qor_copySource.h"
 #include "qor_guiClassIdentity.h"
 #include "qor_log.h"
+#include "qor_serializedField.h"
 
 #define QOR_DEFINE_GUI_LEVEL_FRAME(Class, Base, Interface, classGUID, member) \
+    QOR_DEFINE_GUI_LEVEL_FRAME_AFTER(Class, Base, Interface, classGUID, member, )
+
+// The same, with first run first in the constructor (a wrapper level's interface set-up).
+#define QOR_DEFINE_GUI_LEVEL_FRAME_AFTER(Class, Base, Interface, classGUID, member, first) \
     template <typename T> \
     Class<T>::Class() : member(nullptr) \
     { \
+        first; \
         member = new Class##Companion<T>(this); \
         Class<T>::init_This(); \
     } \
@@ -52,6 +58,66 @@
     { \
         Class<T>::clear(); \
         return Class<T>::readSerialized_Backwards(deserializer); \
+    }
+
+// The write passes of a view level (writeSerialized_Backwards with four arguments) and of an item
+// level (with the flag that leaves out the child items, clear here).
+#define QOR_DEFINE_GUI_VIEW_WRITE_PASSES(Class) \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
+    { \
+        return runWritePasses(serializer, [&](bool_t propertyPass) { \
+            return Class<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag); \
+        }); \
+    }
+#define QOR_DEFINE_GUI_ITEM_WRITE_PASSES(Class) \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag) \
+    { \
+        return runWritePasses(serializer, [&](bool_t propertyPass) { \
+            return Class<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0); \
+        }); \
+    }
+
+// A level without members of its own: every lifecycle level and GUID walk is its base's.
+#define QOR_DEFINE_GUI_MEMBERLESS_LEVEL(Class, Base) \
+    QOR_DEFINE_OBJECT_WALKS_IN(template <typename T>, Class<T>, Base) \
+    template <typename T> \
+    void Class<T>::init_This() \
+    { \
+    } \
+    template <typename T> \
+    void Class<T>::release_This() \
+    { \
+    } \
+    template <typename T> \
+    void Class<T>::copy_Backwards(const Class<T>* p_src) \
+    { \
+        assertCopySource(p_src); \
+        Base::copy_Backwards(p_src); \
+    } \
+    template <typename T> \
+    bool_t Class<T>::readSerialized_Backwards(IDeserializer* deserializer) \
+    { \
+        return Base::readSerialized_Backwards(deserializer); \
+    }
+#define QOR_DEFINE_GUI_MEMBERLESS_VIEW_LEVEL(Class, Base) \
+    QOR_DEFINE_GUI_MEMBERLESS_LEVEL(Class, Base) \
+    QOR_DEFINE_GUI_VIEW_WRITE_PASSES(Class) \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                               bool_t& headerFlag) \
+    { \
+        return Base::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag); \
+    }
+#define QOR_DEFINE_GUI_MEMBERLESS_ITEM_LEVEL(Class, Base) \
+    QOR_DEFINE_GUI_MEMBERLESS_LEVEL(Class, Base) \
+    QOR_DEFINE_GUI_ITEM_WRITE_PASSES(Class) \
+    template <typename T> \
+    bool_t Class<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass, \
+                                               bool_t& headerFlag, bool_t withoutNodes) \
+    { \
+        return Base::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutNodes); \
     }
 
 namespace qor {

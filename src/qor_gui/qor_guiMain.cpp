@@ -20,6 +20,7 @@
 #include "qor_pictureBox.h"
 #include "qor_progressBar.h"
 #include "qor_projectMain.h"
+#include "qor_propertyItem.h"
 #include "qor_screenEngine.h"
 #include "qor_scrollBar.h"
 #include "qor_separator.h"
@@ -81,6 +82,18 @@ const ModuleDependency g_guiDependencies[] = {
     X(MenuBoxWidget2D<double>) \
     X(PictureBoxWidget2D<float>) \
     X(PictureBoxWidget2D<double>) \
+    X(PropertyItem2D<float>) \
+    X(PropertyItem2D<double>) \
+    X(BooleanPropertyItem2D<float>) \
+    X(BooleanPropertyItem2D<double>) \
+    X(NumberPropertyItem2D<float>) \
+    X(NumberPropertyItem2D<double>) \
+    X(TextPropertyItem2D<float>) \
+    X(TextPropertyItem2D<double>) \
+    X(ListPropertyItem2D<float>) \
+    X(ListPropertyItem2D<double>) \
+    X(PropertyViewWidget2D<float>) \
+    X(PropertyViewWidget2D<double>) \
     X(ProgressBarWidget2D<float>) \
     X(ProgressBarWidget2D<double>) \
     X(ScreenGuiEngine) \

@@ -34,13 +34,7 @@ bool_t ListColumn2D<T>::visitKeys(Visit& visit)
     return this->m_look.visitKeysThroughIcons(visit) && this->m_look.visitKeysFromBehavior(visit);
 }
 
-template <typename T>
-bool_t ListColumn2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return ListColumn2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    });
-}
+QOR_DEFINE_GUI_VIEW_WRITE_PASSES(ListColumn2D)
 
 template <typename T>
 bool_t ListColumn2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,

@@ -69,13 +69,7 @@ bool_t ListItem2D<T>::visitKeys(Visit& visit)
            this->m_look.visitKeysFromBehavior(visit);
 }
 
-template <typename T>
-bool_t ListItem2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return ListItem2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0);
-    });
-}
+QOR_DEFINE_GUI_ITEM_WRITE_PASSES(ListItem2D)
 
 template <typename T>
 bool_t ListItem2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,

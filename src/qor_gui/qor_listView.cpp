@@ -359,41 +359,29 @@ void ListViewWidget2D<T>::setItemTextFont(const FontDescription& font)
     me->setAspectVariableValueBool(listViewAspect::fontItalic(), font.m_italic);
 }
 
+// One colour of an item state: getter, mutable getter and the setter writing its variable.
+#define QOR_LIST_VIEW_STYLE_COLOR(State, Name, member, VARIABLE) \
+    template <typename T> \
+    const ColorRGBA<float>& ListViewWidget2D<T>::get##State##Name() const \
+    { \
+        return m_itemStyles[LIST_VIEW_STYLE_##State].member; \
+    } \
+    template <typename T> \
+    ColorRGBA<float>& ListViewWidget2D<T>::getMutable##State##Name() \
+    { \
+        return m_itemStyles[LIST_VIEW_STYLE_##State].member; \
+    } \
+    template <typename T> \
+    void ListViewWidget2D<T>::set##State##Name(const ColorRGBA<float>& color) \
+    { \
+        if (storeProperty(m_itemStyles[LIST_VIEW_STYLE_##State].member, color)) \
+            self()->setAspectVariableValueColorRGBAFloat( \
+                listViewAspect::styleName(LIST_VIEW_STYLE_##State, listViewAspect::VARIABLE), color); \
+    }
+
 #define QOR_LIST_VIEW_STYLE_ACCESSORS(X, State, state, prefix, EXTRA, BACKGROUND) \
-    template <typename T> \
-    const ColorRGBA<float>& ListViewWidget2D<T>::get##State##TextColor() const \
-    { \
-        return m_itemStyles[LIST_VIEW_STYLE_##State].m_textColor; \
-    } \
-    template <typename T> \
-    ColorRGBA<float>& ListViewWidget2D<T>::getMutable##State##TextColor() \
-    { \
-        return m_itemStyles[LIST_VIEW_STYLE_##State].m_textColor; \
-    } \
-    template <typename T> \
-    void ListViewWidget2D<T>::set##State##TextColor(const ColorRGBA<float>& color) \
-    { \
-        if (storeProperty(m_itemStyles[LIST_VIEW_STYLE_##State].m_textColor, color)) \
-            self()->setAspectVariableValueColorRGBAFloat( \
-                listViewAspect::styleName(LIST_VIEW_STYLE_##State, listViewAspect::STYLE_TEXT_COLOR), color); \
-    } \
-    template <typename T> \
-    const ColorRGBA<float>& ListViewWidget2D<T>::get##State##BackgroundColor() const \
-    { \
-        return m_itemStyles[LIST_VIEW_STYLE_##State].m_backgroundColor; \
-    } \
-    template <typename T> \
-    ColorRGBA<float>& ListViewWidget2D<T>::getMutable##State##BackgroundColor() \
-    { \
-        return m_itemStyles[LIST_VIEW_STYLE_##State].m_backgroundColor; \
-    } \
-    template <typename T> \
-    void ListViewWidget2D<T>::set##State##BackgroundColor(const ColorRGBA<float>& color) \
-    { \
-        if (storeProperty(m_itemStyles[LIST_VIEW_STYLE_##State].m_backgroundColor, color)) \
-            self()->setAspectVariableValueColorRGBAFloat( \
-                listViewAspect::styleName(LIST_VIEW_STYLE_##State, listViewAspect::STYLE_BACKGROUND_COLOR), color); \
-    } \
+    QOR_LIST_VIEW_STYLE_COLOR(State, TextColor, m_textColor, STYLE_TEXT_COLOR) \
+    QOR_LIST_VIEW_STYLE_COLOR(State, BackgroundColor, m_backgroundColor, STYLE_BACKGROUND_COLOR) \
     template <typename T> \
     const guid_t& ListViewWidget2D<T>::get##State##BackgroundImageGUID() const \
     { \
@@ -433,6 +421,7 @@ void ListViewWidget2D<T>::setItemTextFont(const FontDescription& font)
     }
 QOR_CONTAINER_VIEW_ITEM_STATES(QOR_LIST_VIEW_STYLE_ACCESSORS, ~)
 #undef QOR_LIST_VIEW_STYLE_ACCESSORS
+#undef QOR_LIST_VIEW_STYLE_COLOR
 
 // ---- layout values and switches
 
@@ -691,13 +680,7 @@ bool_t ListViewWidget2D<T>::writeSerialized_Backwards(ISerializer* serializer, b
     return visitKeys(writer, 1);
 }
 
-template <typename T>
-bool_t ListViewWidget2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return ListViewWidget2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    });
-}
+QOR_DEFINE_GUI_VIEW_WRITE_PASSES(ListViewWidget2D)
 
 // ---- GUID walks
 

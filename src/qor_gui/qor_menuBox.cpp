@@ -64,13 +64,7 @@ bool_t MenuItem2D<T>::readSerialized_Backwards(IDeserializer* deserializer)
     return reader(keys::shortcutText(), m_shortcutText);
 }
 
-template <typename T>
-bool_t MenuItem2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return MenuItem2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0);
-    });
-}
+QOR_DEFINE_GUI_ITEM_WRITE_PASSES(MenuItem2D)
 
 template <typename T>
 bool_t MenuItem2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
@@ -229,12 +223,13 @@ bool_t MenuBoxWidget2D<T>::writeSerialized_Backwards(ISerializer* serializer, bo
     return writer(keys::openDropDown(), element_fields::flag(m_openDropDown));
 }
 
+QOR_DEFINE_GUI_VIEW_WRITE_PASSES(MenuBoxWidget2D)
+
 template <typename T>
-bool_t MenuBoxWidget2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
+void MenuBoxWidget2D<T>::setParent(ITreeNodeListOfObjects* parent)
 {
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return MenuBoxWidget2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    });
+    TreeViewWidget2D<T>::setParent(parent);
+    if (parent == nullptr) m_menuBoxOwner.clear();
 }
 
 template <typename T>

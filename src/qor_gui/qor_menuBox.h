@@ -66,6 +66,9 @@ public:
 
     QOR_DECLARE_GUI_LEVEL_IDENTITY()
     QOR_IMENU_BOX_WIDGET2D_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
+    // A popup taken out of the tree belongs to no chain any more: it drops its owner, which holds
+    // the popup in turn (else a page released with an open menu would keep both alive).
+    void setParent(ITreeNodeListOfObjects* parent) override;
 
     void copy_Backwards(const MenuBoxWidget2D<T>* p_src);
     bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,

@@ -31,45 +31,7 @@ const ConstantNameMap<unsigned char>& treeViewAspectVariables()
 
 QOR_DEFINE_GUI_COMPANION_COPY(TreeItem2D, ITreeItem2D)
 QOR_DEFINE_GUI_LEVEL_FRAME(TreeItem2D, ListItem2D<T>, ITreeItem2D, QOR_TREE_ITEM_2D_CLASS_GUID, m_treeItem2DReserved)
-QOR_DEFINE_OBJECT_WALKS_IN(template <typename T>, TreeItem2D<T>, ListItem2D<T>)
-
-template <typename T>
-void TreeItem2D<T>::init_This()
-{
-}
-
-template <typename T>
-void TreeItem2D<T>::release_This()
-{
-}
-
-template <typename T>
-void TreeItem2D<T>::copy_Backwards(const TreeItem2D<T>* p_src)
-{
-    assertCopySource(p_src);
-    ListItem2D<T>::copy_Backwards(p_src);
-}
-
-template <typename T>
-bool_t TreeItem2D<T>::readSerialized_Backwards(IDeserializer* deserializer)
-{
-    return ListItem2D<T>::readSerialized_Backwards(deserializer);
-}
-
-template <typename T>
-bool_t TreeItem2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return TreeItem2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, 0);
-    });
-}
-
-template <typename T>
-bool_t TreeItem2D<T>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                                bool_t& headerFlag, bool_t withoutNodes)
-{
-    return ListItem2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag, withoutNodes);
-}
+QOR_DEFINE_GUI_MEMBERLESS_ITEM_LEVEL(TreeItem2D, ListItem2D<T>)
 
 // The feature first; the list item's pass selects states only, so it stands.
 template <typename T>
@@ -136,13 +98,7 @@ bool_t TreeViewWidget2D<T>::writeSerialized_Backwards(ISerializer* serializer, b
                   element_fields::enumeration(m_treeBehavior, &constantMapCallbackTreeViewWidget2DBehaviorEnum));
 }
 
-template <typename T>
-bool_t TreeViewWidget2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, bool_t& headerFlag)
-{
-    return runWritePasses(serializer, [&](bool_t propertyPass) {
-        return TreeViewWidget2D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag);
-    });
-}
+QOR_DEFINE_GUI_VIEW_WRITE_PASSES(TreeViewWidget2D)
 
 template <typename T>
 TreeViewWidget2DBehaviorEnum TreeViewWidget2D<T>::getTreeBehavior() const

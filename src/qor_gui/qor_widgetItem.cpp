@@ -2,7 +2,7 @@
 
 #include "qor_copySource.h"
 #include "qor_elementFields.h"
-#include "qor_guiClassIdentity.h"
+#include "qor_guiLevelFrame.h"
 #include "qor_serializedField.h"
 
 namespace qor {
@@ -128,19 +128,7 @@ QOR_WIDGET_ENTRY_PREFIX bool_t QOR_WIDGET_ENTRY::copyVariablesToInstanceElement(
 // The identity and lifecycle of Class over T, whose companion member is member and whose wrapper
 // level is Base.
 #define QOR_DEFINE_WIDGET_ENTRY_IDENTITY(Class, Base, Interface, classGUID, member) \
-    template <typename T> \
-    Class<T>::Class() : member(nullptr) \
-    { \
-        this->initObjectInterface(); \
-        member = new Class##Companion<T>(this); \
-        Class<T>::init_This(); \
-    } \
-    template <typename T> \
-    Class<T>::~Class() \
-    { \
-        Class<T>::release_This(); \
-        member->release(); \
-    } \
+    QOR_DEFINE_GUI_LEVEL_FRAME_AFTER(Class, Base, Interface, classGUID, member, this->initObjectInterface()) \
     template <typename T> \
     void Class<T>::init_This() \
     { \
@@ -157,36 +145,6 @@ QOR_WIDGET_ENTRY_PREFIX bool_t QOR_WIDGET_ENTRY::copyVariablesToInstanceElement(
         if (p_src == nullptr) qor_assertFailed(WidgetEntrySignature<Class<T> >::copy, "p_src != NULL"); \
         this->Base::copy_Backwards(p_src); \
         this->m_state.copy_This(p_src->m_state); \
-    } \
-    template <typename T> \
-    void Class<T>::copyUnsafe(const IObject* source) \
-    { \
-        copyFromResolvedSource(this, source, __PRETTY_FUNCTION__, [this](const Class<T>* resolved) { \
-            clear(); \
-            Class<T>::copy_Backwards(resolved); \
-        }); \
-    } \
-    template <typename T> \
-    IObject* Class<T>::clone() const \
-    { \
-        Class<T>* copied = new Class<T>(); \
-        copied->Class<T>::clear(); \
-        copied->Class<T>::copy_Backwards(this); \
-        return copied; \
-    } \
-    template <typename T> \
-    void Class<T>::clear() \
-    { \
-        Class<T>::release_This(); \
-        this->Base::clear(); \
-        Class<T>::init_This(); \
-    } \
-    QOR_DEFINE_GUI_CLASS_IDENTITY_OVER_T(Class, Base, Interface, classGUID) \
-    template <typename T> \
-    bool_t Class<T>::readSerialized(IDeserializer* deserializer) \
-    { \
-        Class<T>::clear(); \
-        return Class<T>::readSerialized_Backwards(deserializer); \
     } \
     template <typename T> \
     bool_t Class<T>::readSerialized_Backwards(IDeserializer* deserializer) \

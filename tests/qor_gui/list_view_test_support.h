@@ -9,6 +9,7 @@
 #include "qor_listItem.h"
 #include "qor_listView.h"
 #include "qor_menuBox.h"
+#include "qor_propertyItem.h"
 #include "qor_treeView.h"
 
 #include <map>
@@ -190,6 +191,13 @@ protected:
         qor_addObjectAllocator<qor::MenuItem2D<double> >();
         qor_addObjectAllocator<qor::MenuBoxWidget2D<float> >();
         qor_addObjectAllocator<qor::MenuBoxWidget2D<double> >();
+#define QOR_TEST_REGISTER_PROPERTY_CLASS(Name) \
+    qor_addObjectAllocator<qor::Name<float> >(); \
+    qor_addObjectAllocator<qor::Name<double> >();
+        QOR_PROPERTY_VALUE_KINDS(QOR_TEST_REGISTER_PROPERTY_CLASS)
+        QOR_TEST_REGISTER_PROPERTY_CLASS(PropertyItem2D)
+        QOR_TEST_REGISTER_PROPERTY_CLASS(PropertyViewWidget2D)
+#undef QOR_TEST_REGISTER_PROPERTY_CLASS
         qor_addObjectAllocator<RecordingButton>();
     }
 };

@@ -171,3 +171,32 @@ TEST_F(MenuBoxes, MenuItemRowsAndLooks)
         "void qor::MenuItem2D<T>::copy_Backwards\\(const qor::MenuItem2D<T>\\*\\) \\[with T = float\\]: "
         "assert\\(p_src != NULL\\)");
 }
+
+namespace {
+
+// A menu box that tells when it is destroyed.
+class WatchedMenuBox : public qor::MenuBoxWidget2D<float> {
+public:
+    explicit WatchedMenuBox(bool& destroyed) : m_destroyed(destroyed) {}
+    ~WatchedMenuBox() override { m_destroyed = true; }
+    bool& m_destroyed;
+};
+
+} // namespace
+
+TEST_F(MenuBoxes, ReleasingAPageWithAnOpenPopupFreesTheChain)
+{
+    // The opener holds its popup, the popup its owner, the root both: dropping the root frees all.
+    qor::IElement2D<float>* root = qor_createObject<qor::IElement2D<float> >();
+    qor::MenuBoxWidget2D<float>* bar = new qor::MenuBoxWidget2D<float>();
+    root->pushBack(bar);
+    bool destroyed = false;
+    WatchedMenuBox* popup = new WatchedMenuBox(destroyed);
+    root->pushBack(popup);
+    popup->getMenuBoxWidget2DReserved()->setMenuBoxOwner(bar);
+    bar->getWidget2DReserved()->setOpenedPopupMenuBox(popup);
+    popup->release();
+    bar->release();
+    root->release();
+    EXPECT_TRUE(destroyed);
+}
