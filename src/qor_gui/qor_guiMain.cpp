@@ -1,15 +1,16 @@
 #include "qor_guiMain.h"
 
-#include "qor_api_system.h"
 #include "qor_coreMain.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
 #include "qor_log.h"
+#include "qor_moduleFunctionEntry.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_projectMain.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
+#include "qor_utils.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
 
@@ -50,7 +51,16 @@ const char* const g_guiFileFormats[][2] = {
 };
 
 // The skin builders by slot of the gui function table, as they land: X(slot, builder).
-#define QOR_GUI_BUILDERS(X)
+#define QOR_GUI_BUILDERS(X) \
+    X(0, guiCreateRegularButtonAspectTemplate) \
+    X(1, guiCreateIconButtonAspectTemplate) \
+    X(2, guiCreateWindowButtonAspectTemplate) \
+    X(3, guiCreateScrollBarButtonAspectTemplate) \
+    X(4, guiCreateCheckButtonAspectTemplate) \
+    X(5, guiCreateFormWindowAspectTemplate) \
+    X(6, guiCreateFrameWindowAspectTemplate) \
+    X(7, guiCreateScrollBarAspectTemplate) \
+    X(8, guiCreateStepBarAspectTemplate)
 
 } // namespace
 
@@ -66,7 +76,7 @@ bool_t guiInitialize(ApplicationData* p_appData)
     if (p_appData->m_gui == NULL) qor_assertFailed(GUI_INITIALIZE_SIGNATURE, "p_appData->m_gui != NULL");
     p_appData->m_gui->m_lock.writeLock();
 #define QOR_STORE_GUI_BUILDER(slot, builder) \
-    p_appData->m_gui->m_entries[slot] = toSystemFunctionEntry(&builder);
+    p_appData->m_gui->m_entries[slot] = toModuleFunctionEntry(&builder);
     QOR_GUI_BUILDERS(QOR_STORE_GUI_BUILDER)
 #undef QOR_STORE_GUI_BUILDER
     p_appData->m_gui->m_lock.unlock();

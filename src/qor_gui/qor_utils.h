@@ -1,0 +1,51 @@
+// The skin builders of the gui module: free functions that assemble, from rects of a skin atlas,
+// materials and other templates, the templates that give every widget its look. Each returns a new
+// template owned by the caller; materials and templates passed in stay the caller's and are
+// referred to by GUID only. A required argument that is null, or a creation that fails, gives a
+// WARNING and null, and nothing is left behind. The gui module's start-up stores every builder at
+// its slot of the gui function table.
+#ifndef QOR_UTILS_H
+#define QOR_UTILS_H
+
+#include "qor_api_gui.h"
+
+namespace qor {
+
+class IMaterial;
+
+// Buttons.
+ITemplate2D<float>* guiCreateRegularButtonAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& innerRect,
+                                                         const Rect<float>& outerRect, IMaterial* aspectMaterial,
+                                                         IMaterial* iconMaterial, IMaterial* textMaterial);
+ITemplate2D<float>* guiCreateIconButtonAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& innerRect,
+                                                      const Rect<float>& outerRect, IMaterial* aspectMaterial,
+                                                      IMaterial* iconMaterial);
+ITemplate2D<float>* guiCreateWindowButtonAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& offsetRect,
+                                                        IMaterial* aspectMaterial, unsigned int column,
+                                                        bool_t withOutOfFocus);
+ITemplate2D<float>* guiCreateScrollBarButtonAspectTemplate(IMaterial* aspectMaterial, IMaterial* grayMaterial,
+                                                           unsigned int kind, bool_t vertical);
+ITemplate2D<float>* guiCreateCheckButtonAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& offsetRect,
+                                                       IMaterial* aspectMaterial, IMaterial* textMaterial);
+
+// Scroll and step bars: templates[5] (small sub, small add, large sub, large add, slide) and
+// templates[2] (small add, small sub).
+ITemplate2D<float>* guiCreateScrollBarAspectTemplate(ITemplate2D<float>** templates, bool_t vertical);
+ITemplate2D<float>* guiCreateStepBarAspectTemplate(ITemplate2D<float>** templates, bool_t vertical);
+
+// Windows: buttons[4] (minimise, maximise, normalise, exit) and buttons[3] (minimise, normalise, exit).
+ITemplate2D<float>* guiCreateFormWindowAspectTemplate(ITemplate2D<float>** buttons, IMaterial* frameMaterial,
+                                                      IMaterial* minimizedBarMaterial,
+                                                      IMaterial* maximizedBarMaterial, IMaterial* captionMaterial,
+                                                      IMaterial* colorBackgroundMaterial,
+                                                      IMaterial* imageBackgroundMaterial);
+ITemplate2D<float>* guiCreateFrameWindowAspectTemplate(ITemplate2D<float>** buttons, IMaterial* normalFrameMaterial,
+                                                       IMaterial* grayFrameMaterial,
+                                                       IMaterial* outOfFocusFrameMaterial,
+                                                       IMaterial* captionMaterial,
+                                                       IMaterial* colorBackgroundMaterial,
+                                                       IMaterial* imageBackgroundMaterial);
+
+} // namespace qor
+
+#endif
