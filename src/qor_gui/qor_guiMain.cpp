@@ -60,7 +60,11 @@ const char* const g_guiFileFormats[][2] = {
     X(5, guiCreateFormWindowAspectTemplate) \
     X(6, guiCreateFrameWindowAspectTemplate) \
     X(7, guiCreateScrollBarAspectTemplate) \
-    X(8, guiCreateStepBarAspectTemplate)
+    X(8, guiCreateStepBarAspectTemplate) \
+    X(9, guiCreateTextBoxAspectTemplate) \
+    X(10, guiCreateTextBoxItemAspectTemplate) \
+    X(11, guiCreateNumberBoxAspectTemplate) \
+    X(12, guiCreateNumberBoxItemAspectTemplate)
 
 } // namespace
 

@@ -46,6 +46,31 @@ ITemplate2D<float>* guiCreateFrameWindowAspectTemplate(ITemplate2D<float>** butt
                                                        IMaterial* colorBackgroundMaterial,
                                                        IMaterial* imageBackgroundMaterial);
 
+// Text and number boxes, full and item forms. Every material and template may be null: what it
+// paints or embeds is left out.
+ITemplate2D<float>* guiCreateTextBoxAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& innerRect,
+                                                   const Rect<float>& outerRect, IMaterial* aspectMaterial,
+                                                   IMaterial* textMaterial, IMaterial* backgroundColorMaterial,
+                                                   IMaterial* backgroundImageMaterial, IMaterial* cursorMaterial,
+                                                   IMaterial* selectionMaterial, ITemplate2D<float>* hScrollBarTemplate,
+                                                   ITemplate2D<float>* vScrollBarTemplate);
+ITemplate2D<float>* guiCreateTextBoxItemAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& innerRect,
+                                                       const Rect<float>& outerRect, IMaterial* aspectMaterial,
+                                                       IMaterial* textMaterial, IMaterial* backgroundColorMaterial,
+                                                       IMaterial* backgroundImageMaterial, IMaterial* cursorMaterial,
+                                                       IMaterial* selectionMaterial);
+ITemplate2D<float>* guiCreateNumberBoxAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& innerRect,
+                                                     const Rect<float>& outerRect, IMaterial* aspectMaterial,
+                                                     IMaterial* textMaterial, IMaterial* backgroundColorMaterial,
+                                                     IMaterial* backgroundImageMaterial, IMaterial* cursorMaterial,
+                                                     IMaterial* selectionMaterial, ITemplate2D<float>* stepBarTemplate);
+ITemplate2D<float>* guiCreateNumberBoxItemAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& innerRect,
+                                                         const Rect<float>& outerRect, IMaterial* aspectMaterial,
+                                                         IMaterial* textMaterial, IMaterial* backgroundColorMaterial,
+                                                         IMaterial* backgroundImageMaterial, IMaterial* cursorMaterial,
+                                                         IMaterial* selectionMaterial,
+                                                         ITemplate2D<float>* stepBarTemplate);
+
 } // namespace qor
 
 #endif

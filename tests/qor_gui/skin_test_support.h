@@ -49,6 +49,24 @@ public:
 // A GUID as a map key.
 inline std::string guidKey(const guid_t& guid) { return std::string(reinterpret_cast<const char*>(&guid), sizeof(guid)); }
 
+// Likewise for the scroll bar widget class.
+class StandInScrollBar : public qor::Widget2D<float>, public virtual qor::IScrollBarWidget2D<float> {
+    typedef float T;
+
+public:
+    QOR_ISCROLL_BAR_WIDGET2D_OPERATIONS(QOR_TEST_STUB_OPERATION)
+    const qor::String& getClassName() const override
+    {
+        return qor_getNameAssociatedToType<qor::IScrollBarWidget2D<float> >(nullptr);
+    }
+    qor::IObject* clone() const override
+    {
+        StandInScrollBar* copy = new StandInScrollBar();
+        copy->copyUnsafe(this);
+        return copy;
+    }
+};
+
 inline bool_t startSystemWithoutDisplay(qor::ApplicationData* data) { return data->coreInitialize(); }
 
 class StartedSkins : public objectTest::CurrentRegistry {
@@ -59,15 +77,23 @@ protected:
         m_data->m_moduleEntryPoints[qor::MODULE_GUI] = &qor::guiInitialize;
         m_data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &startSystemWithoutDisplay;
         ASSERT_TRUE(m_data->guiInitialize());
-        const qor::String& buttonName = qor_getNameAssociatedToType<qor::IButtonWidget2D<float> >(nullptr);
-        if (m_data->m_objectAllocators.findConst(buttonName) == m_data->m_objectAllocators.endConst())
-            qor_addObjectAllocator<StandInButton>();
+        standIn<qor::IButtonWidget2D<float>, StandInButton>();
+        standIn<qor::IScrollBarWidget2D<float>, StandInScrollBar>();
     }
     void TearDown() override
     {
         for (auto& held : m_materials) held.second->release();
         for (auto& held : m_templates) held.second->release();
         CurrentRegistry::TearDown();
+    }
+
+    // Registers the stand-in under the interface's name unless the real class is there.
+    template <class Interface, class StandIn>
+    void standIn()
+    {
+        const qor::String& name = qor_getNameAssociatedToType<Interface>(nullptr);
+        if (m_data->m_objectAllocators.findConst(name) == m_data->m_objectAllocators.endConst())
+            qor_addObjectAllocator<StandIn>();
     }
 
     // A material the test names; the dump shows the name for its GUID.
@@ -184,11 +210,12 @@ public:
         return out.str();
     }
 
-    std::string attribute(const qor::IElement* node, uint32_t index) const
+    std::string attribute(const qor::IElement* node, uint32_t index, const char* label = nullptr) const
     {
         auto drawing = dynamic_cast<qor::IDrawingAttribute*>(node->getGraphicsAttribute(index));
         if (drawing == nullptr) return "";
-        std::string text = std::string(index == 0 ? " fill " : " stroke ") + m_nameOf(drawing->getMaterial().m_guid);
+        std::string text = std::string(label != nullptr ? label : index == 0 ? " fill " : " stroke ") +
+                           m_nameOf(drawing->getMaterial().m_guid);
         if (!drawing->isEnabled()) text += " disabled";
         auto colour = dynamic_cast<qor::IVariableValue<qor::ColorRGBA<float> >*>(drawing->getMaterialUniform(0));
         if (colour != nullptr) {
@@ -218,6 +245,7 @@ private:
         if (node->isStretchedToCanvas()) out << " stretch";
         if (node->hasClipContent()) out << " clip";
         if (node->isHidden(0)) out << " hidden";
+        if (!node->isEnabled()) out << " disabled";
         if (auto rect = dynamic_cast<const qor::IRectElement2D<float>*>(node))
             if (rect->hasFitRectToCanvasSize()) out << " fit";
         out << attribute(node, 1) << attribute(node, 0);
@@ -230,6 +258,15 @@ private:
             out << " font " << text->getFont().m_family.m_data << " " << number(text->getFont().m_size) << " indent "
                 << static_cast<int>(text->getIndentation()) << " page " << static_cast<int>(text->getPage().m_pageType)
                 << " v " << text->getPage().m_vPlacement;
+        if (auto text = dynamic_cast<const qor::ITextElement2D<float>*>(node)) {
+            const qor::TextPage& page = text->getPage();
+            if (page.m_pageType == qor::TextPageTypeEnum::MULTILINE)
+                out << " margins " << number(page.m_marginLeft) << "," << number(page.m_marginRight) << " newline "
+                    << int(page.m_marginNewline) << " cursor " << int(page.m_enableCursor) << " selection "
+                    << int(page.m_enableSelection) << " feedback '" << node->getGraphicsFeedbackPath().m_data << "'@"
+                    << node->getGraphicsFeedbackParentCount();
+            out << attribute(node, 2, " cursor ") << attribute(node, 3, " selection ");
+        }
         if (auto instance = dynamic_cast<const qor::IInstanceElement2D<float>*>(node)) {
             out << " template " << m_nameOf(const_cast<qor::IInstanceElement2D<float>*>(instance)->getMutableReference().m_guid);
             if (auto widget = dynamic_cast<const qor::IWidget2D<float>*>(node)) {

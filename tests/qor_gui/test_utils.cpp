@@ -79,6 +79,30 @@ std::vector<BuilderRow> builderRows()
              Template* templates[2] = {skins(f).t("1"), skins(f).t("2")};
              return qor::guiCreateStepBarAspectTemplate(templates, 1);
          }},
+        {"text box", 9, QOR_TEST_ENTRY(guiCreateTextBoxAspectTemplate), &QOR_TEXT_BOX_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateTextBoxAspectTemplate(cell, inner, outer, skins(f).m("a"), skins(f).m("t"),
+                                                        skins(f).m("c"), skins(f).m("i"), skins(f).m("u"),
+                                                        skins(f).m("s"), skins(f).t("h"), skins(f).t("v"));
+         }},
+        {"text box item", 10, QOR_TEST_ENTRY(guiCreateTextBoxItemAspectTemplate), &QOR_TEXT_BOX_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateTextBoxItemAspectTemplate(cell, inner, outer, nullptr, skins(f).m("t"),
+                                                            skins(f).m("c"), skins(f).m("i"), skins(f).m("u"),
+                                                            skins(f).m("s"));
+         }},
+        {"number box", 11, QOR_TEST_ENTRY(guiCreateNumberBoxAspectTemplate), &QOR_NUMBER_BOX_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateNumberBoxAspectTemplate(cell, inner, outer, skins(f).m("a"), skins(f).m("t"),
+                                                          skins(f).m("c"), skins(f).m("i"), skins(f).m("u"),
+                                                          skins(f).m("s"), skins(f).t("step"));
+         }},
+        {"number box item", 12, QOR_TEST_ENTRY(guiCreateNumberBoxItemAspectTemplate),
+         &QOR_NUMBER_BOX_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateNumberBoxItemAspectTemplate(cell, inner, outer, nullptr, skins(f).m("t"), nullptr,
+                                                              nullptr, nullptr, nullptr, skins(f).t("step"));
+         }},
     };
 }
 
@@ -225,6 +249,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
     // attributes the framed skins cannot paint.
     for (const BuilderRow& row : builderRows()) row.build(*this)->release();
     const qor::String buttonName = qor_getNameAssociatedToType<qor::IButtonWidget2D<float> >(nullptr);
+    const qor::String scrollBarName = qor_getNameAssociatedToType<qor::IScrollBarWidget2D<float> >(nullptr);
     const unsigned int drawingSlot = qor::ObjectCreationSlot<qor::IDrawingAttribute>::position;
     const qor::objectAllocator_FUNC drawingCreator = m_data->m_graphics->m_entries[drawingSlot];
     const struct {
@@ -240,10 +265,18 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
                  qor_addObjectAllocator<skinTest::StandInButton>();
          },
          {"form window", "frame window", "scroll bar", "step bar"}},
+        {"no scroll bar class",
+         [&](bool broken) {
+             if (broken)
+                 m_data->m_objectAllocators.remove(scrollBarName);
+             else
+                 qor_addObjectAllocator<skinTest::StandInScrollBar>();
+         },
+         {"text box", "number box", "number box item"}},
         {"no drawing attribute",
          [&](bool broken) { m_data->m_graphics->m_entries[drawingSlot] = broken ? nullptr : drawingCreator; },
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
-          "frame window"}},
+          "frame window", "text box", "text box item", "number box", "number box item"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);
