@@ -64,7 +64,9 @@ const char* const g_guiFileFormats[][2] = {
     X(9, guiCreateTextBoxAspectTemplate) \
     X(10, guiCreateTextBoxItemAspectTemplate) \
     X(11, guiCreateNumberBoxAspectTemplate) \
-    X(12, guiCreateNumberBoxItemAspectTemplate)
+    X(12, guiCreateNumberBoxItemAspectTemplate) \
+    X(29, guiCreateComboBoxAspectTemplate) \
+    X(30, guiCreateSeparatorAspectTemplate)
 
 } // namespace
 

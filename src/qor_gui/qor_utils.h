@@ -71,6 +71,20 @@ ITemplate2D<float>* guiCreateNumberBoxItemAspectTemplate(const Rect<float>& aspe
                                                          IMaterial* selectionMaterial,
                                                          ITemplate2D<float>* stepBarTemplate);
 
+// The combo box: the frame cell with the content, inner and outer rects relative to it, the grid of
+// drop-down button cells with their inner and outer rects; the text material is required, every
+// other material may be null. The separator: its material is required (a broken invariant).
+ITemplate2D<float>* guiCreateComboBoxAspectTemplate(const Rect<float>& frameCell, const Rect<float>& contentRect,
+                                                    const Rect<float>& frameInnerRect, const Rect<float>& frameOuterRect,
+                                                    const Rect<float>& buttonAspectRect,
+                                                    const Rect<float>& buttonInnerRect,
+                                                    const Rect<float>& buttonOuterRect, IMaterial* frameMaterial,
+                                                    IMaterial* buttonMaterial, IMaterial* grayButtonMaterial,
+                                                    IMaterial* iconColorMaterial, IMaterial* iconImageMaterial,
+                                                    IMaterial* textMaterial, IMaterial* colorBackgroundMaterial,
+                                                    IMaterial* imageBackgroundMaterial);
+ITemplate2D<float>* guiCreateSeparatorAspectTemplate(IMaterial* aspectMaterial, bool_t vertical);
+
 } // namespace qor
 
 #endif

@@ -103,6 +103,15 @@ std::vector<BuilderRow> builderRows()
              return qor::guiCreateNumberBoxItemAspectTemplate(cell, inner, outer, nullptr, skins(f).m("t"), nullptr,
                                                               nullptr, nullptr, nullptr, skins(f).t("step"));
          }},
+        {"combo box", 29, QOR_TEST_ENTRY(guiCreateComboBoxAspectTemplate), &QOR_COMBO_BOX_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateComboBoxAspectTemplate(cell, inner, inner, outer, cell, inner, outer, skins(f).m("f"),
+                                                         skins(f).m("b"), skins(f).m("g"), skins(f).m("s"),
+                                                         skins(f).m("i"), skins(f).m("t"), skins(f).m("c"),
+                                                         skins(f).m("m"));
+         }},
+        {"separator", 30, QOR_TEST_ENTRY(guiCreateSeparatorAspectTemplate), &QOR_SEPARATOR_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) { return qor::guiCreateSeparatorAspectTemplate(skins(f).m("l"), 1); }},
     };
 }
 
@@ -225,6 +234,14 @@ TEST_F(SkinBuilders, ANullRequiredArgumentGivesAWarningAndNull)
         {"qor::ITemplate2D<float>* qor::guiCreateFrameWindowAspectTemplate(qor::ITemplate2D<float>**, qor::IMaterial*, "
          "qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*)",
          [&] { return qor::guiCreateFrameWindowAspectTemplate(four, m("f"), m("g"), m("o"), nullptr, nullptr, nullptr); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateComboBoxAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
+         "const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, "
+         "const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::IMaterial*, qor::IMaterial*)",
+         [&] {
+             return qor::guiCreateComboBoxAspectTemplate(r, r, r, r, r, r, r, m("f"), m("b"), m("g"), nullptr, nullptr,
+                                                         nullptr, nullptr, nullptr);
+         }},
         {"qor::ITemplate2D<float>* qor::guiCreateScrollBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
          [&] { return qor::guiCreateScrollBarAspectTemplate(five, 0); }},
         {"qor::ITemplate2D<float>* qor::guiCreateStepBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
@@ -276,7 +293,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
         {"no drawing attribute",
          [&](bool broken) { m_data->m_graphics->m_entries[drawingSlot] = broken ? nullptr : drawingCreator; },
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
-          "frame window", "text box", "text box item", "number box", "number box item"}},
+          "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);
