@@ -65,6 +65,8 @@ const char* const g_guiFileFormats[][2] = {
     X(10, guiCreateTextBoxItemAspectTemplate) \
     X(11, guiCreateNumberBoxAspectTemplate) \
     X(12, guiCreateNumberBoxItemAspectTemplate) \
+    X(15, guiCreateListViewAspectTemplate) \
+    X(25, guiCreateMenuBoxAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
     X(30, guiCreateSeparatorAspectTemplate)
 

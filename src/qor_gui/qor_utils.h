@@ -85,6 +85,19 @@ ITemplate2D<float>* guiCreateComboBoxAspectTemplate(const Rect<float>& frameCell
                                                     IMaterial* imageBackgroundMaterial);
 ITemplate2D<float>* guiCreateSeparatorAspectTemplate(IMaterial* aspectMaterial, bool_t vertical);
 
+// The menu box and the list view: cell, container, inner and outer rects; frame, colour and image
+// materials (each may be null); the horizontal and vertical scroll bar templates (required).
+ITemplate2D<float>* guiCreateMenuBoxAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                   const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                   IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                   IMaterial* imageMaterial, ITemplate2D<float>* hScrollBarTemplate,
+                                                   ITemplate2D<float>* vScrollBarTemplate);
+ITemplate2D<float>* guiCreateListViewAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                    const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                    IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                    IMaterial* imageMaterial, ITemplate2D<float>* hScrollBarTemplate,
+                                                    ITemplate2D<float>* vScrollBarTemplate);
+
 } // namespace qor
 
 #endif

@@ -110,6 +110,16 @@ std::vector<BuilderRow> builderRows()
                                                          skins(f).m("i"), skins(f).m("t"), skins(f).m("c"),
                                                          skins(f).m("m"));
          }},
+        {"list view", 15, QOR_TEST_ENTRY(guiCreateListViewAspectTemplate), &QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateListViewAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
+                                                         skins(f).m("i"), skins(f).t("h"), skins(f).t("v"));
+         }},
+        {"menu box", 25, QOR_TEST_ENTRY(guiCreateMenuBoxAspectTemplate), &QOR_MENU_BOX_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateMenuBoxAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
+                                                        skins(f).m("i"), skins(f).t("h"), skins(f).t("v"));
+         }},
         {"separator", 30, QOR_TEST_ENTRY(guiCreateSeparatorAspectTemplate), &QOR_SEPARATOR_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) { return qor::guiCreateSeparatorAspectTemplate(skins(f).m("l"), 1); }},
     };
@@ -242,6 +252,10 @@ TEST_F(SkinBuilders, ANullRequiredArgumentGivesAWarningAndNull)
              return qor::guiCreateComboBoxAspectTemplate(r, r, r, r, r, r, r, m("f"), m("b"), m("g"), nullptr, nullptr,
                                                          nullptr, nullptr, nullptr);
          }},
+        {"qor::ITemplate2D<float>* qor::guiCreateMenuBoxAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
+         "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
+         "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)",
+         [&] { return qor::guiCreateMenuBoxAspectTemplate(r, r, r, r, nullptr, nullptr, nullptr, t("1"), nullptr); }},
         {"qor::ITemplate2D<float>* qor::guiCreateScrollBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
          [&] { return qor::guiCreateScrollBarAspectTemplate(five, 0); }},
         {"qor::ITemplate2D<float>* qor::guiCreateStepBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
@@ -289,11 +303,12 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
              else
                  qor_addObjectAllocator<skinTest::StandInScrollBar>();
          },
-         {"text box", "number box", "number box item"}},
+         {"text box", "number box", "number box item", "list view", "menu box"}},
         {"no drawing attribute",
          [&](bool broken) { m_data->m_graphics->m_entries[drawingSlot] = broken ? nullptr : drawingCreator; },
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
-          "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator"}},
+          "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
+          "menu box"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);
