@@ -66,6 +66,8 @@ const char* const g_guiFileFormats[][2] = {
     X(11, guiCreateNumberBoxAspectTemplate) \
     X(12, guiCreateNumberBoxItemAspectTemplate) \
     X(15, guiCreateListViewAspectTemplate) \
+    X(17, guiCreateTreeViewAspectTemplate) \
+    X(19, guiCreatePropertyViewAspectTemplate) \
     X(25, guiCreateMenuBoxAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
     X(30, guiCreateSeparatorAspectTemplate)

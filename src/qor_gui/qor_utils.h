@@ -97,6 +97,18 @@ ITemplate2D<float>* guiCreateListViewAspectTemplate(const Rect<float>& cell, con
                                                     IMaterial* frameMaterial, IMaterial* colorMaterial,
                                                     IMaterial* imageMaterial, ITemplate2D<float>* hScrollBarTemplate,
                                                     ITemplate2D<float>* vScrollBarTemplate);
+// The tree view and the property view take the arguments of the list view.
+ITemplate2D<float>* guiCreateTreeViewAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                    const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                    IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                    IMaterial* imageMaterial, ITemplate2D<float>* hScrollBarTemplate,
+                                                    ITemplate2D<float>* vScrollBarTemplate);
+ITemplate2D<float>* guiCreatePropertyViewAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                        const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                        IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                        IMaterial* imageMaterial,
+                                                        ITemplate2D<float>* hScrollBarTemplate,
+                                                        ITemplate2D<float>* vScrollBarTemplate);
 
 } // namespace qor
 

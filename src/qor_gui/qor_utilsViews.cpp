@@ -1,5 +1,5 @@
-// The container-view skins: menu box and list view, one framed and scrollable container view per
-// border variant, with the two scroll bars of the scrollable skins.
+// The container-view skins: menu box, list view, tree view and property view, one framed and
+// scrollable container view per border variant, with the two scroll bars of the scrollable skins.
 #include "qor_utils.h"
 #include "qor_utilsBuilding.h"
 
@@ -18,6 +18,14 @@ const char* const MENU_BOX_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateMenuBoxAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
     "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
     "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
+const char* const TREE_VIEW_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreateTreeViewAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
+    "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
+    "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
+const char* const PROPERTY_VIEW_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreatePropertyViewAspectTemplate(const qor::Rect<float>&, "
+    "const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, "
+    "qor::IMaterial*, qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
 const char* const LIST_VIEW_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateListViewAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
     "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
@@ -206,11 +214,16 @@ const DescriptorRow g_containerViewRows[] = {
     {"Background.Image.SubImageID", VARIABLE_TYPE_UINT32,
      {"nodes[$Aspect_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"}},
     {"Background.Image.Hidden", VARIABLE_TYPE_UINT8, {"nodes[$Aspect_ImageBackground_*].hidden"}},
+};
+// The margins, which only the flat views declare.
+const DescriptorRow g_containerViewMarginRows[] = {
     {"ContainerView.MarginLeft", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginLeft")}},
     {"ContainerView.MarginRight", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginRight")}},
     {"ContainerView.MarginTop", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginTop")}},
     {"ContainerView.MarginBottom", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginBottom")}},
     {"ContainerView.MarginNewline", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("marginNewline")}},
+};
+const DescriptorRow g_containerViewItemRows[] = {
     {"ContainerView.ViewMode", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("viewMode")}},
     {"ContainerView.TreeViewMode", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("treeViewMode")}},
     {"ContainerView.Item.Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("itemTextColor")}},
@@ -240,16 +253,27 @@ const DescriptorRow g_containerViewRows[] = {
 #undef QOR_SKIN_ITEM_LOOK_ROWS
 #undef QOR_SKIN_SCROLL_BAR_ROWS
 
-// The menu box and the list view: three border variants. The list view shares its scroll bars as
-// children of the content shown through every aspect's layers; the menu box puts the same two bars
-// into the client container of every aspect.
-ITemplate2D<float>* buildFlatContainerView(const char* prefix, const guid_t& compatibleClass, bool_t sharedBars,
-                                           const Rect<float>& cell, const Rect<float>& container,
+// How the container-view skins differ: where the scroll bars go, the thin border's frame and the margins.
+struct ContainerViewKind {
+    const char* prefix;
+    const guid_t* compatibleClass;
+    // The bars as children of the content shown through every aspect's layers, or (the menu box)
+    // the same two bars in the client container of every aspect.
+    bool_t sharedBars;
+    // The "ThinBorder" frame: a black-stroked rect, or a framed rect in the colour material.
+    bool_t thinBorderOutline;
+    bool_t marginVariables;
+};
+
+// Three border variants of the container-view aspect element.
+ITemplate2D<float>* buildContainerView(const ContainerViewKind& kind, const Rect<float>& cell, const Rect<float>& container,
                                            const Rect<float>& inner, const Rect<float>& outer,
                                            IMaterial* frameMaterial, IMaterial* colorMaterial,
                                            IMaterial* imageMaterial, ITemplate2D<float>* hTemplate,
                                            ITemplate2D<float>* vTemplate)
 {
+    const char* prefix = kind.prefix;
+    const bool_t sharedBars = kind.sharedBars;
     const std::string aspectElement = std::string(prefix) + "Aspect";
     const std::string widgetClass = std::string(prefix) + "Widget2D";
     SkinBuild build;
@@ -265,7 +289,7 @@ ITemplate2D<float>* buildFlatContainerView(const char* prefix, const guid_t& com
     };
     const Variant variants[3] = {{"Normal", container, inner, 0, frameMaterial},
                                  {"NoBorder", container, outer, 0, nullptr},
-                                 {"ThinBorder", thin, thin, 1, colorMaterial}};
+                                 {"ThinBorder", thin, thin, kind.thinBorderOutline, colorMaterial}};
     for (const Variant& variant : variants) {
         const AspectWords words = {"Normal", "Normal", variant.feature};
         Held<Node> root = createResizableContainerViewAspect(
@@ -280,10 +304,40 @@ ITemplate2D<float>* buildFlatContainerView(const char* prefix, const guid_t& com
             build.pushAspect(content.get(), words, {root.get()});
     }
     SkinBuild::nameContent(content.get(), (std::string(prefix) + "TemplateContent").c_str(), 8, 8);
-    return build.finish(Held<Node>(content.take()), compatibleClass, {g_containerViewRows}, prefix);
+    return build.finish(Held<Node>(content.take()), *kind.compatibleClass,
+                        {g_containerViewRows,
+                         kind.marginVariables ? DescriptorTable(g_containerViewMarginRows) : DescriptorTable(),
+                         g_containerViewItemRows},
+                        prefix);
 }
 
 } // namespace
+
+ITemplate2D<float>* guiCreateTreeViewAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                    const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                    IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                    IMaterial* imageMaterial, ITemplate2D<float>* hScrollBarTemplate,
+                                                    ITemplate2D<float>* vScrollBarTemplate)
+{
+    if (anyNullArgument(TREE_VIEW_SIGNATURE, {hScrollBarTemplate, vScrollBarTemplate})) return nullptr;
+    static const ContainerViewKind treeView = {"TreeView", &QOR_TREE_VIEW_WIDGET_2D_CLASS_GUID, 1, 1, 0};
+    return buildContainerView(treeView, cell, containerRect, innerRect, outerRect, frameMaterial, colorMaterial,
+                              imageMaterial, hScrollBarTemplate, vScrollBarTemplate);
+}
+
+ITemplate2D<float>* guiCreatePropertyViewAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                        const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                        IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                        IMaterial* imageMaterial,
+                                                        ITemplate2D<float>* hScrollBarTemplate,
+                                                        ITemplate2D<float>* vScrollBarTemplate)
+{
+    if (anyNullArgument(PROPERTY_VIEW_SIGNATURE, {hScrollBarTemplate, vScrollBarTemplate})) return nullptr;
+    // The property view's thin border is a framed rect cut with the colour material.
+    static const ContainerViewKind propertyView = {"PropertyView", &QOR_PROPERTY_VIEW_WIDGET_2D_CLASS_GUID, 1, 0, 0};
+    return buildContainerView(propertyView, cell, containerRect, innerRect, outerRect, frameMaterial, colorMaterial,
+                              imageMaterial, hScrollBarTemplate, vScrollBarTemplate);
+}
 
 ITemplate2D<float>* guiCreateMenuBoxAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
                                                    const Rect<float>& innerRect, const Rect<float>& outerRect,
@@ -292,8 +346,8 @@ ITemplate2D<float>* guiCreateMenuBoxAspectTemplate(const Rect<float>& cell, cons
                                                    ITemplate2D<float>* vScrollBarTemplate)
 {
     if (anyNullArgument(MENU_BOX_SIGNATURE, {hScrollBarTemplate, vScrollBarTemplate})) return nullptr;
-    return buildFlatContainerView("MenuBox", QOR_MENU_BOX_WIDGET_2D_CLASS_GUID, 0, cell, containerRect, innerRect,
-                                  outerRect, frameMaterial, colorMaterial, imageMaterial, hScrollBarTemplate,
+    static const ContainerViewKind menuBox = {"MenuBox", &QOR_MENU_BOX_WIDGET_2D_CLASS_GUID, 0, 1, 1};
+    return buildContainerView(menuBox, cell, containerRect, innerRect, outerRect, frameMaterial, colorMaterial, imageMaterial, hScrollBarTemplate,
                                   vScrollBarTemplate);
 }
 
@@ -304,8 +358,8 @@ ITemplate2D<float>* guiCreateListViewAspectTemplate(const Rect<float>& cell, con
                                                     ITemplate2D<float>* vScrollBarTemplate)
 {
     if (anyNullArgument(LIST_VIEW_SIGNATURE, {hScrollBarTemplate, vScrollBarTemplate})) return nullptr;
-    return buildFlatContainerView("ListView", QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID, 1, cell, containerRect, innerRect,
-                                  outerRect, frameMaterial, colorMaterial, imageMaterial, hScrollBarTemplate,
+    static const ContainerViewKind listView = {"ListView", &QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID, 1, 1, 1};
+    return buildContainerView(listView, cell, containerRect, innerRect, outerRect, frameMaterial, colorMaterial, imageMaterial, hScrollBarTemplate,
                                   vScrollBarTemplate);
 }
 

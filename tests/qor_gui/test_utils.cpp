@@ -115,6 +115,18 @@ std::vector<BuilderRow> builderRows()
              return qor::guiCreateListViewAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
                                                          skins(f).m("i"), skins(f).t("h"), skins(f).t("v"));
          }},
+        {"tree view", 17, QOR_TEST_ENTRY(guiCreateTreeViewAspectTemplate), &QOR_TREE_VIEW_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateTreeViewAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
+                                                         skins(f).m("i"), skins(f).t("h"), skins(f).t("v"));
+         }},
+        {"property view", 19, QOR_TEST_ENTRY(guiCreatePropertyViewAspectTemplate),
+         &QOR_PROPERTY_VIEW_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreatePropertyViewAspectTemplate(cell, inner, inner, outer, skins(f).m("f"),
+                                                             skins(f).m("c"), skins(f).m("i"), skins(f).t("h"),
+                                                             skins(f).t("v"));
+         }},
         {"menu box", 25, QOR_TEST_ENTRY(guiCreateMenuBoxAspectTemplate), &QOR_MENU_BOX_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) {
              return qor::guiCreateMenuBoxAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
@@ -303,12 +315,13 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
              else
                  qor_addObjectAllocator<skinTest::StandInScrollBar>();
          },
-         {"text box", "number box", "number box item", "list view", "menu box"}},
+         {"text box", "number box", "number box item", "list view", "menu box", "tree view",
+          "property view"}},
         {"no drawing attribute",
          [&](bool broken) { m_data->m_graphics->m_entries[drawingSlot] = broken ? nullptr : drawingCreator; },
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
-          "menu box"}},
+          "menu box", "tree view", "property view"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);

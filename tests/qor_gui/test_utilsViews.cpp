@@ -133,3 +133,49 @@ TEST_F(ViewSkins, MenuBoxPutsTheSameScrollBarsIntoEveryAspect)
     unfolded->release();
     made->release();
 }
+
+TEST_F(ViewSkins, TreeAndPropertyViewsDifferInTheThinBorderOnly)
+{
+    const Rect<float> cell(0, 0, 44, 36), container(3, 4, 38, 28), outer(2, 3, 40, 30);
+    Template* property = qor::guiCreatePropertyViewAspectTemplate(cell, container, container, outer, material("frame"),
+                                                                  material("colour"), nullptr, boundTemplate("h"),
+                                                                  boundTemplate("v"));
+    Template* tree = qor::guiCreateTreeViewAspectTemplate(cell, container, container, outer, material("frame"),
+                                                          material("colour"), nullptr, boundTemplate("h"),
+                                                          boundTemplate("v"));
+    ASSERT_NE(nullptr, property);
+    ASSERT_NE(nullptr, tree);
+    EXPECT_EQ(QOR_PROPERTY_VIEW_WIDGET_2D_CLASS_GUID, property->getCompatibleClassGUID());
+    EXPECT_EQ(QOR_TREE_VIEW_WIDGET_2D_CLASS_GUID, tree->getCompatibleClassGUID());
+    std::vector<Element*> children = skinTest::childrenOf(content(property));
+    ASSERT_EQ(5u, children.size());
+    EXPECT_STREQ("PropertyViewHScrollBar", children[0]->getName().m_data);
+    EXPECT_STREQ("PropertyViewAspect", children[4]->getName().m_data);
+    // The property view cuts its thin frame from the colour material between the outer rect and the
+    // thin rect (3, 4, 38, 28); the tree view strokes a black outline.
+    EXPECT_NE(std::string::npos,
+              dump(children[4]).find("PropertyViewAspect_FramedRect_Normal-Normal-ThinBorder framed crop (0, 0, 44, 36) "
+                                     "over (0, 0, 44, 36) outer (2, 3, 40, 30) inner (3, 4, 38, 28) filled (3, 4, 38, 28) "
+                                     "canvas (0, 0, 0, 0) 0 0 8 8 stroke colour\n"));
+    EXPECT_NE(std::string::npos,
+              dump(skinTest::childrenOf(content(tree))[4])
+                  .find("TreeViewAspect_FramedRect_Normal-Normal-ThinBorder rect rect (0, 0, 100, 100) canvas (0, 0, 0, 0) "
+                        "0 0 8 8 stroke colour color(0, 0, 0, 1)\n"));
+    for (size_t index = 2; index < 5; ++index) {
+        EXPECT_TRUE(skinTest::named(children[index], "PropertyViewHScrollBar").empty());
+        EXPECT_NE(std::string::npos, dump(children[index]).find("_Container_"));
+    }
+    // No margin variables: 63 in both, the same names in the same order.
+    std::vector<std::string> propertyRows = skinTest::descriptorsOf(property);
+    std::vector<std::string> treeRows = skinTest::descriptorsOf(tree);
+    ASSERT_EQ(63u, propertyRows.size());
+    ASSERT_EQ(63u, treeRows.size());
+    EXPECT_EQ("ContainerView.ViewMode VariableDescriptor{int32}: nodes[PropertyViewAspect_ContainerView_*].viewMode",
+              propertyRows[11]);
+    EXPECT_EQ("HScrollBar.Enabled VariableDescriptor{uint8}: nodes[TreeViewHScrollBar].enabled", treeRows[48]);
+    for (size_t index = 0; index < 63; ++index)
+        EXPECT_EQ(propertyRows[index].substr(0, propertyRows[index].find(':')),
+                  treeRows[index].substr(0, treeRows[index].find(':')));
+    property->release();
+    tree->release();
+}
