@@ -65,6 +65,8 @@ const char* const g_guiFileFormats[][2] = {
     X(10, guiCreateTextBoxItemAspectTemplate) \
     X(11, guiCreateNumberBoxAspectTemplate) \
     X(12, guiCreateNumberBoxItemAspectTemplate) \
+    X(13, guiCreateSingleRowListItemAspectTemplate) \
+    X(14, guiCreateIconListItemAspectTemplate) \
     X(15, guiCreateListViewAspectTemplate) \
     X(17, guiCreateTreeViewAspectTemplate) \
     X(19, guiCreatePropertyViewAspectTemplate) \

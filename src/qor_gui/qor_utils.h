@@ -110,6 +110,12 @@ ITemplate2D<float>* guiCreatePropertyViewAspectTemplate(const Rect<float>& cell,
                                                         ITemplate2D<float>* hScrollBarTemplate,
                                                         ITemplate2D<float>* vScrollBarTemplate);
 
+// The list item skins: background and caption materials required, the icon material may be null.
+ITemplate2D<float>* guiCreateSingleRowListItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
+                                                             IMaterial* captionMaterial);
+ITemplate2D<float>* guiCreateIconListItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
+                                                        IMaterial* captionMaterial);
+
 } // namespace qor
 
 #endif

@@ -67,9 +67,9 @@ const DescriptorRow TEXT_FONT_ROWS[9] = {
 };
 
 #define QOR_SKIN_ICON_ROWS(Variable, look) \
-    {Variable ".Image", VARIABLE_TYPE_GUID, {"nodes[$_IconRect_" look "*].graphicsAttributes[fill].textureSlots[0]"}}, \
+    {Variable ".Image", VARIABLE_TYPE_GUID, {"nodes[$_" look "*].graphicsAttributes[fill].textureSlots[0]"}}, \
     {Variable ".Image.SubImageID", VARIABLE_TYPE_UINT32, \
-     {"nodes[$_IconRect_" look "*].graphicsAttributes[fill].subImageIDSlots[0]"}}
+     {"nodes[$_" look "*].graphicsAttributes[fill].subImageIDSlots[0]"}}
 
 const DescriptorRow ICON_IMAGE_ROWS[20] = {
     QOR_SKIN_ICON_ROWS("Icon", "Normal-Normal"),
@@ -254,12 +254,15 @@ void SkinBuild::nameContent(Node* content, const char* name, float minWidth, flo
 }
 
 ITemplate2D<float>* SkinBuild::finish(Held<Node> content, const guid_t& compatibleClass,
-                                      std::initializer_list<DescriptorTable> tables, const char* aspectElementName)
+                                      std::initializer_list<DescriptorTable> tables, const char* aspectElementName,
+                                      const guid_t* itemClass, const ItemCanvas2D<float>* suggestedItemCanvas)
 {
     if (m_failed || !content) return nullptr;
     Held<IDynamicTemplate2D<float> > made = create<IDynamicTemplate2D<float> >();
     if (!made) return nullptr;
     made->setCompatibleClassGUID(compatibleClass);
+    if (itemClass != nullptr) made->setCompatibleItemClassGUID(*itemClass);
+    if (suggestedItemCanvas != nullptr) made->setSuggestedItemCanvas2D(*suggestedItemCanvas);
     made->setContent(content.get());
     content.reset();
     for (const DescriptorTable& table : tables) {
@@ -272,7 +275,8 @@ ITemplate2D<float>* SkinBuild::finish(Held<Node> content, const guid_t& compatib
             descriptor->setName(String(row->name));
             for (const char* path : row->paths) {
                 if (path == nullptr) break;
-                descriptor->pushBackPropagationPath(expandPath(path, aspectElementName));
+                descriptor->pushBackPropagationPath(
+                    expandPath(path, table.prefix != nullptr ? table.prefix : aspectElementName));
             }
             made->pushBackVariableDescriptor(descriptor.get());
         }

@@ -17,6 +17,7 @@
 #include "qor_api_variableValue.h"
 #include "qor_classGUIDs.h"
 #include "qor_geometryAnchors.h"
+#include "qor_itemCanvas2D.h"
 
 #include <initializer_list>
 
@@ -110,21 +111,24 @@ struct DescriptorRow {
     const char* paths[6];
 };
 
-// A table of rows, pushed in order.
+// A table of rows, pushed in order; its own prefix, when given, stands for "$" in its paths.
 struct DescriptorTable {
-    DescriptorTable() : rows(nullptr), count(0) {}
+    DescriptorTable() : rows(nullptr), count(0), prefix(nullptr) {}
     template <size_t N>
-    DescriptorTable(const DescriptorRow (&tableRows)[N]) : rows(tableRows), count(N)
+    DescriptorTable(const DescriptorRow (&tableRows)[N], const char* ownPrefix = nullptr)
+        : rows(tableRows), count(N), prefix(ownPrefix)
     {
     }
     const DescriptorRow* rows;
     size_t count;
+    const char* prefix;
 };
 
 // The text and font of the captions "$_Caption*" (colour: the plain captions "$_Caption_*" only).
 extern const DescriptorRow TEXT_FONT_ROWS[9];
-// The icon images of "$_IconRect_<action>-<state>*", Normal/OutOfFocus/MouseOn/Click/Gray for the
-// states Normal and then Check, each with its sub-image id.
+// The icon images of "$_<action>-<state>*", Normal/OutOfFocus/MouseOn/Click/Gray for the states
+// Normal and then Check, each with its sub-image id; "$" is the icon part's name up to its aspect
+// name ("RegularButtonAspect_IconRect").
 extern const DescriptorRow ICON_IMAGE_ROWS[20];
 
 // aspect element name + "_" + role + "_" + aspect name.
@@ -219,9 +223,12 @@ public:
     // Names the multi-aspect content and gives it its fill canvas rect.
     static void nameContent(Node* content, const char* name, float minWidth, float minHeight);
     // The aspect template over the content (taken over), compatible with the class, with the tables'
-    // descriptors ("$" replaced by the aspect element name). Null when the build failed.
+    // descriptors ("$" replaced by the aspect element name). An item skin also names the item class
+    // and suggests the item canvas. Null when the build failed.
     ITemplate2D<float>* finish(Held<Node> content, const guid_t& compatibleClass,
-                               std::initializer_list<DescriptorTable> tables = {}, const char* aspectElementName = "");
+                               std::initializer_list<DescriptorTable> tables = {}, const char* aspectElementName = "",
+                               const guid_t* itemClass = nullptr,
+                               const ItemCanvas2D<float>* suggestedItemCanvas = nullptr);
 
 private:
     bool_t m_failed;

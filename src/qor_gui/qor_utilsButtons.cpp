@@ -216,7 +216,7 @@ ITemplate2D<float>* guiCreateRegularButtonAspectTemplate(const Rect<float>& aspe
     if (anyNullArgument(REGULAR_BUTTON_SIGNATURE, {aspectMaterial})) return nullptr;
     const char* name = "RegularButtonAspect";
     return buildEightAspectButton(
-        "RegularButtonTemplateContent", aspectRect, {TEXT_FONT_ROWS, ICON_IMAGE_ROWS, g_iconLayoutRows}, name,
+        "RegularButtonTemplateContent", aspectRect, {TEXT_FONT_ROWS, DescriptorTable(ICON_IMAGE_ROWS, "RegularButtonAspect_IconRect"), g_iconLayoutRows}, name,
         [&](SkinBuild& build, const ButtonAspectRow& row, const Rect<float>& cell) {
             return createResizableButtonAspect(build, name, row.words.name(), cell, innerRect, outerRect,
                                                Vector2<float>(0, 0), Rect<float>(0, 0, 16, 16), aspectMaterial,
@@ -234,7 +234,7 @@ ITemplate2D<float>* guiCreateIconButtonAspectTemplate(const Rect<float>& aspectR
     // with an icon material.
     const Rect<float> iconRect = iconMaterial != nullptr ? Rect<float>(0, 0, 16, 16) : Rect<float>(0, 0, 0, 0);
     return buildEightAspectButton(
-        "RegularButtonTemplateContent", aspectRect, {ICON_IMAGE_ROWS, g_iconSizeRows}, name,
+        "RegularButtonTemplateContent", aspectRect, {DescriptorTable(ICON_IMAGE_ROWS, "IconButtonAspect_IconRect"), g_iconSizeRows}, name,
         [&](SkinBuild& build, const ButtonAspectRow& row, const Rect<float>& cell) {
             return createResizableButtonAspect(build, name, row.words.name(), cell, innerRect, outerRect,
                                                Vector2<float>(0, 0), iconRect, aspectMaterial, iconMaterial, nullptr,

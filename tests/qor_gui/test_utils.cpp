@@ -110,6 +110,15 @@ std::vector<BuilderRow> builderRows()
                                                          skins(f).m("i"), skins(f).m("t"), skins(f).m("c"),
                                                          skins(f).m("m"));
          }},
+        {"single-row list item", 13, QOR_TEST_ENTRY(guiCreateSingleRowListItemAspectTemplate),
+         &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateSingleRowListItemAspectTemplate(skins(f).m("b"), skins(f).m("i"), skins(f).m("t"));
+         }},
+        {"icon list item", 14, QOR_TEST_ENTRY(guiCreateIconListItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateIconListItemAspectTemplate(skins(f).m("b"), nullptr, skins(f).m("t"));
+         }},
         {"list view", 15, QOR_TEST_ENTRY(guiCreateListViewAspectTemplate), &QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) {
              return qor::guiCreateListViewAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
@@ -268,6 +277,9 @@ TEST_F(SkinBuilders, ANullRequiredArgumentGivesAWarningAndNull)
          "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
          "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)",
          [&] { return qor::guiCreateMenuBoxAspectTemplate(r, r, r, r, nullptr, nullptr, nullptr, t("1"), nullptr); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateIconListItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*)",
+         [&] { return qor::guiCreateIconListItemAspectTemplate(m("b"), m("i"), nullptr); }},
         {"qor::ITemplate2D<float>* qor::guiCreateScrollBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
          [&] { return qor::guiCreateScrollBarAspectTemplate(five, 0); }},
         {"qor::ITemplate2D<float>* qor::guiCreateStepBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
@@ -321,7 +333,8 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
          [&](bool broken) { m_data->m_graphics->m_entries[drawingSlot] = broken ? nullptr : drawingCreator; },
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
-          "menu box", "tree view", "property view"}},
+          "menu box", "tree view", "property view", "single-row list item",
+          "icon list item"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);
