@@ -68,7 +68,9 @@ const char* const g_guiFileFormats[][2] = {
     X(13, guiCreateSingleRowListItemAspectTemplate) \
     X(14, guiCreateIconListItemAspectTemplate) \
     X(15, guiCreateListViewAspectTemplate) \
+    X(16, guiCreateSingleRowTreeItemAspectTemplate) \
     X(17, guiCreateTreeViewAspectTemplate) \
+    X(18, guiCreateParentPropertyItemAspectTemplate) \
     X(19, guiCreatePropertyViewAspectTemplate) \
     X(25, guiCreateMenuBoxAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \

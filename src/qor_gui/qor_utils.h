@@ -115,6 +115,14 @@ ITemplate2D<float>* guiCreateSingleRowListItemAspectTemplate(IMaterial* backgrou
                                                              IMaterial* captionMaterial);
 ITemplate2D<float>* guiCreateIconListItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                                         IMaterial* captionMaterial);
+// The tree rows: background and caption materials required, icon and sign materials may be null;
+// shifted signs take the sign images 60 further right in the atlas.
+ITemplate2D<float>* guiCreateSingleRowTreeItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
+                                                             IMaterial* captionMaterial, IMaterial* signMaterial,
+                                                             unsigned char shiftedSigns);
+ITemplate2D<float>* guiCreateParentPropertyItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
+                                                              IMaterial* captionMaterial, IMaterial* signMaterial,
+                                                              unsigned char shiftedSigns);
 
 } // namespace qor
 

@@ -1,5 +1,6 @@
-// The list item skins shown by the views' item buttons: the single-row item (icon left, caption to
-// its right) and the icon item (icon cell on top, caption below), over a hidden background colour.
+// The item skins shown by the views' item buttons: the single-row list item (icon left, caption to
+// its right), the icon list item (icon cell on top, caption below), and the tree rows (tree item and
+// parent property item, with the open/close sign before the icon), over a hidden background colour.
 #include "qor_itemCanvas2D.h"
 #include "qor_utils.h"
 #include "qor_utilsBuilding.h"
@@ -15,6 +16,12 @@ namespace {
 const char* const SINGLE_ROW_LIST_ITEM_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateSingleRowListItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
     "qor::IMaterial*)";
+const char* const TREE_ITEM_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreateSingleRowTreeItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
+    "qor::IMaterial*, qor::IMaterial*, unsigned char)";
+const char* const PARENT_PROPERTY_ITEM_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreateParentPropertyItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
+    "qor::IMaterial*, qor::IMaterial*, unsigned char)";
 const char* const ICON_LIST_ITEM_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateIconListItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
     "qor::IMaterial*)";
@@ -43,7 +50,14 @@ struct ItemLayout {
     const char* iconImageRole;  // the part the icon images reach
     ExtRect<float> captionCanvas[3];  // caption, white gray copy, gray copy
     bool_t iconCell;                  // an icon cell holding a stretched icon image
+    ExtRect<float> iconCanvas;        // the icon of a row
     ItemCanvas2D<float> suggestedCanvas;
+};
+
+// The open/close sign of a tree row: its atlas x, and its material where the row is a parent.
+struct IndentSign {
+    float x;
+    IMaterial* material;
 };
 
 void setItemCaptionPage(TextPart* caption, bool_t multiLine)
@@ -63,7 +77,7 @@ void setItemCaptionPage(TextPart* caption, bool_t multiLine)
 
 Held<Node> createViewItemAspect(SkinBuild& build, const ItemLayout& layout, const String& aspectName,
                                 IMaterial* backgroundMaterial, IMaterial* iconMaterial, IMaterial* captionMaterial,
-                                bool_t gray)
+                                bool_t gray, const IndentSign* sign)
 {
     const char* name = layout.aspectElementName;
     Held<Node> root = build.create<Node>();
@@ -79,6 +93,22 @@ Held<Node> createViewItemAspect(SkinBuild& build, const ItemLayout& layout, cons
     }
     build.paint(background.get(), FILL, backgroundMaterial, SELECTION);
     build.push(container.get(), background);
+
+    if (sign != nullptr) {
+        Held<RectPart> indent = build.rectPart(
+            partName(name, "IndentRect", aspectName),
+            withOrigin(canvasRect(3, 0, 10, 10, XAnchor::LEFT, YAnchor::CENTER, WAnchor::WIDTH, HAnchor::HEIGHT), 0, 0,
+                       XAnchor::LEFT, YAnchor::CENTER),
+            1);
+        if (indent) {
+            indent->setRect(Rect<float>(sign->x, 0, 10, 10));
+            indent->setFitRectToCanvasSize(1);
+            indent->setRelevantForContentRect(1);
+        }
+        if (sign->material != nullptr) build.paint(indent.get(), FILL, sign->material);
+        build.collide(indent.get(), "TreeItemOpenOrClose", 3);
+        build.push(container.get(), indent);
+    }
 
     if (layout.iconCell) {
         Held<RectPart> cell = build.rectPart(
@@ -103,11 +133,7 @@ Held<Node> createViewItemAspect(SkinBuild& build, const ItemLayout& layout, cons
         build.push(cell.get(), image);
         build.push(container.get(), cell);
     } else {
-        Held<RectPart> icon = build.rectPart(
-            partName(name, "IconRect", aspectName),
-            withOrigin(canvasRect(3, 0, 16, 16, XAnchor::LEFT, YAnchor::CENTER, WAnchor::WIDTH, HAnchor::HEIGHT), 0, 0,
-                       XAnchor::LEFT, YAnchor::CENTER),
-            1);
+        Held<RectPart> icon = build.rectPart(partName(name, "IconRect", aspectName), layout.iconCanvas, 1);
         if (icon) {
             icon->setFitRectToCanvasSize(1);
             icon->setRelevantForContentRect(1);
@@ -154,8 +180,14 @@ Held<Node> createViewItemAspect(SkinBuild& build, const ItemLayout& layout, cons
      {"nodes[$_BackgroundColorRect_" look "*].graphicsAttributes[fill].uniforms[0]"}}, \
     {Variable "Background.Color.Hidden", VARIABLE_TYPE_UINT8, {"nodes[$_BackgroundColorRect_" look "*].hidden"}}
 
-const DescriptorRow g_itemTextRows[] = {
+const DescriptorRow g_itemTextStringRows[] = {
     {"Text.String", VARIABLE_TYPE_STRING, {"nodes[$_Caption*].text"}},
+};
+// Only the tree rows move their captions.
+const DescriptorRow g_itemTextXRows[] = {
+    {"Text.X", VARIABLE_TYPE_FLOAT, {"nodes[$_Caption*].canvasRect.x"}},
+};
+const DescriptorRow g_itemTextRows[] = {
     {"Temp.ContentRect", VARIABLE_TYPE_RECT_FLOAT, {"nodes[$_Container*].contentRect"}},
     {"Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {"nodes[$_Caption_Normal-Normal*].graphicsAttributes[fill].uniforms[0]"}},
     {"Text.Font.Family", VARIABLE_TYPE_STRING, {"nodes[$_Caption*].font.family"}},
@@ -178,10 +210,27 @@ const DescriptorRow g_itemIconSizeRows[] = {
     {"Icon.Width", VARIABLE_TYPE_FLOAT, {"nodes[$_IconRect_*].canvasRect.width"}},
     {"Icon.Height", VARIABLE_TYPE_FLOAT, {"nodes[$_IconRect_*].canvasRect.height"}},
 };
+const DescriptorRow g_itemIndentRows[] = {
+    {"Indent", VARIABLE_TYPE_FLOAT, {"nodes[$_IndentRect_*].canvasRect.x"}},
+};
 
 #undef QOR_SKIN_ITEM_LOOK_ROWS
 
-// An item skin: the eight aspects, then the item class, the suggested item canvas and the content.
+// The finishing of an item skin: the item class, the suggested item canvas, the content and the
+// descriptors (the tree rows with their caption x and sign indent).
+ITemplate2D<float>* finishItem(SkinBuild& build, Held<Content> content, const ItemLayout& layout,
+                               const guid_t& itemClass, bool_t treeRow)
+{
+    SkinBuild::nameContent(content.get(), layout.contentName, 8, 8);
+    const std::string iconPrefix = std::string(layout.aspectElementName) + "_" + layout.iconImageRole;
+    return build.finish(Held<Node>(content.take()), QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+                        {g_itemTextStringRows, treeRow ? DescriptorTable(g_itemTextXRows) : DescriptorTable(),
+                         g_itemTextRows, DescriptorTable(ICON_IMAGE_ROWS, iconPrefix.c_str()), g_itemIconSizeRows,
+                         treeRow ? DescriptorTable(g_itemIndentRows) : DescriptorTable()},
+                        layout.aspectElementName, &itemClass, &layout.suggestedCanvas);
+}
+
+// A list item skin: the eight aspects.
 ITemplate2D<float>* buildListItem(const ItemLayout& layout, IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                   IMaterial* captionMaterial)
 {
@@ -189,15 +238,57 @@ ITemplate2D<float>* buildListItem(const ItemLayout& layout, IMaterial* backgroun
     Held<Content> content = build.create<Content>();
     for (const ItemAspectRow& row : g_itemAspects) {
         Held<Node> root = createViewItemAspect(build, layout, row.words.name(), backgroundMaterial, iconMaterial,
-                                               captionMaterial, row.gray);
+                                               captionMaterial, row.gray, nullptr);
         build.push(content.get(), root);
         build.pushAspect(content.get(), row.words, {root.get()});
     }
-    SkinBuild::nameContent(content.get(), layout.contentName, 8, 8);
-    const std::string iconPrefix = std::string(layout.aspectElementName) + "_" + layout.iconImageRole;
-    return build.finish(Held<Node>(content.take()), QOR_BUTTON_WIDGET_2D_CLASS_GUID,
-                        {g_itemTextRows, DescriptorTable(ICON_IMAGE_ROWS, iconPrefix.c_str()), g_itemIconSizeRows},
-                        layout.aspectElementName, &QOR_LIST_ITEM_2D_CLASS_GUID, &layout.suggestedCanvas);
+    return finishItem(build, std::move(content), layout, QOR_LIST_ITEM_2D_CLASS_GUID, 0);
+}
+
+// A tree row skin: 24 aspects, the four looks of each state and feature ("Normal" a row without
+// children, "ParentOpen", "ParentClosed"), the sign's atlas x from open and mouse-on, 60 further
+// when shifted.
+ITemplate2D<float>* buildTreeRow(const char* aspectElementName, const char* contentName, const guid_t& itemClass,
+                                 IMaterial* backgroundMaterial, IMaterial* iconMaterial, IMaterial* captionMaterial,
+                                 IMaterial* signMaterial, bool_t shifted)
+{
+    const auto caption = [](float x, float y, float width, float height, float min, float originX, XAnchor originXAnchor) {
+        return withOrigin(canvasRect(x, y, width, height, XAnchor::PREV_RIGHT, YAnchor::CENTER, WAnchor::CONTENT_WIDTH,
+                                     HAnchor::CONTENT_HEIGHT, min, min),
+                          originX, 0, originXAnchor, YAnchor::CENTER);
+    };
+    const ItemLayout layout = {
+        aspectElementName,
+        contentName,
+        "IconRect",
+        {caption(6, 0, 6, 0, 0, 0, XAnchor::LEFT), caption(6, 1, 6, 1, 0, 1, XAnchor::LEFT),
+         caption(0, 0, 6, 0, 8, 1, XAnchor::RIGHT)},
+        0,
+        withOrigin(canvasRect(6, 0, 16, 16, XAnchor::PREV_RIGHT, YAnchor::CENTER, WAnchor::WIDTH, HAnchor::HEIGHT), 0, 0,
+                   XAnchor::LEFT, YAnchor::CENTER),
+        ItemCanvas2D<float>(RectSize<float>(0, 0), 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 8, 65536, 24, 65536)};
+    static const char* const states[2] = {"Normal", "Check"};
+    static const char* const features[3] = {"Normal", "ParentOpen", "ParentClosed"};
+    static const char* const actions[4] = {"Normal", "Gray", "OutOfFocus", "MouseOn"};
+    SkinBuild build;
+    Held<Content> content = build.create<Content>();
+    for (const char* state : states) {
+        for (const char* feature : features) {
+            for (const char* action : actions) {
+                const AspectWords words = {action, state, feature};
+                const bool_t parent = std::string(feature) != "Normal";
+                const bool_t open = std::string(feature) == "ParentOpen";
+                const bool_t mouseOn = std::string(action) == "MouseOn";
+                const IndentSign sign = {10.0f + (open ? 20.0f : 0.0f) + (mouseOn ? 10.0f : 0.0f) + (shifted ? 60.0f : 0.0f),
+                                         parent ? signMaterial : nullptr};
+                Held<Node> root = createViewItemAspect(build, layout, words.name(), backgroundMaterial, iconMaterial,
+                                                       captionMaterial, std::string(action) == "Gray", &sign);
+                build.push(content.get(), root);
+                build.pushAspect(content.get(), words, {root.get()});
+            }
+        }
+    }
+    return finishItem(build, std::move(content), layout, itemClass, 1);
 }
 
 ItemCanvas2D<float> suggestedItemCanvas(const RectSize<float>& fixedSize, bool_t fitColumnWidth,
@@ -208,6 +299,25 @@ ItemCanvas2D<float> suggestedItemCanvas(const RectSize<float>& fixedSize, bool_t
 }
 
 } // namespace
+
+ITemplate2D<float>* guiCreateSingleRowTreeItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
+                                                             IMaterial* captionMaterial, IMaterial* signMaterial,
+                                                             unsigned char shiftedSigns)
+{
+    if (anyNullArgument(TREE_ITEM_SIGNATURE, {backgroundMaterial, captionMaterial})) return nullptr;
+    return buildTreeRow("SingleRowTreeViewItemAspect", "SingleRowListItemTemplateContent", QOR_TREE_ITEM_2D_CLASS_GUID,
+                        backgroundMaterial, iconMaterial, captionMaterial, signMaterial, shiftedSigns != 0);
+}
+
+ITemplate2D<float>* guiCreateParentPropertyItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
+                                                              IMaterial* captionMaterial, IMaterial* signMaterial,
+                                                              unsigned char shiftedSigns)
+{
+    if (anyNullArgument(PARENT_PROPERTY_ITEM_SIGNATURE, {backgroundMaterial, captionMaterial})) return nullptr;
+    return buildTreeRow("ParentPropertyItemAspect", "ParentPropertyItemTemplateContent",
+                        QOR_PROPERTY_ITEM_2D_CLASS_GUID, backgroundMaterial, iconMaterial, captionMaterial,
+                        signMaterial, shiftedSigns != 0);
+}
 
 ITemplate2D<float>* guiCreateSingleRowListItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                                              IMaterial* captionMaterial)
@@ -224,6 +334,9 @@ ITemplate2D<float>* guiCreateSingleRowListItemAspectTemplate(IMaterial* backgrou
                                {place(6, 0, 0, 0, 0, 0, XAnchor::LEFT), place(7, 1, 0, 1, 0, 0, XAnchor::LEFT),
                                 place(0, 0, 0, 0, 8, 1, XAnchor::RIGHT)},
                                0,
+                               withOrigin(canvasRect(3, 0, 16, 16, XAnchor::LEFT, YAnchor::CENTER, WAnchor::WIDTH,
+                                                     HAnchor::HEIGHT),
+                                          0, 0, XAnchor::LEFT, YAnchor::CENTER),
                                suggestedItemCanvas(RectSize<float>(0, 0), 1, 1)};
     return buildListItem(layout, backgroundMaterial, iconMaterial, captionMaterial);
 }
@@ -243,6 +356,7 @@ ITemplate2D<float>* guiCreateIconListItemAspectTemplate(IMaterial* backgroundMat
                                {place(0, 3, 0, 0, YAnchor::PREV_BOTTOM, 0, 0), place(1, 4, 0, 1, YAnchor::PREV_BOTTOM, 0, 0),
                                 place(0, 0, 0, 0, YAnchor::PREV_TOP, 8, 1)},
                                1,
+                               ExtRect<float>(),
                                suggestedItemCanvas(RectSize<float>(80, 100), 0, 0)};
     return buildListItem(layout, backgroundMaterial, iconMaterial, captionMaterial);
 }

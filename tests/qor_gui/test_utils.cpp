@@ -119,6 +119,16 @@ std::vector<BuilderRow> builderRows()
          [=](skinTest::StartedSkins& f) {
              return qor::guiCreateIconListItemAspectTemplate(skins(f).m("b"), nullptr, skins(f).m("t"));
          }},
+        {"tree item", 16, QOR_TEST_ENTRY(guiCreateSingleRowTreeItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateSingleRowTreeItemAspectTemplate(skins(f).m("b"), skins(f).m("i"), skins(f).m("t"),
+                                                                  skins(f).m("s"), 1);
+         }},
+        {"parent property item", 18, QOR_TEST_ENTRY(guiCreateParentPropertyItemAspectTemplate),
+         &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateParentPropertyItemAspectTemplate(skins(f).m("b"), nullptr, skins(f).m("t"), nullptr, 0);
+         }},
         {"list view", 15, QOR_TEST_ENTRY(guiCreateListViewAspectTemplate), &QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) {
              return qor::guiCreateListViewAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
@@ -334,7 +344,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
           "menu box", "tree view", "property view", "single-row list item",
-          "icon list item"}},
+          "icon list item", "tree item", "parent property item"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);

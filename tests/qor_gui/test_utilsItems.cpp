@@ -103,3 +103,64 @@ TEST_F(ItemSkins, IconListItemPutsTheImageInACellAboveTheCaption)
     EXPECT_EQ(1u, skinTest::applyVariable(made, "Icon.Image.SubImageID", qor_createVariableValue<unsigned int>("v", 2u)));
     made->release();
 }
+
+TEST_F(ItemSkins, TreeRowsOpenAndCloseThroughTheirSign)
+{
+    for (bool_t shifted : {0, 1}) {
+        Template* made = qor::guiCreateSingleRowTreeItemAspectTemplate(material("back"), material("icon"),
+                                                                       material("text"), material("sign"), shifted);
+        ASSERT_NE(nullptr, made);
+        EXPECT_EQ(QOR_TREE_ITEM_2D_CLASS_GUID, made->getCompatibleItemClassGUID());
+        EXPECT_STREQ("SingleRowListItemTemplateContent", content(made)->getName().m_data);
+        std::vector<Element*> roots = skinTest::childrenOf(content(made));
+        ASSERT_EQ(24u, roots.size());
+        std::vector<qor::IElementAspect*> aspects = skinTest::aspectsOf(content(made));
+        ASSERT_EQ(24u, aspects.size());
+        EXPECT_EQ("MouseOn-Check-ParentOpen", skinTest::aspectName(aspects[19]));
+        EXPECT_STREQ("SingleRowTreeViewItemAspectMouseOn-Check-ParentOpen", roots[19]->getName().m_data);
+        const float shift = shifted ? 60 : 0;
+        // Normal-Check-ParentOpen: the open sign, painted; Normal-Normal-Normal and MouseOn-Normal-Normal:
+        // no fill, the closed signs, the region still there.
+        const struct {
+            size_t aspect;
+            float x;
+            const char* fill;
+        } signs[] = {{16, 30, " fill sign"}, {0, 10, ""}, {3, 20, ""}, {8, 10, " fill sign"}, {7, 40, " fill sign"}};
+        for (const auto& sign : signs) {
+            const std::string name = "SingleRowTreeViewItemAspect_IndentRect_" + skinTest::aspectName(aspects[sign.aspect]);
+            std::vector<Element*> found = skinTest::named(roots[sign.aspect], name);
+            ASSERT_EQ(1u, found.size()) << name;
+            EXPECT_EQ(name + " rect rect (" + skinTest::number(sign.x + shift) +
+                          ", 0, 10, 10) canvas (3, 0, 10, 10) 0 2 0 0 origin (0, 0) 0 2 stretch fit" + sign.fill +
+                          " collision TreeItemOpenOrClose@3\n",
+                      dump(found[0]));
+        }
+        // A gray row: background, sign, icon and the embossed pair.
+        EXPECT_EQ(5u, skinTest::childrenOf(skinTest::childrenOf(roots[1])[0]).size());
+        EXPECT_EQ(4u, skinTest::childrenOf(skinTest::childrenOf(roots[0])[0]).size());
+        std::vector<std::string> variables = skinTest::descriptorsOf(made);
+        ASSERT_EQ(51u, variables.size());
+        EXPECT_EQ("Text.X VariableDescriptor{float}: nodes[SingleRowTreeViewItemAspect_Caption*].canvasRect.x", variables[1]);
+        EXPECT_EQ("Indent VariableDescriptor{float}: nodes[SingleRowTreeViewItemAspect_IndentRect_*].canvasRect.x",
+                  variables[50]);
+        EXPECT_EQ(30u, skinTest::applyVariable(made, "Text.X", qor_createVariableValue<float>("v", 9.0f)));
+        EXPECT_EQ(3u, skinTest::applyVariable(made, "Text.Color", qor_createVariableValue<qor::ColorRGBA<float> >(
+                                                                      "v", qor::ColorRGBA<float>())));
+        EXPECT_EQ(3u, skinTest::applyVariable(made, "Selected.OutOfFocus.Background.Color",
+                                              qor_createVariableValue<qor::ColorRGBA<float> >("v", qor::ColorRGBA<float>())));
+        made->release();
+    }
+    Template* parent = qor::guiCreateParentPropertyItemAspectTemplate(material("back"), nullptr, material("text"),
+                                                                      nullptr, 0);
+    ASSERT_NE(nullptr, parent);
+    EXPECT_EQ(QOR_PROPERTY_ITEM_2D_CLASS_GUID, parent->getCompatibleItemClassGUID());
+    EXPECT_STREQ("ParentPropertyItemTemplateContent", content(parent)->getName().m_data);
+    const std::string open = dump(skinTest::childrenOf(content(parent))[4]);
+    EXPECT_NE(std::string::npos, open.find("ParentPropertyItemAspect_IndentRect_Normal-Normal-ParentOpen rect rect "
+                                           "(30, 0, 10, 10) canvas (3, 0, 10, 10) 0 2 0 0 origin (0, 0) 0 2 stretch fit "
+                                           "collision TreeItemOpenOrClose@3\n"));
+    EXPECT_NE(std::string::npos, open.find("ParentPropertyItemAspect_IconRect_Normal-Normal-ParentOpen rect rect "
+                                           "(0, 0, 100, 100) canvas (6, 0, 16, 16) 6 2 0 0 origin (0, 0) 0 2 stretch fit\n"));
+    EXPECT_EQ(51u, skinTest::descriptorsOf(parent).size());
+    parent->release();
+}
