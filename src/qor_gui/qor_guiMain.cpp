@@ -116,6 +116,7 @@ const char* const g_guiFileFormats[][2] = {
     X(18, guiCreateParentPropertyItemAspectTemplate) \
     X(19, guiCreatePropertyViewAspectTemplate) \
     X(25, guiCreateMenuBoxAspectTemplate) \
+    X(28, guiCreateMenuBarItemAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
     X(30, guiCreateSeparatorAspectTemplate)
 

@@ -123,6 +123,8 @@ ITemplate2D<float>* guiCreateSingleRowTreeItemAspectTemplate(IMaterial* backgrou
 ITemplate2D<float>* guiCreateParentPropertyItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                                               IMaterial* captionMaterial, IMaterial* signMaterial,
                                                               unsigned char shiftedSigns);
+// The menu bar item: background and text materials, both required.
+ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* textMaterial);
 
 } // namespace qor
 

@@ -22,6 +22,8 @@ const char* const TREE_ITEM_SIGNATURE =
 const char* const PARENT_PROPERTY_ITEM_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateParentPropertyItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
     "qor::IMaterial*, qor::IMaterial*, unsigned char)";
+const char* const MENU_BAR_ITEM_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreateMenuBarItemAspectTemplate(qor::IMaterial*, qor::IMaterial*)";
 const char* const ICON_LIST_ITEM_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateIconListItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
     "qor::IMaterial*)";
@@ -187,8 +189,14 @@ const DescriptorRow g_itemTextStringRows[] = {
 const DescriptorRow g_itemTextXRows[] = {
     {"Text.X", VARIABLE_TYPE_FLOAT, {"nodes[$_Caption*].canvasRect.x"}},
 };
-const DescriptorRow g_itemTextRows[] = {
+const DescriptorRow g_itemContentRectRows[] = {
     {"Temp.ContentRect", VARIABLE_TYPE_RECT_FLOAT, {"nodes[$_Container*].contentRect"}},
+};
+// The menu bar item's content rect is its client view rect's.
+const DescriptorRow g_menuBarItemContentRectRows[] = {
+    {"Temp.ContentRect", VARIABLE_TYPE_RECT_FLOAT, {"nodes[WidgetClientViewRect].contentRect"}},
+};
+const DescriptorRow g_itemTextRows[] = {
     {"Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {"nodes[$_Caption_Normal-Normal*].graphicsAttributes[fill].uniforms[0]"}},
     {"Text.Font.Family", VARIABLE_TYPE_STRING, {"nodes[$_Caption*].font.family"}},
     {"Text.Font.Size", VARIABLE_TYPE_FLOAT, {"nodes[$_Caption*].font.size"}},
@@ -225,7 +233,7 @@ ITemplate2D<float>* finishItem(SkinBuild& build, Held<Content> content, const It
     const std::string iconPrefix = std::string(layout.aspectElementName) + "_" + layout.iconImageRole;
     return build.finish(Held<Node>(content.take()), QOR_BUTTON_WIDGET_2D_CLASS_GUID,
                         {g_itemTextStringRows, treeRow ? DescriptorTable(g_itemTextXRows) : DescriptorTable(),
-                         g_itemTextRows, DescriptorTable(ICON_IMAGE_ROWS, iconPrefix.c_str()), g_itemIconSizeRows,
+                         g_itemContentRectRows, g_itemTextRows, DescriptorTable(ICON_IMAGE_ROWS, iconPrefix.c_str()), g_itemIconSizeRows,
                          treeRow ? DescriptorTable(g_itemIndentRows) : DescriptorTable()},
                         layout.aspectElementName, &itemClass, &layout.suggestedCanvas);
 }
@@ -298,7 +306,84 @@ ItemCanvas2D<float> suggestedItemCanvas(const RectSize<float>& fixedSize, bool_t
                                65536);
 }
 
+// A menu bar item: the client view rect holds the client page, a hidden outlined background and the
+// caption, 11 from the left and 2 from the top.
+Held<Node> createMenuBarItemAspect(SkinBuild& build, const char* name, const String& aspectName,
+                                   IMaterial* backgroundMaterial, IMaterial* textMaterial, bool_t gray)
+{
+    Held<Node> root = build.create<Node>();
+    Held<RectPart> view = build.rectPart(String("WidgetClientViewRect"), fillCanvas());
+    if (view) view->setClipContent(1);
+    build.collide(view.get(), "ClientContainer", 2);
+    build.push(root.get(), view);
+    Held<RectPart> client = build.rectPart(partName(name, "Client", aspectName), fillCanvas());
+    if (client) client->setShortcutDeparture(String("ButtonWidget2D"), String("Widget2DClientPage"), 0);
+    build.push(view.get(), client);
+    Held<RectPart> background =
+        build.rectPart(partName(name, "BackgroundColorRect", aspectName), insetCanvas(1, 1, -1, -1));
+    if (background) {
+        background->setClipContent(0);
+        background->setHidden(1);
+    }
+    build.paint(background.get(), FILL, backgroundMaterial, SELECTION);
+    build.paint(background.get(), STROKE, backgroundMaterial, BLACK);
+    build.push(view.get(), background);
+    struct CaptionRow {
+        const char* role;
+        ExtRect<float> canvas;
+        const ColorRGBA<float>& colour;
+        bool_t relevant;
+    };
+    const auto place = [](float x, float y, float width, float height) {
+        return canvasRect(x, y, width, height, XAnchor::LEFT, YAnchor::TOP, WAnchor::CONTENT_WIDTH,
+                          HAnchor::CONTENT_HEIGHT);
+    };
+    const CaptionRow plain[] = {{"Caption", place(11, 2, 0, 4), BLACK, 1}};
+    const CaptionRow embossed[] = {{"CaptionGray1", place(12, 3, 1, 1), WHITE, 1},
+                                   {"CaptionGray2", place(11, 2, 0, 0), GRAY, 0}};
+    const CaptionRow* captions = gray ? embossed : plain;
+    for (size_t index = 0; index < (gray ? 2u : 1u); ++index) {
+        Held<TextPart> caption = build.create<TextPart>();
+        if (caption) {
+            caption->setRect(Rect<float>(0, 0, 100, 100));
+            SkinBuild::place(caption.get(), partName(name, captions[index].role, aspectName), captions[index].canvas, 0);
+            if (captions[index].relevant) caption->setRelevantForContentRect(1);
+            build.paint(caption.get(), FILL, textMaterial, captions[index].colour);
+            caption->setText(String(""));
+            caption->setIndentation(TextIndentationEnum::LEFT);
+            caption->getMutableFont().m_family = String("Liberation Sans");
+            caption->getMutableFont().m_size = 10;
+            caption->getMutablePage().m_pageType = TextPageTypeEnum::SINGLELINE;
+        }
+        build.push(view.get(), caption);
+    }
+    if (root) SkinBuild::place(root.get(), String((std::string(name) + aspectName.m_data).c_str()), fillCanvas(1, 1), 0);
+    return root;
+}
+
 } // namespace
+
+ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* textMaterial)
+{
+    if (anyNullArgument(MENU_BAR_ITEM_SIGNATURE, {backgroundMaterial, textMaterial})) return nullptr;
+    static const ItemAspectRow rows[6] = {
+        {{"Normal", "Normal", "Normal"}, 0}, {{"Gray", "Normal", "Normal"}, 1}, {{"MouseOn", "Normal", "Normal"}, 0},
+        {{"Normal", "Check", "Normal"}, 0},  {{"Gray", "Check", "Normal"}, 1},  {{"MouseOn", "Check", "Normal"}, 0},
+    };
+    SkinBuild build;
+    Held<Content> content = build.create<Content>();
+    for (const ItemAspectRow& row : rows) {
+        Held<Node> root =
+            createMenuBarItemAspect(build, "MenuItemAspect", row.words.name(), backgroundMaterial, textMaterial, row.gray);
+        build.push(content.get(), root);
+        build.pushAspect(content.get(), row.words, {root.get()});
+    }
+    SkinBuild::nameContent(content.get(), "MenuItemTemplateContent", 8, 8);
+    const ItemCanvas2D<float> canvas(RectSize<float>(22, 0), 0, 0, 1, 1, 0, 0, 0, 0, 2, 0, 8, 65536, 8, 65536);
+    return build.finish(Held<Node>(content.take()), QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+                        {g_itemTextStringRows, g_menuBarItemContentRectRows, g_itemTextRows}, "MenuItemAspect",
+                        &QOR_MENU_ITEM_2D_CLASS_GUID, &canvas);
+}
 
 ITemplate2D<float>* guiCreateSingleRowTreeItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                                              IMaterial* captionMaterial, IMaterial* signMaterial,

@@ -151,6 +151,8 @@ std::vector<BuilderRow> builderRows()
              return qor::guiCreateMenuBoxAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
                                                         skins(f).m("i"), skins(f).t("h"), skins(f).t("v"));
          }},
+        {"menu bar item", 28, QOR_TEST_ENTRY(guiCreateMenuBarItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) { return qor::guiCreateMenuBarItemAspectTemplate(skins(f).m("b"), skins(f).m("t")); }},
         {"separator", 30, QOR_TEST_ENTRY(guiCreateSeparatorAspectTemplate), &QOR_SEPARATOR_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) { return qor::guiCreateSeparatorAspectTemplate(skins(f).m("l"), 1); }},
     };
@@ -344,7 +346,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
           "menu box", "tree view", "property view", "single-row list item",
-          "icon list item", "tree item", "parent property item"}},
+          "icon list item", "tree item", "parent property item", "menu bar item"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);

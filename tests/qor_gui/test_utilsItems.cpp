@@ -164,3 +164,36 @@ TEST_F(ItemSkins, TreeRowsOpenAndCloseThroughTheirSign)
     EXPECT_EQ(51u, skinTest::descriptorsOf(parent).size());
     parent->release();
 }
+
+TEST_F(ItemSkins, MenuBarItem)
+{
+    Template* made = qor::guiCreateMenuBarItemAspectTemplate(material("back"), material("text"));
+    ASSERT_NE(nullptr, made);
+    EXPECT_EQ(QOR_MENU_ITEM_2D_CLASS_GUID, made->getCompatibleItemClassGUID());
+    EXPECT_EQ(qor::ItemCanvas2D<float>(qor::RectSize<float>(22, 0), 0, 0, 1, 1, 0, 0, 0, 0, 2, 0, 8, 65536, 8, 65536),
+              dynamic_cast<qor::IDynamicTemplate2D<float>*>(made)->getSuggestedItemCanvas2D());
+    EXPECT_STREQ("MenuItemTemplateContent", content(made)->getName().m_data);
+    std::vector<Element*> roots = skinTest::childrenOf(content(made));
+    ASSERT_EQ(6u, roots.size());
+    EXPECT_EQ(
+        "MenuItemAspectGray-Check-Normal element canvas (0, 0, 0, 0) 0 0 8 8 min 1x1\n"
+        "  WidgetClientViewRect rect rect (0, 0, 100, 100) canvas (0, 0, 0, 0) 0 0 8 8 clip "
+        "collision ClientContainer@2\n"
+        "    MenuItemAspect_Client_Gray-Check-Normal rect rect (0, 0, 100, 100) canvas (0, 0, 0, 0) 0 0 8 8 "
+        "departs ButtonWidget2D/Widget2DClientPage/0\n"
+        "    MenuItemAspect_BackgroundColorRect_Gray-Check-Normal rect rect (0, 0, 100, 100) canvas (1, 1, -1, -1) "
+        "0 0 8 8 hidden stroke back color(0, 0, 0, 1) fill back color(0.6, 0.788235, 0.937255, 1)\n"
+        "    MenuItemAspect_CaptionGray1_Gray-Check-Normal text rect (0, 0, 100, 100) canvas (12, 3, 1, 1) 0 0 21 21 "
+        "fill text color(1, 1, 1, 1) font Liberation Sans 10 indent 0 page 0 v 0\n"
+        "    MenuItemAspect_CaptionGray2_Gray-Check-Normal text rect (0, 0, 100, 100) canvas (11, 2, 0, 0) 0 0 21 21 "
+        "fill text color(0.615686, 0.615686, 0.615686, 1) font Liberation Sans 10 indent 0 page 0 v 0\n",
+        dump(roots[4]));
+    std::vector<std::string> variables = skinTest::descriptorsOf(made);
+    ASSERT_EQ(27u, variables.size());
+    EXPECT_EQ("Temp.ContentRect VariableDescriptor{Rect{float}}: nodes[WidgetClientViewRect].contentRect", variables[1]);
+    EXPECT_EQ(8u, skinTest::applyVariable(made, "Text.String", qor_createVariableValue<qor::String>("v", qor::String("x"))));
+    EXPECT_EQ(0u, skinTest::applyVariable(made, "OutOfFocus.Text.Color",
+                                          qor_createVariableValue<qor::ColorRGBA<float> >("v", qor::ColorRGBA<float>())));
+    EXPECT_EQ(1u, skinTest::applyVariable(made, "Background.Color.Hidden", qor_createVariableValue<unsigned char>("v", 0)));
+    made->release();
+}
