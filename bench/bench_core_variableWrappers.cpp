@@ -74,7 +74,7 @@ void BM_IsKeyDownThroughSystemTable(benchmark::State& state)
     benchSupport::startCore();
     qor::ApplicationData* data = qor_getApplicationData();
     data->m_system->m_lock.writeLock();
-    data->m_system->m_entries[qor::SYSTEM_FUNCTION_IS_KEY_DOWN] = qor::toSystemFunctionEntry(&trivialIsKeyDown);
+    data->m_system->m_entries[qor::SYSTEM_FUNCTION_IS_KEY_DOWN] = qor::toModuleFunctionEntry(&trivialIsKeyDown);
     data->m_system->m_lock.unlock();
     for (auto _ : state) {
         for (uint32_t call = 0; call < CALL_COUNT; ++call)

@@ -10,6 +10,7 @@
 #include "qor_color.h"
 #include "qor_list.h"
 #include "qor_math.h"
+#include "qor_moduleFunctionEntry.h"
 #include "qor_string.h"
 #include "qor_systemKeys.h"
 #include "qor_types.h"
@@ -65,21 +66,6 @@ enum SystemFunctionEnum : unsigned int {
     SYSTEM_FUNCTION_CONVERT_GLYPH_TO_BITMAP = 21,
     SYSTEM_FUNCTION_COUNT = 22,
 };
-
-// The system table stores every entry under one pointer type (that of qor::ModuleFunctionTable);
-// the system module writes, and the services read, an entry of exactly the service's type. The
-// casts go through a generic function pointer type.
-template <typename Function>
-inline objectAllocator_FUNC toSystemFunctionEntry(Function* function)
-{
-    return reinterpret_cast<objectAllocator_FUNC>(reinterpret_cast<void (*)()>(function));
-}
-
-template <typename Function>
-inline Function* fromSystemFunctionEntry(objectAllocator_FUNC entry)
-{
-    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(entry));
-}
 
 } // namespace qor
 

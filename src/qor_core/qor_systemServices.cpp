@@ -37,7 +37,7 @@ struct SystemEntryCall<Result(Parameters...)> {
                          "Function pointer %s is NULL, unable to execute. Return FALSE", m_name);
             return Result();
         }
-        return qor::fromSystemFunctionEntry<Result(Parameters...)>(stored)(arguments...);
+        return qor::fromModuleFunctionEntry<Result(Parameters...)>(stored)(arguments...);
     }
 };
 

@@ -1,4 +1,3 @@
-#include "qor_api_system.h"
 #include "qor_button.h"
 #include "qor_coreMain.h"
 #include "qor_dockingLayout.h"
@@ -15,6 +14,7 @@
 #include "qor_log.h"
 #include "qor_mdiClient.h"
 #include "qor_menuBox.h"
+#include "qor_moduleFunctionEntry.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_pictureBox.h"
@@ -29,6 +29,7 @@
 #include "qor_tabStrip.h"
 #include "qor_toolBar.h"
 #include "qor_treeView.h"
+#include "qor_utils.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
 
@@ -126,7 +127,31 @@ const char* const g_guiFileFormats[][2] = {
 };
 
 // The skin builders by slot of the gui function table, as they land: X(slot, builder).
-#define QOR_GUI_BUILDERS(X)
+#define QOR_GUI_BUILDERS(X) \
+    X(0, guiCreateRegularButtonAspectTemplate) \
+    X(1, guiCreateIconButtonAspectTemplate) \
+    X(2, guiCreateWindowButtonAspectTemplate) \
+    X(3, guiCreateScrollBarButtonAspectTemplate) \
+    X(4, guiCreateCheckButtonAspectTemplate) \
+    X(5, guiCreateFormWindowAspectTemplate) \
+    X(6, guiCreateFrameWindowAspectTemplate) \
+    X(7, guiCreateScrollBarAspectTemplate) \
+    X(8, guiCreateStepBarAspectTemplate) \
+    X(9, guiCreateTextBoxAspectTemplate) \
+    X(10, guiCreateTextBoxItemAspectTemplate) \
+    X(11, guiCreateNumberBoxAspectTemplate) \
+    X(12, guiCreateNumberBoxItemAspectTemplate) \
+    X(13, guiCreateSingleRowListItemAspectTemplate) \
+    X(14, guiCreateIconListItemAspectTemplate) \
+    X(15, guiCreateListViewAspectTemplate) \
+    X(16, guiCreateSingleRowTreeItemAspectTemplate) \
+    X(17, guiCreateTreeViewAspectTemplate) \
+    X(18, guiCreateParentPropertyItemAspectTemplate) \
+    X(19, guiCreatePropertyViewAspectTemplate) \
+    X(25, guiCreateMenuBoxAspectTemplate) \
+    X(28, guiCreateMenuBarItemAspectTemplate) \
+    X(29, guiCreateComboBoxAspectTemplate) \
+    X(30, guiCreateSeparatorAspectTemplate)
 
 } // namespace
 
@@ -142,7 +167,7 @@ bool_t guiInitialize(ApplicationData* p_appData)
     if (p_appData->m_gui == NULL) qor_assertFailed(GUI_INITIALIZE_SIGNATURE, "p_appData->m_gui != NULL");
     p_appData->m_gui->m_lock.writeLock();
 #define QOR_STORE_GUI_BUILDER(slot, builder) \
-    p_appData->m_gui->m_entries[slot] = toSystemFunctionEntry(&builder);
+    p_appData->m_gui->m_entries[slot] = toModuleFunctionEntry(&builder);
     QOR_GUI_BUILDERS(QOR_STORE_GUI_BUILDER)
 #undef QOR_STORE_GUI_BUILDER
     p_appData->m_gui->m_lock.unlock();

@@ -248,7 +248,7 @@ bool_t systemInitialize(ApplicationData* appData)
     if (table == NULL) qor_assertFailed(SYSTEM_INITIALIZE_SIGNATURE, "p_appData->m_system != NULL");
     table->m_lock.writeLock();
 #define QOR_FILL_SYSTEM_ENTRY(result, name, parameters, arguments, entry, signature) \
-    if (!isSharedEntryRow(#name)) table->m_entries[entry] = toSystemFunctionEntry(&extern_##name);
+    if (!isSharedEntryRow(#name)) table->m_entries[entry] = toModuleFunctionEntry(&extern_##name);
     QOR_SYSTEM_SERVICES(QOR_FILL_SYSTEM_ENTRY)
 #undef QOR_FILL_SYSTEM_ENTRY
     table->m_lock.unlock();

@@ -89,7 +89,7 @@ protected:
     void setEntry(qor::SystemFunctionEnum entry, Function* function)
     {
         m_data->m_system->m_lock.writeLock();
-        m_data->m_system->m_entries[entry] = qor::toSystemFunctionEntry(function);
+        m_data->m_system->m_entries[entry] = qor::toModuleFunctionEntry(function);
         m_data->m_system->m_lock.unlock();
     }
 

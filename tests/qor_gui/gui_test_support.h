@@ -275,8 +275,8 @@ struct SystemSpies {
         cursors().clear();
         keysDown().clear();
         data->m_system->m_lock.writeLock();
-        data->m_system->m_entries[qor::SYSTEM_FUNCTION_SET_MOUSE_CURSOR] = qor::toSystemFunctionEntry(&setMouseCursor);
-        data->m_system->m_entries[qor::SYSTEM_FUNCTION_IS_KEY_DOWN] = qor::toSystemFunctionEntry(&isKeyDown);
+        data->m_system->m_entries[qor::SYSTEM_FUNCTION_SET_MOUSE_CURSOR] = qor::toModuleFunctionEntry(&setMouseCursor);
+        data->m_system->m_entries[qor::SYSTEM_FUNCTION_IS_KEY_DOWN] = qor::toModuleFunctionEntry(&isKeyDown);
         data->m_system->m_lock.unlock();
     }
 };

@@ -32,14 +32,14 @@ TEST_F(SystemModule, EveryEntryHoldsItsModuleFunction)
     std::set<unsigned int> filled;
 #define CHECK_SYSTEM_ENTRY(result, name, parameters, arguments, position, signature) \
     if (std::strcmp(#name, "isKeyDownAsync") != 0) { \
-        EXPECT_EQ(entry(position), qor::toSystemFunctionEntry(&qor::extern_##name)) << #name; \
+        EXPECT_EQ(entry(position), qor::toModuleFunctionEntry(&qor::extern_##name)) << #name; \
         filled.insert(position); \
     }
     QOR_SYSTEM_SERVICES(CHECK_SYSTEM_ENTRY)
 #undef CHECK_SYSTEM_ENTRY
     EXPECT_EQ(filled.size(), 22u);
     // isKeyDownAsync reads the entry of isKeyDown.
-    EXPECT_EQ(entry(qor::SYSTEM_FUNCTION_IS_KEY_DOWN), qor::toSystemFunctionEntry(&qor::extern_isKeyDown));
+    EXPECT_EQ(entry(qor::SYSTEM_FUNCTION_IS_KEY_DOWN), qor::toModuleFunctionEntry(&qor::extern_isKeyDown));
 }
 
 TEST_F(SystemModule, PlatformServicesAnswerFalseAndLeaveTheirOutputs)

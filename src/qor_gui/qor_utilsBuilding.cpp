@@ -1,0 +1,300 @@
+#include "qor_utilsBuilding.h"
+
+#include "qor_log.h"
+
+#include <string>
+
+namespace qor {
+namespace skin {
+
+namespace {
+
+// The descriptor creation of each value type, by its code; null for the codes without descriptors.
+typedef IVariableDescriptorAbstract* (*DescriptorCreator)();
+
+template <typename T>
+IVariableDescriptorAbstract* createDescriptorOf()
+{
+    return qor_createObject<IVariableDescriptor<T> >();
+}
+
+#define QOR_SKIN_DESCRIPTOR_CREATOR(code, Type, kind, suffix, heldSize, textName, op, spelling) \
+    QOR_IF_TEMPLATED_KIND(kind, g_creators[code] = &createDescriptorOf<Type>;)
+
+struct DescriptorCreators {
+    DescriptorCreator g_creators[VARIABLE_TYPE_OBJECT_REFERENCE + 1] = {};
+    DescriptorCreators() { QOR_VALUE_TYPES(QOR_SKIN_DESCRIPTOR_CREATOR) }
+};
+
+#undef QOR_SKIN_DESCRIPTOR_CREATOR
+
+IVariableDescriptorAbstract* createDescriptor(VariableTypeEnum type)
+{
+    static const DescriptorCreators table;
+    const unsigned int code = static_cast<unsigned int>(type);
+    if (code > VARIABLE_TYPE_OBJECT_REFERENCE || table.g_creators[code] == nullptr) return nullptr;
+    return table.g_creators[code]();
+}
+
+// The path with every "$" replaced by the aspect element name.
+String expandPath(const char* path, const char* aspectElementName)
+{
+    std::string text;
+    for (const char* at = path; *at != '\0'; ++at) {
+        if (*at == '$')
+            text += aspectElementName;
+        else
+            text += *at;
+    }
+    return String(text.c_str());
+}
+
+} // namespace
+
+#define QOR_SKIN_FONT_ROWS(Prefix, path) \
+    {Prefix ".Font.Family", VARIABLE_TYPE_STRING, {path ".font.family"}}, \
+    {Prefix ".Font.Size", VARIABLE_TYPE_FLOAT, {path ".font.size"}}, \
+    {Prefix ".Font.Bold", VARIABLE_TYPE_UINT8, {path ".font.bold"}}, \
+    {Prefix ".Font.Italic", VARIABLE_TYPE_UINT8, {path ".font.italic"}}, \
+    {Prefix ".Font.Underline", VARIABLE_TYPE_UINT8, {path ".font.underline"}}, \
+    {Prefix ".Font.StrikeOut", VARIABLE_TYPE_UINT8, {path ".font.strikeOut"}}, \
+    {Prefix ".Font.Raster", VARIABLE_TYPE_UINT8, {path ".font.raster"}}
+
+const DescriptorRow TEXT_FONT_ROWS[9] = {
+    {"Text.String", VARIABLE_TYPE_STRING, {"nodes[$_Caption*].text"}},
+    {"Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {"nodes[$_Caption_*].graphicsAttributes[fill].uniforms[0]"}},
+    QOR_SKIN_FONT_ROWS("Text", "nodes[$_Caption*]"),
+};
+
+#define QOR_SKIN_ICON_ROWS(Variable, look) \
+    {Variable ".Image", VARIABLE_TYPE_GUID, {"nodes[$_" look "*].graphicsAttributes[fill].textureSlots[0]"}}, \
+    {Variable ".Image.SubImageID", VARIABLE_TYPE_UINT32, \
+     {"nodes[$_" look "*].graphicsAttributes[fill].subImageIDSlots[0]"}}
+
+const DescriptorRow ICON_IMAGE_ROWS[20] = {
+    QOR_SKIN_ICON_ROWS("Icon", "Normal-Normal"),
+    QOR_SKIN_ICON_ROWS("Icon.OutOfFocus", "OutOfFocus-Normal"),
+    QOR_SKIN_ICON_ROWS("Icon.MouseOn", "MouseOn-Normal"),
+    QOR_SKIN_ICON_ROWS("Icon.Click", "Click-Normal"),
+    QOR_SKIN_ICON_ROWS("Icon.Gray", "Gray-Normal"),
+    QOR_SKIN_ICON_ROWS("Icon.Selected", "Normal-Check"),
+    QOR_SKIN_ICON_ROWS("Icon.Selected.OutOfFocus", "OutOfFocus-Check"),
+    QOR_SKIN_ICON_ROWS("Icon.Selected.MouseOn", "MouseOn-Check"),
+    QOR_SKIN_ICON_ROWS("Icon.Selected.Click", "Click-Check"),
+    QOR_SKIN_ICON_ROWS("Icon.Selected.Gray", "Gray-Check"),
+};
+
+#undef QOR_SKIN_ICON_ROWS
+
+String partName(const char* aspectElementName, const char* role, const String& aspectName)
+{
+    return String((std::string(aspectElementName) + "_" + role + "_" + aspectName.m_data).c_str());
+}
+
+String AspectWords::name() const
+{
+    return String((std::string(action) + "-" + state + "-" + feature).c_str());
+}
+
+String AspectWords::key() const
+{
+    return String((std::string(feature) + state + action).c_str());
+}
+
+ExtRect<float> canvasRect(float x, float y, float width, float height, XAnchor xAnchor, YAnchor yAnchor,
+                          WAnchor widthAnchor, HAnchor heightAnchor, float minWidth, float minHeight)
+{
+    return ExtRect<float>(Rect<float>(x, y, width, height), anchorValue(xAnchor), anchorValue(yAnchor),
+                          anchorValue(widthAnchor), anchorValue(heightAnchor), minWidth,
+                          ExtRect<float>::DEFAULT_MAX_SIZE, minHeight, ExtRect<float>::DEFAULT_MAX_SIZE,
+                          ExtVector2<float>());
+}
+
+ExtRect<float> fillCanvas(float minWidth, float minHeight)
+{
+    return canvasRect(0, 0, 0, 0, XAnchor::LEFT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::BOTTOM, minWidth, minHeight);
+}
+
+ExtRect<float> insetCanvas(float left, float top, float right, float bottom)
+{
+    return canvasRect(left, top, right, bottom, XAnchor::LEFT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::BOTTOM);
+}
+
+ExtRect<float> withOrigin(ExtRect<float> rect, float x, float y, XAnchor xAnchor, YAnchor yAnchor)
+{
+    rect.origin = ExtVector2<float>(Vector2<float>(x, y), anchorValue(xAnchor), anchorValue(yAnchor));
+    return rect;
+}
+
+Rect<float> cellOf(const Rect<float>& aspectRect, float column, float row)
+{
+    return Rect<float>(aspectRect.x + aspectRect.width * column, aspectRect.y + aspectRect.height * row,
+                       aspectRect.width, aspectRect.height);
+}
+
+Rect<float> movedBy(const Rect<float>& rect, const Rect<float>& cell)
+{
+    return Rect<float>(rect.x + cell.x, rect.y + cell.y, rect.width, rect.height);
+}
+
+void SkinBuild::place(Node* element, const String& name, const ExtRect<float>& canvas, bool_t stretch)
+{
+    element->setName(name);
+    element->setCanvasRect(canvas);
+    element->setUseCanvasRect(1);
+    element->setStretchToCanvas(stretch);
+}
+
+Held<RectPart> SkinBuild::rectPart(const String& name, const ExtRect<float>& canvas, bool_t stretch)
+{
+    Held<RectPart> made = create<RectPart>();
+    if (!made) return made;
+    made->setRect(Rect<float>(0, 0, 100, 100));
+    place(made.get(), name, canvas, stretch);
+    return made;
+}
+
+Held<TextPart> SkinBuild::caption(const String& name, const Rect<float>& rect, const ExtRect<float>& canvas,
+                                  IMaterial* textMaterial, const ColorRGBA<float>& colour,
+                                  TextIndentationEnum indentation, TextPageTypeEnum pageType,
+                                  VerticalPlacementEnum vPlacement)
+{
+    Held<TextPart> made = create<TextPart>();
+    if (!made) return made;
+    made->setRect(rect);
+    made->setText(String(""));
+    made->setIndentation(indentation);
+    made->getMutableFont().m_family = String("Liberation Sans");
+    made->getMutableFont().m_size = 10;
+    made->getMutablePage().m_pageType = pageType;
+    made->getMutablePage().m_vPlacement = static_cast<int32_t>(vPlacement);
+    place(made.get(), name, canvas, 0);
+    paint(made.get(), FILL, textMaterial, colour);
+    return made;
+}
+
+Held<FramedPart> SkinBuild::framedRect(const String& name, const Rect<float>& cell, const Rect<float>& inner,
+                                       const Rect<float>& outer, IMaterial* material)
+{
+    Held<FramedPart> made = create<FramedPart>();
+    if (!made) return made;
+    made->setName(name);
+    made->setCropRect(cell);
+    made->setOverRect(cell);
+    made->setOuterRect(movedBy(outer, cell));
+    made->setInnerRect(movedBy(inner, cell));
+    made->setFilledRect(movedBy(inner, cell));
+    place(made.get(), name, fillCanvas(), 0);
+    paint(made.get(), STROKE, material);
+    paint(made.get(), FILL, material);
+    return made;
+}
+
+Held<RectPart> SkinBuild::clientContainer(const String& name)
+{
+    Held<RectPart> made = rectPart(name, fillCanvas());
+    if (!made) return made;
+    made->setClipContent(1);
+    collide(made.get(), "ClientContainer", 2);
+    return made;
+}
+
+Held<RectPart> SkinBuild::clientViewRect(const ExtRect<float>& canvas, const char* widgetClassName)
+{
+    Held<RectPart> made = rectPart(String("WidgetClientViewRect"), canvas);
+    if (made) made->setShortcutDeparture(String(widgetClassName), String("Widget2DClientPage"), 0);
+    return made;
+}
+
+void SkinBuild::paint(IElement* element, uint32_t index, IMaterial* material, const ColorRGBA<float>* colour)
+{
+    if (element == nullptr) return;
+    Held<IDrawingAttribute> attribute = create<IDrawingAttribute>();
+    if (!attribute) return;
+    attribute->setEnabled(1);
+    attribute->getMutableMaterial().refObject(nullptr, material->getGUID());
+    if (colour != nullptr) {
+        Held<IVariableValue<ColorRGBA<float> > > value = create<IVariableValue<ColorRGBA<float> > >();
+        if (!value) return;
+        value->setName(String("color"));
+        value->setValue(*colour);
+        // The attribute takes the value over.
+        attribute->insertMaterialUniform(0, value.take());
+    }
+    element->setGraphicsAttribute(index, attribute.get());
+}
+
+void SkinBuild::collide(IElement* element, const char* eventString, uint32_t eventParent)
+{
+    if (element == nullptr) return;
+    Held<ICollisionAttribute> attribute = createByName<ICollisionAttribute>();
+    if (!attribute) return;
+    attribute->setEventString(String(eventString));
+    attribute->setEventParent(eventParent);
+    element->setPhysicsAttribute(0, attribute.get());
+}
+
+void SkinBuild::pushAspect(Content* content, const AspectWords& words, std::initializer_list<const Node*> layers)
+{
+    if (content == nullptr) return;
+    Held<IElementAspect> aspect = create<IElementAspect>();
+    if (!aspect) return;
+    aspect->setFeature(String(words.feature));
+    aspect->setState(String(words.state));
+    aspect->setAction(String(words.action));
+    for (const Node* layer : layers) {
+        if (layer != nullptr) aspect->pushBackElementLayer(layer->getGUID());
+    }
+    content->pushBackAspect(aspect.get());
+}
+
+void SkinBuild::nameContent(Node* content, const char* name, float minWidth, float minHeight)
+{
+    if (content != nullptr) place(content, String(name), fillCanvas(minWidth, minHeight), 0);
+}
+
+ITemplate2D<float>* SkinBuild::finish(Held<Node> content, const guid_t& compatibleClass,
+                                      std::initializer_list<DescriptorTable> tables, const char* aspectElementName,
+                                      const guid_t* itemClass, const ItemCanvas2D<float>* suggestedItemCanvas)
+{
+    if (m_failed || !content) return nullptr;
+    Held<IDynamicTemplate2D<float> > made = create<IDynamicTemplate2D<float> >();
+    if (!made) return nullptr;
+    made->setCompatibleClassGUID(compatibleClass);
+    if (itemClass != nullptr) made->setCompatibleItemClassGUID(*itemClass);
+    if (suggestedItemCanvas != nullptr) made->setSuggestedItemCanvas2D(*suggestedItemCanvas);
+    made->setContent(content.get());
+    content.reset();
+    for (const DescriptorTable& table : tables) {
+        for (const DescriptorRow* row = table.rows; row != table.rows + table.count; ++row) {
+            Held<IVariableDescriptorAbstract> descriptor(createDescriptor(row->type));
+            if (!descriptor) {
+                m_failed = 1;
+                return nullptr;
+            }
+            descriptor->setName(String(row->name));
+            for (const char* path : row->paths) {
+                if (path == nullptr) break;
+                descriptor->pushBackPropagationPath(
+                    expandPath(path, table.prefix != nullptr ? table.prefix : aspectElementName));
+            }
+            made->pushBackVariableDescriptor(descriptor.get());
+        }
+    }
+    return made.take();
+}
+
+bool_t anyNullArgument(const char* signature, std::initializer_list<const void*> arguments)
+{
+    for (const void* argument : arguments) {
+        if (argument == nullptr) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
+                         "A required argument is NULL. Return NULL");
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace skin
+} // namespace qor

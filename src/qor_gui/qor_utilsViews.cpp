@@ -1,0 +1,366 @@
+// The container-view skins: menu box, list view, tree view and property view, one framed and
+// scrollable container view per border variant, with the two scroll bars of the scrollable skins.
+#include "qor_utils.h"
+#include "qor_utilsBuilding.h"
+
+#include <string>
+
+namespace qor {
+
+using namespace skin;
+
+namespace {
+
+const ColorRGBA<float> BLACK(0, 0, 0, 1);
+const ColorRGBA<float> BACKGROUND(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
+
+const char* const MENU_BOX_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreateMenuBoxAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
+    "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
+    "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
+const char* const TREE_VIEW_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreateTreeViewAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
+    "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
+    "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
+const char* const PROPERTY_VIEW_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreatePropertyViewAspectTemplate(const qor::Rect<float>&, "
+    "const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, "
+    "qor::IMaterial*, qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
+const char* const LIST_VIEW_SIGNATURE =
+    "qor::ITemplate2D<float>* qor::guiCreateListViewAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
+    "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
+    "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
+
+using ScrollBar = IScrollBarWidget2D<float>;
+
+// A canvas rect measured from the cell, shifted to the widget's own rect (the outer rect O).
+ExtRect<float> shiftedByOuter(float x, float y, float width, float height, const Rect<float>& cell,
+                              const Rect<float>& outer)
+{
+    return insetCanvas(x - outer.x, y - outer.y, width + cell.width - outer.width - outer.x,
+                       height + cell.height - outer.height - outer.y);
+}
+
+// One aspect of a container-view skin: the frame, then a clipping client container with the
+// backgrounds, the container view and its items container, the client view rect and the scroll bars
+// passed in. The trailing flags of the helper's full form never vary and are left out.
+Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name, const String& aspectName,
+                                              const char* widgetClassName, const Rect<float>& cell,
+                                              const Rect<float>& container, const Rect<float>& inner,
+                                              const Rect<float>& outer, ScrollBar* hScrollBar, ScrollBar* vScrollBar,
+                                              bool_t thinBorder, IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                              IMaterial* imageMaterial)
+{
+    Held<Node> root = build.create<Node>();
+    if (frameMaterial != nullptr) {
+        if (thinBorder) {
+            Held<RectPart> line = build.rectPart(partName(name, "FramedRect", aspectName), fillCanvas());
+            build.paint(line.get(), STROKE, frameMaterial, BLACK);
+            build.push(root.get(), line);
+        } else {
+            Held<FramedPart> frame = build.create<FramedPart>();
+            if (frame) {
+                frame->setCropRect(cell);
+                frame->setOverRect(cell);
+                frame->setOuterRect(movedBy(outer, cell));
+                frame->setInnerRect(movedBy(inner, cell));
+                frame->setFilledRect(movedBy(inner, cell));
+                SkinBuild::place(frame.get(), partName(name, "FramedRect", aspectName), fillCanvas(), 0);
+            }
+            build.paint(frame.get(), STROKE, frameMaterial);
+            build.push(root.get(), frame);
+        }
+    }
+    const Rect<float>& K = container;
+    Held<RectPart> client = build.rectPart(
+        partName(name, "Container", aspectName),
+        shiftedByOuter(K.x, K.y, K.x + K.width - cell.width, K.y + K.height - cell.height, cell, outer));
+    if (client) client->setClipContent(1);
+    build.collide(client.get(), "ClientContainer", 2);
+    build.push(root.get(), client);
+    const ExtRect<float> backgroundCanvas = shiftedByOuter(0, 0, 0, 0, cell, outer);
+    if (colorMaterial != nullptr) {
+        Held<RectPart> colour = build.rectPart(partName(name, "ColorBackground", aspectName), backgroundCanvas);
+        if (colour) colour->setClipContent(0);
+        build.paint(colour.get(), FILL, colorMaterial, BACKGROUND);
+        build.push(client.get(), colour);
+    }
+    if (imageMaterial != nullptr) {
+        Held<RectPart> image = build.rectPart(partName(name, "ImageBackground", aspectName), backgroundCanvas);
+        if (image) {
+            image->setClipContent(0);
+            image->setHidden(1);
+        }
+        build.paint(image.get(), FILL, imageMaterial);
+        build.push(client.get(), image);
+    }
+    Held<IContainerViewElement2D<float> > view =
+        build.element<IContainerViewElement2D<float> >(partName(name, "ContainerView", aspectName), fillCanvas(8, 8));
+    if (view) {
+        view->setIndex(0);
+        view->setViewMode(ContainerViewModeEnum::ROWS);
+        view->setParentToResize(3);
+        view->setSignalEventToParent(3);
+    }
+    Held<RectPart> items = build.rectPart(String("ContainerViewElement2DItemsContainer"), fillCanvas(8, 8));
+    if (items) {
+        items->setIndex(0);
+        items->setClipContent(1);
+    }
+    build.push(view.get(), items);
+    build.push(client.get(), view);
+    Held<RectPart> clientView = build.clientViewRect(fillCanvas(), widgetClassName);
+    build.push(client.get(), clientView);
+    if (client && hScrollBar != nullptr) client->pushBack(hScrollBar);
+    if (client && vScrollBar != nullptr) client->pushBack(vScrollBar);
+    if (root) SkinBuild::place(root.get(), String(name), fillCanvas(1, 1), 0);
+    return root;
+}
+
+// The scroll-bar pair of the scrollable skins: "<prefix>HScrollBar" along the bottom ending at the
+// vertical bar, "<prefix>VScrollBar" along the right edge ending at the horizontal bar; only the
+// horizontal one disabled.
+struct ScrollBarPair {
+    Held<ScrollBar> horizontal;
+    Held<ScrollBar> vertical;
+};
+
+Held<ScrollBar> scrollBar(SkinBuild& build, const std::string& name, ScrollBarWidget2DBehaviorEnum behavior,
+                          const ExtRect<float>& canvas, ITemplate2D<float>* boundTemplate)
+{
+    Held<ScrollBar> bar = build.createByName<ScrollBar>();
+    if (!bar) return bar;
+    bar->setName(String(name.c_str()));
+    bar->setEventParentCount(1);
+    bar->setBehavior(behavior);
+    bar->setCanvasRect(canvas);
+    bar->setUseCanvasRect(1);
+    bar->setStretchToCanvas(0);
+    bar->getMutableReference().refObject(nullptr, boundTemplate->getGUID());
+    return bar;
+}
+
+// The pair; each bar is pushed into the content right after its set-up when one is given.
+ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
+                                ITemplate2D<float>* vTemplate, Content* sharedIn)
+{
+    ScrollBarPair pair;
+    pair.horizontal = scrollBar(build, std::string(prefix) + "HScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
+                                canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM, WAnchor::NEXT_LEFT,
+                                           HAnchor::BOTTOM, 48, 8),
+                                hTemplate);
+    if (pair.horizontal) {
+        pair.horizontal->setEnabled(0);
+        pair.horizontal->setSmallChange(16);
+        pair.horizontal->setLargeChange(1658);
+    }
+    build.push(sharedIn, pair.horizontal);
+    pair.vertical = scrollBar(build, std::string(prefix) + "VScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V,
+                              canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::NEXT_TOP,
+                                         8, 48),
+                              vTemplate);
+    build.push(sharedIn, pair.vertical);
+    if (pair.horizontal && pair.vertical) {
+        pair.horizontal->getMutableHConstraintNext().refObject(nullptr, pair.vertical->getGUID());
+        pair.vertical->getMutableVConstraintNext().refObject(nullptr, pair.horizontal->getGUID());
+    }
+    return pair;
+}
+
+// The aspect root override of the scrollable skins: up to the scroll bars, which are its next
+// constraints.
+void placeBesideScrollBars(Node* root, const ScrollBarPair& bars)
+{
+    if (root == nullptr) return;
+    root->setCanvasRect(canvasRect(0, 0, 0, 0, XAnchor::LEFT, YAnchor::TOP, WAnchor::NEXT_LEFT, HAnchor::NEXT_TOP, 8, 8));
+    root->setUseCanvasRect(1);
+    root->setStretchToCanvas(0);
+    if (bars.horizontal && bars.vertical) {
+        root->getMutableHConstraintNext().refObject(nullptr, bars.vertical->getGUID());
+        root->getMutableVConstraintNext().refObject(nullptr, bars.horizontal->getGUID());
+    }
+}
+
+// The container-view descriptors; "$" is the skin's prefix ("MenuBox", "ListView").
+#define QOR_SKIN_VIEW(tail) "nodes[$Aspect_ContainerView_*]." tail
+#define QOR_SKIN_ITEM_LOOK_ROWS(Look, look) \
+    {"ContainerView.Item" Look ".Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("item" look "TextColor")}}, \
+    {"ContainerView.Item" Look ".Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, \
+     {QOR_SKIN_VIEW("item" look "BackgroundColor")}}, \
+    {"ContainerView.Item" Look ".Background.ImageGUID", VARIABLE_TYPE_GUID, \
+     {QOR_SKIN_VIEW("item" look "BackgroundImageGUID")}}, \
+    {"ContainerView.Item" Look ".Background.SubImageID", VARIABLE_TYPE_UINT32, \
+     {QOR_SKIN_VIEW("item" look "BackgroundSubImageID")}}, \
+    {"ContainerView.Item" Look ".Background.Type", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("item" look "BackgroundType")}}
+#define QOR_SKIN_SCROLL_BAR_ROWS(Bar) \
+    {Bar ".Enabled", VARIABLE_TYPE_UINT8, {"nodes[$" Bar "].enabled"}}, \
+    {Bar ".Hidden", VARIABLE_TYPE_UINT8, {"nodes[$" Bar "].hidden"}}, \
+    {Bar ".Max", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].max"}}, \
+    {Bar ".SmallChange", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].smallChange"}}, \
+    {Bar ".LargeChange", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].largeChange"}}, \
+    {Bar ".Value", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].value"}}
+
+const DescriptorRow g_containerViewRows[] = {
+    {"ContainerView", VARIABLE_TYPE_OBJECT_REFERENCE, {QOR_SKIN_VIEW("containerView")}},
+    {"ContainerView.OffsetPosition.X", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("offsetPosition.x")}},
+    {"ContainerView.OffsetPosition.Y", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("offsetPosition.y")}},
+    {"ContainerView.Columns", VARIABLE_TYPE_OBJECT_REFERENCE, {QOR_SKIN_VIEW("columns")}},
+    {"ContainerView.ViewItems", VARIABLE_TYPE_OBJECT_REFERENCE, {QOR_SKIN_VIEW("viewItems")}},
+    {"ContainerView.MaxHeightInRows", VARIABLE_TYPE_UINT32, {QOR_SKIN_VIEW("maxHeightInRows")}},
+    {"ContainerView.IrregularItems", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("irregularItems")}},
+    {"Background.Color.Hidden", VARIABLE_TYPE_UINT8, {"nodes[$Aspect_ColorBackground_*].hidden"}},
+    {"Background.Image", VARIABLE_TYPE_GUID,
+     {"nodes[$Aspect_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"}},
+    {"Background.Image.SubImageID", VARIABLE_TYPE_UINT32,
+     {"nodes[$Aspect_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"}},
+    {"Background.Image.Hidden", VARIABLE_TYPE_UINT8, {"nodes[$Aspect_ImageBackground_*].hidden"}},
+};
+// The margins, which only the flat views declare.
+const DescriptorRow g_containerViewMarginRows[] = {
+    {"ContainerView.MarginLeft", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginLeft")}},
+    {"ContainerView.MarginRight", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginRight")}},
+    {"ContainerView.MarginTop", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginTop")}},
+    {"ContainerView.MarginBottom", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginBottom")}},
+    {"ContainerView.MarginNewline", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("marginNewline")}},
+};
+const DescriptorRow g_containerViewItemRows[] = {
+    {"ContainerView.ViewMode", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("viewMode")}},
+    {"ContainerView.TreeViewMode", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("treeViewMode")}},
+    {"ContainerView.Item.Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("itemTextColor")}},
+    {"ContainerView.Item.Text.Font.Family", VARIABLE_TYPE_STRING, {QOR_SKIN_VIEW("itemTextFont.family")}},
+    {"ContainerView.Item.Text.Font.Size", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("itemTextFont.size")}},
+    {"ContainerView.Item.Text.Font.Bold", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("itemTextFont.bold")}},
+    {"ContainerView.Item.Text.Font.Italic", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("itemTextFont.italic")}},
+    {"ContainerView.Item.Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("itemBackgroundColor")}},
+    {"ContainerView.Item.Background.ImageGUID", VARIABLE_TYPE_GUID, {QOR_SKIN_VIEW("itemBackgroundImageGUID")}},
+    {"ContainerView.Item.Background.SubImageID", VARIABLE_TYPE_UINT32, {QOR_SKIN_VIEW("itemBackgroundSubImageID")}},
+    {"ContainerView.Item.Background.Type", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("itemBackgroundType")}},
+    QOR_SKIN_ITEM_LOOK_ROWS(".OutOfFocus", "OutOfFocus"),
+    QOR_SKIN_ITEM_LOOK_ROWS(".MouseOn", "MouseOn"),
+    QOR_SKIN_ITEM_LOOK_ROWS(".Selected", "Selected"),
+    QOR_SKIN_ITEM_LOOK_ROWS(".Selected.OutOfFocus", "SelectedOutOfFocus"),
+    QOR_SKIN_ITEM_LOOK_ROWS(".Selected.MouseOn", "SelectedMouseOn"),
+    {"Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT,
+     {"nodes[$Aspect_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"}},
+    QOR_SKIN_SCROLL_BAR_ROWS("HScrollBar"),
+    QOR_SKIN_SCROLL_BAR_ROWS("VScrollBar"),
+    {"Temp.ContainerSizeOnScreen", VARIABLE_TYPE_RECT_SIZE_FLOAT, {QOR_SKIN_VIEW("tempContainerSizeOnScreen")}},
+    {"Temp.MaxContainerSize", VARIABLE_TYPE_RECT_SIZE_FLOAT, {QOR_SKIN_VIEW("tempMaxContainerSize")}},
+    {"Temp.AverageItemSize", VARIABLE_TYPE_RECT_SIZE_FLOAT, {QOR_SKIN_VIEW("tempAverageItemSize")}},
+};
+
+#undef QOR_SKIN_VIEW
+#undef QOR_SKIN_ITEM_LOOK_ROWS
+#undef QOR_SKIN_SCROLL_BAR_ROWS
+
+// How the container-view skins differ: where the scroll bars go, the thin border's frame and the margins.
+struct ContainerViewKind {
+    const char* prefix;
+    const guid_t* compatibleClass;
+    // The bars as children of the content shown through every aspect's layers, or (the menu box)
+    // the same two bars in the client container of every aspect.
+    bool_t sharedBars;
+    // The "ThinBorder" frame: a black-stroked rect, or a framed rect in the colour material.
+    bool_t thinBorderOutline;
+    bool_t marginVariables;
+};
+
+// Three border variants of the container-view aspect element.
+ITemplate2D<float>* buildContainerView(const ContainerViewKind& kind, const Rect<float>& cell, const Rect<float>& container,
+                                           const Rect<float>& inner, const Rect<float>& outer,
+                                           IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                           IMaterial* imageMaterial, ITemplate2D<float>* hTemplate,
+                                           ITemplate2D<float>* vTemplate)
+{
+    const char* prefix = kind.prefix;
+    const bool_t sharedBars = kind.sharedBars;
+    const std::string aspectElement = std::string(prefix) + "Aspect";
+    const std::string widgetClass = std::string(prefix) + "Widget2D";
+    SkinBuild build;
+    Held<Content> content = build.create<Content>();
+    ScrollBarPair bars = makeScrollBarPair(build, prefix, hTemplate, vTemplate, sharedBars ? content.get() : nullptr);
+    const Rect<float> thin(outer.x + 1, outer.y + 1, outer.width - 2, outer.height - 2);
+    struct Variant {
+        const char* feature;
+        Rect<float> container;
+        Rect<float> inner;
+        bool_t thinBorder;
+        IMaterial* frame;
+    };
+    const Variant variants[3] = {{"Normal", container, inner, 0, frameMaterial},
+                                 {"NoBorder", container, outer, 0, nullptr},
+                                 {"ThinBorder", thin, thin, kind.thinBorderOutline, colorMaterial}};
+    for (const Variant& variant : variants) {
+        const AspectWords words = {"Normal", "Normal", variant.feature};
+        Held<Node> root = createResizableContainerViewAspect(
+            build, aspectElement.c_str(), words.name(), widgetClass.c_str(), cell, variant.container, variant.inner,
+            outer, sharedBars ? nullptr : bars.horizontal.get(), sharedBars ? nullptr : bars.vertical.get(),
+            variant.thinBorder, variant.frame, colorMaterial, imageMaterial);
+        placeBesideScrollBars(root.get(), bars);
+        build.push(content.get(), root);
+        if (sharedBars)
+            build.pushAspect(content.get(), words, {root.get(), bars.horizontal.get(), bars.vertical.get()});
+        else
+            build.pushAspect(content.get(), words, {root.get()});
+    }
+    SkinBuild::nameContent(content.get(), (std::string(prefix) + "TemplateContent").c_str(), 8, 8);
+    return build.finish(Held<Node>(content.take()), *kind.compatibleClass,
+                        {g_containerViewRows,
+                         kind.marginVariables ? DescriptorTable(g_containerViewMarginRows) : DescriptorTable(),
+                         g_containerViewItemRows},
+                        prefix);
+}
+
+} // namespace
+
+ITemplate2D<float>* guiCreateTreeViewAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                    const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                    IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                    IMaterial* imageMaterial, ITemplate2D<float>* hScrollBarTemplate,
+                                                    ITemplate2D<float>* vScrollBarTemplate)
+{
+    if (anyNullArgument(TREE_VIEW_SIGNATURE, {hScrollBarTemplate, vScrollBarTemplate})) return nullptr;
+    static const ContainerViewKind treeView = {"TreeView", &QOR_TREE_VIEW_WIDGET_2D_CLASS_GUID, 1, 1, 0};
+    return buildContainerView(treeView, cell, containerRect, innerRect, outerRect, frameMaterial, colorMaterial,
+                              imageMaterial, hScrollBarTemplate, vScrollBarTemplate);
+}
+
+ITemplate2D<float>* guiCreatePropertyViewAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                        const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                        IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                        IMaterial* imageMaterial,
+                                                        ITemplate2D<float>* hScrollBarTemplate,
+                                                        ITemplate2D<float>* vScrollBarTemplate)
+{
+    if (anyNullArgument(PROPERTY_VIEW_SIGNATURE, {hScrollBarTemplate, vScrollBarTemplate})) return nullptr;
+    // The property view's thin border is a framed rect cut with the colour material.
+    static const ContainerViewKind propertyView = {"PropertyView", &QOR_PROPERTY_VIEW_WIDGET_2D_CLASS_GUID, 1, 0, 0};
+    return buildContainerView(propertyView, cell, containerRect, innerRect, outerRect, frameMaterial, colorMaterial,
+                              imageMaterial, hScrollBarTemplate, vScrollBarTemplate);
+}
+
+ITemplate2D<float>* guiCreateMenuBoxAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                   const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                   IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                   IMaterial* imageMaterial, ITemplate2D<float>* hScrollBarTemplate,
+                                                   ITemplate2D<float>* vScrollBarTemplate)
+{
+    if (anyNullArgument(MENU_BOX_SIGNATURE, {hScrollBarTemplate, vScrollBarTemplate})) return nullptr;
+    static const ContainerViewKind menuBox = {"MenuBox", &QOR_MENU_BOX_WIDGET_2D_CLASS_GUID, 0, 1, 1};
+    return buildContainerView(menuBox, cell, containerRect, innerRect, outerRect, frameMaterial, colorMaterial, imageMaterial, hScrollBarTemplate,
+                                  vScrollBarTemplate);
+}
+
+ITemplate2D<float>* guiCreateListViewAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                    const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                    IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                    IMaterial* imageMaterial, ITemplate2D<float>* hScrollBarTemplate,
+                                                    ITemplate2D<float>* vScrollBarTemplate)
+{
+    if (anyNullArgument(LIST_VIEW_SIGNATURE, {hScrollBarTemplate, vScrollBarTemplate})) return nullptr;
+    static const ContainerViewKind listView = {"ListView", &QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID, 1, 1, 1};
+    return buildContainerView(listView, cell, containerRect, innerRect, outerRect, frameMaterial, colorMaterial, imageMaterial, hScrollBarTemplate,
+                                  vScrollBarTemplate);
+}
+
+} // namespace qor
