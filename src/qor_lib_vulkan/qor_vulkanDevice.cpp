@@ -7,6 +7,7 @@
 #include "qor_countedReference.h"
 #include "qor_math.h"
 #include "qor_vulkanDrawable.h"
+#include "qor_vulkanMain.h"
 
 #include <cstring>
 #include <vector>
@@ -26,8 +27,10 @@ const char* const COMPILE_SIGNATURE =
 const char* const NOT_INITIALIZED = "This graphics device has not been initialized yet";
 const uint32_t NO_QUEUE_FAMILY = 0xFFFFFFFFu;
 
-// vkGetDeviceProcAddr as the instance gives it, fetched once for the process.
+// vkGetDeviceProcAddr as the instance gives it, fetched once per loaded loader: a loader unloaded by
+// the module's shut-down and loaded again by a later start must not leave a stale address here.
 PFN_vkGetDeviceProcAddr g_gdpa = nullptr;
+void* g_gdpaLibrary = nullptr;
 
 void warn(const char* signature, const char* message)
 {
@@ -189,6 +192,7 @@ void VulkanGraphicsDevice::destroyVulkanObjects()
         if (m_sampler != VK_NULL_HANDLE) qor_lib_vkDestroySampler(m_device, m_sampler, nullptr);
         destroyRenderTargets();
         releaseUploads();
+        destroyRetiredObjects();
         if (m_pipelineCache != VK_NULL_HANDLE) qor_lib_vkDestroyPipelineCache(m_device, m_pipelineCache, nullptr);
         // Destroying a pool frees its command buffers.
         if (m_commandPool != VK_NULL_HANDLE) qor_lib_vkDestroyCommandPool(m_device, m_commandPool, nullptr);
@@ -339,8 +343,10 @@ bool_t VulkanGraphicsDevice::createLogicalDevice()
 
 void VulkanGraphicsDevice::fetchDeviceEntryPoints(const char* signature)
 {
-    if (g_gdpa == nullptr)
+    if (g_gdpa == nullptr || g_gdpaLibrary != vulkanLibraryHandle()) {
         g_gdpa = reinterpret_cast<PFN_vkGetDeviceProcAddr>(qor_lib_vkGetInstanceProcAddr(m_instance, "vkGetDeviceProcAddr"));
+        g_gdpaLibrary = vulkanLibraryHandle();
+    }
     auto fetch = [&](const char* name, auto& pointer) {
         pointer = g_gdpa != nullptr ? reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(g_gdpa(m_device, name))
                                     : nullptr;

@@ -19,6 +19,7 @@
 
 namespace qor {
 
+class VulkanBuffer;
 class VulkanFramebufferImage;
 class VulkanWindowDrawable;
 
@@ -70,6 +71,71 @@ public:
     VkDeviceMemory allocateDeviceMemory(VkDeviceSize size, uint32_t typeIndex);
     // Gives a block back to the pool; it stays allocated until the device is released.
     void freeDeviceMemory(VkDeviceMemory memory);
+
+    // ---- vertex, index, uniform and storage buffers (qor_vulkanDeviceBufferOperations.cpp)
+    bool_t updateDeviceVertexBufferSubDataFromSystemData(IDeviceVertexBuffer* buffer, size_t offset, size_t size,
+                                                         void* data) override;
+    IDeviceVertexBuffer* createDeviceVertexBufferFromSystemData(const VertexAttributeInfoMap& layout, size_t size,
+                                                                void* data) override;
+    bool_t deleteDeviceVertexBuffer(IDeviceVertexBuffer* buffer) override;
+    bool_t updateDeviceIndexBufferSubDataFromSystemData(IDeviceIndexBuffer* buffer, size_t offset, size_t size,
+                                                        void* data) override;
+    IDeviceIndexBuffer* createDeviceIndexBufferFromSystemData(VariableTypeEnum indexType, size_t size,
+                                                              void* data) override;
+    bool_t deleteDeviceIndexBuffer(IDeviceIndexBuffer* buffer) override;
+    bool_t updateDeviceUniformBufferFromUniformBuffer(IDeviceUniformBuffer* buffer, IUniformBuffer* source,
+                                                      const IUniformBufferDescriptor* descriptor) override;
+    IDeviceUniformBuffer* createDeviceUniformBufferFromUniformBuffer(IUniformBuffer* source,
+                                                                     const IUniformBufferDescriptor* descriptor) override;
+    bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* buffer) override;
+    bool_t updateDeviceStorageBufferSubDataFromSystemData(IDeviceStorageBuffer* buffer, size_t offset, size_t size,
+                                                          void* data) override;
+    IDeviceStorageBuffer* createDeviceStorageBufferFromSystemData(size_t size, void* data) override;
+    bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* buffer) override;
+
+    // The resource test of every update and delete: initialised, not null, made by this device (each
+    // a WARNING under signature, null), then of the Vulkan class (a broken invariant otherwise).
+    // notInitialized is the whole message; resource and verb build the others ("<resource> is NULL.
+    // Unable to <verb>", "<resource> has been created by a different graphics device. Unable to <verb>").
+    template <class Vulkan, class Resource>
+    Vulkan* checkResource(Resource* resource, const char* signature, const char* notInitialized,
+                          const char* resourceName, const char* verb, const char* assertion) const
+    {
+        if (!m_initialized) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", notInitialized);
+            return nullptr;
+        }
+        if (resource == nullptr) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s is NULL. Unable to %s",
+                         resourceName, verb);
+            return nullptr;
+        }
+        if (static_cast<const IObject*>(resource->getDevice(0)) != getTLIObject()) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
+                         "%s has been created by a different graphics device. Unable to %s", resourceName, verb);
+            return nullptr;
+        }
+        if (!resource->findClassGUID(Vulkan::getVulkanClassGUID())) qor_assertFailed(signature, assertion);
+        return dynamic_cast<Vulkan*>(resource);
+    }
+
+    // ---- uploads and deferred destruction (qor_vulkanDeviceMemory.cpp)
+    // A new VulkanBuffer of the usage and memory properties, holding this device; empty until resized.
+    VulkanBuffer* createBuffer(VkBufferUsageFlags usage, VkMemoryPropertyFlags memoryProperties);
+    // A host-visible staging buffer of size bytes with its pool block bound; false after the WARNING.
+    bool_t createStagingBuffer(VkDeviceSize size, VkBuffer& buffer, VkDeviceMemory& memory, const char* signature);
+    void destroyStagingBuffer(VkBuffer buffer, VkDeviceMemory memory);
+    // The upload command buffer of the next frame, allocated and begun on first use; null after the
+    // WARNING (a buffer that failed to begin is freed, so the next write makes a new one).
+    VkCommandBuffer getUploadCommandBuffer(const char* signature);
+    // Orders a second copy into the same buffer of one upload after the first.
+    void recordUploadBarrier(VkBuffer target);
+    // Destroys the buffer and returns its pool block once no recorded work can name them: after the
+    // next frame's idle wait (or the device's teardown).
+    void destroyAfterFrame(VkBuffer buffer, VkDeviceMemory poolMemory);
+    void destroyAfterFrame(VkImage image, VkImageView view, VkDeviceMemory poolMemory);
+    void destroyAfterFrame(VkPipeline pipeline, VkSampler sampler);
+    void destroyRetiredObjects();
 
     // ---- shader compilation (qor_shadercCompiler.cpp's client)
     // A new shader module of the GLSL source compiled as stage, owned by the caller; null when the
@@ -166,6 +232,19 @@ public:
     HashMap<VkDeviceMemory, uint64_t> m_memoryBlockKeys;
     // Staging buffers of the pending upload command buffer, freed after the frame that ran it.
     List<Pair<VkBuffer, VkDeviceMemory> > m_pendingStagingBuffers;
+    // The buffers the pending upload command buffer copies into.
+    HashMap<VkBuffer, unsigned char> m_uploadTargets;
+    // Objects destroyed after the frame: buffers, images with their views, pool blocks, pipelines,
+    // samplers (any handle may be null).
+    struct RetiredObjects {
+        VkBuffer m_buffer;
+        VkImage m_image;
+        VkImageView m_view;
+        VkDeviceMemory m_poolMemory;
+        VkPipeline m_pipeline;
+        VkSampler m_sampler;
+    };
+    List<RetiredObjects> m_retiredObjects;
 
 private:
     bool_t createInstance(const char* signature);

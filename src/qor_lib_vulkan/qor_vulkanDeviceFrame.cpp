@@ -193,6 +193,7 @@ void VulkanGraphicsDevice::releaseUploads()
         freeDeviceMemory(it->m_second);
     }
     m_pendingStagingBuffers.clear();
+    m_uploadTargets.clear();
 }
 
 void VulkanGraphicsDevice::endFrameRendering(bool_t present)
@@ -243,20 +244,14 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t present)
         } else if (result == VK_ERROR_OUT_OF_DATE_KHR) {
             log(LOG_LEVEL_DEBUG, "DEBUG", signature, OUT_OF_DATE);
             qor_lib_vkQueueWaitIdle(m_graphicsQueue);
-            if (!resizeRenderingSurface()) {
-                warn(signature, RECREATE_FAILED);
-                m_renderingStarted = 0;
-                return;
-            }
+            if (!resizeRenderingSurface()) warn(signature, RECREATE_FAILED);
         } else if (result != VK_SUCCESS) {
             warnResult(signature, "Unable to enqueue present with error: 0x%X", result);
-            qor_lib_vkQueueWaitIdle(m_graphicsQueue);
-            m_renderingStarted = 0;
-            return;
         }
     }
     qor_lib_vkQueueWaitIdle(m_graphicsQueue);
     m_renderingStarted = 0;
+    destroyRetiredObjects();
 
     VulkanWindowDrawable* drawable = asVulkanWindowDrawable(m_drawable);
     if (m_offscreenRendering && drawable != nullptr && drawable->m_window != nullptr) {

@@ -134,3 +134,102 @@ TEST_F(VulkanDriver, TheMemoryPoolHandsOutBlocksByTypeAndSizeLastInFirstOut)
               "of 2147483648 bytes is too large for the device memory pool\n",
               objectTest::logOf([&] { EXPECT_EQ(nullptr, m_device->allocateDeviceMemory(0x80000000ull, type)); }));
 }
+
+namespace {
+
+const std::string UPDATE_VERTEX = "virtual bool_t qor::VulkanGraphicsDevice::updateDeviceVertexBufferSubDataFromSystemData("
+                                  "qor::IDeviceVertexBuffer*, size_t, size_t, void*): ";
+const std::string CREATE_VERTEX =
+    "virtual qor::IDeviceVertexBuffer* qor::VulkanGraphicsDevice::createDeviceVertexBufferFromSystemData(const "
+    "qor::SortedMap<unsigned int, qor::VertexAttributeInfo>&, size_t, void*): ";
+
+size_t pendingStagingBuffers(qor::VulkanGraphicsDevice* device) { return device->m_pendingStagingBuffers.getSize(); }
+
+} // namespace
+
+TEST_F(VulkanDriver, DeviceBuffersUploadThroughTheNextFrame)
+{
+    // initialize made the default transform buffer: two matrices.
+    auto* transform = dynamic_cast<qor::VulkanUniformBuffer*>(m_device->m_defaultTransformUniformBuffer);
+    ASSERT_NE(nullptr, transform);
+    EXPECT_EQ(128u, transform->getVkSize());
+    m_device->prepareForRendering();
+    ASSERT_TRUE(frame(ORANGE));
+    EXPECT_EQ(nullptr, m_device->m_uploadCommandBuffer);
+
+    float data[16] = {};
+    qor::IDeviceVertexBuffer* vertices =
+        m_device->createDeviceVertexBufferFromSystemData(qor::VertexAttributeInfoMap(), sizeof(data), data);
+    ASSERT_NE(nullptr, vertices);
+    auto* vulkanVertices = dynamic_cast<qor::VulkanVertexBuffer*>(vertices);
+    ASSERT_NE(nullptr, vulkanVertices);
+    EXPECT_EQ(64u, vulkanVertices->getVkSize());
+    EXPECT_NE(nullptr, m_device->m_uploadCommandBuffer);
+    EXPECT_EQ(1u, pendingStagingBuffers(m_device));
+
+    // The range ends at the size at most; an empty write records nothing.
+    EXPECT_TRUE(m_device->updateDeviceVertexBufferSubDataFromSystemData(vertices, 32, 32, data));
+    EXPECT_EQ(UPDATE_VERTEX +
+                  "Vertex subdata range (offset:33 size:32) is out of vertex buffer range (size:64). Unable to update "
+                  "vertex buffer data\n",
+              objectTest::logOf([&] { EXPECT_FALSE(m_device->updateDeviceVertexBufferSubDataFromSystemData(vertices, 33, 32, data)); }));
+    EXPECT_TRUE(m_device->updateDeviceVertexBufferSubDataFromSystemData(vertices, 8, 0, data));
+    EXPECT_EQ(2u, pendingStagingBuffers(m_device));
+    EXPECT_EQ(CREATE_VERTEX + "Vertex buffer size is 0. Unable to create vertex buffer\n", objectTest::logOf([&] {
+                  EXPECT_EQ(nullptr, m_device->createDeviceVertexBufferFromSystemData(qor::VertexAttributeInfoMap(), 0, data));
+              }));
+
+    // A buffer of no device, and null.
+    qor::VulkanVertexBuffer* stray = new qor::VulkanVertexBuffer();
+    EXPECT_EQ(UPDATE_VERTEX + "Device vertex buffer has been created by a different graphics device. Unable to update\n" +
+                  UPDATE_VERTEX + "Device vertex buffer is NULL. Unable to update\n",
+              objectTest::logOf([&] {
+                  EXPECT_FALSE(m_device->updateDeviceVertexBufferSubDataFromSystemData(stray, 0, 4, data));
+                  EXPECT_FALSE(m_device->updateDeviceVertexBufferSubDataFromSystemData(nullptr, 0, 4, data));
+              }));
+    stray->release();
+
+    // Index buffers count 32-bit indices whatever their recorded type.
+    qor::IDeviceIndexBuffer* indices =
+        m_device->createDeviceIndexBufferFromSystemData(qor::VARIABLE_TYPE_UINT16, 24, data);
+    ASSERT_NE(nullptr, indices);
+    EXPECT_EQ(6u, indices->getNumOfIndices());
+
+    // A uniform block packed by std140: the float at 0, the string left out, the matrix at 16.
+    qor::IUniformBufferDescriptor* layout = qor_createObject<qor::IUniformBufferDescriptor>();
+    layout->setName(qor::String("material"));
+    layout->pushUniformDescriptor(qor_createVariableDescriptor<float>(qor::String("a"), qor::DescriptorTypeEnum(2),
+                                                                      qor::String(), qor::String(), qor::String(),
+                                                                      qor::String(), 0.0f));
+    layout->pushUniformDescriptor(qor_createVariableDescriptor<qor::String>(
+        qor::String("s"), qor::DescriptorTypeEnum(2), qor::String(), qor::String(), qor::String(), qor::String(),
+        qor::String()));
+    layout->pushUniformDescriptor(qor_createVariableDescriptor<qor::Matrix4x4<float> >(
+        qor::String("m"), qor::DescriptorTypeEnum(4), qor::String(), qor::String(), qor::String(), qor::String(),
+        qor::Matrix4x4<float>()));
+    qor::IUniformBuffer* values = qor_createObject<qor::IUniformBuffer>();
+    values->insertUniformValue(0, qor_createVariableValue<float>(qor::String("a"), 0.5f));
+    values->insertUniformValue(1, qor_createVariableValue<qor::String>(qor::String("s"), qor::String("text")));
+    values->insertUniformValue(2, qor_createVariableValue<qor::Matrix4x4<float> >(qor::String("m"), qor::Matrix4x4<float>()));
+    qor::IDeviceUniformBuffer* uniforms = nullptr;
+    EXPECT_EQ("", objectTest::logOf([&] { uniforms = m_device->createDeviceUniformBufferFromUniformBuffer(values, layout); }));
+    ASSERT_NE(nullptr, uniforms);
+    EXPECT_EQ(80u, dynamic_cast<qor::VulkanUniformBuffer*>(uniforms)->getVkSize());
+
+    // The next frame runs the uploads and frees their staging buffers.
+    ASSERT_TRUE(frame(ORANGE));
+    EXPECT_EQ(nullptr, m_device->m_uploadCommandBuffer);
+    EXPECT_EQ(0u, pendingStagingBuffers(m_device));
+
+    // Deleting empties the buffer; releasing it afterwards frees nothing twice.
+    EXPECT_TRUE(m_device->deleteDeviceVertexBuffer(vertices));
+    EXPECT_EQ(0u, vulkanVertices->getVkSize());
+    EXPECT_FALSE(m_device->updateDeviceVertexBufferSubDataFromSystemData(vertices, 0, 0, data) &&
+                 vulkanVertices->getVkBuffer() != nullptr);
+    vertices->release();
+    indices->release();
+    uniforms->release();
+    values->release();
+    layout->release();
+    ASSERT_TRUE(frame(ORANGE));
+}

@@ -7,6 +7,8 @@
 #include "qor_systemObjects.h"
 #include "qor_test_environment.h"
 #include "qor_vulkanDevice.h"
+#include "qor_sortedMap.h"
+#include "qor_vulkanDeviceBuffers.h"
 #include "qor_vulkanDrawable.h"
 
 #include <cmath>
