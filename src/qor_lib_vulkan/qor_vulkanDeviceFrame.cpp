@@ -68,10 +68,36 @@ struct MappedCapture {
 
     ~MappedCapture()
     {
-        if (m_pixels != nullptr) qor_lib_vkUnmapMemory(m_device, m_memory);
+        if (m_mapped != nullptr) qor_lib_vkUnmapMemory(m_device, m_memory);
         if (m_memory != VK_NULL_HANDLE) qor_lib_vkFreeMemory(m_device, m_memory, nullptr);
         if (m_image != VK_NULL_HANDLE) qor_lib_vkDestroyImage(m_device, m_image, nullptr);
     }
+
+    // The current framebuffer image at the drawable's size, read back and mapped: m_pixels is its
+    // first row. False after the WARNING when no readback image could be made.
+    bool take(VulkanGraphicsDevice& device, VulkanWindowDrawable* drawable, const char* signature)
+    {
+        m_device = device.m_device;
+        m_width = static_cast<uint32_t>(std::max(drawable->m_clientRect.width, 0));
+        m_height = static_cast<uint32_t>(std::max(drawable->m_clientRect.height, 0));
+        m_image = device.captureFramebufferToVkImage(m_width, m_height, m_memory);
+        if (m_image == VK_NULL_HANDLE) {
+            warn(signature, "Unable to capture framebuffer to vulkan image");
+            return false;
+        }
+        VkImageSubresource subresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0};
+        VkSubresourceLayout layout = {};
+        qor_lib_vkGetImageSubresourceLayout(m_device, m_image, &subresource, &layout);
+        if (qor_lib_vkMapMemory(m_device, m_memory, 0, VK_WHOLE_SIZE, 0, &m_mapped) != VK_SUCCESS) {
+            m_mapped = nullptr;
+            return false;
+        }
+        m_pixels = static_cast<uint8_t*>(m_mapped) + layout.offset;
+        m_rowPitch = layout.rowPitch;
+        return true;
+    }
+
+    void* m_mapped = nullptr;
 };
 
 } // namespace
@@ -256,27 +282,13 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t present)
     VulkanWindowDrawable* drawable = asVulkanWindowDrawable(m_drawable);
     if (m_offscreenRendering && drawable != nullptr && drawable->m_window != nullptr) {
         MappedCapture capture;
-        capture.m_device = m_device;
-        capture.m_width = static_cast<uint32_t>(std::max(drawable->m_clientRect.width, 0));
-        capture.m_height = static_cast<uint32_t>(std::max(drawable->m_clientRect.height, 0));
-        capture.m_image = captureFramebufferToVkImage(capture.m_width, capture.m_height, capture.m_memory);
-        if (capture.m_image == VK_NULL_HANDLE) {
-            warn(signature, "Unable to capture framebuffer to vulkan image");
-            releaseUploads();
-            return;
-        }
-        VkImageSubresource subresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0};
-        VkSubresourceLayout layout = {};
-        qor_lib_vkGetImageSubresourceLayout(m_device, capture.m_image, &subresource, &layout);
-        void* mapped = nullptr;
-        if (qor_lib_vkMapMemory(m_device, capture.m_memory, 0, VK_WHOLE_SIZE, 0, &mapped) == VK_SUCCESS) {
-            capture.m_pixels = static_cast<uint8_t*>(mapped);
+        if (capture.take(*this, drawable, signature)) {
             IWindow* window = drawable->m_window;
             Display* display = window->getDisplay();
             const int screen = window->getScreen();
             XImage* image = XCreateImage(display, DefaultVisual(display, screen), 24, ZPixmap, 0,
-                                         reinterpret_cast<char*>(capture.m_pixels + layout.offset),
-                                         static_cast<unsigned int>(layout.rowPitch / 4), capture.m_height, 32, 0);
+                                         reinterpret_cast<char*>(capture.m_pixels),
+                                         static_cast<unsigned int>(capture.m_rowPitch / 4), capture.m_height, 32, 0);
             if (image != nullptr) {
                 const ::Window xWindow = static_cast<::Window>(window->getXWindow());
                 GC gc = XCreateGC(display, xWindow, 0, nullptr);
@@ -417,28 +429,15 @@ IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* image)
         return nullptr;
     }
     MappedCapture capture;
-    capture.m_device = m_device;
-    capture.m_width = static_cast<uint32_t>(std::max(drawable->m_clientRect.width, 0));
-    capture.m_height = static_cast<uint32_t>(std::max(drawable->m_clientRect.height, 0));
-    capture.m_image = captureFramebufferToVkImage(capture.m_width, capture.m_height, capture.m_memory);
-    if (capture.m_image == VK_NULL_HANDLE) {
-        warn(signature, "Unable to capture framebuffer to vulkan image");
-        return nullptr;
-    }
-    VkImageSubresource subresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0};
-    VkSubresourceLayout layout = {};
-    qor_lib_vkGetImageSubresourceLayout(m_device, capture.m_image, &subresource, &layout);
-    void* mapped = nullptr;
-    if (qor_lib_vkMapMemory(m_device, capture.m_memory, 0, VK_WHOLE_SIZE, 0, &mapped) != VK_SUCCESS) return nullptr;
-    capture.m_pixels = static_cast<uint8_t*>(mapped);
-    uint8_t* pixels = capture.m_pixels + layout.offset;
+    if (!capture.take(*this, drawable, signature)) return nullptr;
+    uint8_t* pixels = capture.m_pixels;
     // The captured frame is opaque, as the window shows it: translucent fills leave the alpha
     // channel below 255.
     for (uint32_t row = 0; row < capture.m_height; ++row)
-        for (uint32_t column = 0; column < capture.m_width; ++column) pixels[row * layout.rowPitch + column * 4 + 3] = 255;
+        for (uint32_t column = 0; column < capture.m_width; ++column) pixels[row * capture.m_rowPitch + column * 4 + 3] = 255;
     IImage* bound = qor_createObjectFromAssociatedName<IImage>();
     if (bound == nullptr) return nullptr;
-    bound->bindFixedSizeData(pixels, capture.m_width, capture.m_height, static_cast<unsigned int>(layout.rowPitch),
+    bound->bindFixedSizeData(pixels, capture.m_width, capture.m_height, static_cast<unsigned int>(capture.m_rowPitch),
                              PIXEL_FORMAT_BGRA_32, ColorSpaceEnum(0), PixelFormatEnum(-1), 0);
     IImage* target = image;
     if (target == nullptr) {

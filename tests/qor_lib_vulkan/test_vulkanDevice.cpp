@@ -1,5 +1,7 @@
 // The device on the real driver: lavapipe under Xvfb. A handful of scenarios, each paying for an
 // instance, a device and a swapchain.
+#include "qor_vulkanMaterialGLSL.h"
+
 #include <string>
 
 #include "vulkan_driver_support.h"
@@ -232,4 +234,27 @@ TEST_F(VulkanDriver, DeviceBuffersUploadThroughTheNextFrame)
     values->release();
     layout->release();
     ASSERT_TRUE(frame(ORANGE));
+}
+
+TEST_F(VulkanDriver, CompilesShaderModulesThroughOneCompiler)
+{
+    qor::String vertex, fragment;
+    qor::convertMaterialToGLSL(nullptr, qor::VulkanTextureSlots(), vertex, fragment);
+    VkShaderModule vertexModule = m_device->compileShaderToSPIRV(qor::SHADER_STAGE_VERTEX, vertex);
+    ASSERT_NE(nullptr, vertexModule);
+    qor::IShaderProgramCompiler* compiler = m_device->m_shaderProgramCompiler;
+    ASSERT_NE(nullptr, compiler);
+    VkShaderModule fragmentModule = m_device->compileShaderToSPIRV(qor::SHADER_STAGE_FRAGMENT, fragment);
+    ASSERT_NE(nullptr, fragmentModule);
+    EXPECT_EQ(compiler, m_device->m_shaderProgramCompiler);
+    qor_lib_vkDestroyShaderModule(m_device->m_device, vertexModule, nullptr);
+    qor_lib_vkDestroyShaderModule(m_device->m_device, fragmentModule, nullptr);
+
+    const std::string log = objectTest::logOf([&] {
+        EXPECT_EQ(nullptr, m_device->compileShaderToSPIRV(qor::SHADER_STAGE_FRAGMENT, qor::String("#version 450\nbroken")));
+    });
+    EXPECT_NE(std::string::npos,
+              log.find("VkShaderModule_T* qor::VulkanGraphicsDevice::compileShaderToSPIRV(qor::ShaderStageEnum, const "
+                       "qor::String&): Unable to compile\n"))
+        << log;
 }

@@ -16,7 +16,11 @@ const bool g_vulkanEnvironmentSet = [] {
     static std::string runtimeDirectory = "/tmp/qor_vulkan_test_XXXXXX";
     if (mkdtemp(&runtimeDirectory[0]) != nullptr) {
         setenv("XDG_RUNTIME_DIR", runtimeDirectory.c_str(), 1);
-        std::atexit([] { rmdir(runtimeDirectory.c_str()); });
+        // Only by the process that made it: a death test's child exits too.
+        static const pid_t owner = getpid();
+        std::atexit([] {
+            if (getpid() == owner) rmdir(runtimeDirectory.c_str());
+        });
     }
     return true;
 }();
