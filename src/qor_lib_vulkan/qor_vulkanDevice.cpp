@@ -4,7 +4,10 @@
 #include "qor_api_system.h"
 #include "qor_api_variableDescriptor.h"
 #include "qor_api_variableValue.h"
+#include "qor_countedReference.h"
 #include "qor_math.h"
+#include "qor_vulkanDrawable.h"
+#include "qor_vulkanMain.h"
 
 #include <cstring>
 #include <vector>
@@ -24,8 +27,10 @@ const char* const COMPILE_SIGNATURE =
 const char* const NOT_INITIALIZED = "This graphics device has not been initialized yet";
 const uint32_t NO_QUEUE_FAMILY = 0xFFFFFFFFu;
 
-// vkGetDeviceProcAddr as the instance gives it, fetched once for the process.
+// vkGetDeviceProcAddr as the instance gives it, fetched once per loaded loader: a loader unloaded by
+// the module's shut-down and loaded again by a later start must not leave a stale address here.
 PFN_vkGetDeviceProcAddr g_gdpa = nullptr;
+void* g_gdpaLibrary = nullptr;
 
 void warn(const char* signature, const char* message)
 {
@@ -99,11 +104,7 @@ VulkanGraphicsDevice::VulkanGraphicsDevice() : m_viewport(0, 0, 0, 0), m_scissor
 
 VulkanGraphicsDevice::~VulkanGraphicsDevice() { VulkanGraphicsDevice::release_This(); }
 
-QOR_DEFINE_OBJECT_NAMES(VulkanGraphicsDevice, WGraphicsDevice, VulkanGraphicsDevice,
-                        QOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
-QOR_DEFINE_OBJECT_WALKS(VulkanGraphicsDevice, WGraphicsDevice)
-
-unsigned int VulkanGraphicsDevice::getClassVersion() const { return 100; }
+QOR_DEFINE_VULKAN_OBJECT_IDENTITY(VulkanGraphicsDevice, WGraphicsDevice, QOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
 
 void VulkanGraphicsDevice::init_This()
 {
@@ -137,10 +138,36 @@ void VulkanGraphicsDevice::init_This()
     m_descriptorSetLayout = VK_NULL_HANDLE;
     m_defaultTransformUniformBuffer = nullptr;
     m_shaderProgramCompiler = nullptr;
+    m_swapchain = VK_NULL_HANDLE;
+    m_swapchainCanCapture = 0;
+    m_framebufferImages = nullptr;
+    m_framebufferImageCount = 0;
+    m_currentImageIndex = 0;
+    m_renderPassFormat = VK_FORMAT_UNDEFINED;
+    m_renderPass = VK_NULL_HANDLE;
+    m_sampleCount = VK_SAMPLE_COUNT_4_BIT;
+    m_msaaColorImage = VK_NULL_HANDLE;
+    m_msaaColorMemory = VK_NULL_HANDLE;
+    m_msaaColorImageView = VK_NULL_HANDLE;
+    m_depthFormat = VK_FORMAT_UNDEFINED;
+    m_depthImage = VK_NULL_HANDLE;
+    std::memset(&m_depthMemoryAllocateInfo, 0, sizeof(m_depthMemoryAllocateInfo));
+    m_depthMemory = VK_NULL_HANDLE;
+    m_depthImageView = VK_NULL_HANDLE;
+    m_sampler = VK_NULL_HANDLE;
+    m_scissorIncrementPipeline = VK_NULL_HANDLE;
+    m_scissorDecrementPipeline = VK_NULL_HANDLE;
+    m_surfaceExtent = {0, 0};
+    m_drawable = nullptr;
+    m_offscreenRendering = 0;
+    m_surfaceRebuildNeeded = 0;
+    m_imageAcquired = 0;
 }
 
 void VulkanGraphicsDevice::release_This()
 {
+    // A window drawable's release has this device drop what it built on the surface.
+    countedSet(m_drawable, static_cast<IDeviceDrawable*>(nullptr));
     if (m_environmentDescriptor != nullptr) m_environmentDescriptor->release();
     if (m_transformDescriptor != nullptr) m_transformDescriptor->release();
     if (m_defaultTransformUniformBuffer != nullptr) m_defaultTransformUniformBuffer->release();
@@ -156,6 +183,16 @@ void VulkanGraphicsDevice::destroyVulkanObjects()
 {
     if (m_device != VK_NULL_HANDLE) {
         qor_lib_vkDeviceWaitIdle(m_device);
+        if (m_swapchain != VK_NULL_HANDLE && m_fpDestroySwapchainKHR != nullptr)
+            m_fpDestroySwapchainKHR(m_device, m_swapchain, nullptr);
+        for (VkPipeline pipeline : {m_scissorIncrementPipeline, m_scissorDecrementPipeline})
+            if (pipeline != VK_NULL_HANDLE) qor_lib_vkDestroyPipeline(m_device, pipeline, nullptr);
+        if (m_renderPass != VK_NULL_HANDLE) qor_lib_vkDestroyRenderPass(m_device, m_renderPass, nullptr);
+        destroyFramebufferImages();
+        if (m_sampler != VK_NULL_HANDLE) qor_lib_vkDestroySampler(m_device, m_sampler, nullptr);
+        destroyRenderTargets();
+        releaseUploads();
+        destroyRetiredObjects();
         if (m_pipelineCache != VK_NULL_HANDLE) qor_lib_vkDestroyPipelineCache(m_device, m_pipelineCache, nullptr);
         // Destroying a pool frees its command buffers.
         if (m_commandPool != VK_NULL_HANDLE) qor_lib_vkDestroyCommandPool(m_device, m_commandPool, nullptr);
@@ -167,6 +204,7 @@ void VulkanGraphicsDevice::destroyVulkanObjects()
         if (m_pipelineLayout != VK_NULL_HANDLE) qor_lib_vkDestroyPipelineLayout(m_device, m_pipelineLayout, nullptr);
         if (m_descriptorSetLayout != VK_NULL_HANDLE)
             qor_lib_vkDestroyDescriptorSetLayout(m_device, m_descriptorSetLayout, nullptr);
+        releaseMemoryPool();
         qor_lib_vkDestroyDevice(m_device, nullptr);
     }
     if (m_instance != VK_NULL_HANDLE) qor_lib_vkDestroyInstance(m_instance, nullptr);
@@ -305,8 +343,10 @@ bool_t VulkanGraphicsDevice::createLogicalDevice()
 
 void VulkanGraphicsDevice::fetchDeviceEntryPoints(const char* signature)
 {
-    if (g_gdpa == nullptr)
+    if (g_gdpa == nullptr || g_gdpaLibrary != vulkanLibraryHandle()) {
         g_gdpa = reinterpret_cast<PFN_vkGetDeviceProcAddr>(qor_lib_vkGetInstanceProcAddr(m_instance, "vkGetDeviceProcAddr"));
+        g_gdpaLibrary = vulkanLibraryHandle();
+    }
     auto fetch = [&](const char* name, auto& pointer) {
         pointer = g_gdpa != nullptr ? reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(g_gdpa(m_device, name))
                                     : nullptr;

@@ -8,36 +8,134 @@
 #define QOR_LIB_VULKAN_VULKAN_DEVICE_H
 
 #include "qor_api_shader.h"
-#include "qor_backwardsReserved.h"
-#include "qor_classGUIDs.h"
 #include "qor_deviceRecords.h"
 #include "qor_graphicsWrappers.h"
+#include "qor_hashmap.h"
 #include "qor_list.h"
 #include "qor_log.h"
 #include "qor_pair.h"
 #include "qor_vulkanHandles.h"
+#include "qor_vulkanObjectIdentity.h"
 
 namespace qor {
+
+class VulkanBuffer;
+class VulkanFramebufferImage;
+class VulkanWindowDrawable;
 
 class VulkanGraphicsDevice : public WGraphicsDevice {
 public:
     VulkanGraphicsDevice();
     ~VulkanGraphicsDevice() override;
 
-    const String& getClassName() const override;
-    unsigned int getClassVersion() const override;
-    const guid_t& getClassGUID() const override;
-    bool_t findClassGUID(const guid_t& classGUID) const override;
-    IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override;
-    void collectResourceGUIDReferences(bool_t recursive, HashMultiSet<String, guid_t>& references) const override;
-    void collectGUIDsWhereAvailable(bool_t recursive, List<guid_t>& guids) const override;
-    void replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew) override;
+    QOR_DECLARE_VULKAN_OBJECT_IDENTITY()
 
     // ---- set-up (qor_vulkanDevice.cpp)
     // Builds the instance, the first physical device's logical device and queues, the frame's
     // synchronisation objects and command buffer, the pipeline cache, the one descriptor-set and
     // pipeline layout and the two uniform-block layouts, for the window's X11 display.
     bool_t initialize(IWindow* window, const GraphicsDeviceSettings& settings) override;
+
+    // ---- drawables and the rendering surface (qor_vulkanDeviceSurface.cpp)
+    void getCapabilities(HashMap<unsigned int, unsigned int>& capabilities) const override;
+    IDeviceDrawable* createWindowDrawable(IWindow* window) override;
+    IDeviceDrawable* createOffscreenDrawable(int32_t width, int32_t height, PixelFormatEnum format) override;
+    bool_t setDrawableForRendering(IDeviceDrawable* drawable) override;
+    bool_t prepareForRendering() override;
+    // Rebuilds the swapchain (or, while the window is resized, one image of the device's own), the
+    // render targets, the sampler, the render pass when the format changed, the framebuffers, the
+    // frame's command buffer and its fence, for the current window drawable.
+    bool_t resizeRenderingSurface();
+    // Destroys what the device built on the drawable's surface (swapchain, framebuffer records), so
+    // that the surface can go; the drawable's release calls it.
+    void releaseSurfaceObjects(VulkanWindowDrawable* drawable);
+
+    // ---- frames (qor_vulkanDeviceFrame.cpp)
+    bool_t beginFrameRendering(const ColorRGBA<float>& clearColor, float clearDepth) override;
+    void endFrameRendering(bool_t present) override;
+    void setViewport(const Rect<int>& rect) override;
+    void setScissor(const Rect<int>& rect) override;
+    void clearColor(const ColorRGBA<float>& color) override;
+    void clearDepth(float depth) override;
+    IImage* captureFramebufferToImage(IImage* image) override;
+    // The current framebuffer image copied into a new host-visible linear image of width x height
+    // (clamped to the built extent), its memory in memory; null on failure. The caller maps it,
+    // then frees the memory and destroys the image.
+    VkImage captureFramebufferToVkImage(uint32_t& width, uint32_t& height, VkDeviceMemory& memory);
+
+    // ---- the device-memory pool (qor_vulkanDeviceMemory.cpp)
+    // The lowest memory type allowed by typeBits whose properties hold every required flag.
+    bool_t memoryTypeFromProperties(uint32_t typeBits, VkMemoryPropertyFlags requiredFlags, uint32_t& typeIndex) const;
+    // A block of at least size bytes of the memory type, bound by one resource at offset 0; null on
+    // failure. Blocks of a given key are reused, last given back first out.
+    VkDeviceMemory allocateDeviceMemory(VkDeviceSize size, uint32_t typeIndex);
+    // Gives a block back to the pool; it stays allocated until the device is released.
+    void freeDeviceMemory(VkDeviceMemory memory);
+
+    // ---- vertex, index, uniform and storage buffers (qor_vulkanDeviceBufferOperations.cpp)
+    bool_t updateDeviceVertexBufferSubDataFromSystemData(IDeviceVertexBuffer* buffer, size_t offset, size_t size,
+                                                         void* data) override;
+    IDeviceVertexBuffer* createDeviceVertexBufferFromSystemData(const VertexAttributeInfoMap& layout, size_t size,
+                                                                void* data) override;
+    bool_t deleteDeviceVertexBuffer(IDeviceVertexBuffer* buffer) override;
+    bool_t updateDeviceIndexBufferSubDataFromSystemData(IDeviceIndexBuffer* buffer, size_t offset, size_t size,
+                                                        void* data) override;
+    IDeviceIndexBuffer* createDeviceIndexBufferFromSystemData(VariableTypeEnum indexType, size_t size,
+                                                              void* data) override;
+    bool_t deleteDeviceIndexBuffer(IDeviceIndexBuffer* buffer) override;
+    bool_t updateDeviceUniformBufferFromUniformBuffer(IDeviceUniformBuffer* buffer, IUniformBuffer* source,
+                                                      const IUniformBufferDescriptor* descriptor) override;
+    IDeviceUniformBuffer* createDeviceUniformBufferFromUniformBuffer(IUniformBuffer* source,
+                                                                     const IUniformBufferDescriptor* descriptor) override;
+    bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* buffer) override;
+    bool_t updateDeviceStorageBufferSubDataFromSystemData(IDeviceStorageBuffer* buffer, size_t offset, size_t size,
+                                                          void* data) override;
+    IDeviceStorageBuffer* createDeviceStorageBufferFromSystemData(size_t size, void* data) override;
+    bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* buffer) override;
+
+    // The resource test of every update and delete: initialised, not null, made by this device (each
+    // a WARNING under signature, null), then of the Vulkan class (a broken invariant otherwise).
+    // notInitialized is the whole message; resource and verb build the others ("<resource> is NULL.
+    // Unable to <verb>", "<resource> has been created by a different graphics device. Unable to <verb>").
+    template <class Vulkan, class Resource>
+    Vulkan* checkResource(Resource* resource, const char* signature, const char* notInitialized,
+                          const char* resourceName, const char* verb, const char* assertion) const
+    {
+        if (!m_initialized) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", notInitialized);
+            return nullptr;
+        }
+        if (resource == nullptr) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s is NULL. Unable to %s",
+                         resourceName, verb);
+            return nullptr;
+        }
+        if (static_cast<const IObject*>(resource->getDevice(0)) != getTLIObject()) {
+            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
+                         "%s has been created by a different graphics device. Unable to %s", resourceName, verb);
+            return nullptr;
+        }
+        if (!resource->findClassGUID(Vulkan::getVulkanClassGUID())) qor_assertFailed(signature, assertion);
+        return dynamic_cast<Vulkan*>(resource);
+    }
+
+    // ---- uploads and deferred destruction (qor_vulkanDeviceMemory.cpp)
+    // A new VulkanBuffer of the usage and memory properties, holding this device; empty until resized.
+    VulkanBuffer* createBuffer(VkBufferUsageFlags usage, VkMemoryPropertyFlags memoryProperties);
+    // A host-visible staging buffer of size bytes with its pool block bound; false after the WARNING.
+    bool_t createStagingBuffer(VkDeviceSize size, VkBuffer& buffer, VkDeviceMemory& memory, const char* signature);
+    void destroyStagingBuffer(VkBuffer buffer, VkDeviceMemory memory);
+    // The upload command buffer of the next frame, allocated and begun on first use; null after the
+    // WARNING (a buffer that failed to begin is freed, so the next write makes a new one).
+    VkCommandBuffer getUploadCommandBuffer(const char* signature);
+    // Orders a second copy into the same buffer of one upload after the first.
+    void recordUploadBarrier(VkBuffer target);
+    // Destroys the buffer and returns its pool block once no recorded work can name them: after the
+    // next frame's idle wait (or the device's teardown).
+    void destroyAfterFrame(VkBuffer buffer, VkDeviceMemory poolMemory);
+    void destroyAfterFrame(VkImage image, VkImageView view, VkDeviceMemory poolMemory);
+    void destroyAfterFrame(VkPipeline pipeline, VkSampler sampler);
+    void destroyRetiredObjects();
 
     // ---- shader compilation (qor_shadercCompiler.cpp's client)
     // A new shader module of the GLSL source compiled as stage, owned by the caller; null when the
@@ -98,6 +196,56 @@ public:
     // Counted; made by the first compileShaderToSPIRV.
     IShaderProgramCompiler* m_shaderProgramCompiler;
 
+    // ---- the rendering surface
+    VkSwapchainKHR m_swapchain;
+    // Whether the swapchain images can be read back (the surface offers them as transfer sources).
+    bool_t m_swapchainCanCapture;
+    VulkanFramebufferImage* m_framebufferImages;
+    uint32_t m_framebufferImageCount;
+    uint32_t m_currentImageIndex;
+    VkFormat m_renderPassFormat;
+    VkRenderPass m_renderPass;
+    VkSampleCountFlagBits m_sampleCount;
+    VkImage m_msaaColorImage;
+    VkDeviceMemory m_msaaColorMemory;
+    VkImageView m_msaaColorImageView;
+    VkFormat m_depthFormat;
+    VkImage m_depthImage;
+    VkMemoryAllocateInfo m_depthMemoryAllocateInfo;
+    VkDeviceMemory m_depthMemory;
+    VkImageView m_depthImageView;
+    VkSampler m_sampler;
+    VkPipeline m_scissorIncrementPipeline;
+    VkPipeline m_scissorDecrementPipeline;
+    // The extent the render targets were built for.
+    VkExtent2D m_surfaceExtent;
+    // Counted.
+    IDeviceDrawable* m_drawable;
+    bool_t m_offscreenRendering;
+    // The swapchain answered suboptimal: the next prepareForRendering rebuilds it.
+    bool_t m_surfaceRebuildNeeded;
+    // A swapchain image was acquired for the open frame (its semaphore will be signalled).
+    bool_t m_imageAcquired;
+
+    // ---- the device-memory pool: free blocks per key (lists owned), and the key of every block
+    HashMap<uint64_t, List<VkDeviceMemory>*> m_freeMemoryBlocks;
+    HashMap<VkDeviceMemory, uint64_t> m_memoryBlockKeys;
+    // Staging buffers of the pending upload command buffer, freed after the frame that ran it.
+    List<Pair<VkBuffer, VkDeviceMemory> > m_pendingStagingBuffers;
+    // The buffers the pending upload command buffer copies into.
+    HashMap<VkBuffer, unsigned char> m_uploadTargets;
+    // Objects destroyed after the frame: buffers, images with their views, pool blocks, pipelines,
+    // samplers (any handle may be null).
+    struct RetiredObjects {
+        VkBuffer m_buffer;
+        VkImage m_image;
+        VkImageView m_view;
+        VkDeviceMemory m_poolMemory;
+        VkPipeline m_pipeline;
+        VkSampler m_sampler;
+    };
+    List<RetiredObjects> m_retiredObjects;
+
 private:
     bool_t createInstance(const char* signature);
     bool_t chooseQueueFamilies(IWindow* window, const char* signature);
@@ -109,6 +257,25 @@ private:
     void createDefaultTransformBuffer();
     // Waits for the GPU and destroys every Vulkan object the device made, in teardown order.
     void destroyVulkanObjects();
+    void destroyFramebufferImages();
+    void destroyRenderTargets();
+    void releaseMemoryPool();
+    // The parts of resizeRenderingSurface.
+    bool_t buildOffscreenImage(VulkanWindowDrawable* drawable, VkExtent2D extent, const char* signature);
+    bool_t buildSwapchain(VulkanWindowDrawable* drawable, const VkSurfaceCapabilitiesKHR& capabilities,
+                          const VkPresentModeKHR* modes, uint32_t modeCount, VkExtent2D extent, const char* signature);
+    bool_t createColorView(VkImage image, VkFormat format, VkImageView& view, const char* signature);
+    // A 2D image with its own driver memory (device-local) and a view; false after the WARNING.
+    bool_t createTargetImage(VkFormat format, VkExtent2D extent, VkSampleCountFlagBits samples, VkImageUsageFlags usage,
+                             VkImageAspectFlags aspect, VkImage& image, VkDeviceMemory& memory, VkImageView* view,
+                             const char* signature, VkMemoryAllocateInfo* allocation = nullptr);
+    bool_t createRenderPass(VkFormat format);
+    // The window rect of the drawable's window: the dragged one while it is resized.
+    Rect<int> windowRect(VulkanWindowDrawable* drawable) const;
+    // Acquires the frame's swapchain image, rebuilding once when the swapchain is out of date.
+    bool_t acquireFrameImage(const char* signature);
+    // Frees the upload buffer and its staging buffers (after the frame that ran them).
+    void releaseUploads();
 
     VulkanGraphicsDevice(const VulkanGraphicsDevice&) = delete;
     VulkanGraphicsDevice& operator=(const VulkanGraphicsDevice&) = delete;

@@ -1,0 +1,91 @@
+// The device's choices over surface records, without a driver.
+#include "qor_vulkanSurfaceChoices.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+VkSurfaceCapabilitiesKHR capabilities(uint32_t minImages, uint32_t maxImages)
+{
+    VkSurfaceCapabilitiesKHR caps = {};
+    caps.minImageCount = minImages;
+    caps.maxImageCount = maxImages;
+    caps.currentExtent = {0xFFFFFFFFu, 0xFFFFFFFFu};
+    caps.minImageExtent = {1, 64};
+    caps.maxImageExtent = {4096, 4096};
+    caps.supportedTransforms = VK_SURFACE_TRANSFORM_IDENTITY_BIT_KHR;
+    caps.currentTransform = VK_SURFACE_TRANSFORM_ROTATE_90_BIT_KHR;
+    caps.supportedCompositeAlpha = VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR;
+    return caps;
+}
+
+} // namespace
+
+TEST(VulkanSurfaceChoices, FormatExtentAndImageCount)
+{
+    const VkSurfaceFormatKHR undefined[] = {{VK_FORMAT_UNDEFINED, VK_COLOR_SPACE_SRGB_NONLINEAR_KHR}};
+    EXPECT_EQ(VK_FORMAT_B8G8R8A8_UNORM, qor::chooseVulkanSurfaceFormat(undefined, 1).format);
+    const VkSurfaceFormatKHR several[] = {{VK_FORMAT_UNDEFINED, VK_COLOR_SPACE_SRGB_NONLINEAR_KHR},
+                                          {VK_FORMAT_B8G8R8A8_SRGB, VK_COLOR_SPACE_SRGB_NONLINEAR_KHR}};
+    EXPECT_EQ(VK_FORMAT_UNDEFINED, qor::chooseVulkanSurfaceFormat(several, 2).format);
+
+    VkSurfaceCapabilitiesKHR caps = capabilities(1, 0);
+    const VkExtent2D clamped = qor::chooseVulkanSwapchainExtent(caps, qor::Rect<int>(0, 0, 5000, 20));
+    EXPECT_EQ(4096u, clamped.width);
+    EXPECT_EQ(64u, clamped.height);
+    caps.currentExtent = {300, 200};
+    EXPECT_EQ(300u, qor::chooseVulkanSwapchainExtent(caps, qor::Rect<int>(0, 0, 5000, 20)).width);
+
+    const uint32_t counts[][3] = {{1, 0, 2}, {3, 3, 3}, {1, 1, 1}, {2, 8, 2}};
+    for (const auto& count : counts)
+        EXPECT_EQ(count[2], qor::chooseVulkanSwapchainImageCount(capabilities(count[0], count[1])))
+            << count[0] << "," << count[1];
+}
+
+TEST(VulkanSurfaceChoices, PresentModeTransformAndCompositeAlpha)
+{
+    const VkPresentModeKHR FIFO = VK_PRESENT_MODE_FIFO_KHR, IMMEDIATE = VK_PRESENT_MODE_IMMEDIATE_KHR,
+                           MAILBOX = VK_PRESENT_MODE_MAILBOX_KHR;
+    const struct {
+        std::vector<VkPresentModeKHR> m_modes;
+        bool_t m_verticalSync;
+        bool m_found;
+        bool m_fallback;
+        VkPresentModeKHR m_mode;
+    } cases[] = {
+        {{IMMEDIATE, FIFO}, 1, true, false, FIFO},   {{FIFO, IMMEDIATE, MAILBOX}, 0, true, false, MAILBOX},
+        {{FIFO, IMMEDIATE}, 0, true, false, IMMEDIATE}, {{FIFO}, 0, true, true, FIFO},
+        {{}, 0, false, true, FIFO},                  {{MAILBOX}, 1, false, false, FIFO},
+    };
+    for (const auto& test : cases) {
+        const qor::VulkanPresentModeChoice choice =
+            qor::chooseVulkanPresentMode(test.m_modes.data(), uint32_t(test.m_modes.size()), test.m_verticalSync);
+        EXPECT_EQ(test.m_found, choice.m_found);
+        if (!test.m_found) continue;
+        EXPECT_EQ(test.m_fallback, choice.m_fallback);
+        EXPECT_EQ(test.m_mode, choice.m_mode);
+    }
+
+    VkSurfaceCapabilitiesKHR caps = capabilities(2, 0);
+    EXPECT_EQ(VK_SURFACE_TRANSFORM_IDENTITY_BIT_KHR, qor::chooseVulkanSwapchainTransform(caps));
+    caps.supportedTransforms = VK_SURFACE_TRANSFORM_ROTATE_90_BIT_KHR;
+    EXPECT_EQ(VK_SURFACE_TRANSFORM_ROTATE_90_BIT_KHR, qor::chooseVulkanSwapchainTransform(caps));
+    caps.supportedCompositeAlpha = VK_COMPOSITE_ALPHA_INHERIT_BIT_KHR;
+    EXPECT_EQ(VK_COMPOSITE_ALPHA_INHERIT_BIT_KHR, qor::chooseVulkanCompositeAlpha(caps));
+    caps.supportedCompositeAlpha = VK_COMPOSITE_ALPHA_INHERIT_BIT_KHR | VK_COMPOSITE_ALPHA_POST_MULTIPLIED_BIT_KHR;
+    EXPECT_EQ(VK_COMPOSITE_ALPHA_POST_MULTIPLIED_BIT_KHR, qor::chooseVulkanCompositeAlpha(caps));
+    caps.supportedCompositeAlpha = 0;
+    EXPECT_EQ(VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR, qor::chooseVulkanCompositeAlpha(caps));
+}
+
+TEST(VulkanSurfaceChoices, MemoryPoolKeys)
+{
+    const uint64_t sizes[][2] = {{255, 256}, {256, 512}, {0, 1}, {300, 512}, {0x7FFFFFFF, 0x80000000}};
+    for (const auto& size : sizes) EXPECT_EQ(size[1], qor::vulkanMemoryBlockSize(size[0])) << size[0];
+    EXPECT_EQ(qor::vulkanMemoryBlockKey(300, 2), qor::vulkanMemoryBlockKey(400, 2));
+    EXPECT_NE(qor::vulkanMemoryBlockKey(300, 2), qor::vulkanMemoryBlockKey(400, 3));
+    EXPECT_NE(qor::vulkanMemoryBlockKey(300, 2), qor::vulkanMemoryBlockKey(600, 2));
+    EXPECT_EQ((uint64_t(3) << 32) | 1024u, qor::vulkanMemoryBlockKey(600, 3));
+}
