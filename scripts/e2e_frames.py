@@ -19,10 +19,15 @@ WALLPAPER_SAMPLES = [((100, 400), (30, 50, 110)), ((1700, 100), (200, 170, 90))]
 NORMAL, MOUSE_ON, CLICK = (51, 153, 51), (229, 204, 25), (204, 25, 25)
 PLAIN_WIDGETS = {"PlainWidget1": (320, 210), "PlainWidget2": (720, 210), "PlainWidget3": (1160, 500)}
 
-# Per mode: frame target -> {widget: expected colour at its centre}.
+# Per mode: frame target -> {widget: expected colour at its centre}. The scenario hovers
+# "PlainWidget1" at frames 10 and 12 (the second move finds it under the pointer), presses it at 14
+# and releases it at 16; an event of frame f shows in frame f + 1.
 FRAMES = {
     "software": {
         8: {"PlainWidget1": NORMAL, "PlainWidget2": NORMAL, "PlainWidget3": NORMAL},
+        14: {"PlainWidget1": MOUSE_ON, "PlainWidget2": NORMAL},
+        15: {"PlainWidget1": CLICK},
+        17: {"PlainWidget1": NORMAL},
     },
     "gpu": {},
 }

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds the release configuration and runs the benchmark application.
+# Builds the release configuration (which also generates the benchmark's pages, recorded events and
+# wallpaper into build/) and runs the benchmark application from build/bin64, under an Xvfb of its
+# own when no display is set. Options go to the application; without any, the software path runs
+# (the Vulkan device cannot draw pages yet).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
@@ -8,9 +11,25 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$jobs"
 
-if [ ! -x "$build/app/Pallimex" ]; then
-  echo "The framework libraries are built; the Pallimex application is not part of the tree yet."
-  echo "Modules built so far: $(cd "$build/src" && ls -d qor_* | tr '\n' ' ')"
+if [ ! -x "$build/bin64/Pallimex" ]; then
+  echo "The framework libraries are built; the Pallimex application is not part of this build."
   exit 0
 fi
-cd "$top" && exec "$build/app/Pallimex" "$@"
+[ "$#" -gt 0 ] || set -- --software-rendering
+
+xvfb_pid=""
+if [ -z "${DISPLAY:-}" ]; then
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+  [ -s "$display_file" ] || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(head -n 1 "$display_file")"
+fi
+
+status=0
+(cd "$build/bin64" && ./Pallimex "$@") || status=$?
+latest=$(ls -t "$build"/log/*_framerate.log 2>/dev/null | head -n 1 || true)
+[ -n "$latest" ] && echo "Frame-rate log: $latest"
+exit "$status"

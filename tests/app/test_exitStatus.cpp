@@ -39,6 +39,12 @@ ProcessRun runPallimex(const std::string& arguments, const std::string& executab
     return run;
 }
 
+// An events record of five integers: no complete event.
+const char* const FIVE_INTEGERS_RECORD =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\\n<fileHeader format=\"xml\" version=\"100\">\\n"
+    "<info> \"\" </info>\\n</fileHeader>\\n<fileObject class=\"PallimexData\" guid=\"\" version=\"100\" "
+    "framerate=\"60\">\\n<mouseEvents> 10 0 0 5 5 </mouseEvents>\\n</fileObject>\\n";
+
 struct ExitCase {
     const char* m_arguments;
     bool m_succeeds;
@@ -133,6 +139,36 @@ protected:
 
 } // namespace
 
+// Runs of the software path to their end: the last event, a target frame written or missed.
+TEST_F(ScratchApplication, RunsEndWithTheirStatus)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    const std::string frame = path("frame.png");
+    const struct {
+        const char* m_name;
+        std::string m_arguments;
+        bool m_succeeds;
+        std::string m_output;
+    } cases[] = {
+        {"normal run", "", true, ""},
+        {"target frame", "--frame_target 3 --output '" + frame + "'", true, ""},
+        {"target beyond the last event", "--frame_target 100000 --output '" + frame + "'", false,
+         "Target frame 100000 was not written"},
+        {"target without output", "--frame_target 3", false, "Target frame 3 was not written"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        shell("rm -f '" + frame + "'");
+        const ProcessRun result = run("--software-rendering --force-60-fps " + each.m_arguments);
+        if (each.m_succeeds)
+            EXPECT_EQ(0, result.m_status) << result.m_output;
+        else
+            EXPECT_GT(result.m_status, 0);
+        EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
+    }
+    EXPECT_EQ(0, access(frame.c_str(), F_OK));
+}
+
 // Start-up failures of the software path, each with its ERROR and a failure status.
 TEST_F(ScratchApplication, BadInputFilesEndTheRunWithTheirError)
 {
@@ -152,6 +188,11 @@ TEST_F(ScratchApplication, BadInputFilesEndTheRunWithTheirError)
          "Unable to load gui page 2D from: data\\testcpu_guipage.qgp. File doesn't exist or corrupted"},
         {"page of another class", "",
          "File: data\\testcpu_guipage.qgp is not a valid gui page 2D. Unable to copy into current gui page"},
+        {"events without a complete event", "mv " + saved + " " + page + " && printf '" + FIVE_INTEGERS_RECORD +
+                                                "' > data/cpuanim_60fps.xml",
+         "File data\\cpuanim_60fps.xml holds no complete mouse event. Unable to replay"},
+        {"missing events", "rm data/cpuanim_60fps.xml",
+         "Unable to load pallimex data from data\\cpuanim_60fps.xml: file doesn't exist or corrupted"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
