@@ -12,6 +12,7 @@
 #include "qor_progressBar.h"
 #include "qor_projectMain.h"
 #include "qor_scrollBar.h"
+#include "qor_scrollClientArea.h"
 #include "qor_separator.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
@@ -49,6 +50,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(ProgressBarWidget2D<double>) \
     X(ScrollBarWidget2D<float>) \
     X(ScrollBarWidget2D<double>) \
+    X(ScrollClientAreaWidget2D<float>) \
+    X(ScrollClientAreaWidget2D<double>) \
     X(SeparatorWidget2D<float>) \
     X(SeparatorWidget2D<double>) \
     X(GuiSkin) \

@@ -55,6 +55,7 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "GuiEngine2D", "GuiPage2D{float}", "GuiPage2D{double}",
                              "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}", "ProgressBarWidget2D{float}",
                              "ProgressBarWidget2D{double}", "ScrollBarWidget2D{float}", "ScrollBarWidget2D{double}",
+                             "ScrollClientAreaWidget2D{float}", "ScrollClientAreaWidget2D{double}",
                              "SeparatorWidget2D{float}", "SeparatorWidget2D{double}",
                              "GuiSkin", "ToolBarWidget2D{float}", "ToolBarWidget2D{double}", "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
