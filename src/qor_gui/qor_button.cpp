@@ -2,6 +2,7 @@
 
 #include "qor_checkRules.h"
 #include "qor_constantNameMap.h"
+#include "qor_controlLooks.h"
 #include "qor_guiEnumerationNames.h"
 
 namespace qor {
@@ -25,13 +26,6 @@ QOR_SERIALIZED_KEY(normalState, "Normal")
 namespace variables {
 QOR_SERIALIZED_KEY(textString, "Text.String")
 QOR_SERIALIZED_KEY(textColor, "Text.Color")
-QOR_SERIALIZED_KEY(fontFamily, "Text.Font.Family")
-QOR_SERIALIZED_KEY(fontSize, "Text.Font.Size")
-QOR_SERIALIZED_KEY(fontBold, "Text.Font.Bold")
-QOR_SERIALIZED_KEY(fontItalic, "Text.Font.Italic")
-QOR_SERIALIZED_KEY(fontUnderline, "Text.Font.Underline")
-QOR_SERIALIZED_KEY(fontStrikeOut, "Text.Font.StrikeOut")
-QOR_SERIALIZED_KEY(fontRaster, "Text.Font.Raster")
 QOR_SERIALIZED_KEY(shortcutText, "Shortcut.Text.String")
 QOR_SERIALIZED_KEY(textX, "Text.X")
 QOR_SERIALIZED_KEY(iconWidth, "Icon.Width")
@@ -237,13 +231,8 @@ void ButtonWidget2D<T>::writeTextColor(IButtonWidget2D<T>* me) const
 template <typename T>
 void ButtonWidget2D<T>::writeTextFont(IButtonWidget2D<T>* me) const
 {
-    me->setAspectVariableValueString(variables::fontFamily(), m_textFont.m_family);
-    me->setAspectVariableValueFloat(variables::fontSize(), m_textFont.m_size);
-    me->setAspectVariableValueBool(variables::fontBold(), m_textFont.m_bold);
-    me->setAspectVariableValueBool(variables::fontItalic(), m_textFont.m_italic);
-    me->setAspectVariableValueBool(variables::fontUnderline(), m_textFont.m_underline);
-    me->setAspectVariableValueBool(variables::fontStrikeOut(), m_textFont.m_strikeOut);
-    me->setAspectVariableValueBool(variables::fontRaster(), m_textFont.m_raster);
+    static const FontVariableNames& names = *new FontVariableNames("Text.Font");
+    names.write(me, m_textFont);
 }
 
 template <typename T>

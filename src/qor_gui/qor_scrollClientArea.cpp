@@ -116,7 +116,7 @@ void ScrollClientAreaWidget2D<T>::release_This()
 template <typename T>
 void ScrollClientAreaWidget2D<T>::copy_This(const ScrollClientAreaWidget2D<T>& source)
 {
-    m_background = source.m_background;
+    m_background.copy_This(source.m_background);
     m_border = source.m_border;
     m_hScroll = source.m_hScroll;
     m_hScrollAutoHide = source.m_hScrollAutoHide;
@@ -182,7 +182,7 @@ void ScrollClientAreaWidget2D<T>::updateScrollClientAreaAspect()
     IScrollClientAreaWidget2D<T>* me = this->self();
     selectBorderFeature(me, m_border);
     if (me->areAspectVariablesLocked()) return;
-    m_background.writeAll(me);
+    m_background.writeAll(me, LayerOrder::INTERLEAVED);
     me->setAspectVariableValueBool(axisVariables(true).m_hidden, m_hScroll ? 0 : 1);
     me->setAspectVariableValueBool(axisVariables(false).m_hidden, m_vScroll ? 0 : 1);
 
@@ -234,7 +234,7 @@ void ScrollClientAreaWidget2D<T>::updateScrollClientAreaAspect()
 
 // ---- properties
 
-QOR_DEFINE_CONTROL_BACKGROUND_OPERATIONS(ScrollClientAreaWidget2D, IScrollClientAreaWidget2D, m_background)
+QOR_DEFINE_CONTROL_LAYER_OPERATIONS(ScrollClientAreaWidget2D, IScrollClientAreaWidget2D, Background, m_background)
 
 template <typename T>
 BorderTypeEnum ScrollClientAreaWidget2D<T>::getBorder() const

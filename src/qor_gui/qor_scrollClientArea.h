@@ -52,7 +52,7 @@ public:
     // then, with the client view's feedback, each bar's range and the clamped positions.
     void updateScrollClientAreaAspect();
 
-    ControlBackground m_background;
+    PaintedLayer m_background;
     BorderTypeEnum m_border;
     bool_t m_hScroll;
     bool_t m_hScrollAutoHide;

@@ -37,7 +37,7 @@ void ToolBarWidget2D<T>::release_This()
 template <typename T>
 void ToolBarWidget2D<T>::copy_This(const ToolBarWidget2D<T>& source)
 {
-    m_background = source.m_background;
+    m_background.copy_This(source.m_background);
     m_border = source.m_border;
 }
 
@@ -80,10 +80,10 @@ void ToolBarWidget2D<T>::updateToolBarAspect()
     IToolBarWidget2D<T>* me = this->self();
     selectBorderFeature(me, m_border);
     if (me->areAspectVariablesLocked()) return;
-    m_background.writeAll(me);
+    m_background.writeAll(me, LayerOrder::INTERLEAVED);
 }
 
-QOR_DEFINE_CONTROL_BACKGROUND_OPERATIONS(ToolBarWidget2D, IToolBarWidget2D, m_background)
+QOR_DEFINE_CONTROL_LAYER_OPERATIONS(ToolBarWidget2D, IToolBarWidget2D, Background, m_background)
 
 template <typename T>
 BorderTypeEnum ToolBarWidget2D<T>::getBorder() const
