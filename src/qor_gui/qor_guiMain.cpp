@@ -2,6 +2,7 @@
 
 #include "qor_api_system.h"
 #include "qor_button.h"
+#include "qor_comboBox.h"
 #include "qor_coreMain.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
@@ -41,6 +42,8 @@ const ModuleDependency g_guiDependencies[] = {
 #define QOR_GUI_CLASSES(X) \
     X(ButtonWidget2D<float>) \
     X(ButtonWidget2D<double>) \
+    X(ComboBoxWidget2D<float>) \
+    X(ComboBoxWidget2D<double>) \
     X(GuiEngine2D) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \

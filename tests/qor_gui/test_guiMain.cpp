@@ -52,7 +52,8 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(&stubSystemInitialize, m_data->m_moduleEntryPoints[qor::MODULE_SYSTEM]);
     EXPECT_EQ(&qor::projectInitialize, m_data->m_moduleEntryPoints[qor::MODULE_PROJECT]);
     EXPECT_EQ(1, g_physicsStarts);
-    for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "GuiEngine2D", "GuiPage2D{float}", "GuiPage2D{double}",
+    for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "ComboBoxWidget2D{float}",
+                             "ComboBoxWidget2D{double}", "GuiEngine2D", "GuiPage2D{float}", "GuiPage2D{double}",
                              "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}", "ProgressBarWidget2D{float}",
                              "ProgressBarWidget2D{double}", "ScrollBarWidget2D{float}", "ScrollBarWidget2D{double}",
                              "ScrollClientAreaWidget2D{float}", "ScrollClientAreaWidget2D{double}",
