@@ -184,9 +184,7 @@ bool_t ButtonWidget2D<T>::isControlAspectVariable(const String& name)
         {"Icon.Selected.Gray.Image", 0}, {"Icon.Selected.Gray.Image.SubImageID", 0},
     };
     static const ConstantNameMap<unsigned char>& names = *new ConstantNameMap<unsigned char>(entries);
-    String key(name);
-    unsigned char value = 0;
-    return names.convert(key, value, 1);
+    return isListedAspectVariable(names, name);
 }
 
 // Set icons under "Textures", plain icon first; sub-image IDs are not reported.

@@ -172,9 +172,7 @@ bool_t ComboBoxWidget2D<T>::isControlAspectVariable(const String& name)
         {"Background.Image.Hidden", 0},       {"Background.Image", 0},
         {"Background.Image.SubImageID", 0},   {"SelectedItem.Text.String", 0}};
     static const ConstantNameMap<unsigned char>& names = *new ConstantNameMap<unsigned char>(entries);
-    String key(name);
-    unsigned char value = 0;
-    return names.convert(key, value, 1);
+    return isListedAspectVariable(names, name);
 }
 
 // The background's image before the icon's.

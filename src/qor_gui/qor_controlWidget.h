@@ -18,6 +18,7 @@
 #ifndef QOR_GUI_CONTROL_WIDGET_H
 #define QOR_GUI_CONTROL_WIDGET_H
 
+#include "qor_constantNameMap.h"
 #include "qor_copySource.h"
 #include "qor_elementFields.h"
 #include "qor_log.h"
@@ -54,6 +55,14 @@ public:
         this->copyLevel_Backwards(source, ControlSignatures<Control>::copy);
     }
 };
+
+// Whether name is one of the aspect variables of a control's name map (exact, case-sensitive).
+inline bool_t isListedAspectVariable(const ConstantNameMap<unsigned char>& names, const String& name)
+{
+    String key(name);
+    unsigned char value = 0;
+    return names.convert(key, value, 1);
+}
 
 template <class Control, typename T, class Interface, class Reserved, class Base = Widget2D<T>,
           class Companion = ControlCompanion<Control, Interface, Reserved> >

@@ -157,9 +157,7 @@ bool_t ScrollClientAreaWidget2D<T>::isControlAspectVariable(const String& name)
         {"VScrollBar.LargeChange", 0},      {"VScrollBar.Max", 0},
         {"VScrollBar.Value", 0}};
     static const ConstantNameMap<unsigned char>& names = *new ConstantNameMap<unsigned char>(entries);
-    String key(name);
-    unsigned char value = 0;
-    return names.convert(key, value, 1);
+    return isListedAspectVariable(names, name);
 }
 
 template <typename T>

@@ -57,9 +57,7 @@ bool_t ToolBarWidget2D<T>::isControlAspectVariable(const String& name)
         {"Background.Color.Hidden", 0}, {"Background.Color", 0}, {"Background.Image.Hidden", 0},
         {"Background.Image", 0}, {"Background.Image.SubImageID", 0}};
     static const ConstantNameMap<unsigned char>& names = *new ConstantNameMap<unsigned char>(entries);
-    String key(name);
-    unsigned char value = 0;
-    return names.convert(key, value, 1);
+    return isListedAspectVariable(names, name);
 }
 
 template <typename T>

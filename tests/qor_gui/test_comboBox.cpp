@@ -9,24 +9,9 @@ namespace {
 
 typedef guiTest::RecordingControl<qor::ComboBoxWidget2D<float> > RecordingCombo;
 
-class ComboBoxes : public guiTest::StartedProjectWithGuiClasses {
-protected:
-    void SetUp() override
-    {
-        StartedProjectWithGuiClasses::SetUp();
-        qor_addObjectAllocator<qor::ComboBoxWidget2D<float> >();
-        qor_addObjectAllocator<qor::ComboBoxWidget2D<double> >();
-    }
-};
+class ComboBoxes : public guiTest::StartedProjectWithControl<qor::ComboBoxWidget2D> {};
 
-guid_t guidOf(unsigned int value)
-{
-    guid_t guid;
-    char text[40];
-    snprintf(text, sizeof(text), "00000000-0000-0000-0000-%012x", value);
-    guid.fromString(text);
-    return guid;
-}
+using guiTest::guidOf;
 
 qor::IListOfObjects* listOf(int count)
 {
@@ -256,9 +241,7 @@ TEST_F(ComboBoxes, FilesAndWalks)
         EXPECT_FALSE(read->m_byReference);
         read->release();
     }
-    qor::Array<unsigned char> xml;
-    ASSERT_TRUE(qor_saveToData(&combo, xml, "xml", 0, ""));
-    const std::string text(reinterpret_cast<const char*>(xml.getData()), xml.getSize());
+    const std::string text = guiTest::savedText(&combo, "xml");
     EXPECT_NE(std::string::npos, text.find("<selectedItemIconType> COLOR_IMAGE </selectedItemIconType>")) << text;
     EXPECT_NE(std::string::npos, text.find("<border> THIN </border>")) << text;
 
@@ -298,21 +281,8 @@ TEST_F(ComboBoxes, FilesAndWalks)
     list->release();
 
     // A file without the enumerations: NONE for all three.
-    qor::IInstanceElement2D<float>* plain = qor_createObject<qor::IInstanceElement2D<float> >();
-    qor::XmlSerializer out;
-    ASSERT_TRUE(out.begin());
-    ASSERT_TRUE(out.beginWriteObject("w", ""));
-    bool_t flag = 0;
-    ASSERT_TRUE(plain->writeSerialized(&out, 0, flag));
-    out.endWriteObject();
-    const std::string empty = xmlTest::outputOf(out);
-    plain->release();
     qor::ComboBoxWidget2D<float> fromFile;
-    qor::XmlDeserializer in;
-    ASSERT_TRUE(in.begin(empty.data(), empty.size()));
-    bool_t found = 0;
-    in.beginReadSingleObject("w", found);
-    EXPECT_TRUE(fromFile.readSerialized(&in));
+    EXPECT_TRUE(guiTest::readWithoutOwnKeys(fromFile));
     EXPECT_EQ(qor::BorderTypeEnum::NONE, fromFile.getBorder());
     EXPECT_EQ(qor::DrawingPatternTypeEnum::NONE, fromFile.getSelectedItemIconType());
     EXPECT_EQ(qor::DrawingPatternTypeEnum::NONE, fromFile.getBackgroundType());

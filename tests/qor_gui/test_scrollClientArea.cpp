@@ -10,15 +10,7 @@ namespace {
 
 typedef guiTest::RecordingControl<qor::ScrollClientAreaWidget2D<float> > RecordingArea;
 
-class ScrollClientAreas : public guiTest::StartedProjectWithGuiClasses {
-protected:
-    void SetUp() override
-    {
-        StartedProjectWithGuiClasses::SetUp();
-        qor_addObjectAllocator<qor::ScrollClientAreaWidget2D<float> >();
-        qor_addObjectAllocator<qor::ScrollClientAreaWidget2D<double> >();
-    }
-};
+class ScrollClientAreas : public guiTest::StartedProjectWithControl<qor::ScrollClientAreaWidget2D> {};
 
 // Plants the client view's feedback: the size shown and the page's size.
 template <class Area>
@@ -185,21 +177,8 @@ TEST_F(ScrollClientAreas, FilesAndCopies)
     cloned->release();
 
     // A file without "backgroundType" reads NONE.
-    qor::IInstanceElement2D<float>* plain = qor_createObject<qor::IInstanceElement2D<float> >();
-    qor::XmlSerializer out;
-    ASSERT_TRUE(out.begin());
-    ASSERT_TRUE(out.beginWriteObject("w", ""));
-    bool_t flag = 0;
-    ASSERT_TRUE(plain->writeSerialized(&out, 0, flag));
-    out.endWriteObject();
-    const std::string empty = xmlTest::outputOf(out);
-    plain->release();
     qor::ScrollClientAreaWidget2D<float> fromFile;
-    qor::XmlDeserializer in;
-    ASSERT_TRUE(in.begin(empty.data(), empty.size()));
-    bool_t found = 0;
-    in.beginReadSingleObject("w", found);
-    EXPECT_TRUE(fromFile.readSerialized(&in));
+    EXPECT_TRUE(guiTest::readWithoutOwnKeys(fromFile));
     EXPECT_EQ(qor::DrawingPatternTypeEnum::NONE, fromFile.getBackgroundType());
     EXPECT_TRUE(fromFile.hasVScroll());
 }
