@@ -152,6 +152,13 @@
 
 #define QOR_ITABLE_WIDGET2D_OPERATIONS(X) X(qor::TableWidget2DReserved<T>*, getTableWidget2DReserved, (), (), const)
 
+// The text box's companion as the engine sees it: when the caret's blink phase started (ns) and
+// whether the caret shows.
+#define QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS(X) \
+    X(int64_t, getCursorTime, (), (), const) \
+    QOR_ELEMENT_FLAG_OPERATIONS(X, getDrawCursor, DrawCursor)
+#define QOR_GUI_COMPANION_ACCESSORS_TextBoxWidget2D ~, QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS
+
 // (name without I, base interface, operations, class GUID, companion write level)
 #define QOR_GUI_CONTROL_INTERFACES(X) \
     X(ButtonWidget2D, IWidget2D<T>, QOR_IBUTTON_WIDGET2D_OPERATIONS, QOR_BUTTON_WIDGET_2D_CLASS_GUID, \

@@ -67,13 +67,6 @@ QOR_DEFINE_COMBO_BOX_SIGNATURES(float)
 QOR_DEFINE_COMBO_BOX_SIGNATURES(double)
 #undef QOR_DEFINE_COMBO_BOX_SIGNATURES
 
-// The value as a Value, or null for a value of any other type.
-template <class Value>
-IVariableValue<Value>* valueOf(IVariableValueAbstract* value)
-{
-    return dynamic_cast<IVariableValue<Value>*>(value);
-}
-
 } // namespace
 
 // ---- the levels
@@ -96,7 +89,7 @@ template <typename T>
 void ComboBoxWidget2D<T>::init_This()
 {
     m_selectedItemTextColor = ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f);
-    m_selectedItemTextFont = FontDescription("Liberation Sans", 10.0f, 0, 0, 0, 0);
+    m_selectedItemTextFont = defaultControlFont();
     m_selectedItemIconSize = RectSize<T>(16, 16);
     m_selectedItemIcon.init_This(DrawingPatternTypeEnum::IMAGE, ColorRGBA<float>(1.0f, 1.0f, 1.0f, 1.0f));
     m_background.init_This(DrawingPatternTypeEnum::COLOR, ColorRGBA<float>(1.0f, 1.0f, 1.0f, 1.0f));
@@ -460,14 +453,14 @@ bool_t ComboBoxWidget2D<T>::setVariableValueByPath(const String& path, IVariable
     const bool_t locked = me->areAspectVariablesLocked();
     switch (String::getCaseFromString(root, index, *cases)) {
     case 0:
-        if (IVariableValue<String>* text = valueOf<String>(value)) {
+        if (IVariableValue<String>* text = typedVariableValue<String>(value, VARIABLE_TYPE_STRING)) {
             m_selectedItemText = text->getValue();
             if (!locked) me->setAspectVariableValueString(variables::textString(), m_selectedItemText);
             return 1;
         }
         break;
     case 1:
-        if (IVariableValue<float>* number = valueOf<float>(value)) {
+        if (IVariableValue<float>* number = typedVariableValue<float>(value, VARIABLE_TYPE_FLOAT)) {
             const String width("width"), height("height");
             if (rest == width) {
                 m_selectedItemIconSize.width = static_cast<T>(number->getValue());
@@ -488,14 +481,14 @@ bool_t ComboBoxWidget2D<T>::setVariableValueByPath(const String& path, IVariable
         }
         break;
     case 2:
-        if (IVariableValue<ColorRGBA<float> >* color = valueOf<ColorRGBA<float> >(value)) {
+        if (IVariableValue<ColorRGBA<float> >* color = typedVariableValue<ColorRGBA<float> >(value, VARIABLE_TYPE_COLOR_RGBA_FLOAT)) {
             m_selectedItemIcon.m_color = color->getValue();
             if (!locked) m_selectedItemIcon.writeColor(me);
             return 1;
         }
         break;
     case 3: {
-        IVariableValue<IObject*>* reference = valueOf<IObject*>(value);
+        IVariableValue<IObject*>* reference = typedVariableValue<IObject*>(value, VARIABLE_TYPE_OBJECT_REFERENCE);
         if (reference == nullptr) return 0;
         IObject* object = reference->getValue();
         if (object == nullptr) {
@@ -513,7 +506,7 @@ bool_t ComboBoxWidget2D<T>::setVariableValueByPath(const String& path, IVariable
         return 1;
     }
     case 4:
-        if (IVariableValue<int>* border = valueOf<int>(value)) {
+        if (IVariableValue<int>* border = typedVariableValue<int>(value, VARIABLE_TYPE_INT32)) {
             me->setBorder(static_cast<BorderTypeEnum>(border->getValue()));
             return 1;
         }

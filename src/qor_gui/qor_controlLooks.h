@@ -5,6 +5,7 @@
 #define QOR_GUI_CONTROL_LOOKS_H
 
 #include "qor_api_gui.h"
+#include "qor_constantNameMap.h"
 #include "qor_elementFields.h"
 #include "qor_objectReference.h"
 #include "qor_word.h"
@@ -122,7 +123,7 @@ struct PaintedLayer {
     // The full publication: the flags, then the values of what shows; when both show and the order
     // is INTERLEAVED, each flag is followed by its values.
     template <class Element>
-    void writeAll(Element* element, LayerOrder order) const
+    void writeAll(Element* element, LayerOrder order = LayerOrder::INTERLEAVED) const
     {
         if (order == LayerOrder::INTERLEAVED && !colorHidden() && !imageHidden()) {
             element->setAspectVariableValueBool(m_names->m_colorHidden, 0);
@@ -152,6 +153,31 @@ struct PaintedLayer {
         if (found != oldToNew.end()) m_image.m_guid = found->m_second;
     }
 };
+
+// The background of a control.
+typedef PaintedLayer ControlBackground;
+
+// The caption font every control starts with (and every skin caption asks for).
+inline FontDescription defaultControlFont() { return FontDescription("Liberation Sans", 10.0f, 0, 0, 0, 0); }
+
+// A property-path value as V when its type is code, else null: a path value is never converted.
+template <class V>
+IVariableValue<V>* typedVariableValue(IVariableValueAbstract* value, VariableTypeEnum code)
+{
+    if (value == nullptr || value->getClassVariableTypeEnum() != code) return nullptr;
+    return dynamic_cast<IVariableValue<V>*>(value);
+}
+
+// The case of a property path's first segment (the text before its first ".") in cases; none when
+// cases does not name it.
+inline unsigned char pathRootCase(const String& path, const ConstantNameMap<unsigned char>& cases, unsigned char none)
+{
+    String root;
+    String rest;
+    String::getStringPathRoot(path, root, rest);
+    unsigned char found = none;
+    return cases.convert(root, found, 1) ? found : none;
+}
 
 // The seven variables of a text font under a prefix ("Text.Font" gives "Text.Font.Family", ...).
 struct FontVariableNames {
@@ -244,6 +270,10 @@ void selectBorderFeature(Element* element, BorderTypeEnum border)
     { \
         this->setLookProperty(member.m_type, type, [this](Interface<T>* me) { member.writeHiddenFlags(me); }); \
     }
+
+// The background operations of a control Class over T whose PaintedLayer is member.
+#define QOR_DEFINE_CONTROL_BACKGROUND_OPERATIONS(Class, Interface, member) \
+    QOR_DEFINE_CONTROL_LAYER_OPERATIONS(Class, Interface, Background, member)
 
 } // namespace qor
 
