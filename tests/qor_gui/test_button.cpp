@@ -392,3 +392,42 @@ TEST_F(Buttons, AbsentKeysGiveDefaultsAndZeroEnumerations)
     EXPECT_TRUE(button.getIconSize() == qor::RectSize<float>(16, 16));
     EXPECT_STREQ("Liberation Sans", button.getTextFont().m_family.m_data);
 }
+
+// On an instance bound to a template that declares its caption variable: the update reaches the
+// unfolded aspect, and the instance keeps no copy of a variable the button stores itself.
+TEST_F(Buttons, PublishesIntoABoundInstance)
+{
+    qor::IDynamicTemplate2D<float>* shown = qor_createObject<qor::IDynamicTemplate2D<float> >();
+    qor::IElement2D<float>* content = qor_createObject<qor::IElement2D<float> >();
+    qor::IElement2D<float>* caption = qor_createObject<qor::IElement2D<float> >();
+    caption->setName("Caption");
+    content->pushBack(caption);
+    caption->release();
+    shown->setContent(content);
+    content->release();
+    for (const char* name : {"Text.String", "Tooltip.String"}) {
+        qor::IVariableDescriptor<qor::String>* declared = qor_createObject<qor::IVariableDescriptor<qor::String> >();
+        declared->setName(name);
+        if (std::string(name) == "Text.String") declared->pushBackPropagationPath("nodes[Caption].name");
+        shown->pushBackVariableDescriptor(declared);
+        declared->release();
+    }
+    qor::ButtonWidget2D<float> button;
+    button.getMutableReference().refObject(shown, guid_t());
+    button.getMutableReference().setDirty(0);
+    qor::IObject* unfolded = content->clone();
+    button.setUnfoldedAspect(dynamic_cast<qor::IElement2D<float>*>(unfolded));
+    unfolded->release();
+    button.setText("OK");
+    button.updateUnfoldedAspect();
+    // The caption element is renamed after the text.
+    ASSERT_NE(nullptr, button.getUnfoldedAspect()->getNodes());
+    qor::IElement* shownCaption = dynamic_cast<qor::IElement*>(button.getUnfoldedAspect()->getNodes()->frontConst());
+    ASSERT_NE(nullptr, shownCaption);
+    EXPECT_STREQ("OK", shownCaption->getName().m_data);
+    EXPECT_TRUE(button.setAspectVariableValueString("Tooltip.String", "kept"));
+    qor::IHashMapOfObjects<qor::String>* stored = button.getAspectVariables(0);
+    ASSERT_NE(nullptr, stored);
+    EXPECT_EQ(1u, stored->getSize());
+    shown->release();
+}
