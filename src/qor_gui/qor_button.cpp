@@ -1,8 +1,9 @@
 #include "qor_button.h"
 
-#include "qor_checkRules.h"
 #include "qor_constantNameMap.h"
+#include "qor_controlLooks.h"
 #include "qor_guiEnumerationNames.h"
+#include "qor_listItemCheck.h"
 
 namespace qor {
 
@@ -25,13 +26,6 @@ QOR_SERIALIZED_KEY(normalState, "Normal")
 namespace variables {
 QOR_SERIALIZED_KEY(textString, "Text.String")
 QOR_SERIALIZED_KEY(textColor, "Text.Color")
-QOR_SERIALIZED_KEY(fontFamily, "Text.Font.Family")
-QOR_SERIALIZED_KEY(fontSize, "Text.Font.Size")
-QOR_SERIALIZED_KEY(fontBold, "Text.Font.Bold")
-QOR_SERIALIZED_KEY(fontItalic, "Text.Font.Italic")
-QOR_SERIALIZED_KEY(fontUnderline, "Text.Font.Underline")
-QOR_SERIALIZED_KEY(fontStrikeOut, "Text.Font.StrikeOut")
-QOR_SERIALIZED_KEY(fontRaster, "Text.Font.Raster")
 QOR_SERIALIZED_KEY(shortcutText, "Shortcut.Text.String")
 QOR_SERIALIZED_KEY(textX, "Text.X")
 QOR_SERIALIZED_KEY(iconWidth, "Icon.Width")
@@ -103,6 +97,48 @@ private:
     IListOfObjects* m_list;
 };
 
+// The walks of the check rules take the siblings as objects and an Entries policy:
+//   Entry* as(IObject*)       the object as a button, or null to skip it;
+//   bool isSelection(Entry*)  whether the button takes part in selections;
+//   void check(Entry*, bool)  sets its status (checked or not).
+
+// Exclusive selection: the pressed entry checked, every other selection entry unchecked.
+template <class Objects, class Entries>
+void checkExclusive(const Objects& objects, IObject* pressed, Entries& entries)
+{
+    for (IObject* object : objects) {
+        auto* entry = entries.as(object);
+        if (entry == nullptr) continue;
+        if (object == pressed)
+            entries.check(entry, true);
+        else if (entries.isSelection(entry))
+            entries.check(entry, false);
+    }
+}
+
+// Range selection: the selection entries from the first of the pressed entry and the anchor to the
+// other are checked; nothing is unchecked. Without an anchor only the pressed entry is checked.
+// When the anchor is the pressed button, no second bound follows: the pressed button and every
+// selection button after it are checked.
+template <class Objects, class Entries>
+void checkRange(const Objects& objects, IObject* pressed, IObject* anchor, Entries& entries)
+{
+    bool inside = false;
+    for (IObject* object : objects) {
+        auto* entry = entries.as(object);
+        if (entry == nullptr) continue;
+        const bool bound = object == pressed || object == anchor;
+        if (bound && inside) {
+            if (entries.isSelection(entry)) entries.check(entry, true);
+            return;
+        }
+        if (!bound && !inside) continue;
+        if (entries.isSelection(entry)) entries.check(entry, true);
+        if (anchor == nullptr) return;
+        inside = true;
+    }
+}
+
 bool isSeparatorWidget(IObject* object) { return object->findClassGUID(QOR_SEPARATOR_WIDGET_2D_CLASS_GUID) != 0; }
 
 } // namespace
@@ -127,7 +163,7 @@ void ButtonWidget2D<T>::init_This()
 {
     m_text.clear();
     m_textColor = ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f);
-    m_textFont = FontDescription("Liberation Sans", 10.0f, 0, 0, 0, 0);
+    m_textFont = defaultControlFont();
     m_shortcutText.clear();
     m_iconSize = RectSize<T>(16, 16);
     m_iconColor = ColorRGBA<float>(1.0f, 1.0f, 1.0f, 1.0f);
@@ -190,9 +226,7 @@ bool_t ButtonWidget2D<T>::isControlAspectVariable(const String& name)
         {"Icon.Selected.Gray.Image", 0}, {"Icon.Selected.Gray.Image.SubImageID", 0},
     };
     static const ConstantNameMap<unsigned char>& names = *new ConstantNameMap<unsigned char>(entries);
-    String key(name);
-    unsigned char value = 0;
-    return names.convert(key, value, 1);
+    return isListedAspectVariable(names, name);
 }
 
 // Set icons under "Textures", plain icon first; sub-image IDs are not reported.
@@ -237,13 +271,8 @@ void ButtonWidget2D<T>::writeTextColor(IButtonWidget2D<T>* me) const
 template <typename T>
 void ButtonWidget2D<T>::writeTextFont(IButtonWidget2D<T>* me) const
 {
-    me->setAspectVariableValueString(variables::fontFamily(), m_textFont.m_family);
-    me->setAspectVariableValueFloat(variables::fontSize(), m_textFont.m_size);
-    me->setAspectVariableValueBool(variables::fontBold(), m_textFont.m_bold);
-    me->setAspectVariableValueBool(variables::fontItalic(), m_textFont.m_italic);
-    me->setAspectVariableValueBool(variables::fontUnderline(), m_textFont.m_underline);
-    me->setAspectVariableValueBool(variables::fontStrikeOut(), m_textFont.m_strikeOut);
-    me->setAspectVariableValueBool(variables::fontRaster(), m_textFont.m_raster);
+    static const FontVariableNames& names = *new FontVariableNames("Text.Font");
+    names.write(me, m_textFont);
 }
 
 template <typename T>
@@ -406,7 +435,7 @@ void ButtonWidget2D<T>::setChecked(bool_t checked, SelectionModeEnum mode)
                     : nullptr;
             const IArrayOfObjects* unfolded = view != nullptr ? view->getUnfoldedViewItems(0) : nullptr;
             if (unfolded != nullptr) {
-                checkListItem(unfolded, view->getContainerViewElement2DReserved(), item, checked, mode);
+                checkListItem<T>(view, linked, checked, mode);
                 ancestor->release();
                 return;
             }
@@ -475,7 +504,7 @@ void ButtonWidget2D<T>::setChecked(bool_t checked, SelectionModeEnum mode)
             toggle();
         } else if (mode == SelectionModeEnum::SHIFT) {
             IElement* anchor = parent->getLastCheckedElement(0);
-            checkRange(children, pressed, anchor, false, siblings);
+            checkRange(children, pressed, anchor, siblings);
             parent->setLastCheckedElement(pressedElement);
         } else {
             checkExclusive(children, pressed, siblings);

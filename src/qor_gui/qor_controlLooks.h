@@ -5,36 +5,66 @@
 #define QOR_GUI_CONTROL_LOOKS_H
 
 #include "qor_api_gui.h"
+#include "qor_constantNameMap.h"
 #include "qor_elementFields.h"
 #include "qor_objectReference.h"
+#include "qor_word.h"
 
 namespace qor {
 
 namespace control_looks {
-QOR_SERIALIZED_KEY(backgroundColorKey, "backgroundColor")
-QOR_SERIALIZED_KEY(backgroundImageIDKey, "backgroundImageID")
-QOR_SERIALIZED_KEY(backgroundTypeKey, "backgroundType")
-QOR_SERIALIZED_KEY(colorHidden, "Background.Color.Hidden")
-QOR_SERIALIZED_KEY(imageHidden, "Background.Image.Hidden")
-QOR_SERIALIZED_KEY(color, "Background.Color")
-QOR_SERIALIZED_KEY(image, "Background.Image")
-QOR_SERIALIZED_KEY(subImage, "Background.Image.SubImageID")
 QOR_SERIALIZED_KEY(textures, "Textures")
 QOR_SERIALIZED_KEY(noBorder, "NoBorder")
 QOR_SERIALIZED_KEY(thinBorder, "ThinBorder")
 QOR_SERIALIZED_KEY(normal, "Normal")
 } // namespace control_looks
 
-// A background: its colour (default 224, 223, 227 opaque), its image and which of the two show.
-struct ControlBackground {
+// The keys and aspect variables of a painted layer: its colour, its image and which of them show.
+struct PaintedLayerNames {
+    String m_colorKey;
+    String m_imageKey;
+    String m_typeKey;
+    String m_colorHidden;
+    String m_imageHidden;
+    String m_color;
+    String m_image;
+    String m_subImage;
+
+    // keyPrefix "background" gives "backgroundColor", "backgroundImageID", "backgroundType";
+    // variablePrefix "Background" gives "Background.Color.Hidden" and the rest.
+    PaintedLayerNames(const char* keyPrefix, const char* variablePrefix)
+        : m_colorKey(String(keyPrefix) + "Color"), m_imageKey(String(keyPrefix) + "ImageID"),
+          m_typeKey(String(keyPrefix) + "Type"), m_colorHidden(String(variablePrefix) + ".Color.Hidden"),
+          m_imageHidden(String(variablePrefix) + ".Image.Hidden"), m_color(String(variablePrefix) + ".Color"),
+          m_image(String(variablePrefix) + ".Image"), m_subImage(String(variablePrefix) + ".Image.SubImageID")
+    {
+    }
+};
+
+inline const PaintedLayerNames& backgroundLayerNames()
+{
+    static const PaintedLayerNames& names = *new PaintedLayerNames("background", "Background");
+    return names;
+}
+
+// The order of the full publication of a layer whose colour and image both show: each flag followed
+// by its values, or both flags first.
+enum class LayerOrder { INTERLEAVED, FLAGS_FIRST };
+
+// A painted layer (a background, an icon): its colour, its image and which of the two show (a type
+// of 3 and above shows both).
+struct PaintedLayer {
     ColorRGBA<float> m_color{224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1.0f};
     ResourceID m_image;
     DrawingPatternTypeEnum m_type = DrawingPatternTypeEnum::COLOR;
+    const PaintedLayerNames* m_names = &backgroundLayerNames();
 
     // The defaults of colour and type; the image is left as it is.
-    void init_This(DrawingPatternTypeEnum type = DrawingPatternTypeEnum::COLOR)
+    void init_This(DrawingPatternTypeEnum type = DrawingPatternTypeEnum::COLOR,
+                   const ColorRGBA<float>& color = ColorRGBA<float>(224.0f / 255.0f, 223.0f / 255.0f,
+                                                                    227.0f / 255.0f, 1.0f))
     {
-        m_color = ColorRGBA<float>(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1.0f);
+        m_color = color;
         m_type = type;
     }
     void release_This()
@@ -42,16 +72,20 @@ struct ControlBackground {
         m_color = ColorRGBA<float>();
         m_image = ResourceID();
     }
+    void copy_This(const PaintedLayer& source)
+    {
+        m_color = source.m_color;
+        m_image = source.m_image;
+        m_type = source.m_type;
+    }
 
-    // "backgroundColor", "backgroundImageID", "backgroundType" in file order.
+    // The colour, image and type keys in file order.
     template <class Visit>
     bool_t visitKeys(Visit& visit)
     {
         using namespace element_fields;
-        return visit(control_looks::backgroundColorKey(), structure(m_color)) &&
-               visit(control_looks::backgroundImageIDKey(), structure(m_image)) &&
-               visit(control_looks::backgroundTypeKey(),
-                     enumeration(m_type, &constantMapCallbackDrawingPatternTypeEnum));
+        return visit(m_names->m_colorKey, structure(m_color)) && visit(m_names->m_imageKey, structure(m_image)) &&
+               visit(m_names->m_typeKey, enumeration(m_type, &constantMapCallbackDrawingPatternTypeEnum));
     }
 
     bool colorHidden() const
@@ -67,34 +101,34 @@ struct ControlBackground {
     template <class Element>
     void writeHiddenFlags(Element* element) const
     {
-        element->setAspectVariableValueBool(control_looks::colorHidden(), colorHidden() ? 1 : 0);
-        element->setAspectVariableValueBool(control_looks::imageHidden(), imageHidden() ? 1 : 0);
+        element->setAspectVariableValueBool(m_names->m_colorHidden, colorHidden() ? 1 : 0);
+        element->setAspectVariableValueBool(m_names->m_imageHidden, imageHidden() ? 1 : 0);
     }
     template <class Element>
     void writeColor(Element* element) const
     {
-        element->setAspectVariableValueColorRGBAFloat(control_looks::color(), m_color);
+        element->setAspectVariableValueColorRGBAFloat(m_names->m_color, m_color);
     }
     template <class Element>
     void writeImage(Element* element) const
     {
-        element->setAspectVariableValueGUID(control_looks::image(), m_image.m_guid);
+        element->setAspectVariableValueGUID(m_names->m_image, m_image.m_guid);
     }
     template <class Element>
     void writeSubImage(Element* element) const
     {
-        element->setAspectVariableValueUInt32(control_looks::subImage(), m_image.m_subDataID);
+        element->setAspectVariableValueUInt32(m_names->m_subImage, m_image.m_subDataID);
     }
 
-    // The full publication: the flags, then the values of the background that shows; when both
-    // show (3 and above) each flag is followed by its values.
+    // The full publication: the flags, then the values of what shows; when both show and the order
+    // is INTERLEAVED, each flag is followed by its values.
     template <class Element>
-    void writeAll(Element* element) const
+    void writeAll(Element* element, LayerOrder order = LayerOrder::INTERLEAVED) const
     {
-        if (!colorHidden() && !imageHidden()) {
-            element->setAspectVariableValueBool(control_looks::colorHidden(), 0);
+        if (order == LayerOrder::INTERLEAVED && !colorHidden() && !imageHidden()) {
+            element->setAspectVariableValueBool(m_names->m_colorHidden, 0);
             writeColor(element);
-            element->setAspectVariableValueBool(control_looks::imageHidden(), 0);
+            element->setAspectVariableValueBool(m_names->m_imageHidden, 0);
             writeImage(element);
             writeSubImage(element);
             return;
@@ -107,6 +141,7 @@ struct ControlBackground {
         }
     }
 
+    // The image under "Textures" when set; re-targeted through the map, the sub-image kept.
     void collectResourceGUIDs(HashMultiSet<String, guid_t>& references) const
     {
         if (!(m_image.m_guid == guid_t())) references.pushBack(control_looks::textures(), m_image.m_guid, nullptr);
@@ -116,6 +151,61 @@ struct ControlBackground {
         if (m_image.m_guid == guid_t()) return;
         auto found = oldToNew.find(m_image.m_guid);
         if (found != oldToNew.end()) m_image.m_guid = found->m_second;
+    }
+};
+
+// The background of a control.
+typedef PaintedLayer ControlBackground;
+
+// The caption font every control starts with (and every skin caption asks for).
+inline FontDescription defaultControlFont() { return FontDescription("Liberation Sans", 10.0f, 0, 0, 0, 0); }
+
+// A property-path value as V when its type is code, else null: a path value is never converted.
+template <class V>
+IVariableValue<V>* typedVariableValue(IVariableValueAbstract* value, VariableTypeEnum code)
+{
+    if (value == nullptr || value->getClassVariableTypeEnum() != code) return nullptr;
+    return dynamic_cast<IVariableValue<V>*>(value);
+}
+
+// The case of a property path's first segment (the text before its first ".") in cases; none when
+// cases does not name it.
+inline unsigned char pathRootCase(const String& path, const ConstantNameMap<unsigned char>& cases, unsigned char none)
+{
+    String root;
+    String rest;
+    String::getStringPathRoot(path, root, rest);
+    unsigned char found = none;
+    return cases.convert(root, found, 1) ? found : none;
+}
+
+// The seven variables of a text font under a prefix ("Text.Font" gives "Text.Font.Family", ...).
+struct FontVariableNames {
+    String m_family;
+    String m_size;
+    String m_bold;
+    String m_italic;
+    String m_underline;
+    String m_strikeOut;
+    String m_raster;
+
+    explicit FontVariableNames(const char* prefix)
+        : m_family(String(prefix) + ".Family"), m_size(String(prefix) + ".Size"), m_bold(String(prefix) + ".Bold"),
+          m_italic(String(prefix) + ".Italic"), m_underline(String(prefix) + ".Underline"),
+          m_strikeOut(String(prefix) + ".StrikeOut"), m_raster(String(prefix) + ".Raster")
+    {
+    }
+
+    template <class Element>
+    void write(Element* element, const FontDescription& font) const
+    {
+        element->setAspectVariableValueString(m_family, font.m_family);
+        element->setAspectVariableValueFloat(m_size, font.m_size);
+        element->setAspectVariableValueBool(m_bold, font.m_bold);
+        element->setAspectVariableValueBool(m_italic, font.m_italic);
+        element->setAspectVariableValueBool(m_underline, font.m_underline);
+        element->setAspectVariableValueBool(m_strikeOut, font.m_strikeOut);
+        element->setAspectVariableValueBool(m_raster, font.m_raster);
     }
 };
 
@@ -131,55 +221,59 @@ void selectBorderFeature(Element* element, BorderTypeEnum border)
     element->selectAspectFeature(control_looks::normal());
 }
 
-// The background operations of a control Class over T whose ControlBackground is member, by the
-// setter protocol of the looks.
-#define QOR_DEFINE_CONTROL_BACKGROUND_OPERATIONS(Class, Interface, member) \
+// The operations of a painted layer Name ("Background", "SelectedItemIcon") of a control Class over
+// T whose PaintedLayer is member, by the setter protocol of the looks.
+#define QOR_DEFINE_CONTROL_LAYER_OPERATIONS(Class, Interface, Name, member) \
     template <typename T> \
-    const ColorRGBA<float>& Class<T>::getBackgroundColor() const \
+    const ColorRGBA<float>& Class<T>::get##Name##Color() const \
     { \
         return member.m_color; \
     } \
     template <typename T> \
-    ColorRGBA<float>& Class<T>::getMutableBackgroundColor() \
+    ColorRGBA<float>& Class<T>::getMutable##Name##Color() \
     { \
         return member.m_color; \
     } \
     template <typename T> \
-    void Class<T>::setBackgroundColor(const ColorRGBA<float>& color) \
+    void Class<T>::set##Name##Color(const ColorRGBA<float>& color) \
     { \
         this->setLookProperty(member.m_color, color, [this](Interface<T>* me) { member.writeColor(me); }); \
     } \
     template <typename T> \
-    const guid_t& Class<T>::getBackgroundImageGUID() const \
+    const guid_t& Class<T>::get##Name##ImageGUID() const \
     { \
         return member.m_image.m_guid; \
     } \
     template <typename T> \
-    void Class<T>::setBackgroundImageGUID(const guid_t& guid) \
+    void Class<T>::set##Name##ImageGUID(const guid_t& guid) \
     { \
         this->setLookProperty(member.m_image.m_guid, guid, [this](Interface<T>* me) { member.writeImage(me); }); \
     } \
     template <typename T> \
-    uint32_t Class<T>::getBackgroundSubImageID() const \
+    uint32_t Class<T>::get##Name##SubImageID() const \
     { \
         return member.m_image.m_subDataID; \
     } \
     template <typename T> \
-    void Class<T>::setBackgroundSubImageID(uint32_t subImageID) \
+    void Class<T>::set##Name##SubImageID(uint32_t subImageID) \
     { \
         this->setLookProperty(member.m_image.m_subDataID, subImageID, \
                               [this](Interface<T>* me) { member.writeSubImage(me); }); \
     } \
     template <typename T> \
-    DrawingPatternTypeEnum Class<T>::getBackgroundType() const \
+    DrawingPatternTypeEnum Class<T>::get##Name##Type() const \
     { \
         return member.m_type; \
     } \
     template <typename T> \
-    void Class<T>::setBackgroundType(DrawingPatternTypeEnum type) \
+    void Class<T>::set##Name##Type(DrawingPatternTypeEnum type) \
     { \
         this->setLookProperty(member.m_type, type, [this](Interface<T>* me) { member.writeHiddenFlags(me); }); \
     }
+
+// The background operations of a control Class over T whose PaintedLayer is member.
+#define QOR_DEFINE_CONTROL_BACKGROUND_OPERATIONS(Class, Interface, member) \
+    QOR_DEFINE_CONTROL_LAYER_OPERATIONS(Class, Interface, Background, member)
 
 } // namespace qor
 

@@ -18,6 +18,7 @@
 #ifndef QOR_GUI_CONTROL_WIDGET_H
 #define QOR_GUI_CONTROL_WIDGET_H
 
+#include "qor_constantNameMap.h"
 #include "qor_copySource.h"
 #include "qor_elementFields.h"
 #include "qor_log.h"
@@ -54,6 +55,14 @@ public:
         this->copyLevel_Backwards(source, ControlSignatures<Control>::copy);
     }
 };
+
+// Whether name is one of the aspect variables of a control's name map (exact, case-sensitive).
+inline bool_t isListedAspectVariable(const ConstantNameMap<unsigned char>& names, const String& name)
+{
+    String key(name);
+    unsigned char value = 0;
+    return names.convert(key, value, 1);
+}
 
 template <class Control, typename T, class Interface, class Reserved, class Base = Widget2D<T>,
           class Companion = ControlCompanion<Control, Interface, Reserved> >
@@ -213,11 +222,12 @@ public:
     Reserved* getControlReserved() const { return m_controlReserved; }
 
     // The layout's feedback value of that name when it holds a Value; any other type counts as
-    // missing (feedback comes from templates that files carry).
+    // missing (feedback comes from templates that files carry). With reset, the layout's answer is
+    // taken: the instance sets it back to zero after the read.
     template <class Value>
-    bool_t readFeedback(const String& name, Value& out) const
+    bool_t readFeedback(const String& name, Value& out, bool_t reset = 0) const
     {
-        IVariableValueAbstract* value = self()->getFeedbackValue(name, 0);
+        IVariableValueAbstract* value = self()->getFeedbackValue(name, reset);
         if (value == nullptr) return 0;
         IVariableValue<Value>* typed = dynamic_cast<IVariableValue<Value>*>(value);
         if (typed != nullptr) out = typed->getValue();

@@ -1,4 +1,5 @@
 #include "qor_button.h"
+#include "qor_comboBox.h"
 #include "qor_coreMain.h"
 #include "qor_dockingLayout.h"
 #include "qor_expressionNodeView.h"
@@ -23,6 +24,7 @@
 #include "qor_propertyItem.h"
 #include "qor_screenEngine.h"
 #include "qor_scrollBar.h"
+#include "qor_scrollClientArea.h"
 #include "qor_separator.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
@@ -54,6 +56,8 @@ const ModuleDependency g_guiDependencies[] = {
 #define QOR_GUI_CLASSES(X) \
     X(ButtonWidget2D<float>) \
     X(ButtonWidget2D<double>) \
+    X(ComboBoxWidget2D<float>) \
+    X(ComboBoxWidget2D<double>) \
     X(DockingLayoutWidget2D<float>) \
     X(DockingLayoutWidget2D<double>) \
     X(GuiEngine2D) \
@@ -100,6 +104,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(ScreenGuiEngine) \
     X(ScrollBarWidget2D<float>) \
     X(ScrollBarWidget2D<double>) \
+    X(ScrollClientAreaWidget2D<float>) \
+    X(ScrollClientAreaWidget2D<double>) \
     X(SeparatorWidget2D<float>) \
     X(SeparatorWidget2D<double>) \
     X(GuiSkin) \

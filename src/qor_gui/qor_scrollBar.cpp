@@ -69,9 +69,7 @@ bool_t ScrollBarWidget2D<T>::isControlAspectVariable(const String& name)
 {
     static const ConstantNameMap<unsigned char>::Entry entries[] = {{"Slide.Position", 0}, {"Slide.Size", 0}};
     static const ConstantNameMap<unsigned char>& names = *new ConstantNameMap<unsigned char>(entries);
-    String key(name);
-    unsigned char value = 0;
-    return names.convert(key, value, 1);
+    return isListedAspectVariable(names, name);
 }
 
 // The position is the value over the range, not its distance from min.

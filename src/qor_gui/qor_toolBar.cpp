@@ -37,7 +37,7 @@ void ToolBarWidget2D<T>::release_This()
 template <typename T>
 void ToolBarWidget2D<T>::copy_This(const ToolBarWidget2D<T>& source)
 {
-    m_background = source.m_background;
+    m_background.copy_This(source.m_background);
     m_border = source.m_border;
 }
 
@@ -57,9 +57,7 @@ bool_t ToolBarWidget2D<T>::isControlAspectVariable(const String& name)
         {"Background.Color.Hidden", 0}, {"Background.Color", 0}, {"Background.Image.Hidden", 0},
         {"Background.Image", 0}, {"Background.Image.SubImageID", 0}};
     static const ConstantNameMap<unsigned char>& names = *new ConstantNameMap<unsigned char>(entries);
-    String key(name);
-    unsigned char value = 0;
-    return names.convert(key, value, 1);
+    return isListedAspectVariable(names, name);
 }
 
 template <typename T>
@@ -80,10 +78,10 @@ void ToolBarWidget2D<T>::updateToolBarAspect()
     IToolBarWidget2D<T>* me = this->self();
     selectBorderFeature(me, m_border);
     if (me->areAspectVariablesLocked()) return;
-    m_background.writeAll(me);
+    m_background.writeAll(me, LayerOrder::INTERLEAVED);
 }
 
-QOR_DEFINE_CONTROL_BACKGROUND_OPERATIONS(ToolBarWidget2D, IToolBarWidget2D, m_background)
+QOR_DEFINE_CONTROL_LAYER_OPERATIONS(ToolBarWidget2D, IToolBarWidget2D, Background, m_background)
 
 template <typename T>
 BorderTypeEnum ToolBarWidget2D<T>::getBorder() const

@@ -32,7 +32,7 @@ public:
     // The border feature (also while the variables are locked), then the background variables.
     void updateToolBarAspect();
 
-    ControlBackground m_background;
+    PaintedLayer m_background;
     BorderTypeEnum m_border;
 };
 

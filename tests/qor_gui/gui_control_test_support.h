@@ -4,7 +4,10 @@
 #ifndef QOR_TEST_GUI_CONTROL_TEST_SUPPORT_H
 #define QOR_TEST_GUI_CONTROL_TEST_SUPPORT_H
 
+#include "../qor_core/xml_test_support.h"
 #include "gui_test_support.h"
+
+#include <cstdio>
 
 #include <any>
 #include <map>
@@ -114,6 +117,59 @@ private:
 
     std::map<std::string, qor::IVariableValueAbstract*> m_feedback;
 };
+
+// A started project with both scalar instances of Control registered by name.
+template <template <typename> class Control>
+class StartedProjectWithControl : public StartedProjectWithGuiClasses {
+protected:
+    void SetUp() override
+    {
+        StartedProjectWithGuiClasses::SetUp();
+        qor_addObjectAllocator<Control<float> >();
+        qor_addObjectAllocator<Control<double> >();
+    }
+};
+
+// The GUID 00000000-0000-0000-0000-<value as 12 hexadecimal digits>.
+inline guid_t guidOf(unsigned int value)
+{
+    char text[40];
+    snprintf(text, sizeof(text), "00000000-0000-0000-0000-%012x", value);
+    guid_t guid;
+    guid.fromString(text);
+    return guid;
+}
+
+// Reads into control an XML file written by a plain instance element, which holds none of the
+// control's keys; the result of its readSerialized.
+template <class Control>
+bool_t readWithoutOwnKeys(Control& control)
+{
+    qor::IInstanceElement2D<float>* plain = qor_createObject<qor::IInstanceElement2D<float> >();
+    qor::XmlSerializer out;
+    bool_t flag = 0;
+    const bool_t written = out.begin() && out.beginWriteObject("w", "") && plain->writeSerialized(&out, 0, flag);
+    out.endWriteObject();
+    plain->release();
+    if (!written) return 0;
+    const std::string text = xmlTest::outputOf(out);
+    qor::XmlDeserializer in;
+    if (!in.begin(text.data(), text.size())) return 0;
+    bool_t found = 0;
+    in.beginReadSingleObject("w", found);
+    if (!found) return 0;
+    const bool_t read = control.readSerialized(&in);
+    in.endReadSingleObject();
+    return read;
+}
+
+// The text of object written in a format ("xml", "json", ...).
+inline std::string savedText(qor::IObject* object, const char* format)
+{
+    qor::Array<unsigned char> data;
+    if (!qor_saveToData(object, data, format, 0, "")) return "";
+    return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
+}
 
 } // namespace guiTest
 

@@ -14,24 +14,9 @@ namespace {
 
 typedef guiTest::RecordingControl<qor::ButtonWidget2D<float> > RecordingButton;
 
-class Buttons : public guiTest::StartedProjectWithGuiClasses {
-protected:
-    void SetUp() override
-    {
-        StartedProjectWithGuiClasses::SetUp();
-        qor_addObjectAllocator<qor::ButtonWidget2D<float> >();
-        qor_addObjectAllocator<qor::ButtonWidget2D<double> >();
-    }
-};
+class Buttons : public guiTest::StartedProjectWithControl<qor::ButtonWidget2D> {};
 
-guid_t guidOf(unsigned int value)
-{
-    guid_t guid;
-    char text[40];
-    snprintf(text, sizeof(text), "00000000-0000-0000-0000-%012x", value);
-    guid.fromString(text);
-    return guid;
-}
+using guiTest::guidOf;
 
 const std::vector<std::string> g_fullUpdate = {
     "Text.String", "Text.Color", "Text.Font.Family", "Text.Font.Size", "Text.Font.Bold", "Text.Font.Italic",
@@ -358,9 +343,7 @@ TEST_F(Buttons, RoundTripsCopiesAndResourceGUIDs)
     cloned->release();
 
     // Text formats name the enumerations; the header declares the structures by type name.
-    qor::Array<unsigned char> xml;
-    ASSERT_TRUE(qor_saveToData(&button, xml, "xml", 0, ""));
-    const std::string text(reinterpret_cast<const char*>(xml.getData()), xml.getSize());
+    const std::string text = guiTest::savedText(&button, "xml");
     EXPECT_NE(std::string::npos, text.find("<behavior> SELECTION </behavior>")) << text;
     EXPECT_NE(std::string::npos, text.find("<status> CHECK </status>")) << text;
     objectTest::RecordingSerializer header(1);
@@ -396,31 +379,55 @@ TEST_F(Buttons, RoundTripsCopiesAndResourceGUIDs)
 // A file without the button's enumerations gives 0 for both, whatever the button held.
 TEST_F(Buttons, AbsentKeysGiveDefaultsAndZeroEnumerations)
 {
-    qor::IInstanceElement2D<float>* plain = qor_createObject<qor::IInstanceElement2D<float> >();
-    qor::XmlSerializer out;
-    ASSERT_TRUE(out.begin());
-    ASSERT_TRUE(out.beginWriteObject("w", ""));
-    bool_t flag = 0;
-    ASSERT_TRUE(plain->writeSerialized(&out, 0, flag));
-    out.endWriteObject();
-    const std::string text = xmlTest::outputOf(out);
-    plain->release();
 
     qor::ButtonWidget2D<float> button;
     button.setBehavior(qor::ButtonWidget2DBehaviorEnum::CHECK);
     button.setStatus(qor::ButtonWidget2DStatusEnum::CHECK);
     button.setText("old");
     button.setIconSize(qor::RectSize<float>(2, 2));
-    qor::XmlDeserializer in;
-    ASSERT_TRUE(in.begin(text.data(), text.size()));
-    bool_t found = 0;
-    in.beginReadSingleObject("w", found);
-    ASSERT_TRUE(found);
-    EXPECT_TRUE(button.readSerialized(&in));
-    in.endReadSingleObject();
+    EXPECT_TRUE(guiTest::readWithoutOwnKeys(button));
     EXPECT_EQ(qor::ButtonWidget2DStatusEnum::NORMAL, button.getStatus());
     EXPECT_EQ(qor::ButtonWidget2DBehaviorEnum::NORMAL, button.getBehavior());
     EXPECT_STREQ("", button.getText().m_data);
     EXPECT_TRUE(button.getIconSize() == qor::RectSize<float>(16, 16));
     EXPECT_STREQ("Liberation Sans", button.getTextFont().m_family.m_data);
+}
+
+// On an instance bound to a template that declares its caption variable: the update reaches the
+// unfolded aspect, and the instance keeps no copy of a variable the button stores itself.
+TEST_F(Buttons, PublishesIntoABoundInstance)
+{
+    qor::IDynamicTemplate2D<float>* shown = qor_createObject<qor::IDynamicTemplate2D<float> >();
+    qor::IElement2D<float>* content = qor_createObject<qor::IElement2D<float> >();
+    qor::IElement2D<float>* caption = qor_createObject<qor::IElement2D<float> >();
+    caption->setName("Caption");
+    content->pushBack(caption);
+    caption->release();
+    shown->setContent(content);
+    content->release();
+    for (const char* name : {"Text.String", "Tooltip.String"}) {
+        qor::IVariableDescriptor<qor::String>* declared = qor_createObject<qor::IVariableDescriptor<qor::String> >();
+        declared->setName(name);
+        if (std::string(name) == "Text.String") declared->pushBackPropagationPath("nodes[Caption].name");
+        shown->pushBackVariableDescriptor(declared);
+        declared->release();
+    }
+    qor::ButtonWidget2D<float> button;
+    button.getMutableReference().refObject(shown, guid_t());
+    button.getMutableReference().setDirty(0);
+    qor::IObject* unfolded = content->clone();
+    button.setUnfoldedAspect(dynamic_cast<qor::IElement2D<float>*>(unfolded));
+    unfolded->release();
+    button.setText("OK");
+    button.updateUnfoldedAspect();
+    // The caption element is renamed after the text.
+    ASSERT_NE(nullptr, button.getUnfoldedAspect()->getNodes());
+    qor::IElement* shownCaption = dynamic_cast<qor::IElement*>(button.getUnfoldedAspect()->getNodes()->frontConst());
+    ASSERT_NE(nullptr, shownCaption);
+    EXPECT_STREQ("OK", shownCaption->getName().m_data);
+    EXPECT_TRUE(button.setAspectVariableValueString("Tooltip.String", "kept"));
+    qor::IHashMapOfObjects<qor::String>* stored = button.getAspectVariables(0);
+    ASSERT_NE(nullptr, stored);
+    EXPECT_EQ(1u, stored->getSize());
+    shown->release();
 }

@@ -52,7 +52,8 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(&stubSystemInitialize, m_data->m_moduleEntryPoints[qor::MODULE_SYSTEM]);
     EXPECT_EQ(&qor::projectInitialize, m_data->m_moduleEntryPoints[qor::MODULE_PROJECT]);
     EXPECT_EQ(1, g_physicsStarts);
-    for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "DockingLayoutWidget2D{float}",
+    for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "ComboBoxWidget2D{float}",
+                             "ComboBoxWidget2D{double}", "DockingLayoutWidget2D{float}",
                              "DockingLayoutWidget2D{double}", "GuiEngine2D", "ExpressionNodeItem2D{float}",
                              "ExpressionNodeItem2D{double}", "ExpressionNodeViewWidget2D{float}",
                              "ExpressionNodeViewWidget2D{double}", "FormWindowWidget2D{float}",
@@ -71,7 +72,8 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
                              "ListPropertyItem2D{double}", "PropertyViewWidget2D{float}",
                              "PropertyViewWidget2D{double}", "ProgressBarWidget2D{float}",
                              "ProgressBarWidget2D{double}", "ScreenGuiEngine", "ScrollBarWidget2D{float}",
-                             "ScrollBarWidget2D{double}", "SeparatorWidget2D{float}",
+                             "ScrollBarWidget2D{double}", "ScrollClientAreaWidget2D{float}",
+                             "ScrollClientAreaWidget2D{double}", "SeparatorWidget2D{float}",
                              "SeparatorWidget2D{double}", "GuiSkin", "TabPageItem2D{float}",
                              "TabPageItem2D{double}", "TabStripWidget2D{float}", "TabStripWidget2D{double}",
                              "ToolBarWidget2D{float}", "ToolBarWidget2D{double}", "TreeItem2D{float}",

@@ -11,15 +11,7 @@ namespace {
 
 typedef guiTest::RecordingControl<qor::ScrollBarWidget2D<float> > RecordingBar;
 
-class ScrollBars : public guiTest::StartedProjectWithGuiClasses {
-protected:
-    void SetUp() override
-    {
-        StartedProjectWithGuiClasses::SetUp();
-        qor_addObjectAllocator<qor::ScrollBarWidget2D<float> >();
-        qor_addObjectAllocator<qor::ScrollBarWidget2D<double> >();
-    }
-};
+class ScrollBars : public guiTest::StartedProjectWithControl<qor::ScrollBarWidget2D> {};
 
 } // namespace
 
@@ -197,8 +189,6 @@ TEST_F(ScrollBars, PathsAndFiles)
         EXPECT_EQ(7.75, read->getValue());
         read->release();
     }
-    qor::Array<unsigned char> xml;
-    ASSERT_TRUE(qor_saveToData(&vertical, xml, "xml", 0, ""));
-    const std::string text(reinterpret_cast<const char*>(xml.getData()), xml.getSize());
+    const std::string text = guiTest::savedText(&vertical, "xml");
     EXPECT_NE(std::string::npos, text.find("<behavior> V </behavior>")) << text;
 }

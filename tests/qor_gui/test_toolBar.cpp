@@ -12,22 +12,9 @@ namespace {
 
 typedef guiTest::RecordingControl<qor::ToolBarWidget2D<float> > RecordingToolBar;
 
-class ToolBars : public guiTest::StartedProjectWithGuiClasses {
-protected:
-    void SetUp() override
-    {
-        StartedProjectWithGuiClasses::SetUp();
-        qor_addObjectAllocator<qor::ToolBarWidget2D<float> >();
-        qor_addObjectAllocator<qor::ToolBarWidget2D<double> >();
-    }
-};
+class ToolBars : public guiTest::StartedProjectWithControl<qor::ToolBarWidget2D> {};
 
-guid_t guidOf(const char* text)
-{
-    guid_t guid;
-    guid.fromString(text);
-    return guid;
-}
+using guiTest::guidOf;
 
 const qor::ColorRGBA<float> g_defaultColor(224.0f / 255, 223.0f / 255, 227.0f / 255, 1);
 
@@ -83,7 +70,7 @@ TEST_F(ToolBars, SettersAndBorderFeatures)
     EXPECT_EQ(1, std::any_cast<bool_t>(bar.m_writes.at(0).m_value));
     EXPECT_EQ(0, bar.last<bool_t>("Background.Image.Hidden"));
     bar.forget();
-    bar.setBackgroundImageGUID(guidOf("00000000-0000-0000-0000-000000000005"));
+    bar.setBackgroundImageGUID(guidOf(5));
     bar.setBackgroundSubImageID(3);
     EXPECT_EQ((std::vector<std::string>{"Background.Image", "Background.Image.SubImageID"}), bar.names());
 
@@ -124,7 +111,7 @@ TEST_F(ToolBars, FilesCopiesAndImages)
 {
     qor::ToolBarWidget2D<double> bar;
     bar.setBackgroundType(qor::DrawingPatternTypeEnum::IMAGE);
-    bar.setBackgroundImageGUID(guidOf("00000000-0000-0000-0000-000000000005"));
+    bar.setBackgroundImageGUID(guidOf(5));
     bar.setBackgroundSubImageID(3);
     bar.setBorder(qor::BorderTypeEnum::THIN);
     for (const char* format : projectTest::g_formats) {
@@ -137,9 +124,7 @@ TEST_F(ToolBars, FilesCopiesAndImages)
         EXPECT_EQ(qor::BorderTypeEnum::THIN, read->getBorder());
         read->release();
     }
-    qor::Array<unsigned char> xml;
-    ASSERT_TRUE(qor_saveToData(&bar, xml, "xml", 0, ""));
-    const std::string text(reinterpret_cast<const char*>(xml.getData()), xml.getSize());
+    const std::string text = guiTest::savedText(&bar, "xml");
     EXPECT_NE(std::string::npos, text.find("<backgroundType> IMAGE </backgroundType>")) << text;
     EXPECT_NE(std::string::npos, text.find("<border> THIN </border>")) << text;
 
@@ -154,27 +139,14 @@ TEST_F(ToolBars, FilesCopiesAndImages)
     bar.collectResourceGUIDReferences(1, references);
     EXPECT_EQ(1u, references.count("Textures"));
     qor::HashMap<guid_t, guid_t> oldToNew;
-    oldToNew.pushBack(bar.getBackgroundImageGUID(), guidOf("00000000-0000-0000-0000-000000000006"), nullptr);
+    oldToNew.pushBack(bar.getBackgroundImageGUID(), guidOf(6), nullptr);
     bar.replaceGUIDsWhereAvailable(1, oldToNew);
-    EXPECT_EQ(guidOf("00000000-0000-0000-0000-000000000006"), bar.getBackgroundImageGUID());
+    EXPECT_EQ(guidOf(6), bar.getBackgroundImageGUID());
     EXPECT_EQ(3u, bar.getBackgroundSubImageID());
 
     // A file without the enumerations reads NONE for both; the colour keeps its default.
-    qor::IInstanceElement2D<float>* plain = qor_createObject<qor::IInstanceElement2D<float> >();
-    qor::XmlSerializer out;
-    ASSERT_TRUE(out.begin());
-    ASSERT_TRUE(out.beginWriteObject("w", ""));
-    bool_t flag = 0;
-    ASSERT_TRUE(plain->writeSerialized(&out, 0, flag));
-    out.endWriteObject();
-    const std::string empty = xmlTest::outputOf(out);
-    plain->release();
     qor::ToolBarWidget2D<float> fromFile;
-    qor::XmlDeserializer in;
-    ASSERT_TRUE(in.begin(empty.data(), empty.size()));
-    bool_t found = 0;
-    in.beginReadSingleObject("w", found);
-    EXPECT_TRUE(fromFile.readSerialized(&in));
+    EXPECT_TRUE(guiTest::readWithoutOwnKeys(fromFile));
     EXPECT_EQ(qor::BorderTypeEnum::NONE, fromFile.getBorder());
     EXPECT_EQ(qor::DrawingPatternTypeEnum::NONE, fromFile.getBackgroundType());
     EXPECT_TRUE(fromFile.getBackgroundColor() == g_defaultColor);
