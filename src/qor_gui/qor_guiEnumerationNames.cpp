@@ -14,7 +14,7 @@ struct ScrollBarBehaviorNames {
     static constexpr ByteNameMap::Entry entries[] = {{"H", 0}, {"V", 1}};
 };
 
-// The other two write their values' own names, in value order.
+// The others write their values' own names, in value order.
 #define QOR_GUI_FILE_NAME_ENTRY(value) {#value, static_cast<unsigned char>(Enum::value)},
 struct TreeViewBehaviorNames {
     typedef TreeViewWidget2DBehaviorEnum Enum;
@@ -23,6 +23,22 @@ struct TreeViewBehaviorNames {
 struct FormWindowStatusNames {
     typedef FormWindowWidget2DStatusEnum Enum;
     static constexpr ByteNameMap::Entry entries[] = {QOR_FORM_WINDOW_WIDGET2D_STATUSES(QOR_GUI_FILE_NAME_ENTRY)};
+};
+struct BorderTypeNames {
+    typedef BorderTypeEnum Enum;
+    static constexpr ByteNameMap::Entry entries[] = {QOR_BORDER_TYPES(QOR_GUI_FILE_NAME_ENTRY)};
+};
+struct TextBoxBehaviorNames {
+    typedef TextBoxWidget2DBehaviorEnum Enum;
+    static constexpr ByteNameMap::Entry entries[] = {QOR_TEXT_BOX_WIDGET2D_BEHAVIORS(QOR_GUI_FILE_NAME_ENTRY)};
+};
+struct ButtonBehaviorNames {
+    typedef ButtonWidget2DBehaviorEnum Enum;
+    static constexpr ByteNameMap::Entry entries[] = {QOR_BUTTON_WIDGET2D_BEHAVIORS(QOR_GUI_FILE_NAME_ENTRY)};
+};
+struct ButtonStatusNames {
+    typedef ButtonWidget2DStatusEnum Enum;
+    static constexpr ByteNameMap::Entry entries[] = {QOR_BUTTON_WIDGET2D_STATUSES(QOR_GUI_FILE_NAME_ENTRY)};
 };
 #undef QOR_GUI_FILE_NAME_ENTRY
 
@@ -49,6 +65,26 @@ bool_t constantMapCallbackTreeViewWidget2DBehaviorEnum(String& name, unsigned ch
 bool_t constantMapCallbackFormWindowWidget2DStatusEnum(String& name, unsigned char& value, unsigned char nameToValue)
 {
     return convertByName<FormWindowStatusNames>(name, value, nameToValue);
+}
+
+bool_t constantMapCallbackBorderTypeEnum(String& name, unsigned char& value, unsigned char nameToValue)
+{
+    return convertByName<BorderTypeNames>(name, value, nameToValue);
+}
+
+bool_t constantMapCallbackTextBoxWidget2DBehaviorEnum(String& name, unsigned char& value, unsigned char nameToValue)
+{
+    return convertByName<TextBoxBehaviorNames>(name, value, nameToValue);
+}
+
+bool_t constantMapCallbackButtonWidget2DBehaviorEnum(String& name, unsigned char& value, unsigned char nameToValue)
+{
+    return convertByName<ButtonBehaviorNames>(name, value, nameToValue);
+}
+
+bool_t constantMapCallbackButtonWidget2DStatusEnum(String& name, unsigned char& value, unsigned char nameToValue)
+{
+    return convertByName<ButtonStatusNames>(name, value, nameToValue);
 }
 
 } // namespace qor

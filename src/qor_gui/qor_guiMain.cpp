@@ -7,7 +7,10 @@
 #include "qor_log.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
+#include "qor_pictureBox.h"
+#include "qor_progressBar.h"
 #include "qor_projectMain.h"
+#include "qor_separator.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
 #include "qor_widget.h"
@@ -35,6 +38,12 @@ const ModuleDependency g_guiDependencies[] = {
     X(GuiEngine2D) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
+    X(PictureBoxWidget2D<float>) \
+    X(PictureBoxWidget2D<double>) \
+    X(ProgressBarWidget2D<float>) \
+    X(ProgressBarWidget2D<double>) \
+    X(SeparatorWidget2D<float>) \
+    X(SeparatorWidget2D<double>) \
     X(GuiSkin) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \

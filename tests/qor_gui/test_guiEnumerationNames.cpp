@@ -1,8 +1,13 @@
+#include "qor_api_project.h"
 #include "qor_guiEnumerationNames.h"
+#include "qor_textElement2D.h"
+#include "qor_word.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +59,56 @@ TEST(GuiEnumerationNames, EveryNameBothWaysAndNothingElse)
         qor::String name("kept");
         unsigned char value = test.second;
         EXPECT_FALSE(test.first(name, value, 0));
+        EXPECT_STREQ("kept", name.m_data);
+    }
+}
+
+// The six enumerations of the controls: every name and value both ways, case-sensitive, and nothing
+// past each table.
+TEST(GuiEnumerationNames, ControlEnumerations)
+{
+    typedef bool_t (*Callback)(qor::String&, unsigned char&, bool_t);
+    struct Table {
+        Callback callback;
+        std::vector<const char*> names;
+    };
+    const Table tables[] = {
+        {&qor::constantMapCallbackVerticalPlacementEnum, {"TOP", "BOTTOM", "CENTER"}},
+        {&qor::constantMapCallbackBorderTypeEnum, {"NONE", "NORMAL", "THIN"}},
+        {&qor::constantMapCallbackEllipsisTypeEnum, {"LEFT", "RIGHT", "LEFT_RIGHT", "CENTER"}},
+        {&qor::constantMapCallbackTextIndentationEnum, {"LEFT", "CENTER", "RIGHT", "JUSTIFIED"}},
+        {&qor::constantMapCallbackDrawingPatternTypeEnum, {"NONE", "COLOR", "IMAGE", "COLOR_IMAGE"}},
+        {&qor::constantMapCallbackTextBoxWidget2DBehaviorEnum,
+         {"SINGLELINE", "MULTILINE", "NUMERIC", "PASSWORD", "PIN", "FILENAME", "ELLIPSIS", "COLOR_RGB_REG",
+          "COLOR_RGB_HEX", "COLOR_RGB_REG_HEX", "COLOR_RGBA_REG", "COLOR_RGBA_HEX", "COLOR_RGBA_REG_HEX"}},
+        {&qor::constantMapCallbackButtonWidget2DBehaviorEnum, {"NORMAL", "OPTION", "CHECK", "SELECTION", "EXIT"}},
+        {&qor::constantMapCallbackButtonWidget2DStatusEnum, {"NORMAL", "CHECK"}},
+    };
+    for (const Table& table : tables) {
+        for (size_t value = 0; value < table.names.size(); ++value) {
+            const std::string name = table.names[value];
+            SCOPED_TRACE(name);
+            qor::String text(name.c_str());
+            unsigned char read = 99;
+            EXPECT_TRUE(table.callback(text, read, 1));
+            EXPECT_EQ(value, read);
+            qor::String back("unchanged");
+            unsigned char stored = static_cast<unsigned char>(value);
+            EXPECT_TRUE(table.callback(back, stored, 0));
+            EXPECT_EQ(name, back.m_data);
+            // Another case or surrounding blanks are no names.
+            std::string lower = name;
+            for (char& c : lower) c = static_cast<char>(tolower(c));
+            for (const std::string& wrong : {lower, " " + name}) {
+                qor::String other(wrong.c_str());
+                unsigned char kept = 99;
+                EXPECT_FALSE(table.callback(other, kept, 1));
+                EXPECT_EQ(99, kept);
+            }
+        }
+        qor::String name("kept");
+        unsigned char past = static_cast<unsigned char>(table.names.size());
+        EXPECT_FALSE(table.callback(name, past, 0));
         EXPECT_STREQ("kept", name.m_data);
     }
 }
