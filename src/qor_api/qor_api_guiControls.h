@@ -146,6 +146,15 @@
     QOR_GUI_VALUE_OPERATIONS(X, uint32_t, SelectionEndPositionInBytes) \
     X(qor::TextBoxWidget2DReserved<T>*, getTextBoxWidget2DReserved, (), (), const)
 
+// The text box's companion: the cursor's blink phase, which the engine reads and drives every frame
+// (the time in nanoseconds of the last restart, and whether the cursor is shown).
+#define QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS(X) \
+    X(int64_t, getCursorTime, (), (), const) \
+    X(void, setCursorTime, (int64_t time), (time), ) \
+    X(bool_t, getDrawCursor, (), (), const) \
+    X(void, setDrawCursor, (bool_t draw), (draw), )
+#define QOR_GUI_COMPANION_ACCESSORS_TextBoxWidget2D ~, QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS
+
 #define QOR_INUMBER_BOX_WIDGET2D_OPERATIONS(X) \
     QOR_GUI_NUMBER_VALUE_OPERATIONS(X) \
     X(qor::NumberBoxWidget2DReserved<T>*, getNumberBoxWidget2DReserved, (), (), const)

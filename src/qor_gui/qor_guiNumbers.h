@@ -22,6 +22,19 @@ Integer truncateToInteger(T value)
     return static_cast<Integer>(truncated);
 }
 
+// A value on the grid of multiple: the quotient truncated toward zero, plus one when its fraction
+// is above one half (so positive halves round down and negative values go toward zero). A multiple
+// of 0, a negative or not finite one, and a quotient beyond the 64-bit range leave the value as it is.
+inline double roundToMultiple(double value, double multiple)
+{
+    if (!(multiple > 0) || !std::isfinite(multiple)) return value;
+    const double quotient = value / multiple;
+    if (!(std::fabs(quotient) < 9.2e18)) return value;
+    double whole = std::trunc(quotient);
+    if (quotient - whole > 0.5) whole += 1;
+    return multiple * whole;
+}
+
 } // namespace qor
 
 #endif
