@@ -13,6 +13,7 @@
 #include "qor_separator.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
+#include "qor_table.h"
 #include "qor_textBox.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
@@ -46,6 +47,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(SeparatorWidget2D<float>) \
     X(SeparatorWidget2D<double>) \
     X(GuiSkin) \
+    X(TableWidget2D<float>) \
+    X(TableWidget2D<double>) \
     X(TextBoxWidget2D<float>) \
     X(TextBoxWidget2D<double>) \
     X(WidgetItem2D<float>) \

@@ -55,7 +55,7 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     for (const char* name : {"GuiEngine2D", "GuiPage2D{float}", "GuiPage2D{double}",
                              "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}", "ProgressBarWidget2D{float}",
                              "ProgressBarWidget2D{double}", "SeparatorWidget2D{float}", "SeparatorWidget2D{double}",
-                             "GuiSkin", "TextBoxWidget2D{float}", "TextBoxWidget2D{double}", "WidgetItem2D{float}",
+                             "GuiSkin", "TableWidget2D{float}", "TableWidget2D{double}", "TextBoxWidget2D{float}", "TextBoxWidget2D{double}", "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
                              "Widget2D{float}", "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
