@@ -5,6 +5,7 @@
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
 #include "qor_log.h"
+#include "qor_numberBox.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_pictureBox.h"
@@ -40,6 +41,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(GuiEngine2D) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
+    X(NumberBoxWidget2D<float>) \
+    X(NumberBoxWidget2D<double>) \
     X(PictureBoxWidget2D<float>) \
     X(PictureBoxWidget2D<double>) \
     X(ProgressBarWidget2D<float>) \
