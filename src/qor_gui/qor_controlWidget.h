@@ -212,6 +212,20 @@ public:
 
     Reserved* getControlReserved() const { return m_controlReserved; }
 
+    // The layout's feedback value of that name when it holds a Value; any other type counts as
+    // missing (feedback comes from templates that files carry). With reset, the layout's answer is
+    // taken: the instance sets it back to zero after the read.
+    template <class Value>
+    bool_t readFeedback(const String& name, Value& out, bool_t reset = 0) const
+    {
+        IVariableValueAbstract* value = self()->getFeedbackValue(name, reset);
+        if (value == nullptr) return 0;
+        IVariableValue<Value>* typed = dynamic_cast<IVariableValue<Value>*>(value);
+        if (typed != nullptr) out = typed->getValue();
+        value->release();
+        return typed != nullptr;
+    }
+
 protected:
     // Run by the control's constructor once its members stand: the companion, then the defaults.
     void startControl()

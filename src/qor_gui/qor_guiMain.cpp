@@ -1,6 +1,7 @@
 #include "qor_guiMain.h"
 
 #include "qor_api_system.h"
+#include "qor_button.h"
 #include "qor_coreMain.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
@@ -11,11 +12,13 @@
 #include "qor_pictureBox.h"
 #include "qor_progressBar.h"
 #include "qor_projectMain.h"
+#include "qor_scrollBar.h"
 #include "qor_separator.h"
 #include "qor_skin.h"
 #include "qor_systemMain.h"
 #include "qor_table.h"
 #include "qor_textBox.h"
+#include "qor_toolBar.h"
 #include "qor_widget.h"
 #include "qor_widgetItem.h"
 
@@ -38,6 +41,8 @@ const ModuleDependency g_guiDependencies[] = {
 // The module's classes in registration order (the order of their names: "ButtonWidget2D{float}"
 // ... "Widget2D{double}"), each as it lands.
 #define QOR_GUI_CLASSES(X) \
+    X(ButtonWidget2D<float>) \
+    X(ButtonWidget2D<double>) \
     X(GuiEngine2D) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
@@ -47,6 +52,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(PictureBoxWidget2D<double>) \
     X(ProgressBarWidget2D<float>) \
     X(ProgressBarWidget2D<double>) \
+    X(ScrollBarWidget2D<float>) \
+    X(ScrollBarWidget2D<double>) \
     X(SeparatorWidget2D<float>) \
     X(SeparatorWidget2D<double>) \
     X(GuiSkin) \
@@ -54,6 +61,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(TableWidget2D<double>) \
     X(TextBoxWidget2D<float>) \
     X(TextBoxWidget2D<double>) \
+    X(ToolBarWidget2D<float>) \
+    X(ToolBarWidget2D<double>) \
     X(WidgetItem2D<float>) \
     X(WidgetItem2D<double>) \
     X(WidgetColumn2D<float>) \

@@ -22,17 +22,24 @@ Integer truncateToInteger(T value)
     return static_cast<Integer>(truncated);
 }
 
-// A value on the grid of multiple: the quotient truncated toward zero, plus one when its fraction
-// is above one half (so positive halves round down and negative values go toward zero). A multiple
-// of 0, a negative or not finite one, and a quotient beyond the 64-bit range leave the value as it is.
-inline double roundToMultiple(double value, double multiple)
+// x on the grid of multiple: the quotient truncated toward zero, plus one when what was cut off is
+// above one half (2.5 gives 2, 2.51 gives 3, -2.7 gives -2). A multiple that is 0, negative or not
+// finite means no grid, and a quotient beyond the 64-bit range (or not a number) keeps x as it is.
+inline double roundToMultiple(double x, double multiple)
 {
-    if (!(multiple > 0) || !std::isfinite(multiple)) return value;
-    const double quotient = value / multiple;
-    if (!(std::fabs(quotient) < 9.2e18)) return value;
-    double whole = std::trunc(quotient);
-    if (quotient - whole > 0.5) whole += 1;
-    return multiple * whole;
+    if (!(multiple > 0.0) || !std::isfinite(multiple)) return x;
+    const double quotient = x / multiple;
+    if (!(std::fabs(quotient) < 9.2e18)) return x;
+    int64_t whole = static_cast<int64_t>(quotient);
+    if (quotient - static_cast<double>(whole) > 0.5) ++whole;
+    return multiple * static_cast<double>(whole);
+}
+
+// numerator / denominator for the percentages the controls publish: 0 when the denominator is 0,
+// so that an empty range never puts an infinity or NaN into an aspect.
+inline double percentOrZero(double numerator, double denominator)
+{
+    return denominator == 0.0 ? 0.0 : numerator / denominator;
 }
 
 } // namespace qor

@@ -20,9 +20,6 @@ namespace {
 namespace keys {
 QOR_SERIALIZED_KEY(textColor, "textColor")
 QOR_SERIALIZED_KEY(textFont, "textFont")
-QOR_SERIALIZED_KEY(backgroundColor, "backgroundColor")
-QOR_SERIALIZED_KEY(backgroundImageID, "backgroundImageID")
-QOR_SERIALIZED_KEY(backgroundType, "backgroundType")
 QOR_SERIALIZED_KEY(cursorColor, "cursorColor")
 QOR_SERIALIZED_KEY(textSelectionColor, "textSelectionColor")
 QOR_SERIALIZED_KEY(textSelectionOutOfFocusColor, "textSelectionOutOfFocusColor")
@@ -48,7 +45,6 @@ QOR_SERIALIZED_KEY(vScroll, "vScroll")
 QOR_SERIALIZED_KEY(vScrollAutoHide, "vScrollAutoHide")
 QOR_SERIALIZED_KEY(lineCounter, "lineCounter")
 QOR_SERIALIZED_KEY(mouseWheel, "mouseWheel")
-QOR_SERIALIZED_KEY(textures, "Textures")
 QOR_SERIALIZED_KEY(none, "NONE")
 QOR_SERIALIZED_KEY(max, "MAX")
 } // namespace keys
@@ -199,9 +195,8 @@ void TextBoxWidget2D<T>::init_This()
 {
     m_textColor = ColorRGBA<float>(0, 0, 0, 1);
     m_textFont = defaultControlFont();
-    m_backgroundColor = ColorRGBA<float>(1, 1, 1, 1);
-    m_backgroundImageID = ResourceID();
-    m_backgroundType = DrawingPatternTypeEnum::COLOR;
+    m_background.init_This();
+    m_background.m_color = ColorRGBA<float>(1, 1, 1, 1);
     m_cursorColor = ColorRGBA<float>(0, 0, 0, 1);
     m_textSelectionColor = ColorRGBA<float>(0.6f, 0.7882353f, 0.9372549f, 1);
     m_textSelectionOutOfFocusColor = ColorRGBA<float>(0.8980392f, 0.92156863f, 0.94509804f, 1);
@@ -237,6 +232,7 @@ void TextBoxWidget2D<T>::init_This()
 template <typename T>
 void TextBoxWidget2D<T>::release_This()
 {
+    m_background.release_This();
     m_text.clear();
     m_passwordDisplayCharacter.clear();
     m_metricText.clear();
@@ -270,9 +266,7 @@ void TextBoxWidget2D<T>::copy_This(const TextBoxWidget2D<T>& source)
 {
     m_textColor = source.m_textColor;
     m_textFont = source.m_textFont;
-    m_backgroundColor = source.m_backgroundColor;
-    m_backgroundImageID = source.m_backgroundImageID;
-    m_backgroundType = source.m_backgroundType;
+    m_background = source.m_background;
     m_cursorColor = source.m_cursorColor;
     m_textSelectionColor = source.m_textSelectionColor;
     m_textSelectionOutOfFocusColor = source.m_textSelectionOutOfFocusColor;
@@ -331,9 +325,7 @@ bool_t TextBoxWidget2D<T>::visitKeys(Visit& visit)
     // A text held by reference belongs to its giver and is not stored.
     String* ownText = m_textByReference ? nullptr : m_text.peek();
     return visit(keys::textColor(), structure(m_textColor)) && visit(keys::textFont(), structure(m_textFont)) &&
-           visit(keys::backgroundColor(), structure(m_backgroundColor)) &&
-           visit(keys::backgroundImageID(), structure(m_backgroundImageID)) &&
-           visit(keys::backgroundType(), enumeration(m_backgroundType, &constantMapCallbackDrawingPatternTypeEnum)) &&
+           m_background.visitKeys(visit) &&
            visit(keys::cursorColor(), structure(m_cursorColor)) &&
            visit(keys::textSelectionColor(), structure(m_textSelectionColor)) &&
            visit(keys::textSelectionOutOfFocusColor(), structure(m_textSelectionOutOfFocusColor)) &&
@@ -376,15 +368,13 @@ bool_t TextBoxWidget2D<T>::isControlAspectVariable(const String& name)
 template <typename T>
 void TextBoxWidget2D<T>::collectControlResourceGUIDs(HashMultiSet<String, guid_t>& references) const
 {
-    if (!(m_backgroundImageID.m_guid == guid_t())) references.pushBack(keys::textures(), m_backgroundImageID.m_guid, nullptr);
+    m_background.collectResourceGUIDs(references);
 }
 
 template <typename T>
 void TextBoxWidget2D<T>::replaceControlResourceGUIDs(HashMap<guid_t, guid_t>& oldToNew)
 {
-    if (m_backgroundImageID.m_guid == guid_t()) return;
-    auto found = oldToNew.find(m_backgroundImageID.m_guid);
-    if (found != oldToNew.end()) m_backgroundImageID.m_guid = found->m_second;
+    m_background.replaceResourceGUIDs(oldToNew);
 }
 
 // ---- the look properties
@@ -405,21 +395,6 @@ void TextBoxWidget2D<T>::writeLook(TextBoxLook look)
         me->setAspectVariableValueBool(names::fontRaster(), m_textFont.m_raster);
         break;
     case TextBoxLook::TEXT_STRING: me->setAspectVariableValueStringByRef(names::textString(), m_text.peek()); break;
-    case TextBoxLook::BACKGROUND_COLOR:
-        me->setAspectVariableValueColorRGBAFloat(names::backgroundColor(), m_backgroundColor);
-        break;
-    case TextBoxLook::BACKGROUND_IMAGE:
-        me->setAspectVariableValueGUID(names::backgroundImage(), m_backgroundImageID.m_guid);
-        break;
-    case TextBoxLook::BACKGROUND_SUB_IMAGE:
-        me->setAspectVariableValueUInt32(names::backgroundSubImage(), m_backgroundImageID.m_subDataID);
-        break;
-    case TextBoxLook::BACKGROUND_TYPE: {
-        const BackgroundVisibility shown = backgroundVisibilityOf(m_backgroundType);
-        me->setAspectVariableValueBool(names::backgroundColorHidden(), !shown.color);
-        me->setAspectVariableValueBool(names::backgroundImageHidden(), !shown.image);
-        break;
-    }
     case TextBoxLook::CURSOR_COLOR: me->setAspectVariableValueColorRGBAFloat(names::cursorColor(), m_cursorColor); break;
     case TextBoxLook::SELECTION_COLOR:
         me->setAspectVariableValueColorRGBAFloat(names::selectionColor(), m_textSelectionColor);
@@ -455,10 +430,6 @@ void TextBoxWidget2D<T>::writeLook(TextBoxLook look)
 #define QOR_TEXT_BOX_LOOK_SETTERS(X) \
     X(const ColorRGBA<float>&, TextColor, m_textColor, TEXT_COLOR) \
     X(const FontDescription&, TextFont, m_textFont, TEXT_FONT) \
-    X(const ColorRGBA<float>&, BackgroundColor, m_backgroundColor, BACKGROUND_COLOR) \
-    X(const guid_t&, BackgroundImageGUID, m_backgroundImageID.m_guid, BACKGROUND_IMAGE) \
-    X(uint32_t, BackgroundSubImageID, m_backgroundImageID.m_subDataID, BACKGROUND_SUB_IMAGE) \
-    X(DrawingPatternTypeEnum, BackgroundType, m_backgroundType, BACKGROUND_TYPE) \
     X(const ColorRGBA<float>&, CursorColor, m_cursorColor, CURSOR_COLOR) \
     X(const ColorRGBA<float>&, TextSelectionColor, m_textSelectionColor, SELECTION_COLOR) \
     X(const ColorRGBA<float>&, TextSelectionOutOfFocusColor, m_textSelectionOutOfFocusColor, \
@@ -509,10 +480,6 @@ QOR_TEXT_BOX_STORED_SETTERS(QOR_DEFINE_TEXT_BOX_STORED_SETTER)
 #define QOR_TEXT_BOX_GETTERS(X) \
     X(const ColorRGBA<float>&, getTextColor, m_textColor) \
     X(const FontDescription&, getTextFont, m_textFont) \
-    X(const ColorRGBA<float>&, getBackgroundColor, m_backgroundColor) \
-    X(const guid_t&, getBackgroundImageGUID, m_backgroundImageID.m_guid) \
-    X(uint32_t, getBackgroundSubImageID, m_backgroundImageID.m_subDataID) \
-    X(DrawingPatternTypeEnum, getBackgroundType, m_backgroundType) \
     X(const ColorRGBA<float>&, getCursorColor, m_cursorColor) \
     X(const ColorRGBA<float>&, getTextSelectionColor, m_textSelectionColor) \
     X(const ColorRGBA<float>&, getTextSelectionOutOfFocusColor, m_textSelectionOutOfFocusColor) \
@@ -568,7 +535,6 @@ QOR_TEXT_BOX_GETTERS(QOR_DEFINE_TEXT_BOX_GETTER)
 #define QOR_TEXT_BOX_MUTABLE_GETTERS(X) \
     X(ColorRGBA<float>, TextColor, m_textColor) \
     X(FontDescription, TextFont, m_textFont) \
-    X(ColorRGBA<float>, BackgroundColor, m_backgroundColor) \
     X(ColorRGBA<float>, CursorColor, m_cursorColor) \
     X(ColorRGBA<float>, TextSelectionColor, m_textSelectionColor) \
     X(ColorRGBA<float>, TextSelectionOutOfFocusColor, m_textSelectionOutOfFocusColor)
@@ -581,6 +547,8 @@ QOR_TEXT_BOX_GETTERS(QOR_DEFINE_TEXT_BOX_GETTER)
 QOR_TEXT_BOX_MUTABLE_GETTERS(QOR_DEFINE_TEXT_BOX_MUTABLE_GETTER)
 #undef QOR_DEFINE_TEXT_BOX_MUTABLE_GETTER
 #undef QOR_TEXT_BOX_MUTABLE_GETTERS
+
+QOR_DEFINE_CONTROL_BACKGROUND_OPERATIONS(TextBoxWidget2D, ITextBoxWidget2D, m_background)
 
 template <typename T>
 String* TextBoxWidget2D<T>::getTextByRef() const
@@ -798,11 +766,10 @@ uint32_t TextBoxWidget2D<T>::getCursorXPositionInCharacters() const
 template <typename T>
 void TextBoxWidget2D<T>::updateCursorPosition()
 {
-    ITextBoxWidget2D<T>* me = this->self();
     uint32_t character = 0;
     bool_t answered = 0;
-    const bool_t hasCharacter = readFeedbackValue(me, names::pointerOnChar(), 1, character);
-    const bool_t hasAnswer = readFeedbackValue(me, names::pointerFeedback(), 1, answered);
+    const bool_t hasCharacter = this->readFeedback(names::pointerOnChar(), character, 1);
+    const bool_t hasAnswer = this->readFeedback(names::pointerFeedback(), answered, 1);
     if (hasCharacter && hasAnswer && answered && character != NO_CHARACTER) {
         m_positions.cursor = character;
         editableText();
@@ -813,17 +780,16 @@ void TextBoxWidget2D<T>::updateCursorPosition()
 template <typename T>
 void TextBoxWidget2D<T>::gatherCursorPosition(bool_t keepRememberedX)
 {
-    ITextBoxWidget2D<T>* me = this->self();
     bool_t valid = 0;
-    if (!readFeedbackValue(me, names::cursorFeedback(), 1, valid) || !valid) return;
+    if (!this->readFeedback(names::cursorFeedback(), valid, 1) || !valid) return;
     float xScreen = 0, yScreen = 0, xRelative = 0, yRelative = 0;
     uint32_t line = 0;
     // Every one is read (and so taken) before any is used.
-    const bool_t all = readFeedbackValue(me, names::cursorXScreen(), 1, xScreen) &
-                       readFeedbackValue(me, names::cursorYScreen(), 1, yScreen) &
-                       readFeedbackValue(me, names::cursorXRelative(), 1, xRelative) &
-                       readFeedbackValue(me, names::cursorYRelative(), 1, yRelative) &
-                       readFeedbackValue(me, names::cursorLine(), 1, line);
+    const bool_t all = this->readFeedback(names::cursorXScreen(), xScreen, 1) &
+                       this->readFeedback(names::cursorYScreen(), yScreen, 1) &
+                       this->readFeedback(names::cursorXRelative(), xRelative, 1) &
+                       this->readFeedback(names::cursorYRelative(), yRelative, 1) &
+                       this->readFeedback(names::cursorLine(), line, 1);
     if (!all) return;
     const T x = T(m_scrollPosition.x) + T(xRelative);
     if (!keepRememberedX) {
@@ -905,7 +871,7 @@ void TextBoxWidget2D<T>::updateTextBoxAspect()
     writeLook(TextBoxLook::TEXT_COLOR);
     writeLook(TextBoxLook::TEXT_FONT);
     writeLook(TextBoxLook::TEXT_STRING);
-    writeBackgroundGroup(me, m_backgroundType, m_backgroundColor, m_backgroundImageID);
+    m_background.writeAll(me);
     for (TextBoxLook look :
          {TextBoxLook::CURSOR_COLOR, TextBoxLook::SELECTION_COLOR, TextBoxLook::SELECTION_OUT_OF_FOCUS_COLOR,
           TextBoxLook::INDENTATION, TextBoxLook::VERTICAL_PLACEMENT, TextBoxLook::PAGE_TYPE,
@@ -928,9 +894,9 @@ void TextBoxWidget2D<T>::readBackHorizontal()
     Rect<float> rect;
     Matrix3x3<float> transform;
     uint32_t maxTextWidth = 0;
-    const bool_t all = readFeedbackValue(me, names::solvedRect(), 0, rect) &
-                       readFeedbackValue(me, names::solvedTransform(), 0, transform) &
-                       readFeedbackValue(me, names::maxTextWidth(), 0, maxTextWidth);
+    const bool_t all = this->readFeedback(names::solvedRect(), rect, 0) &
+                       this->readFeedback(names::solvedTransform(), transform, 0) &
+                       this->readFeedback(names::maxTextWidth(), maxTextWidth, 0);
     if (!all) return;
     m_solvedRect = Rect<T>(T(rect.x), T(rect.y), T(rect.width), T(rect.height));
     for (unsigned int i = 0; i < 9; ++i) m_solvedTransform.v[i] = T(transform.v[i]);
@@ -965,8 +931,8 @@ void TextBoxWidget2D<T>::readBackVertical()
     ITextBoxWidget2D<T>* me = this->self();
     uint32_t screenLines = 0;
     uint32_t totalLines = 0;
-    const bool_t both = readFeedbackValue(me, names::screenLines(), 0, screenLines) &
-                        readFeedbackValue(me, names::totalLines(), 0, totalLines);
+    const bool_t both = this->readFeedback(names::screenLines(), screenLines, 0) &
+                        this->readFeedback(names::totalLines(), totalLines, 0);
     if (!both) return;
     m_screenLines = screenLines;
     m_totalLines = totalLines;

@@ -9,6 +9,7 @@
 #ifndef QOR_GUI_TEXT_BOX_H
 #define QOR_GUI_TEXT_BOX_H
 
+#include "qor_controlLooks.h"
 #include "qor_controlWidget.h"
 #include "qor_countedReference.h"
 #include "qor_textBoxEditing.h"
@@ -34,10 +35,6 @@ enum class TextBoxLook {
     TEXT_COLOR,
     TEXT_FONT,
     TEXT_STRING,
-    BACKGROUND_COLOR,
-    BACKGROUND_IMAGE,
-    BACKGROUND_SUB_IMAGE,
-    BACKGROUND_TYPE,
     CURSOR_COLOR,
     SELECTION_COLOR,
     SELECTION_OUT_OF_FOCUS_COLOR,
@@ -103,9 +100,7 @@ public:
 
     ColorRGBA<float> m_textColor;
     FontDescription m_textFont;
-    ColorRGBA<float> m_backgroundColor;
-    ResourceID m_backgroundImageID;
-    DrawingPatternTypeEnum m_backgroundType;
+    ControlBackground m_background;
     ColorRGBA<float> m_cursorColor;
     ColorRGBA<float> m_textSelectionColor;
     ColorRGBA<float> m_textSelectionOutOfFocusColor;

@@ -49,18 +49,19 @@ public:
     bool_t isAspectDifferenceLocked() const override { return m_differenceLocked; }
     bool_t areAspectVariablesLocked() const override { return m_variablesLocked; }
 
-    // A planted feedback value (owned by the control from then on); null for any other name.
+    // A planted feedback value (owned by the control from then on); null for any other name. Each
+    // read hands the caller a new reference, as the instance element does.
     void plantFeedback(const char* name, qor::IVariableValueAbstract* value)
     {
         auto found = m_feedback.find(name);
         if (found != m_feedback.end() && found->second != nullptr) found->second->release();
         m_feedback[name] = value;
     }
-    qor::IVariableValueAbstract* getFeedbackValue(const qor::String& name, bool_t addRef) override
+    qor::IVariableValueAbstract* getFeedbackValue(const qor::String& name, bool_t) override
     {
         auto found = m_feedback.find(name.m_data);
         if (found == m_feedback.end() || found->second == nullptr) return nullptr;
-        if (addRef) found->second->addRef();
+        found->second->addRef();
         return found->second;
     }
 

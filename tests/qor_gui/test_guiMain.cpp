@@ -52,10 +52,14 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(&stubSystemInitialize, m_data->m_moduleEntryPoints[qor::MODULE_SYSTEM]);
     EXPECT_EQ(&qor::projectInitialize, m_data->m_moduleEntryPoints[qor::MODULE_PROJECT]);
     EXPECT_EQ(1, g_physicsStarts);
-    for (const char* name : {"GuiEngine2D", "GuiPage2D{float}", "GuiPage2D{double}", "NumberBoxWidget2D{float}", "NumberBoxWidget2D{double}",
+    for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "GuiEngine2D", "GuiPage2D{float}",
+                             "GuiPage2D{double}", "NumberBoxWidget2D{float}", "NumberBoxWidget2D{double}",
                              "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}", "ProgressBarWidget2D{float}",
-                             "ProgressBarWidget2D{double}", "SeparatorWidget2D{float}", "SeparatorWidget2D{double}",
-                             "GuiSkin", "TableWidget2D{float}", "TableWidget2D{double}", "TextBoxWidget2D{float}", "TextBoxWidget2D{double}", "WidgetItem2D{float}",
+                             "ProgressBarWidget2D{double}", "ScrollBarWidget2D{float}", "ScrollBarWidget2D{double}",
+                             "SeparatorWidget2D{float}", "SeparatorWidget2D{double}", "GuiSkin",
+                             "TableWidget2D{float}", "TableWidget2D{double}", "TextBoxWidget2D{float}",
+                             "TextBoxWidget2D{double}", "ToolBarWidget2D{float}", "ToolBarWidget2D{double}",
+                             "WidgetItem2D{float}",
                              "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
                              "Widget2D{float}", "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
