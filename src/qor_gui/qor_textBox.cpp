@@ -637,9 +637,14 @@ String* TextBoxWidget2D<T>::editableText()
 template <typename T>
 void TextBoxWidget2D<T>::writeCursorAndBlink()
 {
-    ITextBoxWidget2D<T>* me = this->self();
-    me->setAspectVariableValueUInt32(names::cursorPosition(), m_positions.cursor);
-    me->setAspectVariableValueBool(names::cursorDraw(), 1);
+    this->self()->setAspectVariableValueUInt32(names::cursorPosition(), m_positions.cursor);
+    showCursor();
+}
+
+template <typename T>
+void TextBoxWidget2D<T>::showCursor()
+{
+    this->self()->setAspectVariableValueBool(names::cursorDraw(), 1);
     m_drawCursor = 1;
     m_cursorTime = qor_getCurrentTime();
 }
@@ -715,8 +720,9 @@ void TextBoxWidget2D<T>::deleteCharacter(bool_t forward)
         return;
     }
     if (forward) {
+        // The cursor stays: only its blink restarts.
         textEditing::deleteForward(*text, m_positions);
-        restartBlink();
+        if (!this->self()->areAspectVariablesLocked()) showCursor();
         return;
     }
     if (textEditing::deleteBackward(*text, m_positions)) restartBlink();
@@ -750,7 +756,7 @@ void TextBoxWidget2D<T>::shiftTab(bool_t unindent)
         me->setAspectVariableValueUInt32(names::selectionStart(), m_positions.selectionStart);
         me->setAspectVariableValueUInt32(names::selectionEnd(), m_positions.selectionEnd);
     }
-    writeCursorAndBlink();
+    showCursor();
 }
 
 template <typename T>

@@ -161,6 +161,7 @@ private:
     void resetLayoutState();
     void writeSelectionVariables();
     void writeCursorAndBlink();
+    void showCursor();
     void readBackHorizontal();
     void readBackVertical();
 };

@@ -231,7 +231,7 @@ TEST_F(TextBoxes, TypingDeletingAndMoving)
     place(box, "\r\nb", 0, 0, 0);
     box.deleteCharacter(1);
     EXPECT_EQ("b", textOf(box));
-    EXPECT_TRUE(box.last<bool_t>("Cursor.Draw"));
+    EXPECT_EQ(std::vector<std::string>{"Cursor.Draw"}, box.names());
     place(box, "ab", 0, 0, 0);
     box.deleteCharacter(0);
     EXPECT_EQ("ab", textOf(box));
@@ -249,9 +249,17 @@ TEST_F(TextBoxes, TypingDeletingAndMoving)
 
     place(box, "abcde", 5, 5, 5);
     box.shiftTab(0);
+    EXPECT_EQ((std::vector<std::string>{"Cursor.PositionInBytes", "Cursor.Draw"}), box.names());
     EXPECT_EQ("abcde   ", textOf(box));
     EXPECT_EQ(8u, box.last<uint32_t>("Cursor.PositionInBytes"));
     EXPECT_EQ(8u, box.getCursorXPositionInCharacters());
+    place(box, "ab\ncd", 5, 0, 5);
+    box.shiftTab(0);
+    EXPECT_EQ("    ab\n    cd", textOf(box));
+    EXPECT_EQ((std::vector<std::string>{"Cursor.PositionInBytes", "Text.Selection.StartPositionInBytes",
+                                        "Text.Selection.EndPositionInBytes", "Cursor.Draw"}),
+              box.names());
+    EXPECT_EQ(13u, box.last<uint32_t>("Cursor.PositionInBytes"));
 }
 
 TEST_F(TextBoxes, PositionsFollowATextThatShrankBehindTheBox)
