@@ -5,6 +5,7 @@
 #define QOR_GUI_CONTROL_LOOKS_H
 
 #include "qor_api_gui.h"
+#include "qor_constantNameMap.h"
 #include "qor_elementFields.h"
 #include "qor_objectReference.h"
 
@@ -128,6 +129,17 @@ IVariableValue<V>* typedVariableValue(IVariableValueAbstract* value, VariableTyp
 {
     if (value == nullptr || value->getClassVariableTypeEnum() != code) return nullptr;
     return dynamic_cast<IVariableValue<V>*>(value);
+}
+
+// The case of a property path's first segment (the text before its first ".") in cases; none when
+// cases does not name it.
+inline unsigned char pathRootCase(const String& path, const ConstantNameMap<unsigned char>& cases, unsigned char none)
+{
+    String root;
+    String rest;
+    String::getStringPathRoot(path, root, rest);
+    unsigned char found = none;
+    return cases.convert(root, found, 1) ? found : none;
 }
 
 // The feature of a border: "NoBorder" or "ThinBorder", each falling back to "Normal" when the skin

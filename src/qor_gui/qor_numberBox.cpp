@@ -188,11 +188,8 @@ bool_t NumberBoxWidget2D<T>::setVariableValueByPath(const String& path, IVariabl
         {"stepBar", static_cast<unsigned char>(NumberBoxPath::STEP_BAR)},
     };
     static const ConstantNameMap<unsigned char>& paths = *new ConstantNameMap<unsigned char>(entries);
-    String root;
-    String rest;
-    String::getStringPathRoot(path, root, rest);
-    unsigned char which = static_cast<unsigned char>(NumberBoxPath::COUNT);
-    if (paths.convert(root, which, 1)) {
+    const unsigned char which = pathRootCase(path, paths, static_cast<unsigned char>(NumberBoxPath::COUNT));
+    if (which != static_cast<unsigned char>(NumberBoxPath::COUNT)) {
         INumberBoxWidget2D<T>* me = this->self();
         const NumberBoxPath named = static_cast<NumberBoxPath>(which);
         if (named == NumberBoxPath::STEP_BAR) {

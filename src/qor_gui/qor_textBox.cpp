@@ -675,28 +675,27 @@ bool_t TextBoxWidget2D<T>::deleteSelectionFromText()
     return 1;
 }
 
+// A typed character: the selection replaced, the bytes that insert writes put at the cursor.
 template <typename T>
-void TextBoxWidget2D<T>::insertAsciiCharacter(uint8_t character)
+template <class Insert>
+void TextBoxWidget2D<T>::typeCharacter(Insert&& insert)
 {
     String* text = editableText();
     if (text == nullptr) return;
     deleteSelectionFromText();
-    if (textEditing::insertAtCursor(*text, m_positions, [character](String& s, size_t at) {
-            s.insertAsciiCharacter(static_cast<char>(character), at);
-        }))
-        restartBlink();
+    if (textEditing::insertAtCursor(*text, m_positions, insert)) restartBlink();
+}
+
+template <typename T>
+void TextBoxWidget2D<T>::insertAsciiCharacter(uint8_t character)
+{
+    typeCharacter([character](String& s, size_t at) { s.insertAsciiCharacter(static_cast<char>(character), at); });
 }
 
 template <typename T>
 void TextBoxWidget2D<T>::insertUnicode16Character(uint16_t codeUnit)
 {
-    String* text = editableText();
-    if (text == nullptr) return;
-    deleteSelectionFromText();
-    if (textEditing::insertAtCursor(*text, m_positions, [codeUnit](String& s, size_t at) {
-            s.insertUnicode16Character(static_cast<char16>(codeUnit), at);
-        }))
-        restartBlink();
+    typeCharacter([codeUnit](String& s, size_t at) { s.insertUnicode16Character(static_cast<char16>(codeUnit), at); });
 }
 
 template <typename T>
@@ -1003,11 +1002,8 @@ bool_t TextBoxWidget2D<T>::setVariableValueByPath(const String& path, IVariableV
         {"metricText", static_cast<unsigned char>(TextBoxPathSetter::METRIC_TEXT)},
     };
     static const ConstantNameMap<unsigned char>& setters = *new ConstantNameMap<unsigned char>(entries);
-    String root;
-    String rest;
-    String::getStringPathRoot(path, root, rest);
-    unsigned char which = static_cast<unsigned char>(TextBoxPathSetter::COUNT);
-    if (value != nullptr && setters.convert(root, which, 1)) {
+    const unsigned char which = pathRootCase(path, setters, static_cast<unsigned char>(TextBoxPathSetter::COUNT));
+    if (value != nullptr && which != static_cast<unsigned char>(TextBoxPathSetter::COUNT)) {
         ITextBoxWidget2D<T>* me = this->self();
         switch (static_cast<TextBoxPathSetter>(which)) {
         case TextBoxPathSetter::BORDER:

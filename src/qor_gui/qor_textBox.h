@@ -160,6 +160,8 @@ private:
     String* editableText();
     void resetLayoutState();
     void writeSelectionVariables();
+    template <class Insert>
+    void typeCharacter(Insert&& insert);
     void writeCursorAndBlink();
     void showCursor();
     void readBackHorizontal();
