@@ -1,11 +1,28 @@
 // Pallimex, the GUI rendering benchmark: start-up of the framework's modules, the command line and
 // the graphics back end. Every fatal path logs its ERROR and ends the process with a failure status.
 #include "pallimex_commandLine.h"
+#include "pallimex_frameClock.h"
 #include "pallimex_messages.h"
+#include "pallimex_pageElements.h"
+#include "pallimex_replay.h"
+#include "pallimex_resources.h"
 #include "qor_api_core.h"
+#include "qor_engineWrappers.h"
+#include "qor_graphicsWrappers.h"
+#include "qor_guiWrappers.h"
+#include "qor_api_physics.h"
+#include "qor_api_stream.h"
+#include "qor_api_system.h"
 #include "qor_applicationData.h"
+#include "qor_classGUIDs.h"
+#include "qor_deviceRecords.h"
+#include "qor_fileContainer.h"
+#include "qor_geometryAnchors.h"
 #include "qor_log.h"
+#include "qor_main.h"
 #include "qor_pallimexData.h"
+#include "qor_textConversion.h"
+#include "qor_wrapper.h"
 
 #include <cstdlib>
 
@@ -70,10 +87,52 @@ const ModuleStart BACK_END_MODULES[] = {PALLIMEX_BACK_END_MODULES(PALLIMEX_MODUL
 
 enum BackEndEnum : unsigned int { BACK_END_VULKAN = 0, BACK_END_SHADERC = 1, BACK_END_CAIRO = 2 };
 
-// The command line's values and the frame rate of the limiter (30 on the software path unless
-// forced to 60).
+// ---- The application's state, shared by start-up, the main loop and shut-down.
+
+// The command line's values (the back end, the target frame and its file) and the frame rate of the
+// limiter (30 on the software path unless forced to 60).
 pallimex::CommandLineOptions commandLine;
 uint32_t frameRate = 60;
+
+qor::IWindow* window = nullptr;
+qor::IGraphicsContext* context = nullptr;
+qor::IDeviceDrawable* drawable = nullptr;
+qor::Draw2DEnvironment draw2DEnv;
+qor::IResourcesHandler* resourcesHandler = nullptr;
+qor::IGenericEngine2D* genericEngine2D = nullptr;
+qor::IPhysicsEngine2D* physicsEngine2D = nullptr;
+qor::IGraphicsEngine2D* graphicsEngine2D = nullptr;
+qor::IGuiPage2D<float>* mainGuiPage = nullptr;
+qor::IScreenGuiEngine* guiEngine2D = nullptr;
+qor::ITextElement2D<float>* counterElement2D = nullptr;
+qor::PallimexData* pallimexData = nullptr;
+qor::IOutputStreamFile* framerateLog = nullptr;
+pallimex::MouseEventHandlers mouseEventHandlers;
+pallimex::ReplayState replay;
+
+bool_t initialize = 0;
+bool_t done = 0;
+int64_t startTime = 0;
+int64_t fpsTime = 0;
+int64_t nextFrameTime = 0;
+int64_t limiterPeriod = 0;
+int64_t fpsCount = 0;
+uint32_t frameCount = 0;
+bool_t targetAchieved = 0;
+// Set when the loop ended on a frame that could not be drawn: the run then fails after shut-down.
+bool_t frameFailed = 0;
+// Set once the target frame's image is written.
+bool_t targetWritten = 0;
+
+// Fixed values of the window, the device and every frame.
+const char* const WINDOW_NAME = "Pallimex";
+const char* const WINDOW_CAPTION = "Pallimex V0.2";
+const qor::Rect<int> VIEWPORT(0, 0, 1920, 1080);
+const qor::ColorRGBA<float> CLEAR_COLOR(0.3647059f, 0.41960785f, 0.6f, 1.0f);
+const char* const GPU_PAGE_PATH = "data\\testgpu_guipage.qgp";
+const char* const CPU_PAGE_PATH = "data\\testcpu_guipage.qgp";
+const char* const GPU_EVENTS_PATH = "data\\gpuanim_60fps.xml";
+const char* const CPU_EVENTS_PATH = "data\\cpuanim_60fps.xml";
 
 // Installs the module's entry point when its slot is still empty, then starts it once.
 bool_t startModule(qor::ApplicationData* appData, const ModuleStart& start)
@@ -89,6 +148,29 @@ void startModuleOrExit(qor::ApplicationData* appData, const ModuleStart& start)
 }
 
 void logInfo(const char* text) { qor_printLog("unknown", 0, qor::LOG_LEVEL_INFO, "INFO", MAIN_SIGNATURE, "%s", text); }
+void logError(const char* text) { qor_printLog("unknown", 1, qor::LOG_LEVEL_ERROR, "ERROR", MAIN_SIGNATURE, "%s", text); }
+void logWarning(const char* function, const char* text)
+{
+    qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", function, "%s", text);
+}
+
+// A new object of interface I made from the class name registered for it; a missing class is fatal.
+template <class I>
+I* createByName()
+{
+    I* made = qor_createObjectFromAssociatedName<I>();
+    if (made == nullptr)
+        exitWithError(MAIN_SIGNATURE, "Unable to create an object of class %s", qor_getNameAssociatedToType<I>(nullptr).m_data);
+    return made;
+}
+template <class I>
+I* createOrExit()
+{
+    I* made = qor_createObject<I>();
+    if (made == nullptr)
+        exitWithError(MAIN_SIGNATURE, "Unable to create an object of class %s", qor_getNameAssociatedToType<I>(nullptr).m_data);
+    return made;
+}
 
 // Vulkan with its shader compiler, or cairo; a vulkan module that does not start falls back to cairo.
 void startGraphicsBackEnd(qor::ApplicationData* appData)
@@ -108,6 +190,284 @@ void startGraphicsBackEnd(qor::ApplicationData* appData)
     startModuleOrExit(appData, BACK_END_MODULES[BACK_END_CAIRO]);
 }
 
+// ---- Callbacks: only the window's main-loop one does anything.
+
+bool_t iterateMainLoop();
+
+void windowEventMainLoop(qor::IWindow*)
+{
+    if (initialize) iterateMainLoop();
+}
+void windowEventResize(qor::IWindow*) {}
+void widgetEventResize(qor::IWidget2D<float>*) {}
+void widgetEventSelectedItems(qor::IWidget2D<float>*, const qor::IListOfObjects*) {}
+
+// ---- One pass of the main loop.
+
+// The frame-rate report: caption, frame-rate log line, DEBUG line; then a new count.
+void reportFrameRate()
+{
+    qor::String caption;
+    pallimex::getFrameRateCaption(fpsCount, caption);
+    window->setCaption(caption);
+    window->updateCaption();
+    if (framerateLog != nullptr) {
+        qor::String timeText;
+        qor::String line;
+        qor_getCurrentTimeString(timeText);
+        pallimex::getFrameRateLine(timeText, fpsCount, line);
+        framerateLog->writeString(line);
+        framerateLog->flush();
+    }
+    qor_printLog("unknown", 0, qor::LOG_LEVEL_DEBUG, "DEBUG", pallimex::ITERATE_MAIN_LOOP_SIGNATURE,
+                 "Current framerate: %lld", (long long)fpsCount);
+    fpsTime = qor_getCurrentTime();
+    fpsCount = 0;
+}
+
+// Lays the page out and records, replays and presents one frame (the frames before a target are
+// neither rasterised beyond one pixel nor shown). Null when the loop must end; fatal failures end
+// the process.
+qor::IDraw2DRenderingLayer* drawFrame()
+{
+    using pallimex::exitWithError;
+    using pallimex::ITERATE_MAIN_LOOP_SIGNATURE;
+    const bool_t showFrame = commandLine.m_targetFrame == -1 || targetAchieved;
+    if (!guiEngine2D->beginIteration())
+        exitWithError(ITERATE_MAIN_LOOP_SIGNATURE, "Gui engine 2D is unable to begin iteration. Exit");
+    context->setViewport(VIEWPORT);
+    context->setScissor(showFrame ? VIEWPORT : qor::Rect<int>(0, 0, 1, 1));
+    if (!context->setDrawableForRendering(drawable)) {
+        logWarning(ITERATE_MAIN_LOOP_SIGNATURE, "Unable to set drawable for rendering");
+        return nullptr;
+    }
+    if (!context->prepareForRendering()) {
+        logWarning(ITERATE_MAIN_LOOP_SIGNATURE, "Unable to prepare context for rendering");
+        return nullptr;
+    }
+    qor::IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, draw2DEnv);
+    if (layer == nullptr)
+        exitWithError(ITERATE_MAIN_LOOP_SIGNATURE, "Graphics context is unable to begin a new 2D rendering layer. Exit");
+    if (!guiEngine2D->drawPage())
+        exitWithError(ITERATE_MAIN_LOOP_SIGNATURE, "Gui engine 2D is unable to draw current gui page. Exit");
+    context->endDraw2DRenderingLayer();
+    guiEngine2D->endIteration();
+    if (!context->beginFrameRendering(CLEAR_COLOR, 1.0f))
+        exitWithError(ITERATE_MAIN_LOOP_SIGNATURE, "Graphics context is unable to begin frame rendering. Exit");
+    context->draw2DRenderingLayer(layer);
+    context->endFrameRendering(showFrame);
+    return layer;
+}
+
+// Captures the frame just drawn into the target file; true when the file was written.
+bool_t writeTargetFrame()
+{
+    qor::IImage* image = context->captureFramebufferToImage(nullptr);
+    if (image == nullptr) return 0;
+    const bool_t written = qor_exportToFile(QOR_IMAGE_CLASS_GUID, image, commandLine.m_targetFrameFileName, qor::String(), nullptr);
+    image->release();
+    return written;
+}
+
+bool_t iterateMainLoop()
+{
+    if (commandLine.m_targetFrame == -1) {
+        const int64_t sleep = pallimex::stepFrameLimiter(qor_getCurrentTime() / 1000, limiterPeriod, nextFrameTime);
+        if (sleep > 0) {
+            qor_sleepAccurate((unsigned int)sleep);
+            return 1;
+        }
+    }
+    if (pallimex::isFrameRateReportDue(qor_getCurrentTime(), fpsTime)) reportFrameRate();
+    ++fpsCount;
+
+    if (!pallimex::replayDueEvents(replay, frameCount, frameRate, window, mouseEventHandlers)) return 0;
+
+    draw2DEnv.time = float(frameCount) / float(frameRate);
+    ++frameCount;
+    if (commandLine.m_targetFrame >= 0 && frameCount == uint32_t(commandLine.m_targetFrame)) targetAchieved = 1;
+    qor::String counterText;
+    qor::String::newFormatted(counterText, "%.6u", frameCount);
+    counterElement2D->setText(counterText);
+
+    const int64_t now = qor_getCurrentTime();
+    const int64_t elapsed = now - startTime;
+    startTime = qor_getCurrentTime();
+
+    qor::IDraw2DRenderingLayer* layer = drawFrame();
+    if (layer == nullptr) {
+        frameFailed = 1;
+        return 0;
+    }
+    if (targetAchieved) {
+        targetWritten = writeTargetFrame();
+        layer->release();
+        return 0;
+    }
+    layer->release();
+    guiEngine2D->solvePhysics(uint64_t(elapsed), uint64_t(qor_getCurrentTime()));
+    if (qor_system_isKeyDown(qor::SYSTEM_KEY_CONTROL) && qor_system_isKeyDown(qor::SYSTEM_KEY_Q)) done = 1;
+    return 1;
+}
+
+// ---- Start-up.
+
+// The window "Pallimex" at (300, 200), 1920 x 1080, full screen, started.
+void startWindow()
+{
+    using qor::PositionXAnchorEnum;
+    using qor::PositionYAnchorEnum;
+    window = createByName<qor::IWindow>();
+    window->setName(WINDOW_NAME);
+    window->setCaption(WINDOW_CAPTION);
+    window->setCanvasRect(qor::ExtRect<float>(qor::Rect<float>(300, 200, 1920, 1080),
+                                              (unsigned char)PositionXAnchorEnum::LEFT,
+                                              (unsigned char)PositionYAnchorEnum::TOP,
+                                              (unsigned char)qor::SizeWidthAnchorEnum::WIDTH,
+                                              (unsigned char)qor::SizeHeightAnchorEnum::HEIGHT, 0, 65536, 0, 65536,
+                                              qor::ExtVector2<float>()));
+    window->setFullScreen(1);
+    window->setEventResize(windowEventResize);
+    window->setEventMainLoop(windowEventMainLoop);
+    if (!window->start()) exitWithError(MAIN_SIGNATURE, "Unable to start the window for drawing the application screen");
+}
+
+// The context over the chosen device, initialised on the window, with the window's drawable.
+void startGraphicsContext()
+{
+    context = createOrExit<qor::IGraphicsContext>();
+    const char* deviceName = commandLine.m_gpuRendering ? "VulkanGraphicsDevice" : "CairoGraphicsDevice";
+    logInfo(commandLine.m_gpuRendering ? "Creating Vulkan graphics device" : "Creating Cairo graphics device");
+    qor::IObject* deviceObject = qor_createObjectFromName(deviceName);
+    qor::IGraphicsDevice* device = dynamic_cast<qor::IGraphicsDevice*>(deviceObject);
+    if (device == nullptr) {
+        if (deviceObject != nullptr) deviceObject->release();
+        exitWithError(MAIN_SIGNATURE, "Unable to create an object of class %s", deviceName);
+    }
+    context->setDevice(device);
+    device->release();
+    qor::GraphicsDeviceSettings settings;
+    settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
+    settings.depthBits = 0;
+    settings.stencilBits = 0;
+    settings.backBuffer = 1;
+    settings.stereo = 0;
+    settings.reservedByte = 0;
+    settings.verticalSync = commandLine.m_targetFrame == -1 ? 1 : 0;
+    if (!context->initialize(window, settings)) exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device");
+    drawable = context->createWindowDrawable(window);
+    if (drawable == nullptr) exitWithError(MAIN_SIGNATURE, "Unable to create the drawable of the application window");
+    draw2DEnv.worldViewMatrix.setIdentity();
+}
+
+// The resources handler holding the pack, and the generic, physics and graphics 2D engines on it.
+void startEngines(qor::IResourcesPack* pack)
+{
+    resourcesHandler = createByName<qor::IResourcesHandler>();
+    qor::IListOfObjects* packs = resourcesHandler->getMutableResourcesPacks(0);
+    packs->pushBack(pack);
+    genericEngine2D = createByName<qor::IGenericEngine2D>();
+    genericEngine2D->setResourcesHandler(resourcesHandler);
+    genericEngine2D->setGraphicsContext(context);
+    physicsEngine2D = createByName<qor::IPhysicsEngine2D>();
+    physicsEngine2D->setResourcesHandler(resourcesHandler);
+    graphicsEngine2D = createOrExit<qor::IGraphicsEngine2D>();
+    graphicsEngine2D->setContext(context);
+    graphicsEngine2D->setResourcesHandler(resourcesHandler);
+}
+
+// The page file, taken as a float GUI page, with its embedded resources merged into the
+// application's pack and its references re-targeted at them.
+void loadGuiPage(const qor::String& pagePath, const qor::String& applicationDirectory, qor::IResourcesPack* pack)
+{
+    qor::IObject* object = qor_loadFromFile(pagePath, qor::String(), applicationDirectory);
+    if (object == nullptr)
+        exitWithError(MAIN_SIGNATURE, "Unable to load gui page 2D from: %s. File doesn't exist or corrupted", pagePath.m_data);
+    mainGuiPage = object->findClassGUID(QOR_GUI_PAGE_2D_CLASS_GUID) ? dynamic_cast<qor::IGuiPage2D<float>*>(object) : nullptr;
+    if (mainGuiPage == nullptr)
+        exitWithError(MAIN_SIGNATURE, "File: %s is not a valid gui page 2D. Unable to copy into current gui page", pagePath.m_data);
+    const qor::IResourcesPack* embedded = mainGuiPage->getEmbeddedResourcesPack();
+    if (embedded == nullptr) return;
+    qor::HashMap<guid_t, guid_t> oldToNew;
+    pack->mergeResourcesPack(embedded, oldToNew);
+    mainGuiPage->replaceGUIDsWhereAvailable(1, oldToNew);
+    oldToNew.clear();
+}
+
+// The events record; a record without one complete event is refused before the loop reads it.
+void loadRecordedEvents(const qor::String& eventsPath, const qor::String& applicationDirectory)
+{
+    qor::IObject* object = qor_loadFromFile(eventsPath, "xml", applicationDirectory);
+    if (object == nullptr)
+        exitWithError(MAIN_SIGNATURE, "Unable to load pallimex data from %s: file doesn't exist or corrupted", eventsPath.m_data);
+    pallimexData = object->findClassGUID(QOR_PALLIMEX_DATA_CLASS_GUID) ? dynamic_cast<qor::PallimexData*>(object) : nullptr;
+    if (pallimexData == nullptr)
+        exitWithError(MAIN_SIGNATURE, "File %s is not valid pallimex data format. Unable to load", eventsPath.m_data);
+    if (!pallimex::beginReplay(pallimexData->m_mouseEvents, replay))
+        exitWithError(MAIN_SIGNATURE, pallimex::EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT, eventsPath.m_data);
+}
+
+// The engine installs its handlers on the window; the replay keeps the three mouse ones and every
+// window handler but the main loop's is removed, so live input reaches nothing.
+void bindGuiEngine()
+{
+    guiEngine2D->setCurrentPage(mainGuiPage);
+    guiEngine2D->setScreenWindow(window);
+    mouseEventHandlers.m_mouseDown = window->getEventMouseDown();
+    mouseEventHandlers.m_mouseMove = window->getEventMouseMove();
+    mouseEventHandlers.m_mouseUp = window->getEventMouseUp();
+#define PALLIMEX_CLEAR_WINDOW_EVENT(X, Event, Callback) window->setEvent##Event(nullptr);
+    QOR_WINDOW_EVENTS(PALLIMEX_CLEAR_WINDOW_EVENT, ~)
+#undef PALLIMEX_CLEAR_WINDOW_EVENT
+    window->setEventMainLoop(windowEventMainLoop);
+    guiEngine2D->setEventResize(widgetEventResize);
+    guiEngine2D->setEventSelectedItems(widgetEventSelectedItems);
+}
+
+// The frame-rate log beside the main log; a log that does not open is left out with a WARNING.
+void openFrameRateLog(qor::ApplicationData* appData)
+{
+    qor::String logFilePath;
+    qor::String path;
+    appData->getLogFilePath(logFilePath);
+    pallimex::getFrameRateLogPath(logFilePath, path);
+    framerateLog = qor_createObject<qor::IOutputStreamFile>();
+    if (framerateLog != nullptr && framerateLog->open(path)) return;
+    qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", MAIN_SIGNATURE, "Unable to open log file:%s for writing",
+                 path.m_data);
+    if (framerateLog != nullptr) framerateLog->release();
+    framerateLog = nullptr;
+}
+
+template <class T>
+void releaseAndClear(T*& object)
+{
+    if (object != nullptr) object->release();
+    object = nullptr;
+}
+
+// ---- Shut-down: the log, the page and the engines, the record, the drawable (unset first, since
+// the device holds it), the context and the window, then every module.
+void shutDown(qor::ApplicationData* appData)
+{
+    if (framerateLog != nullptr) framerateLog->flush();
+    releaseAndClear(framerateLog);
+    releaseAndClear(mainGuiPage);
+    releaseAndClear(counterElement2D);
+    releaseAndClear(guiEngine2D);
+    releaseAndClear(graphicsEngine2D);
+    releaseAndClear(genericEngine2D);
+    releaseAndClear(physicsEngine2D);
+    releaseAndClear(pallimexData);
+    releaseAndClear(resourcesHandler);
+    context->setDrawableForRendering(nullptr);
+    releaseAndClear(drawable);
+    context->deinitialize();
+    releaseAndClear(context);
+    releaseAndClear(window);
+    appData->deinitialize();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,8 +482,54 @@ int main(int argc, char** argv)
     // Before the events file is read: it names its record by class.
     qor_addObjectAllocator<qor::PallimexData>();
 
-    // The window, the graphics context, the page, the replay loop and the shut-down follow here once
-    // the window, graphics and GUI interfaces exist; until then a run stops with a failure status
-    // instead of claiming a benchmark it did not draw.
-    exitWithError(MAIN_SIGNATURE, "Scene set-up is not available in this build");
+    startWindow();
+    startGraphicsContext();
+    qor::String applicationDirectory;
+    qor_getApplicationDirectory(applicationDirectory);
+    pallimex::ApplicationResources resources;
+    pallimex::createApplicationResources(applicationDirectory, resources);
+    startEngines(resources.m_pack);
+    for (qor::IMaterial*& material : resources.m_imageMaterials) releaseAndClear(material);
+
+    const qor::String pagePath = commandLine.m_gpuRendering ? GPU_PAGE_PATH : CPU_PAGE_PATH;
+    loadGuiPage(pagePath, applicationDirectory, resources.m_pack);
+    counterElement2D = pallimex::addApplicationElements(mainGuiPage, resources, commandLine.m_gpuRendering,
+                                                        applicationDirectory, pagePath);
+    releaseAndClear(resources.m_materialsCategory);
+    releaseAndClear(resources.m_pack);
+    mainGuiPage->setViewport(qor::Rect<float>(0, 0, 1920, 1080));
+
+    guiEngine2D = createByName<qor::IScreenGuiEngine>();
+    guiEngine2D->setGenericEngine2D(genericEngine2D);
+    guiEngine2D->setGraphicsEngine2D(graphicsEngine2D);
+    guiEngine2D->setPhysicsEngine2D(physicsEngine2D);
+    const qor::String eventsPath = commandLine.m_gpuRendering ? GPU_EVENTS_PATH : CPU_EVENTS_PATH;
+    loadRecordedEvents(eventsPath, applicationDirectory);
+    bindGuiEngine();
+
+    const int64_t now = qor_getCurrentTime();
+    startTime = fpsTime = now;
+    fpsCount = 0;
+    nextFrameTime = now / 1000;
+    limiterPeriod = pallimex::getLimiterPeriod(frameRate);
+    openFrameRateLog(appData);
+
+    while (!done) {
+        if (!qor_system_handleEvents()) break;
+        initialize = 1;
+        if (!iterateMainLoop()) break;
+    }
+    // A run that ended on an undrawn frame, or without the target frame it was asked to write, fails
+    // after its shut-down.
+    bool_t failed = frameFailed;
+    if (failed) logError("The benchmark ended on a frame that could not be drawn");
+    if (commandLine.m_targetFrame != -1 && !targetWritten) {
+        failed = 1;
+        logError(qor::String::newFormatted("Target frame %d was not written to \"%s\"", commandLine.m_targetFrame,
+                                           commandLine.m_targetFrameFileName.m_data)
+                     .m_data);
+    }
+    shutDown(appData);
+    delete appData;
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -17,6 +17,11 @@ test_packages=(
   # Images, the software device (cairo is loaded at run time), the GPU device through the Vulkan
   # loader with Mesa's software driver, and the run-time shader compiler.
   libstb-dev libcairo2 libvulkan-dev mesa-vulkan-drivers libshaderc1
+  # The project's own shaderc library is linked from these archives; the validation layer checks
+  # one device test.
+  libshaderc-dev glslang-dev spirv-tools vulkan-validationlayers
+  # Decoding the frames that the end-to-end runs save, independently of the framework's codecs.
+  python3-pil
 )
 # What the benchmarks compare against; only the release tree builds them.
 bench_packages=(

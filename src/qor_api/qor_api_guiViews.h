@@ -95,6 +95,12 @@
     QOR_GUI_HELD_OPERATIONS(X, qor::IWidget2D<T>, MenuBoxOwner) \
     QOR_ELEMENT_FLAG_OPERATIONS(X, isDropDown, DropDown) \
     QOR_ELEMENT_VALUE_OPERATIONS(X, qor::RectSize<T>, MenuSize)
+// The list item's companion: the status an item carries for the moment (copied, never persisted).
+// The list view's: whether its item list changed since the engine last asked (the flag is cleared).
+#define QOR_LIST_ITEM2D_RESERVED_OPERATIONS(X) QOR_GUI_VALUE_OPERATIONS(X, qor::ListItem2DStatusEnum, TempStatus)
+#define QOR_LIST_VIEW_WIDGET2D_RESERVED_OPERATIONS(X) X(bool_t, consumeListItemsDirtiness, (), (), )
+#define QOR_GUI_COMPANION_ACCESSORS_ListItem2D ~, QOR_LIST_ITEM2D_RESERVED_OPERATIONS
+#define QOR_GUI_COMPANION_ACCESSORS_ListViewWidget2D ~, QOR_LIST_VIEW_WIDGET2D_RESERVED_OPERATIONS
 #define QOR_GUI_COMPANION_ACCESSORS_MenuItem2D ~, QOR_MENU_ITEM2D_RESERVED_OPERATIONS
 #define QOR_GUI_COMPANION_ACCESSORS_MenuBoxWidget2D ~, QOR_MENU_BOX_WIDGET2D_RESERVED_OPERATIONS
 

@@ -10,6 +10,7 @@
 // - nested contents: the same, but an empty rest answers null (a font, a resource ID);
 // - element: an array entry named "name[i]" (or the bare name for element 0), ignoring the rest;
 //   an index beyond the array answers null;
+// - exact element: the same entry, but only for an empty rest ("indices[1].x" answers null);
 // - item: an entry "name[i]" of a qor::Array; an empty rest refers to the whole item, otherwise the
 //   item's own lookup answers; an index beyond the array answers null;
 // - item contents: the same, but an empty rest answers null;
@@ -85,6 +86,13 @@ VariableReferenceAbstract* resolveElement(RecordOf<MEMBER>& record, const String
     if (index >= std::extent<Array>::value)
         return nullptr;
     return new VariableReference<std::remove_extent_t<Array>>(&(record.*MEMBER)[index]);
+}
+
+template <auto MEMBER>
+VariableReferenceAbstract* resolveExactElement(RecordOf<MEMBER>& record, const String& rest, unsigned int index) {
+    if (!isEmptyRest(rest))
+        return nullptr;
+    return resolveElement<MEMBER>(record, rest, index);
 }
 
 template <auto MEMBER>

@@ -36,6 +36,8 @@ struct FieldRow {
     // Declares the field in the header pass, else writes it.
     bool_t (*write)(const Record& record, ISerializer* serializer, const String& name, bool_t headerPass,
                     bool_t& headerFlag);
+    // Reset by the release level alone, never by the init level (see resetLevelFields).
+    bool releasedOnly = false;
 };
 
 using field_lookup::FieldOf;
@@ -321,6 +323,14 @@ constexpr FieldRow<RecordOf<MEMBER>> structure(const char* name)
     return {name, &field_lookup::resolveNested<MEMBER>, FIELD_PASS_ELEMENT, 0, &resetValue<MEMBER>,
             &copyValue<MEMBER>, equalityOf<MEMBER>(), &readStructure<MEMBER>, &writeStructure<MEMBER>};
 }
+// A structure that only the release level resets (the init level leaves it as it is).
+template <auto MEMBER>
+constexpr FieldRow<RecordOf<MEMBER>> releasedStructure(const char* name)
+{
+    FieldRow<RecordOf<MEMBER>> row = structure<MEMBER>(name);
+    row.releasedOnly = true;
+    return row;
+}
 // The same for a record reached only through its own fields: the bare name reflects nothing.
 template <auto MEMBER>
 constexpr FieldRow<RecordOf<MEMBER>> structureContents(const char* name)
@@ -378,11 +388,11 @@ constexpr FieldRow<RecordOf<MEMBER>> itemContents(const char* name)
     return {name, &field_lookup::resolveItemContents<MEMBER>, FIELD_PASS_ELEMENT, 0, nullptr, nullptr, nullptr,
             nullptr, nullptr};
 }
-// Reflection only: "name[i]" of a fixed run; the rest is ignored.
+// Reflection only: "name[i]" of a fixed run, a leaf: anything after it answers null.
 template <auto MEMBER>
 constexpr FieldRow<RecordOf<MEMBER>> element(const char* name)
 {
-    return {name, &field_lookup::resolveElement<MEMBER>, FIELD_PASS_ELEMENT, 0, nullptr, nullptr, nullptr, nullptr,
+    return {name, &field_lookup::resolveExactElement<MEMBER>, FIELD_PASS_ELEMENT, 0, nullptr, nullptr, nullptr, nullptr,
             nullptr};
 }
 
@@ -412,6 +422,17 @@ void resetFields(Record& record, const FieldRow<Record> (&rows)[COUNT])
 {
     for (const FieldRow<Record>& row : rows)
         if (row.reset != nullptr) row.reset(record, row.defaultValue);
+}
+
+// One lifecycle level's share of the defaults. In a table without released-only rows both levels
+// reset every field; otherwise the init level resets the other rows and the release level only those.
+template <typename Record, std::size_t COUNT>
+void resetLevelFields(Record& record, const FieldRow<Record> (&rows)[COUNT], bool releaseLevel)
+{
+    bool split = false;
+    for (const FieldRow<Record>& row : rows) split = split || row.releasedOnly;
+    for (const FieldRow<Record>& row : rows)
+        if (row.reset != nullptr && (!split || row.releasedOnly == releaseLevel)) row.reset(record, row.defaultValue);
 }
 
 template <typename Record, std::size_t COUNT>

@@ -191,9 +191,10 @@ bool_t readArrayField(IDeserializer* deserializer, const String& name, T (&value
 // Header pass: the member's structure is declared under its registered name when the serializer
 // asks for it, then the variable itself as structure-typed (254). Data: nothing in the property
 // pass of a text format; otherwise a nested variable that the member fills, ended also when the
-// member fails.
+// member fails. The member is taken as given: records write through const operations, shapes
+// through their own (non-const) entry points.
 template <typename Member>
-bool_t writeMemberField(ISerializer* serializer, const String& name, const Member& member, bool_t propertyPass,
+bool_t writeMemberField(ISerializer* serializer, const String& name, Member&& member, bool_t propertyPass,
                         bool_t headerPass, bool_t& headerFlag)
 {
     const String& className = member.getClassName();

@@ -239,9 +239,10 @@ QOR_DECLARE_FACE_RECORD(PolyQuad2D, 4, QOR_POLY_FACE_2D_MEMBERS, QOR_NO_FACE_ROW
         } \
         bool operator!=(const Name& other) const { return !(*this == other); } \
         \
-        /* The defaults of the own fields; release_This also frees the arrays' storage. */ \
-        void init_This() { record_fields::resetFields(*this, fieldRows()); } \
-        void release_This() { record_fields::resetFields(*this, fieldRows()); } \
+        /* The defaults of the own fields; release_This also frees the arrays' storage. Rows reset \
+           by the release level alone are left to it (see record_fields::resetLevelFields). */ \
+        void init_This() { record_fields::resetLevelFields(*this, fieldRows(), false); } \
+        void release_This() { record_fields::resetLevelFields(*this, fieldRows(), true); } \
         void copy_Backwards(const Name& other) \
         { \
             Root<T>::copy_This(other); \

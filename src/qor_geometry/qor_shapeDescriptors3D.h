@@ -35,10 +35,14 @@ QOR_DECLARE_FACE_RECORD(PolyQuad3D, 4, QOR_POLY_FACE_3D_MEMBERS, QOR_POLY_FACE_3
 #define QOR_SHAPE_ROWS_QUADS_3D(name, defaultValue) QOR_SHAPE_ROWS_FACES(name)
 
 #define QOR_POLYGON_HULL_3D_FIELDS(F) F(POINTS_3D, points, 0) F(TRIANGLES_3D, triangles, 0) F(QUADS_3D, quads, 0)
+// The curve type and closed flag are properties (XML attributes); "origin" and "points" elements.
+#define QOR_SPLINE_3D_FIELDS(F) F(CURVE_TYPE, type, CURVE_TYPE_BEZIER) F(POINTS_3D, points, 0) F(FLAG, closed, 0)
 
-// (class, shape id, fields, whether equality compares the origin): the 3D classes of this file. The
-// hull compares its arrays as raw bits and not its origin.
-#define QOR_SHAPE_3D_CLASSES(X) X(PolygonHull3D, 10, QOR_POLYGON_HULL_3D_FIELDS, false)
+// (class, shape id, fields, whether equality compares the origin): the 3D classes of this file. Point
+// and face arrays compare as raw bits; the hull does not compare its origin.
+#define QOR_SHAPE_3D_CLASSES(X) \
+    X(Spline3D, 1, QOR_SPLINE_3D_FIELDS, true) \
+    X(PolygonHull3D, 10, QOR_POLYGON_HULL_3D_FIELDS, false)
 
 #define QOR_DECLARE_SHAPE_3D(Name, shapeID, FIELDS, comparesOrigin) \
     QOR_DECLARE_SHAPE_OVER(Shape3D, Name, shapeID, FIELDS, comparesOrigin)
@@ -46,7 +50,6 @@ QOR_SHAPE_3D_CLASSES(QOR_DECLARE_SHAPE_3D)
 #undef QOR_DECLARE_SHAPE_3D
 
 // The 3D descriptors that other files of this module define.
-template <typename T> class Spline3D;
 template <typename T> class RoundedBox;
 template <typename T> class Sphere;
 template <typename T> class Torus;

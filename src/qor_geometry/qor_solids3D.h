@@ -18,7 +18,8 @@ namespace qor {
 #define QOR_SHAPE_ROWS_FLAG_ELEMENT(name, defaultValue) record_fields::contentFlag<&Owner::m_##name>(#name, defaultValue),
 #define QOR_SHAPE_ROWS_FILLET_TYPE(name, defaultValue) \
     record_fields::contentEnumeration<&Owner::m_##name, &constantMapCallbackFilletTypeEnum>(#name, defaultValue),
-#define QOR_SHAPE_ROWS_VECTOR_3D(name, defaultValue) record_fields::structure<&Owner::m_##name>(#name),
+// The swept vectors belong to the release level: init_This leaves them, release_This resets only them.
+#define QOR_SHAPE_ROWS_VECTOR_3D(name, defaultValue) record_fields::releasedStructure<&Owner::m_##name>(#name),
 
 // The fields of each solid: F(field kind, field name, default), in order. The rounded box and the
 // sphere write their own fields as properties (XML attributes) and "origin" as a child.

@@ -9,6 +9,7 @@
 #include "qor_drawable.h"
 #include "qor_font.h"
 #include "qor_graphicsEngine2D.h"
+#include "qor_graphicsEngine3D.h"
 #include "qor_light.h"
 #include "qor_log.h"
 #include "qor_material.h"
@@ -63,6 +64,7 @@ struct GraphicsDefaultClass {
     X(ColorRGBAMaterialNode) \
     X(PatternTexture2DMaterialNode) \
     X(LinearPatternTexture2DMaterialNode) \
+    X(RadialPatternTexture2DMaterialNode) \
     X(ShaderProgramTexture2DMaterialNode) \
     X(ImageTexture2DMaterialNode) \
     X(OperatorMaterialNode) \
@@ -101,6 +103,7 @@ struct GraphicsDefaultClass {
     X(DeviceMaterial) \
     X(GraphicsEngine) \
     X(GraphicsEngine2D) \
+    X(GraphicsEngine3D) \
     X(DeviceLight) \
     X(DevicePathBuffer) \
     X(DeviceStorageBuffer) \

@@ -1,17 +1,25 @@
-#include "qor_guiMain.h"
-
 #include "qor_api_system.h"
 #include "qor_button.h"
 #include "qor_coreMain.h"
+#include "qor_dockingLayout.h"
+#include "qor_formWindow.h"
+#include "qor_frameBox.h"
+#include "qor_frameWindow.h"
 #include "qor_graphicsMain.h"
 #include "qor_guiEngine.h"
+#include "qor_guiMain.h"
+#include "qor_listColumn.h"
+#include "qor_listItem.h"
+#include "qor_listView.h"
 #include "qor_log.h"
+#include "qor_mdiClient.h"
 #include "qor_numberBox.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_pictureBox.h"
 #include "qor_progressBar.h"
 #include "qor_projectMain.h"
+#include "qor_screenEngine.h"
 #include "qor_scrollBar.h"
 #include "qor_separator.h"
 #include "qor_skin.h"
@@ -43,15 +51,32 @@ const ModuleDependency g_guiDependencies[] = {
 #define QOR_GUI_CLASSES(X) \
     X(ButtonWidget2D<float>) \
     X(ButtonWidget2D<double>) \
+    X(DockingLayoutWidget2D<float>) \
+    X(DockingLayoutWidget2D<double>) \
     X(GuiEngine2D) \
+    X(FormWindowWidget2D<float>) \
+    X(FormWindowWidget2D<double>) \
+    X(FrameBoxWidget2D<float>) \
+    X(FrameBoxWidget2D<double>) \
+    X(FrameWindowWidget2D<float>) \
+    X(FrameWindowWidget2D<double>) \
     X(GuiPage2D<float>) \
     X(GuiPage2D<double>) \
+    X(ListItem2D<float>) \
+    X(ListItem2D<double>) \
+    X(ListColumn2D<float>) \
+    X(ListColumn2D<double>) \
+    X(ListViewWidget2D<float>) \
+    X(ListViewWidget2D<double>) \
+    X(MdiClientWidget2D<float>) \
+    X(MdiClientWidget2D<double>) \
     X(NumberBoxWidget2D<float>) \
     X(NumberBoxWidget2D<double>) \
     X(PictureBoxWidget2D<float>) \
     X(PictureBoxWidget2D<double>) \
     X(ProgressBarWidget2D<float>) \
     X(ProgressBarWidget2D<double>) \
+    X(ScreenGuiEngine) \
     X(ScrollBarWidget2D<float>) \
     X(ScrollBarWidget2D<double>) \
     X(SeparatorWidget2D<float>) \

@@ -338,10 +338,10 @@ bool_t TextBoxWidget2D<T>::visitKeys(Visit& visit)
            visit(keys::marginMaxNewlines(), m_marginMaxNewlines) &&
            visit(keys::ellipsisType(), enumeration(m_ellipsisType, &constantMapCallbackEllipsisTypeEnum)) &&
            visit(keys::ellipsisLength(), m_ellipsisLength) &&
-           visit(keys::passwordDisplayCharacter(), m_passwordDisplayCharacter) &&
+           visit(keys::passwordDisplayCharacter(), keptString(m_passwordDisplayCharacter)) &&
            visit(keys::maxCharacters(), m_maxCharacters) && visit(keys::editable(), flag(m_editable)) &&
            visit(keys::minRange(), scalar(m_minRange)) && visit(keys::maxRange(), scalar(m_maxRange)) &&
-           visit(keys::multiple(), scalar(m_multiple)) && visit(keys::metricText(), m_metricText) &&
+           visit(keys::multiple(), scalar(m_multiple)) && visit(keys::metricText(), keptString(m_metricText)) &&
            visit(keys::hScroll(), flag(m_hScroll)) && visit(keys::hScrollAutoHide(), flag(m_hScrollAutoHide)) &&
            visit(keys::vScroll(), flag(m_vScroll)) && visit(keys::vScrollAutoHide(), flag(m_vScrollAutoHide)) &&
            visit(keys::lineCounter(), flag(m_lineCounter)) && visit(keys::mouseWheel(), flag(m_mouseWheel));

@@ -18,6 +18,8 @@
 //   as a child value; the byte read starts at 0, so a missing key gives the value 0;
 // - OptionalRecord<Record>: a record held by one count (a shape descriptor: addRef/release, a
 //   reference count of 0 is one owner) that may be absent; see its writer;
+// - KeptString: a string written as a child value whose field keeps its value when the key is
+//   absent (a plain string reads an absent key as empty in the text formats);
 // - OptionalText: a text held by one counted reference that may be absent: written is the text
 //   stored (null: absent, also for a text the holder does not own); the text read replaces the
 //   one held, null when the data has none.
@@ -83,6 +85,12 @@ inline OptionalText optionalText(CountedReference<String>& text, const String* w
 {
     return OptionalText{text, written};
 }
+
+struct KeptString {
+    String& m_value;
+};
+
+inline KeptString keptString(String& value) { return KeptString{value}; }
 
 template <class E>
 Enumeration<E> enumeration(E& value, NameMappingCallback<uint8_t> names)
@@ -193,6 +201,10 @@ public:
     bool_t operator()(const String& key, const String& value)
     {
         return writeContentStringField(m_serializer, key, value, m_propertyPass, m_headerPass, m_headerFlag);
+    }
+    bool_t operator()(const String& key, KeptString field)
+    {
+        return (*this)(key, static_cast<const String&>(field.m_value));
     }
     bool_t operator()(const String& key, const uint32_t& value)
     {
@@ -307,6 +319,14 @@ public:
     {
         bool_t found = 0;
         return m_deserializer->readSingleStringVariable(key, found, value, nullptr);
+    }
+    bool_t operator()(const String& key, KeptString field)
+    {
+        bool_t found = 0;
+        String value;
+        if (!m_deserializer->readSingleStringVariable(key, found, value, nullptr)) return 0;
+        if (found) field.m_value = value;
+        return 1;
     }
     bool_t operator()(const String& key, uint32_t& value)
     {

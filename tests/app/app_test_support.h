@@ -4,6 +4,7 @@
 #define PALLIMEX_APP_TEST_SUPPORT_H
 
 #include "../qor_core/object_test_support.h"
+#include "qor_applicationData.h"
 #include "qor_pallimexData.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,40 @@ protected:
         objectTest::StartedCore::SetUp();
         if (HasFatalFailure()) return;
         qor_addObjectAllocator<qor::PallimexData>();
+    }
+};
+
+} // namespace appTest
+
+namespace qor {
+bool_t pictureInitialize(ApplicationData* appData);
+bool_t graphicsInitialize(ApplicationData* appData);
+bool_t guiInitialize(ApplicationData* appData);
+} // namespace qor
+
+namespace appTest {
+
+// The modules the application's resources and page elements use, without a display or a device:
+// the picture module for image files and the gui module with those it builds on.
+class StartedFramework : public StartedCore {
+protected:
+    void SetUp() override
+    {
+        StartedCore::SetUp();
+        if (HasFatalFailure()) return;
+        m_data->m_moduleEntryPoints[qor::MODULE_PICTURE] = &qor::pictureInitialize;
+        m_data->m_moduleEntryPoints[qor::MODULE_GUI] = &qor::guiInitialize;
+        // The system module starts without a display, with its WARNING.
+        objectTest::logOf([&] {
+            ASSERT_TRUE(m_data->pictureInitialize());
+            ASSERT_TRUE(m_data->guiInitialize());
+        });
+    }
+    // The modules' deinitialisers free what their starts opened (the font library among them).
+    void TearDown() override
+    {
+        m_data->deinitialize();
+        StartedCore::TearDown();
     }
 };
 

@@ -1,6 +1,9 @@
 // The built executable's exit statuses: every fatal path fails with its ERROR, the texts succeed.
 // Until every module of the start order is built, each run stops at the first missing one.
+#include "app_test_support.h"
 #include "pallimex_messages.h"
+#include "qor_fileContainer.h"
+#include "qor_test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +21,12 @@ struct ProcessRun {
     std::string m_output;
 };
 
-// Runs Pallimex with the arguments; its standard output and error together. A process that ends
-// at once is not scanned for leaks.
-ProcessRun runPallimex(const std::string& arguments)
+// Runs the executable with the arguments from its own folder; its standard output and error
+// together. A process that ends at once is not scanned for leaks.
+ProcessRun runPallimex(const std::string& arguments, const std::string& executable = PALLIMEX_EXECUTABLE)
 {
-    const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '") + PALLIMEX_EXECUTABLE +
+    const std::string folder = executable.substr(0, executable.rfind('/'));
+    const std::string command = "cd '" + folder + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + executable +
                                 "' " + arguments + " 2>&1";
     ProcessRun run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
@@ -90,4 +94,72 @@ TEST(ExitStatus, FunctionTextsAreTheOnesTheLogShows)
     EXPECT_STREQ("qor::IImageTexture2D* createImageTexture2DFromFiles(const qor::String&, const qor::String&, "
                  "const qor::String&)",
                  pallimex::CREATE_IMAGE_TEXTURE_SIGNATURE);
+}
+
+namespace {
+
+// A scratch application directory beside the build's: bin64/ with a link to the executable, and the
+// generated data, which each case then changes.
+class ScratchApplication : public appTest::StartedFramework {
+protected:
+    void SetUp() override
+    {
+        StartedFramework::SetUp();
+        QOR_REQUIRE_ENVIRONMENT(std::getenv("DISPLAY") != nullptr, "no X display");
+        const std::string executable = PALLIMEX_EXECUTABLE;
+        m_build = executable.substr(0, executable.rfind("/bin64/"));
+        char pattern[] = "scratch_application_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        char* here = getcwd(nullptr, 0);
+        m_directory = std::string(here) + "/" + pattern;
+        free(here);
+        ASSERT_EQ(0, shell("mkdir -p '" + m_directory + "/bin64' '" + m_directory + "/log' && cp -l '" + executable + "' '" +
+                           m_directory + "/bin64/' && cp -r '" + m_build + "/data' '" + m_build + "/gfx' '" + m_directory +
+                           "/'"));
+    }
+    void TearDown() override
+    {
+        if (!m_directory.empty()) shell("rm -rf '" + m_directory + "'");
+        StartedFramework::TearDown();
+    }
+
+    static int shell(const std::string& command) { return std::system(command.c_str()); }
+    ProcessRun run(const std::string& arguments) { return runPallimex(arguments, m_directory + "/bin64/Pallimex"); }
+    std::string path(const std::string& name) const { return m_directory + "/" + name; }
+
+    std::string m_build;
+    std::string m_directory;
+};
+
+} // namespace
+
+// Start-up failures of the software path, each with its ERROR and a failure status.
+TEST_F(ScratchApplication, BadInputFilesEndTheRunWithTheirError)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    const std::string page = "data/testcpu_guipage.qgp";
+    const std::string saved = page + ".saved";
+    // A page file that holds another class: an events record saved in the page's format.
+    qor::PallimexData record;
+    const struct {
+        const char* m_name;
+        std::string m_prepare;
+        std::string m_output;
+    } cases[] = {
+        {"missing wallpaper", "mv gfx/wallpaper_desktop.jpg gfx/saved.jpg",
+         "wallpaper_desktop.jpg. File doesn't exist or corrupted"},
+        {"missing page", "mv gfx/saved.jpg gfx/wallpaper_desktop.jpg && mv " + page + " " + saved,
+         "Unable to load gui page 2D from: data\\testcpu_guipage.qgp. File doesn't exist or corrupted"},
+        {"page of another class", "",
+         "File: data\\testcpu_guipage.qgp is not a valid gui page 2D. Unable to copy into current gui page"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        if (!each.m_prepare.empty()) ASSERT_EQ(0, shell("cd '" + m_directory + "' && " + each.m_prepare));
+        if (std::string(each.m_name) == "page of another class")
+            ASSERT_TRUE(qor_saveToFile(&record, path(page).c_str(), qor::String(), 0, qor::String()));
+        const ProcessRun result = run("--software-rendering");
+        EXPECT_GT(result.m_status, 0);
+        EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
+    }
 }

@@ -5,6 +5,7 @@
 #include "qor_shapeDescriptors3D.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -163,7 +164,10 @@ TEST(Shape3DReflection, HullAndFaces)
                             {"triangles[0]", VARIABLE_TYPE_NONE, nullptr},
                             {"triangles", VARIABLE_TYPE_NONE, nullptr},
                             {"triangles[0].indices[3]", VARIABLE_TYPE_NONE, nullptr},
+                            {"triangles[0].indices[1].x", VARIABLE_TYPE_NONE, nullptr},
+                            {"triangles[0].indices.x", qor::VARIABLE_TYPE_UINT32, &hull.m_triangles[0].m_indices[0]},
                             {"quads[0].indices[3]", qor::VARIABLE_TYPE_UINT32, &hull.m_quads[0].m_indices[3]},
+                            {"quads[0].indices[2].", qor::VARIABLE_TYPE_UINT32, &hull.m_quads[0].m_indices[2]},
                             {"quads[0].normal", vector, &hull.m_quads[0].m_normal},
                             {"origin", extVector, &hull.m_origin},
                             {"origin.z", qor::VARIABLE_TYPE_FLOAT, &hull.m_origin.z},
@@ -225,4 +229,108 @@ TEST(Shape3DBaseLevel, OriginInItsPassAndHeader)
         if (call.rfind("header variable ", 0) == 0) declared += call.substr(16) + "; ";
     // Each face structure declares its normal before the array that uses it.
     EXPECT_EQ("origin 254; points 253; normal 254; triangles 253; normal 254; quads 253; ", declared);
+}
+
+namespace {
+
+template <typename T>
+qor::Spline3D<T> spline3(qor::CurveTypeEnum type, std::initializer_list<qor::Vector3<T>> list, bool_t closed)
+{
+    qor::Array<qor::Vector3<T>> points;
+    for (const qor::Vector3<T>& point : list) points.pushBack(point);
+    return qor::Spline3D<T>(origin3<T>(1, 2, 3, 2), type, points, closed);
+}
+
+} // namespace
+
+TEST(Spline3D, IdentityEqualityAndReflection)
+{
+    const qor::Spline3D<double> fresh;
+    EXPECT_EQ(1u, fresh.getID());
+    EXPECT_STREQ("Spline3D{double}", fresh.getClassName().m_data);
+    EXPECT_EQ(qor::CURVE_TYPE_BEZIER, fresh.m_type);
+    EXPECT_EQ(0, fresh.m_closed);
+    EXPECT_EQ(0u, fresh.m_points.getSize());
+
+    // Type and flag compare as values, points as raw bits, origins numerically.
+    const qor::Spline3D<float> a = spline3<float>(qor::CURVE_TYPE_CUBIC, {{0, 1, 2}, {3, 4, 5}}, 1);
+    qor::Spline3D<float> b(a);
+    EXPECT_TRUE(a == b);
+    b.m_origin.x = -0.0f;
+    qor::Spline3D<float> zeroOrigin(a);
+    zeroOrigin.m_origin.x = 0.0f;
+    EXPECT_TRUE(zeroOrigin == b);
+    for (auto change : {+[](qor::Spline3D<float>& s) { s.m_closed = 0; },
+                        +[](qor::Spline3D<float>& s) { s.m_type = qor::CURVE_TYPE_AKIMA; },
+                        +[](qor::Spline3D<float>& s) { s.m_points[0].x = -0.0f; }}) {
+        qor::Spline3D<float> changed(a);
+        change(changed);
+        EXPECT_TRUE(changed != a);
+    }
+    qor::Spline3D<float> assigned;
+    assigned = a;
+    EXPECT_TRUE(assigned == a);
+    qor::Spline3D<float>& self = assigned;
+    assigned = self;
+    EXPECT_EQ(2u, assigned.m_points.getSize());
+
+    using qor::VARIABLE_TYPE_NONE;
+    const qor::VariableTypeEnum vector = qor::VariableReference<qor::Vector3<float>>(nullptr).getClassVariableTypeEnum();
+    qor::Spline3D<float> spline(a);
+    expectReflection(spline, {{"type", qor::VARIABLE_TYPE_INT32, &spline.m_type},
+                              {"type.x", qor::VARIABLE_TYPE_INT32, &spline.m_type},
+                              {"points", vector, &spline.m_points[0]},
+                              {"points.x", vector, &spline.m_points[0]},
+                              {"points[1].z", qor::VARIABLE_TYPE_FLOAT, &spline.m_points[1].z},
+                              {"points[2]", VARIABLE_TYPE_NONE, nullptr},
+                              {"points[-1]", VARIABLE_TYPE_NONE, nullptr},
+                              {"closed", qor::VARIABLE_TYPE_UINT8, &spline.m_closed},
+                              {"closed.x", VARIABLE_TYPE_NONE, nullptr},
+                              {"origin.zAnchor", qor::VARIABLE_TYPE_UINT8, &spline.m_origin.zAnchor},
+                              {"Type", VARIABLE_TYPE_NONE, nullptr}});
+    qor::Spline3D<float> empty;
+    expectReflection(empty, {{"points", VARIABLE_TYPE_NONE, nullptr}, {"points[0]", VARIABLE_TYPE_NONE, nullptr}});
+
+    // clear keeps a raised count, frees the points and resets the origin.
+    spline.addRef();
+    spline.clear();
+    EXPECT_EQ(1u, spline.m_refCount);
+    EXPECT_EQ(nullptr, spline.m_points.getData());
+    EXPECT_EQ(qor::CURVE_TYPE_BEZIER, spline.m_type);
+    EXPECT_EQ(0, spline.m_origin.xAnchor);
+}
+
+TEST_F(StartedGeometry, Spline3DRoundTripsAndTextPlacement)
+{
+    expectRoundTrip(spline3<float>(qor::CURVE_TYPE_BSPLINE, {{1, 2, 3}, {-0.5f, 4, 5}}, 1));
+    expectRoundTrip(spline3<double>(qor::CURVE_TYPE_LINEAR, {{1, 2, 3}}, 0));
+    expectRoundTrip(qor::Spline3D<float>());
+
+    // "type" by name and "closed" as attributes; "origin" and "points" as children.
+    qor::Spline3D<float> spline = spline3<float>(qor::CURVE_TYPE_AKIMA, {{1, 2, 3}}, 1);
+    std::string xml = geometryTest::textOf(geometryTest::saveShape(spline, "xml"));
+    const size_t type = xml.find(" type=\"AKIMA\"");
+    ASSERT_NE(std::string::npos, type) << xml;
+    EXPECT_NE(std::string::npos, xml.find(" closed=\"")) << xml;
+    EXPECT_LT(xml.find("<origin"), xml.find("<points")) << xml;
+
+    // A type without a name travels as its low byte: 256 is written as 0 (LINEAR).
+    spline.m_type = qor::CurveTypeEnum(256);
+    geometryTest::ShapeHolder<qor::Spline3D<float>>* wrapped =
+        geometryTest::loadShape<qor::Spline3D<float>>(geometryTest::saveShape(spline, "raw"), "raw");
+    ASSERT_NE(nullptr, wrapped);
+    EXPECT_EQ(qor::CURVE_TYPE_LINEAR, wrapped->m_shape.m_type);
+    wrapped->release();
+
+    // An absent "type" reads as LINEAR, not the default; the other fields are read.
+    xml.erase(type, std::strlen(" type=\"AKIMA\""));
+    qor::Array<unsigned char> edited;
+    edited.resize(xml.size(), 0, 0);
+    std::memcpy(edited.m_data, xml.data(), xml.size());
+    geometryTest::ShapeHolder<qor::Spline3D<float>>* read = geometryTest::loadShape<qor::Spline3D<float>>(edited, "xml");
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(qor::CURVE_TYPE_LINEAR, read->m_shape.m_type);
+    EXPECT_EQ(1, read->m_shape.m_closed);
+    EXPECT_EQ(1u, read->m_shape.m_points.getSize());
+    read->release();
 }

@@ -151,7 +151,31 @@ TEST(Solids3D, SweptSolids)
                                  {"rotate.y", qor::VARIABLE_TYPE_FLOAT, &extrusion.m_rotate.y},
                                  {"scale.w", VARIABLE_TYPE_NONE, nullptr},
                                  {"endFilletType.x", qor::VARIABLE_TYPE_INT32, &extrusion.m_endFilletType}});
+
+    // The two levels split the fields: init_This resets all but the vectors, release_This only them;
+    // clear resets everything, origin included.
+    const auto expectLevels = [](auto& shape, auto& filletRadius) {
+        using T = std::remove_reference_t<decltype(shape.m_move.x)>;
+        shape.m_move = qor::Vector3<T>(1, 2, 3);
+        filletRadius = 3;
+        shape.m_origin.x = 7;
+        shape.init_This();
+        EXPECT_EQ(10, filletRadius);
+        EXPECT_TRUE(qor::Vector3<T>(1, 2, 3) == shape.m_move);
+        filletRadius = 3;
+        shape.release_This();
+        EXPECT_TRUE(qor::Vector3<T>(0, 0, 0) == shape.m_move);
+        EXPECT_EQ(3, filletRadius);
+        EXPECT_EQ(7, shape.m_origin.x);
+        shape.m_move = qor::Vector3<T>(1, 2, 3);
+        shape.clear();
+        EXPECT_EQ(10, filletRadius);
+        EXPECT_TRUE(qor::Vector3<T>(0, 0, 0) == shape.m_move);
+        EXPECT_EQ(0, shape.m_origin.x);
+    };
+    expectLevels(extrusion, extrusion.m_startFilletRadius);
     qor::Lathe<double> lathe;
+    expectLevels(lathe, lathe.m_sliceStartFilletRadius);
     EXPECT_EQ(9u, lathe.getID());
     EXPECT_STREQ("Lathe{double}", lathe.getClassName().m_data);
     expectReflection(lathe, {{"sliceStartCap", qor::VARIABLE_TYPE_UINT8, &lathe.m_sliceStartCap},

@@ -18,8 +18,10 @@
 #include "qor_resourcesCategory.h"
 #include "qor_resourcesHandler.h"
 #include "qor_resourcesPack.h"
+#include "qor_storageBuffer.h"
 #include "qor_texture.h"
 #include "qor_uniformBuffer.h"
+#include "qor_vertexBuffer.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -120,6 +122,42 @@ public:
                    feedbackObject, query);
     }
 
+    // The 3D side: buffers keep a copy of their data; a draw names its count and its bones buffer.
+    qor::IDeviceVertexBuffer* createDeviceVertexBufferFromSystemData(const qor::VertexAttributeInfoMap&, size_t size,
+                                                                     void* data) override
+    {
+        m_calls.push_back("create vertices " + std::to_string(size));
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        m_vertexData.assign(bytes, bytes + size);
+        return m_create ? new qor::DeviceVertexBuffer() : nullptr;
+    }
+    qor::IDeviceIndexBuffer* createDeviceIndexBufferFromSystemData(qor::VariableTypeEnum type, size_t size,
+                                                                   void* data) override
+    {
+        m_calls.push_back("create indices " + std::to_string(int(type)) + " " + std::to_string(size));
+        const uint32_t* indices = static_cast<const uint32_t*>(data);
+        m_indexData.assign(indices, indices + size / sizeof(uint32_t));
+        return m_createIndices ? new CountedIndexBuffer(uint32_t(size / sizeof(uint32_t))) : nullptr;
+    }
+    qor::IDeviceStorageBuffer* createDeviceStorageBufferFromSystemData(size_t size, void*) override
+    {
+        m_calls.push_back("create storage " + std::to_string(size));
+        return size != 0 ? new qor::DeviceStorageBuffer() : nullptr;
+    }
+    void cmdDraw3DVertexBuffer(qor::IDeviceVertexBuffer*, qor::IDeviceIndexBuffer*, uint32_t first, uint32_t count,
+                               const qor::Matrix4x4<float>*, qor::IMaterialGraphicsAttribute*,
+                               qor::IDeviceUniformBuffer* uniforms, qor::IDeviceStorageBuffer* storage) override
+    {
+        m_calls.push_back("draw3D " + std::to_string(first) + " " + std::to_string(count) +
+                          (uniforms != nullptr ? " uniforms" : "") + (storage != nullptr ? " bones" : ""));
+    }
+    class CountedIndexBuffer : public qor::DeviceIndexBuffer {
+    public:
+        explicit CountedIndexBuffer(uint32_t count) : m_count(count) {}
+        uint32_t getNumOfIndices() override { return m_count; }
+        uint32_t m_count;
+    };
+
     static std::string rectText(const qor::Rect<float>& rect)
     {
         char text[96];
@@ -163,7 +201,10 @@ public:
     // Not counted: only compared.
     qor::IObject* m_lastFeedbackObject = nullptr;
     bool_t m_create = 1;
+    bool_t m_createIndices = 1;
     bool_t m_update = 1;
+    std::vector<unsigned char> m_vertexData;
+    std::vector<uint32_t> m_indexData;
 };
 
 typedef std::vector<std::string> Calls;

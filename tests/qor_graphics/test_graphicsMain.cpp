@@ -23,6 +23,7 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"Vector3MaterialNode", 6},   {"Vector4MaterialNode", 7},   {"Matrix3x3MaterialNode", 8},
     {"Matrix4x4MaterialNode", 9}, {"ColorRGBMaterialNode", 10}, {"ColorRGBAMaterialNode", 11},
     {"PatternTexture2DMaterialNode", 12}, {"LinearPatternTexture2DMaterialNode", 13},
+    {"RadialPatternTexture2DMaterialNode", 14},
     {"ShaderProgramTexture2DMaterialNode", 15},
     {"ImageTexture2DMaterialNode", 16}, {"OperatorMaterialNode", 17}, {"FunctionMaterialNode", 18},
     {"MaterialStage", 19},        {"DisplacementMaterialStage", 20}, {"BaseColorMaterialStage", 21},
@@ -39,7 +40,7 @@ const std::vector<GraphicsClass> g_graphicsClasses = {
     {"DeviceIndexBuffer", 48}, {"DeviceUniformBuffer", 49}, {"DeviceMaterial", 50},
     {"DeviceCommandBuffer2D", 51}, {"DeviceCommandBuffer3D", 52}, {"DeviceDrawable", 53},
     {"DeviceWindowDrawable", 54}, {"DeviceOffscreenDrawable", 55}, {"GraphicsEngine", 56},
-    {"GraphicsEngine2D", 57}, {"DeviceFontFace", 59}, {"DevicePathBuffer", 61},
+    {"GraphicsEngine2D", 57}, {"GraphicsEngine3D", 58}, {"DeviceFontFace", 59}, {"DevicePathBuffer", 61},
     {"DeviceStorageBuffer", 62},
 };
 

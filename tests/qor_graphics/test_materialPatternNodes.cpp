@@ -16,6 +16,8 @@ protected:
             m_data);
         graphicsTest::registerGraphicsClass<qor::ILinearPatternTexture2DMaterialNode,
                                             qor::LinearPatternTexture2DMaterialNode>(m_data);
+        graphicsTest::registerGraphicsClass<qor::IRadialPatternTexture2DMaterialNode,
+                                            qor::RadialPatternTexture2DMaterialNode>(m_data);
     }
 };
 
@@ -110,4 +112,58 @@ TEST_F(PatternNodes, StopsTravelWithCopiesButNotThroughFiles)
     EXPECT_EQ(0u, other->getColorStops().getSize());
     other->release();
     linear->release();
+}
+
+TEST_F(PatternNodes, RadialCirclesDefaultsCopiesAndFiles)
+{
+    qor::RadialPatternTexture2DMaterialNode* radial = new qor::RadialPatternTexture2DMaterialNode();
+    EXPECT_EQ(0.0f, radial->getStartCircle().m_radius);
+    EXPECT_EQ(50.0f, radial->getEndCircle().m_radius);
+    EXPECT_EQ(qor::ExtVector2<float>(), radial->getEndCircle().m_origin);
+    EXPECT_EQ(0u, radial->getColorStops().getSize());
+    EXPECT_TRUE(radial->findClassGUID(QOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID));
+    EXPECT_TRUE(radial->findClassGUID(QOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID));
+    EXPECT_FALSE(radial->findClassGUID(QOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID));
+    EXPECT_EQ("RadialPatternTexture2DMaterialNode", std::string(radial->getClassName().m_data));
+
+    const qor::Circle<float> start(qor::ExtVector2<float>(qor::Vector2<float>(5, 6), 1, 2), 3.0f);
+    const qor::Circle<float> end(qor::ExtVector2<float>(qor::Vector2<float>(7, 8), 0, 0), 90.0f);
+    radial->setStartCircle(start);
+    radial->getMutableEndCircle() = end;
+    radial->setColorStops(threeStops());
+    radial->setExtend(qor::EXTEND_MIRROR);
+
+    for (const std::string& format : graphicsTest::documentFormats()) {
+        SCOPED_TRACE(format);
+        std::string text;
+        qor::IObject* loaded = graphicsTest::roundTrip(radial, format, &text);
+        auto* read = dynamic_cast<qor::RadialPatternTexture2DMaterialNode*>(loaded);
+        ASSERT_NE(nullptr, read);
+        EXPECT_EQ(start, read->getStartCircle());
+        EXPECT_EQ(end, read->getEndCircle());
+        EXPECT_EQ(qor::EXTEND_MIRROR, read->getExtend());
+        EXPECT_EQ(0u, read->getColorStops().getSize());
+        loaded->release();
+        if (format == "xml") {
+            EXPECT_NE(std::string::npos, text.find("startCircle")) << text;
+            EXPECT_LT(text.find("extend"), text.find("startCircle")) << text;
+            EXPECT_LT(text.find("startCircle"), text.find("endCircle")) << text;
+        }
+    }
+
+    qor::IObject* cloned = radial->clone();
+    auto* clone = dynamic_cast<qor::RadialPatternTexture2DMaterialNode*>(cloned);
+    ASSERT_NE(nullptr, clone);
+    EXPECT_EQ(start, clone->getStartCircle());
+    EXPECT_EQ(end, clone->getEndCircle());
+    EXPECT_EQ(3u, clone->getColorStops().getSize());
+    cloned->release();
+
+    // clear rebuilds both circles and keeps the stops.
+    radial->clear();
+    EXPECT_EQ(0.0f, radial->getStartCircle().m_radius);
+    EXPECT_EQ(0, radial->getStartCircle().m_origin.xAnchor);
+    EXPECT_EQ(50.0f, radial->getEndCircle().m_radius);
+    EXPECT_EQ(3u, radial->getColorStops().getSize());
+    radial->release();
 }

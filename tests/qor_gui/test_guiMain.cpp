@@ -52,16 +52,21 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
     EXPECT_EQ(&stubSystemInitialize, m_data->m_moduleEntryPoints[qor::MODULE_SYSTEM]);
     EXPECT_EQ(&qor::projectInitialize, m_data->m_moduleEntryPoints[qor::MODULE_PROJECT]);
     EXPECT_EQ(1, g_physicsStarts);
-    for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "GuiEngine2D", "GuiPage2D{float}",
-                             "GuiPage2D{double}", "NumberBoxWidget2D{float}", "NumberBoxWidget2D{double}",
-                             "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}", "ProgressBarWidget2D{float}",
-                             "ProgressBarWidget2D{double}", "ScrollBarWidget2D{float}", "ScrollBarWidget2D{double}",
-                             "SeparatorWidget2D{float}", "SeparatorWidget2D{double}", "GuiSkin",
-                             "TableWidget2D{float}", "TableWidget2D{double}", "TextBoxWidget2D{float}",
-                             "TextBoxWidget2D{double}", "ToolBarWidget2D{float}", "ToolBarWidget2D{double}",
-                             "WidgetItem2D{float}",
-                             "WidgetItem2D{double}", "WidgetColumn2D{float}", "WidgetColumn2D{double}",
-                             "Widget2D{float}", "Widget2D{double}"}) {
+    for (const char* name : {"ButtonWidget2D{float}", "ButtonWidget2D{double}", "DockingLayoutWidget2D{float}",
+                             "DockingLayoutWidget2D{double}", "GuiEngine2D", "FormWindowWidget2D{float}",
+                             "FormWindowWidget2D{double}", "FrameBoxWidget2D{float}", "FrameBoxWidget2D{double}",
+                             "FrameWindowWidget2D{float}", "FrameWindowWidget2D{double}", "GuiPage2D{float}",
+                             "GuiPage2D{double}", "ListItem2D{float}", "ListItem2D{double}", "ListColumn2D{float}",
+                             "ListColumn2D{double}", "ListViewWidget2D{float}", "ListViewWidget2D{double}",
+                             "MdiClientWidget2D{float}", "MdiClientWidget2D{double}", "NumberBoxWidget2D{float}",
+                             "NumberBoxWidget2D{double}", "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}",
+                             "ProgressBarWidget2D{float}", "ProgressBarWidget2D{double}", "ScreenGuiEngine",
+                             "ScrollBarWidget2D{float}", "ScrollBarWidget2D{double}", "SeparatorWidget2D{float}",
+                             "SeparatorWidget2D{double}", "GuiSkin", "TableWidget2D{float}", "TableWidget2D{double}",
+                             "TextBoxWidget2D{float}", "TextBoxWidget2D{double}", "ToolBarWidget2D{float}",
+                             "ToolBarWidget2D{double}", "WidgetItem2D{float}", "WidgetItem2D{double}",
+                             "WidgetColumn2D{float}", "WidgetColumn2D{double}", "Widget2D{float}",
+                             "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
         ASSERT_NE(nullptr, made) << name;
         EXPECT_STREQ(name, made->getClassName().m_data);

@@ -525,6 +525,7 @@ TEST_F(TextBoxes, AbsentKeysAndSharedTexts)
     EXPECT_EQ(BorderTypeEnum::NONE, read->getBorder());
     EXPECT_EQ(qor::DrawingPatternTypeEnum::NONE, read->getBackgroundType());
     EXPECT_EQ(0xFFFFFFFFu, read->getMaxCharacters());
+    EXPECT_STREQ("*", read->getPasswordDisplayCharacter().m_data);
     EXPECT_EQ(nullptr, read->getTextByRef());
     object->release();
 

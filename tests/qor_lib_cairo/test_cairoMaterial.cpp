@@ -111,6 +111,30 @@ TEST_F(CairoMaterials, LinearGradientsAreCairosOwn)
     }
 }
 
+// Radial gradients from circle to circle, centres as stored (their anchors are not applied).
+TEST_F(CairoMaterials, RadialGradientsAreCairosOwn)
+{
+    const auto redToBlue = stops({{0.0f, RED}, {1.0f, BLUE}});
+    const auto radial = [&](float startX, float startRadius, float endX, float endRadius) {
+        qor::IRadialPatternTexture2DMaterialNode* node = qor_createObject<qor::IRadialPatternTexture2DMaterialNode>();
+        node->setStartCircle(qor::Circle<float>(qor::ExtVector2<float>(qor::Vector2<float>(startX, 1), 3, 3),
+                                                startRadius));
+        node->setEndCircle(qor::Circle<float>(qor::ExtVector2<float>(qor::Vector2<float>(endX, 1), 0, 0), endRadius));
+        node->setColorStops(redToBlue);
+        node->setExtend(qor::ExtendEnum(1));
+        return node;
+    };
+    cairoTest::TestDrawingAttribute* made = gradient(radial(8, 1, 6, 5));
+    cairo_pattern_t* pattern = qor_lib_cairo_pattern_create_radial(8, 1, 1, 6, 1, 5);
+    qor_lib_cairo_pattern_add_color_stop_rgba(pattern, 0, 1, 0, 0, 1);
+    qor_lib_cairo_pattern_add_color_stop_rgba(pattern, 1, 0, 0, 1, 1);
+    qor_lib_cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    const std::vector<uint32_t> expected = oracle(pattern);
+    EXPECT_EQ(expected, paint(made));
+    EXPECT_NE(expected.front(), expected[8]);
+    made->release();
+}
+
 // The pattern follows the element's matrix, unless it is in absolute coordinates.
 TEST_F(CairoMaterials, PatternsFollowTheElementUnlessAbsolute)
 {

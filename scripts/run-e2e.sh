@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs the benchmark end to end on the generated pages and checks the frames it saves:
+#   scripts/run-e2e.sh <build dir> software|gpu
+# Each frame target of scripts/e2e_frames.py is one run of <build>/bin64/Pallimex that captures that
+# frame; the frames are decoded with PIL, independently of the framework's own codecs. The runs get
+# a display of their own whatever DISPLAY says.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+mode=$2
+top=$(cd "$(dirname "$0")/.." && pwd)
+checker="$top/scripts/e2e_frames.py"
+
+# A missing display or driver fails under CI; elsewhere the run is skipped with a message.
+unavailable() {
+  if [ "${CI:-}" = "true" ]; then
+    echo "FAILED: $1"
+    exit 1
+  fi
+  echo "SKIPPED: $1"
+  exit 0
+}
+
+command -v Xvfb >/dev/null 2>&1 || unavailable "Xvfb is not installed"
+python3 -c "import PIL" 2>/dev/null || unavailable "python3-pil is not installed"
+scratch=$(mktemp -d)
+display_file="$scratch/display"
+Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || unavailable "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$display_file")"
+
+case "$mode" in
+  software)
+    arguments=(--software-rendering)
+    # LeakSanitizer checks the clean shut-down of the software run.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+    ;;
+  gpu)
+    arguments=(--gpu-rendering)
+    icd=$(dpkg -L mesa-vulkan-drivers 2>/dev/null | grep 'lvp_icd.x86_64.json$' | head -n 1 || true)
+    [ -n "$icd" ] || unavailable "Mesa's lavapipe driver is not installed"
+    export VK_ICD_FILENAMES="$icd"
+    export XDG_RUNTIME_DIR="$scratch/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Driver allocations cannot be attributed once the driver is unloaded.
+    export ASAN_OPTIONS=detect_leaks=0
+    ;;
+  *) echo "usage: $0 <build dir> software|gpu" >&2; exit 2 ;;
+esac
+
+status=0
+for target in $(python3 "$checker" targets "$mode"); do
+  frame="$scratch/frame_${mode}_$target.png"
+  log_before=$(ls "$build/log" 2>/dev/null | wc -l)
+  if ! (cd "$build/bin64" && ./Pallimex "${arguments[@]}" --frame_target "$target" --output "$frame"); then
+    echo "FAILED: frame $target: Pallimex exited with a failure status"
+    status=1
+    continue
+  fi
+  log=$(ls -t "$build/log"/Pallimex_*.log | grep -v _framerate | head -n 1)
+  python3 "$checker" check "$mode" "$target" "$frame" "$log" || status=1
+done
+exit "$status"

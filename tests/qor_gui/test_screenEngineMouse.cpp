@@ -1,0 +1,467 @@
+#include "screen_engine_fakes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using guiTest::CallbackLog;
+using guiTest::FakeDockingLayout;
+using guiTest::FakeFormWindow;
+using guiTest::FakeScrollBar;
+using guiTest::FakeTextBox;
+using guiTest::RecordingWidget;
+
+namespace {
+
+const std::set<std::string> FULL_SKIN = {"Normal", "OutOfFocus", "Gray", "Click", "MouseOn"};
+
+std::string buttons(int left, int middle, int right) { return std::to_string(left) + std::to_string(middle) + std::to_string(right); }
+void mouseDown(qor::IWidget2D<float>* w, int l, int m, int r, int, int)
+{
+    CallbackLog::add("MouseDown " + CallbackLog::nameOf(w) + " " + buttons(l, m, r));
+}
+void mouseUp(qor::IWidget2D<float>* w, int l, int m, int r, int, int)
+{
+    CallbackLog::add("MouseUp " + CallbackLog::nameOf(w) + " " + buttons(l, m, r));
+}
+void mouseMove(qor::IWidget2D<float>* w, int, int, int, int, int) { CallbackLog::add("MouseMove " + CallbackLog::nameOf(w)); }
+void clicked(qor::IWidget2D<float>* w, int button)
+{
+    CallbackLog::add("Click " + CallbackLog::nameOf(w) + " " + std::to_string(button));
+}
+void editorMove(qor::IWidget2D<float>* w, qor::IElement2D<float>* e, int, int, int, int, int)
+{
+    CallbackLog::add("EditorMove " + CallbackLog::nameOf(w) + " " + CallbackLog::nameOf(e));
+}
+void previousDown(qor::IWindow*, int, int, int, int, int) { CallbackLog::add("previous MouseDown"); }
+void previousUp(qor::IWindow*, int, int, int, int, int) { CallbackLog::add("previous MouseUp"); }
+
+// A widget whose popup menus the test sees closing.
+class MenuOwner : public RecordingWidget {
+public:
+    using RecordingWidget::RecordingWidget;
+    void closeOpenedPopupMenuBoxes() override { CallbackLog::add("close menus " + std::string(getName().m_data)); }
+};
+
+class ScreenMouse : public guiTest::ScreenEngineFixture {
+protected:
+    // The pointer starts away from every widget.
+    void SetUp() override
+    {
+        ScreenEngineFixture::SetUp();
+        move(-1000, -1000);
+        cursors().clear();
+    }
+
+    // A widget drawn at rect and hit there as a whole, under the region name given.
+    template <class W = RecordingWidget>
+    W* widgetAt(const char* name, const qor::Rect<float>& rect, const std::string& region = "")
+    {
+        W* widget = make<W>(name);
+        widget->m_skin = FULL_SKIN;
+        widget->m_outOfFocus = 0;
+        widget->setCanvasRect(qor::ExtRect<float>(rect, 0, 0, 0, 0, 0, 65536, 0, 65536, qor::ExtVector2<float>()));
+        m_physics->addWidget(widget, rect, region);
+        draw(widget);
+        return widget;
+    }
+    // The pointer comes to (x, y) and a frame hit-tests it.
+    void pointAt(int x, int y)
+    {
+        move(x, y);
+        frame();
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenMouse, HoverAndThePressCandidateComeFromThePreviousFrame)
+{
+    RecordingWidget* a = widgetAt("a", {0, 0, 100, 50});
+    RecordingWidget* b = widgetAt("b", {0, 100, 100, 50});
+    frame();
+    move(10, 10);
+    EXPECT_EQ(nullptr, m_engine->m_hoverWidget.peek());
+    frame();
+    // The pointer is over b already, but the last hit test found a.
+    move(10, 110);
+    EXPECT_EQ(static_cast<qor::IWidget2D<float>*>(a), m_engine->m_hoverWidget.peek());
+    EXPECT_EQ("MouseOn", a->look());
+    frame();
+    move(10, 111);
+    EXPECT_EQ(static_cast<qor::IWidget2D<float>*>(b), m_engine->m_hoverWidget.peek());
+    EXPECT_EQ("Normal", a->look());
+    EXPECT_EQ("MouseOn", b->look());
+}
+
+TEST_F(ScreenMouse, APressWithoutAPriorHitMissesTheGui)
+{
+    RecordingWidget* a = widgetAt("a", {0, 0, 100, 50});
+    frame();
+    m_engine->setEventMouseDown(&mouseDown);
+    log().clear();
+    press(10, 10);
+    EXPECT_EQ(nullptr, m_engine->m_capturedWidget.peek());
+    EXPECT_EQ(std::vector<std::string>{"Refresh"}, log());
+    release(10, 10);
+
+    // The same press after a move and a frame captures a and re-tests the press point.
+    log().clear();
+    pointAt(10, 10);
+    const int tests = m_physics->m_hitTests;
+    const int passes = m_generic->m_begins;
+    press(10, 10);
+    EXPECT_EQ(static_cast<qor::IWidget2D<float>*>(a), m_engine->m_capturedWidget.peek());
+    EXPECT_EQ(tests + 1, m_physics->m_hitTests);
+    EXPECT_EQ(passes + 1, m_generic->m_begins);
+    EXPECT_EQ("Click", a->look());
+    EXPECT_FALSE(a->isOutOfFocus());
+}
+
+TEST_F(ScreenMouse, ALeftClickRestoresTheLookThenReportsClickAndRelease)
+{
+    RecordingWidget* button = widgetAt("button", {0, 0, 100, 50});
+    m_engine->setEventMouseDown(&mouseDown);
+    m_engine->setEventMouseUp(&mouseUp);
+    m_engine->setEventClick(&clicked);
+    m_engine->m_previousEventMouseUp = &previousUp;
+    pointAt(10, 10);
+    log().clear();
+    press(10, 10);
+    EXPECT_EQ((std::vector<std::string>{"Refresh", "MouseDown button 100", "Refresh"}), log());
+    EXPECT_EQ("Click", button->look());
+    log().clear();
+    release(10, 10);
+    EXPECT_EQ((std::vector<std::string>{"Refresh", "Click button 1", "MouseUp button 100", "previous MouseUp"}),
+              log());
+    EXPECT_EQ("Normal", button->look());
+    EXPECT_EQ(static_cast<qor::IWidget2D<float>*>(button), m_engine->m_dblClickWidget.peek());
+    EXPECT_EQ(nullptr, m_engine->m_capturedWidget.peek());
+    EXPECT_EQ(0, m_engine->m_leftButton);
+    EXPECT_EQ(2, cursors().back());
+}
+
+TEST_F(ScreenMouse, AReleaseElsewhereIsNoClickAndOtherButtonsKeepTheLook)
+{
+    RecordingWidget* a = widgetAt("a", {0, 0, 100, 50});
+    widgetAt("b", {0, 100, 100, 50});
+    m_engine->setEventClick(&clicked);
+    pointAt(10, 10);
+    press(10, 10);
+    pointAt(10, 110);
+    log().clear();
+    release(10, 110);
+    EXPECT_EQ(std::vector<std::string>{"Refresh"}, log());
+    EXPECT_EQ("Normal", a->look());
+    EXPECT_EQ(nullptr, m_engine->m_dblClickWidget.peek());
+
+    // Middle and right: no "Click" look, the click carries their code.
+    const struct {
+        int middle, right, code;
+    } cases[] = {{1, 0, 2}, {0, 1, 3}};
+    for (const auto& c : cases) {
+        pointAt(10, 10);
+        a->m_actions.clear();
+        log().clear();
+        press(10, 10, 0, c.middle, c.right);
+        release(10, 10, 0, c.middle, c.right);
+        EXPECT_EQ((std::vector<std::string>{"Refresh", "Click a " + std::to_string(c.code)}), log()) << c.code;
+        EXPECT_EQ(0, std::count(a->m_actions.begin(), a->m_actions.end(), "Click"));
+    }
+}
+
+TEST_F(ScreenMouse, APressOnEmptySpaceClosesTheOpenMenuThenChains)
+{
+    MenuOwner* owner = make<MenuOwner>("combo");
+    m_engine->m_openedMenuOwner.set(owner);
+    m_engine->m_previousEventMouseDown = &previousDown;
+    frame();
+    log().clear();
+    press(500, 500);
+    EXPECT_EQ((std::vector<std::string>{"close menus combo", "previous MouseDown", "Refresh"}), log());
+    EXPECT_EQ(nullptr, m_engine->m_openedMenuOwner.peek());
+}
+
+TEST_F(ScreenMouse, TheFreshHitTestDecidesTheCapturedWidget)
+{
+    RecordingWidget* a = widgetAt("a", {0, 0, 100, 50});
+    RecordingWidget* b = widgetAt("b", {0, 100, 100, 50});
+    m_engine->setEventMouseDown(&mouseDown);
+    pointAt(10, 10);
+    log().clear();
+    // The layout moved: the press point lies on b now.
+    press(10, 110);
+    EXPECT_EQ(static_cast<qor::IWidget2D<float>*>(b), m_engine->m_capturedWidget.peek());
+    EXPECT_EQ("Normal", a->look());
+    EXPECT_EQ("Click", b->look());
+    release(10, 110);
+
+    // Nothing under the press point: no widget event at all.
+    pointAt(10, 10);
+    log().clear();
+    press(500, 500);
+    EXPECT_EQ(std::vector<std::string>{"Refresh"}, log());
+
+    // A failing layout pass keeps the last hit and the capture.
+    release(500, 500);
+    pointAt(10, 10);
+    m_generic->m_beginResult = 0;
+    log().clear();
+    press(10, 110);
+    EXPECT_EQ(static_cast<qor::IWidget2D<float>*>(a), m_engine->m_capturedWidget.peek());
+    EXPECT_EQ("MouseDown a 100", log()[1]);
+}
+
+TEST_F(ScreenMouse, FormWindowRegionsStartTheirDrag)
+{
+    const struct {
+        const char* region;
+        int mode, index, cursor;
+    } cases[] = {
+        {"WidgetMove", 1, 9, 2},          {"WidgetResizeLeftTop", 1, 1, 11}, {"WidgetResizeRightBottom", 1, 2, 11},
+        {"WidgetResizeRightTop", 1, 3, 9}, {"WidgetResizeLeftBottom", 1, 4, 9}, {"WidgetResizeTop", 1, 5, 10},
+        {"WidgetResizeBottom", 1, 6, 10}, {"WidgetResizeLeft", 1, 7, 12},     {"WidgetResizeRight", 1, 8, 12},
+        {"WidgetTitle", 0, 0, -1},
+    };
+    FakeFormWindow* form = widgetAt<FakeFormWindow>("form", {0, 0, 200, 100});
+    for (const auto& c : cases) {
+        m_physics->m_regions[0].name = c.region;
+        pointAt(10, 10);
+        cursors().clear();
+        press(10, 10);
+        EXPECT_EQ(c.mode, m_engine->m_dragMode) << c.region;
+        if (c.mode != 0) EXPECT_EQ(c.index, m_engine->m_dragIndex) << c.region;
+        EXPECT_EQ(c.cursor, cursors().empty() ? -1 : cursors().front()) << c.region;
+        release(10, 10);
+        EXPECT_EQ(0, m_engine->m_dragMode);
+    }
+    // A form window that cannot move leaves the drag mode as it was.
+    form->m_moveable = 0;
+    m_physics->m_regions[0].name = "WidgetMove";
+    pointAt(10, 10);
+    m_engine->m_dragMode = 7;
+    press(10, 10);
+    EXPECT_EQ(7, m_engine->m_dragMode);
+}
+
+TEST_F(ScreenMouse, FormWindowDragsRecomputeFromThePressRect)
+{
+    FakeFormWindow* form = widgetAt<FakeFormWindow>("form", {100, 100, 200, 100}, "WidgetResizeLeft");
+    form->getElement2DReserved()->setDisplayScaling(1.5f);
+    pointAt(110, 110);
+    press(110, 110);
+    cursors().clear();
+    move(140, 110, 1);
+    EXPECT_EQ(120.0f, form->getCanvasRect().x);
+    EXPECT_EQ(180.0f, form->getCanvasRect().width);
+    EXPECT_EQ(std::vector<int>{12}, cursors());
+    // Every move starts again from the press: -7 pixels at scaling 2 is -3, not an accumulation.
+    form->getElement2DReserved()->setDisplayScaling(2.0f);
+    move(103, 110, 1);
+    EXPECT_EQ(97.0f, form->getCanvasRect().x);
+    EXPECT_EQ(203.0f, form->getCanvasRect().width);
+    EXPECT_EQ(100.0f, form->getCanvasRect().y);
+
+    // A scaling of 0 or NaN moves nothing.
+    for (float scaling : {0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        form->getElement2DReserved()->setDisplayScaling(scaling);
+        move(400, 400, 1);
+        EXPECT_EQ(97.0f, form->getCanvasRect().x);
+        EXPECT_EQ(203.0f, form->getCanvasRect().width);
+    }
+    release(400, 400);
+
+    // A move drags x and y; a right-bottom resize may write a negative width as it is.
+    form->getElement2DReserved()->setDisplayScaling(1.0f);
+    m_physics->m_regions[0].name = "WidgetResizeRightBottom";
+    form->setCanvasRect(qor::ExtRect<float>({100, 100, 200, 100}, 0, 0, 0, 0, 0, 65536, 0, 65536, {}));
+    pointAt(110, 110);
+    press(110, 110);
+    move(-200, 100, 1);
+    EXPECT_EQ(-110.0f, form->getCanvasRect().width);
+    EXPECT_EQ(90.0f, form->getCanvasRect().height);
+}
+
+TEST_F(ScreenMouse, DockingSeparatorsStayAwayFromTheLayoutEdges)
+{
+    FakeDockingLayout* layout = widgetAt<FakeDockingLayout>("layout", {0, 0, 300, 300}, "DockingLayoutVSeparator");
+    const struct {
+        float size;
+        float position;
+        unsigned char anchor;
+        int delta;
+        float expected;
+    } cases[] = {
+        {300, 150, 0, -140, 64}, {300, 150, 0, 120, 236}, {100, 50, 0, 10, 64},     {100, 50, 0, -30, 64},
+        {300, -100, 1, 90, -64}, {300, -100, 1, -180, -236},
+    };
+    for (const auto& c : cases) {
+        layout->getElement2DReserved()->setSolvedRect(qor::Rect<float>(0, 0, c.size, c.size));
+        layout->m_v.clear();
+        layout->m_v.pushBack(qor::ExtPositionX<float>(10, 0));
+        layout->m_v.pushBack(qor::ExtPositionX<float>(c.position, c.anchor));
+        m_physics->m_regions[0].index = 1;
+        pointAt(150, 150);
+        cursors().clear();
+        press(150, 150);
+        EXPECT_EQ(4, m_engine->m_dragMode);
+        EXPECT_EQ(1, m_engine->m_dragIndex);
+        EXPECT_EQ(12, cursors().front());
+        move(150 + c.delta, 150, 1);
+        EXPECT_EQ(c.expected, layout->m_v[1].x) << c.size << " " << c.delta;
+        EXPECT_EQ(c.anchor, layout->m_v[1].xAnchor);
+        release(150 + c.delta, 150);
+    }
+    // Horizontal separators move with y.
+    m_physics->m_regions[0].name = "DockingLayoutHSeparator";
+    m_physics->m_regions[0].index = 0;
+    layout->getElement2DReserved()->setSolvedRect(qor::Rect<float>(0, 0, 300, 300));
+    layout->m_h.pushBack(qor::ExtPositionY<float>(100, 0));
+    pointAt(150, 150);
+    press(150, 150);
+    EXPECT_EQ(3, m_engine->m_dragMode);
+    move(400, 170, 1);
+    EXPECT_EQ(120.0f, layout->m_h[0].y);
+    release(400, 170);
+
+    // An index the layout does not have starts no drag.
+    m_physics->m_regions[0].index = 5;
+    pointAt(150, 150);
+    const int updates = layout->m_aspectUpdates;
+    press(150, 150);
+    EXPECT_EQ(0, m_engine->m_dragMode);
+    move(200, 200, 1);
+    EXPECT_EQ(updates, layout->m_aspectUpdates);
+}
+
+TEST_F(ScreenMouse, TheSlideButtonScrollsByItsShareOfTheFreeTrack)
+{
+    FakeScrollBar* bar = widgetAt<FakeScrollBar>("bar", {0, 0, 200, 20});
+    RecordingWidget* slide = make<RecordingWidget>("SlideButton");
+    slide->m_skin = FULL_SKIN;
+    ASSERT_TRUE(bar->pushBackToClientPage(slide));
+    slide->setEventParentCount(1);
+    m_physics->m_regions.insert(m_physics->m_regions.begin(),
+                                {qor::Rect<float>(0, 0, 40, 20), slide, "", 0, slide});
+    draw(slide);
+    slide->getElement2DReserved()->setParentSolvedRect(qor::Rect<float>(0, 0, 200, 20));
+    slide->getElement2DReserved()->setSolvedRect(qor::Rect<float>(0, 0, 40, 20));
+    pointAt(10, 10);
+    press(10, 10);
+    move(42, 10, 1);
+    release(42, 10);
+    EXPECT_EQ((std::vector<std::string>{"startScroll", "scrollValueWithDelta", "endScroll"}), bar->m_calls);
+    ASSERT_EQ(2u, bar->m_deltas.size());
+    EXPECT_DOUBLE_EQ(3200.0 / 161.0, bar->m_deltas[0]);
+    EXPECT_DOUBLE_EQ(3200.0 / 161.0, bar->m_deltas[1]);
+
+    // No free track: no scroll, no division.
+    bar->m_calls.clear();
+    slide->getElement2DReserved()->setSolvedRect(qor::Rect<float>(0, 0, 201, 20));
+    pointAt(10, 10);
+    press(10, 10);
+    move(42, 10, 1);
+    release(42, 10);
+    EXPECT_EQ(std::vector<std::string>{"startScroll"}, bar->m_calls);
+}
+
+TEST_F(ScreenMouse, ATextBoxPlacesItsCursorTwoLayersLater)
+{
+    FakeTextBox* box = widgetAt<FakeTextBox>("box", {0, 0, 300, 100});
+    pointAt(10, 10);
+    m_graphics->discard();
+    box->m_cursorBytes = 4;
+    press(30, 40);
+    ASSERT_EQ(1u, m_graphics->m_pointerQueries.size());
+    EXPECT_EQ(30.0f, m_graphics->m_pointerQueries[0].point.x);
+    EXPECT_EQ(1, m_graphics->m_pointerQueries[0].flag);
+    EXPECT_TRUE(box->isLockedOnExternalEvents());
+    // A second press before the layers close queues nothing.
+    release(30, 40);
+    press(30, 40);
+    EXPECT_EQ(1u, m_graphics->m_barriers.size());
+    EXPECT_TRUE(box->m_calls.empty());
+    m_graphics->flush();
+    EXPECT_EQ(std::vector<std::string>{"updateCursorPosition"}, box->m_calls);
+    EXPECT_TRUE(box->isLockedOnExternalEvents());
+    m_graphics->flush();
+    EXPECT_EQ((std::vector<std::string>{"updateCursorPosition", "gather 0"}), box->m_calls);
+    EXPECT_EQ(4u, box->m_selectionStart);
+    EXPECT_EQ(4u, box->m_selectionEnd);
+    EXPECT_FALSE(box->isLockedOnExternalEvents());
+    release(30, 40);
+    EXPECT_EQ(18, cursors().back());
+
+    // Without a graphics engine to run it, the step is dropped and the box stays free.
+    m_graphics->m_acceptBarriers = 0;
+    pointAt(10, 10);
+    press(30, 40);
+    EXPECT_FALSE(box->isLockedOnExternalEvents());
+}
+
+TEST_F(ScreenMouse, HoverSwitchesLooksAndCursors)
+{
+    RecordingWidget* a = widgetAt("a", {0, 0, 100, 50});
+    RecordingWidget* plain = widgetAt("plain", {0, 100, 100, 50});
+    plain->m_skin = {"Normal"};
+    FakeFormWindow* form = widgetAt<FakeFormWindow>("form", {200, 0, 100, 100}, "WidgetResizeTop");
+    widgetAt<FakeTextBox>("box", {400, 0, 100, 100});
+    m_engine->setEventEditorMouseMove(&editorMove);
+    m_engine->setEventMouseMove(&mouseMove);
+
+    pointAt(10, 10);
+    log().clear();
+    move(10, 10);
+    EXPECT_EQ((std::vector<std::string>{"Refresh", "MouseMove a", "EditorMove null null"}), log());
+    // A widget without "MouseOn" is not kept as the hover widget; a is restored.
+    pointAt(10, 110);
+    log().clear();
+    move(10, 110);
+    EXPECT_EQ("Normal", a->look());
+    EXPECT_EQ(nullptr, m_engine->m_hoverWidget.peek());
+    EXPECT_EQ((std::vector<std::string>{"Refresh", "MouseMove plain", "EditorMove null null"}), log());
+
+    const struct {
+        int x;
+        bool sizeable;
+        int cursor;
+    } cases[] = {{210, true, 10}, {210, false, 2}, {410, true, 18}, {700, true, 2}};
+    for (const auto& c : cases) {
+        form->m_sizeable = c.sizeable;
+        pointAt(c.x, 10);
+        cursors().clear();
+        move(c.x, 10);
+        EXPECT_EQ(std::vector<int>{c.cursor}, cursors()) << c.x;
+    }
+    // Over nothing: the hover widget goes and the hover time is renewed.
+    guiTest::setTestClockMilliseconds(77);
+    pointAt(700, 700);
+    move(700, 700);
+    EXPECT_EQ(nullptr, m_engine->m_hoverWidget.peek());
+    EXPECT_EQ(77000000, m_engine->m_hoverTime);
+}
+
+TEST_F(ScreenMouse, LeavingAndReenteringThePressedWidgetTogglesClick)
+{
+    RecordingWidget* a = widgetAt("a", {0, 0, 100, 50});
+    widgetAt("b", {0, 100, 100, 50});
+    pointAt(10, 10);
+    press(10, 10);
+    pointAt(10, 110);
+    log().clear();
+    move(10, 110, 1);
+    EXPECT_EQ("Normal", a->look());
+    EXPECT_EQ(std::vector<std::string>{"Refresh"}, log());
+    pointAt(10, 10);
+    move(10, 10, 1);
+    EXPECT_EQ("Click", a->look());
+    // Only the right button held: no look change.
+    release(10, 10);
+    pointAt(10, 10);
+    press(10, 10, 0, 0, 1);
+    a->m_actions.clear();
+    pointAt(10, 110);
+    EXPECT_TRUE(a->m_actions.empty());
+}
