@@ -16,11 +16,21 @@
     typedef RecordingCompanion<qor::Name##Reserved<T>, qor::Name<T>, qor::I##Name<T> > Name##T##Companion; \
     } \
     WRAPPER_TEST_FAKE_COMPANION(qor::Name##Reserved<T>, wrapperTest::Name##T##Companion)
+// The same for a companion with accessors, which answer with stubs; only its levels are recorded.
+#define GUI_FAKE_COMPANION_WITH_ACCESSORS(Name, T, ACCESSORS) \
+    namespace wrapperTest { \
+    class Name##T##Companion \
+        : public RecordingCompanion<qor::Name##Reserved<T>, qor::Name<T>, qor::I##Name<T> > { \
+    public: \
+        ACCESSORS(QOR_TEST_STUB_OPERATION) \
+    }; \
+    } \
+    WRAPPER_TEST_FAKE_COMPANION(qor::Name##Reserved<T>, wrapperTest::Name##T##Companion)
 GUI_FAKE_COMPANION(WidgetItem2D, double)
 GUI_FAKE_COMPANION(ButtonWidget2D, double)
-GUI_FAKE_COMPANION(TextBoxWidget2D, float)
+GUI_FAKE_COMPANION_WITH_ACCESSORS(TextBoxWidget2D, float, QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS)
 GUI_FAKE_COMPANION(NumberBoxWidget2D, float)
-GUI_FAKE_COMPANION(ListViewWidget2D, float)
+GUI_FAKE_COMPANION_WITH_ACCESSORS(ListViewWidget2D, float, QOR_LIST_VIEW_WIDGET2D_RESERVED_OPERATIONS)
 // A companion with accessors answers them with stubs; only its levels are recorded.
 namespace wrapperTest {
 class MenuItem2DfloatCompanion
