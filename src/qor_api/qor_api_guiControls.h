@@ -146,18 +146,20 @@
     QOR_GUI_VALUE_OPERATIONS(X, uint32_t, SelectionEndPositionInBytes) \
     X(qor::TextBoxWidget2DReserved<T>*, getTextBoxWidget2DReserved, (), (), const)
 
+// The text box's companion: the cursor's blink phase, which the engine reads and drives every frame
+// (the time in nanoseconds of the last restart, and whether the cursor is shown).
+#define QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS(X) \
+    X(int64_t, getCursorTime, (), (), const) \
+    X(void, setCursorTime, (int64_t time), (time), ) \
+    X(bool_t, getDrawCursor, (), (), const) \
+    X(void, setDrawCursor, (bool_t draw), (draw), )
+#define QOR_GUI_COMPANION_ACCESSORS_TextBoxWidget2D ~, QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS
+
 #define QOR_INUMBER_BOX_WIDGET2D_OPERATIONS(X) \
     QOR_GUI_NUMBER_VALUE_OPERATIONS(X) \
     X(qor::NumberBoxWidget2DReserved<T>*, getNumberBoxWidget2DReserved, (), (), const)
 
 #define QOR_ITABLE_WIDGET2D_OPERATIONS(X) X(qor::TableWidget2DReserved<T>*, getTableWidget2DReserved, (), (), const)
-
-// The text box's companion as the engine sees it: when the caret's blink phase started (ns) and
-// whether the caret shows.
-#define QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS(X) \
-    X(int64_t, getCursorTime, (), (), const) \
-    QOR_ELEMENT_FLAG_OPERATIONS(X, getDrawCursor, DrawCursor)
-#define QOR_GUI_COMPANION_ACCESSORS_TextBoxWidget2D ~, QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS
 
 // (name without I, base interface, operations, class GUID, companion write level)
 #define QOR_GUI_CONTROL_INTERFACES(X) \

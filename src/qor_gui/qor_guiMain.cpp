@@ -16,6 +16,7 @@
 #include "qor_mdiClient.h"
 #include "qor_menuBox.h"
 #include "qor_moduleFunctionEntry.h"
+#include "qor_numberBox.h"
 #include "qor_page.h"
 #include "qor_physicsMain.h"
 #include "qor_pictureBox.h"
@@ -29,6 +30,8 @@
 #include "qor_skin.h"
 #include "qor_systemMain.h"
 #include "qor_tabStrip.h"
+#include "qor_table.h"
+#include "qor_textBox.h"
 #include "qor_toolBar.h"
 #include "qor_treeView.h"
 #include "qor_utils.h"
@@ -85,6 +88,8 @@ const ModuleDependency g_guiDependencies[] = {
     X(MenuItem2D<double>) \
     X(MenuBoxWidget2D<float>) \
     X(MenuBoxWidget2D<double>) \
+    X(NumberBoxWidget2D<float>) \
+    X(NumberBoxWidget2D<double>) \
     X(PictureBoxWidget2D<float>) \
     X(PictureBoxWidget2D<double>) \
     X(PropertyItem2D<float>) \
@@ -109,10 +114,14 @@ const ModuleDependency g_guiDependencies[] = {
     X(SeparatorWidget2D<float>) \
     X(SeparatorWidget2D<double>) \
     X(GuiSkin) \
+    X(TableWidget2D<float>) \
+    X(TableWidget2D<double>) \
     X(TabPageItem2D<float>) \
     X(TabPageItem2D<double>) \
     X(TabStripWidget2D<float>) \
     X(TabStripWidget2D<double>) \
+    X(TextBoxWidget2D<float>) \
+    X(TextBoxWidget2D<double>) \
     X(ToolBarWidget2D<float>) \
     X(ToolBarWidget2D<double>) \
     X(TreeItem2D<float>) \

@@ -17,15 +17,19 @@
 // - Enumeration<E>: a 32-bit enumeration that travels as its low byte through a name map, written
 //   as a child value; the byte read starts at 0, so a missing key gives the value 0;
 // - OptionalRecord<Record>: a record held by one count (a shape descriptor: addRef/release, a
-//   reference count of 0 is one owner) that may be absent; see its writer.
+//   reference count of 0 is one owner) that may be absent; see its writer;
 // - KeptString: a string written as a child value whose field keeps its value when the key is
-//   absent (a plain string reads an absent key as empty in the text formats).
+//   absent (a plain string reads an absent key as empty in the text formats);
+// - OptionalText: a text held by one counted reference that may be absent: written is the text
+//   stored (null: absent, also for a text the holder does not own); the text read replaces the
+//   one held, null when the data has none.
 // In a binary format every kind is written in the one pass.
 #ifndef QOR_PROJECT_ELEMENT_FIELDS_H
 #define QOR_PROJECT_ELEMENT_FIELDS_H
 
 #include "qor_api_core.h"
 #include "qor_array.h"
+#include "qor_countedReference.h"
 #include "qor_projectMembers.h"
 #include "qor_recordSerialization.h"
 #include "qor_serializedField.h"
@@ -71,6 +75,16 @@ template <class Record>
 struct OptionalRecord {
     Record*& m_record;
 };
+
+struct OptionalText {
+    CountedReference<String>& m_text;
+    const String* m_written;
+};
+
+inline OptionalText optionalText(CountedReference<String>& text, const String* written)
+{
+    return OptionalText{text, written};
+}
 
 struct KeptString {
     String& m_value;
@@ -177,6 +191,12 @@ public:
             return 0;
         if (!present) return m_serializer->writeNullOptional();
         return writeSingleStructureTypeVariable(m_serializer, key, *field.m_record, 0);
+    }
+    bool_t operator()(const String& key, OptionalText field)
+    {
+        if (m_headerPass) return m_serializer->writeHeaderOptionalSingleStringVariable(key, field.m_written, m_headerFlag);
+        if (!isElementPass(m_propertyPass)) return 1;
+        return m_serializer->writeOptionalSingleStringVariable(key, field.m_written, 0, nullptr);
     }
     bool_t operator()(const String& key, const String& value)
     {
@@ -286,6 +306,14 @@ public:
         }
         record->release();
         return read;
+    }
+    bool_t operator()(const String& key, OptionalText field)
+    {
+        bool_t found = 0;
+        String* read = nullptr;
+        const bool_t result = m_deserializer->readOptionalSingleStringVariable(key, found, &read, nullptr);
+        field.m_text.adopt(read);
+        return result;
     }
     bool_t operator()(const String& key, String& value)
     {

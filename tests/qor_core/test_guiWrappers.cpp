@@ -16,27 +16,22 @@
     typedef RecordingCompanion<qor::Name##Reserved<T>, qor::Name<T>, qor::I##Name<T> > Name##T##Companion; \
     } \
     WRAPPER_TEST_FAKE_COMPANION(qor::Name##Reserved<T>, wrapperTest::Name##T##Companion)
-GUI_FAKE_COMPANION(WidgetItem2D, double)
-GUI_FAKE_COMPANION(ButtonWidget2D, double)
-GUI_FAKE_COMPANION(NumberBoxWidget2D, float)
-// A companion with accessors answers them with stubs; only its levels are recorded.
+// The same for a companion with accessors, which answer with stubs; only its levels are recorded.
 #define GUI_FAKE_COMPANION_WITH_ACCESSORS(Name, T, ACCESSORS) \
     namespace wrapperTest { \
-    class Name##T##Companion : public RecordingCompanion<qor::Name##Reserved<T>, qor::Name<T>, qor::I##Name<T> > { \
+    class Name##T##Companion \
+        : public RecordingCompanion<qor::Name##Reserved<T>, qor::Name<T>, qor::I##Name<T> > { \
     public: \
         ACCESSORS(QOR_TEST_STUB_OPERATION) \
     }; \
     } \
     WRAPPER_TEST_FAKE_COMPANION(qor::Name##Reserved<T>, wrapperTest::Name##T##Companion)
+GUI_FAKE_COMPANION(WidgetItem2D, double)
+GUI_FAKE_COMPANION(ButtonWidget2D, double)
 GUI_FAKE_COMPANION_WITH_ACCESSORS(TextBoxWidget2D, float, QOR_TEXT_BOX_WIDGET2D_RESERVED_OPERATIONS)
+GUI_FAKE_COMPANION(NumberBoxWidget2D, float)
 GUI_FAKE_COMPANION_WITH_ACCESSORS(ListViewWidget2D, float, QOR_LIST_VIEW_WIDGET2D_RESERVED_OPERATIONS)
 namespace wrapperTest {
-class ListViewWidget2DfloatCompanion : public RecordingCompanion<qor::ListViewWidget2DReserved<float>,
-                                                                 qor::ListViewWidget2D<float>,
-                                                                 qor::IListViewWidget2D<float> > {
-public:
-    bool_t consumeListItemsDirtiness() override { return 0; }
-};
 class MenuItem2DfloatCompanion
     : public RecordingCompanion<qor::MenuItem2DReserved<float>, qor::MenuItem2D<float>, qor::IMenuItem2D<float> > {
 public:
@@ -44,7 +39,6 @@ public:
     void setOpenedPopupMenuBox(bool_t) override {}
 };
 } // namespace wrapperTest
-WRAPPER_TEST_FAKE_COMPANION(qor::ListViewWidget2DReserved<float>, wrapperTest::ListViewWidget2DfloatCompanion)
 WRAPPER_TEST_FAKE_COMPANION(qor::MenuItem2DReserved<float>, wrapperTest::MenuItem2DfloatCompanion)
 GUI_FAKE_COMPANION(NumberPropertyItem2D, double)
 namespace wrapperTest {

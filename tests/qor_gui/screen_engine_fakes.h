@@ -136,6 +136,7 @@ public:
     {
     }
     int64_t getCursorTime() const override { return m_cursorTime; }
+    void setCursorTime(int64_t time) override { m_cursorTime = time; }
     bool_t getDrawCursor() const override { return m_drawCursor; }
     void setDrawCursor(bool_t draw) override { m_drawCursor = draw; }
     void init_This() override {}

@@ -4,6 +4,7 @@
 #include "qor_pictureBox.h"
 #include "qor_progressBar.h"
 #include "qor_separator.h"
+#include "qor_table.h"
 
 #include <unistd.h>
 
@@ -44,11 +45,14 @@ QOR_EXPECTED_CONTROL(SeparatorWidget2D, float, QOR_SEPARATOR_WIDGET_2D_CLASS_GUI
 QOR_EXPECTED_CONTROL(SeparatorWidget2D, double, QOR_SEPARATOR_WIDGET_2D_CLASS_GUID)
 QOR_EXPECTED_CONTROL(ProgressBarWidget2D, float, QOR_PROGRESS_BAR_WIDGET_2D_CLASS_GUID)
 QOR_EXPECTED_CONTROL(ProgressBarWidget2D, double, QOR_PROGRESS_BAR_WIDGET_2D_CLASS_GUID)
+QOR_EXPECTED_CONTROL(TableWidget2D, float, QOR_TABLE_WIDGET_2D_CLASS_GUID)
+QOR_EXPECTED_CONTROL(TableWidget2D, double, QOR_TABLE_WIDGET_2D_CLASS_GUID)
 #undef QOR_EXPECTED_CONTROL
 
 typedef ::testing::Types<qor::PictureBoxWidget2D<float>, qor::PictureBoxWidget2D<double>,
                          qor::SeparatorWidget2D<float>, qor::SeparatorWidget2D<double>,
-                         qor::ProgressBarWidget2D<float>, qor::ProgressBarWidget2D<double> >
+                         qor::ProgressBarWidget2D<float>, qor::ProgressBarWidget2D<double>,
+                         qor::TableWidget2D<float>, qor::TableWidget2D<double> >
     PlainControlTypes;
 TYPED_TEST_SUITE(PlainControls, PlainControlTypes);
 

@@ -64,6 +64,7 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
                              "ListColumn2D{double}", "ListViewWidget2D{float}", "ListViewWidget2D{double}",
                              "MdiClientWidget2D{float}", "MdiClientWidget2D{double}", "MenuItem2D{float}",
                              "MenuItem2D{double}", "MenuBoxWidget2D{float}", "MenuBoxWidget2D{double}",
+                             "NumberBoxWidget2D{float}", "NumberBoxWidget2D{double}",
                              "PictureBoxWidget2D{float}", "PictureBoxWidget2D{double}", "PropertyItem2D{float}",
                              "PropertyItem2D{double}", "BooleanPropertyItem2D{float}",
                              "BooleanPropertyItem2D{double}", "NumberPropertyItem2D{float}",
@@ -74,12 +75,14 @@ TEST_F(GuiModule, RegistersItsClassesFileFormatsAndDeinitializer)
                              "ProgressBarWidget2D{double}", "ScreenGuiEngine", "ScrollBarWidget2D{float}",
                              "ScrollBarWidget2D{double}", "ScrollClientAreaWidget2D{float}",
                              "ScrollClientAreaWidget2D{double}", "SeparatorWidget2D{float}",
-                             "SeparatorWidget2D{double}", "GuiSkin", "TabPageItem2D{float}",
-                             "TabPageItem2D{double}", "TabStripWidget2D{float}", "TabStripWidget2D{double}",
-                             "ToolBarWidget2D{float}", "ToolBarWidget2D{double}", "TreeItem2D{float}",
-                             "TreeItem2D{double}", "TreeViewWidget2D{float}", "TreeViewWidget2D{double}",
-                             "WidgetItem2D{float}", "WidgetItem2D{double}", "WidgetColumn2D{float}",
-                             "WidgetColumn2D{double}", "Widget2D{float}", "Widget2D{double}"}) {
+                             "SeparatorWidget2D{double}", "GuiSkin", "TableWidget2D{float}",
+                             "TableWidget2D{double}", "TabPageItem2D{float}", "TabPageItem2D{double}",
+                             "TabStripWidget2D{float}", "TabStripWidget2D{double}", "TextBoxWidget2D{float}",
+                             "TextBoxWidget2D{double}", "ToolBarWidget2D{float}", "ToolBarWidget2D{double}",
+                             "TreeItem2D{float}", "TreeItem2D{double}", "TreeViewWidget2D{float}",
+                             "TreeViewWidget2D{double}", "WidgetItem2D{float}", "WidgetItem2D{double}",
+                             "WidgetColumn2D{float}", "WidgetColumn2D{double}", "Widget2D{float}",
+                             "Widget2D{double}"}) {
         qor::IObject* made = qor_createObjectFromName(name);
         ASSERT_NE(nullptr, made) << name;
         EXPECT_STREQ(name, made->getClassName().m_data);
