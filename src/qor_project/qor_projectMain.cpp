@@ -11,6 +11,7 @@
 #include "qor_framedRectElement2D.h"
 #include "qor_geometryMain.h"
 #include "qor_instance.h"
+#include "qor_boneBinding.h"
 #include "qor_languageMain.h"
 #include "qor_meshVertexAttributes.h"
 #include "qor_multiAspect.h"
@@ -114,6 +115,8 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(FramedRectElement2D<double>, IFramedRectElement2D<double>) \
     X(TextElement2D<float>, ITextElement2D<float>) \
     X(TextElement2D<double>, ITextElement2D<double>) \
+    X(BoneBinding3D<float>, IBoneBinding3D<float>) \
+    X(BoneBinding3D<double>, IBoneBinding3D<double>) \
     X(MeshVertexAttributes, IMeshVertexAttributes)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
