@@ -191,7 +191,6 @@
     X(ShapeElement3D, QOR_COMPANION_WRITE_4) \
     X(RoundedBoxElement3D, QOR_COMPANION_WRITE_4) \
     X(SphereElement3D, QOR_COMPANION_WRITE_4) \
-    X(BoneBinding3D, QOR_COMPANION_WRITE_4) \
     X(PolygonHullElement3D, QOR_COMPANION_WRITE_4) \
     X(MeshSlice3D, QOR_COMPANION_WRITE_4) \
     X(MeshElement3D, QOR_COMPANION_WRITE_4)
@@ -255,6 +254,13 @@ QOR_DECLARE_COMPANION_BODY_WITH(ContainerViewElement2DReserved, ContainerViewEle
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(ClientAreaElement2DReserved, ClientAreaElement2D<T>, IClientAreaElement2D<T>,
                                 QOR_COMPANION_WRITE_4, QOR_CLIENT_AREA_ELEMENT2D_RESERVED_OPERATIONS)
+// The bone binding's companion keeps the binding's temporary name for its user.
+#define QOR_BONE_BINDING3D_RESERVED_OPERATIONS(X) \
+    X(const qor::String&, getTempName, (), (), const) \
+    X(void, setTempName, (const qor::String& name), (name), )
+template <typename T>
+QOR_DECLARE_COMPANION_BODY_WITH(BoneBinding3DReserved, BoneBinding3D<T>, IBoneBinding3D<T>, QOR_COMPANION_WRITE_4,
+                                QOR_BONE_BINDING3D_RESERVED_OPERATIONS)
 template <typename T>
 QOR_DECLARE_COMPANION_BODY_WITH(TextElement2DReserved, TextElement2D<T>, ITextElement2D<T>, QOR_COMPANION_WRITE_4,
                                 QOR_TEXT_ELEMENT2D_RESERVED_OPERATIONS)

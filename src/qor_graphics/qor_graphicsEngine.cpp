@@ -351,6 +351,21 @@ bool_t GraphicsEngine::canReachDevice(const char* function) const
     return 0;
 }
 
+IScene* GraphicsEngine::sceneToDraw(const char* function) const
+{
+    if (m_resourcesHandler.peek() == nullptr) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
+                     "Graphics engine doesn't have a resources handler. Cannot do anything.");
+        return nullptr;
+    }
+    IScene* scene = m_currentScene.peek();
+    if (scene == nullptr) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function, "Current scene is NULL. Cannot do anything.");
+        return nullptr;
+    }
+    return canReachDevice(function) ? scene : nullptr;
+}
+
 void GraphicsEngine::updateTexturesAssociatedToMaterial(IMaterial* material)
 {
     const char* function = __PRETTY_FUNCTION__;

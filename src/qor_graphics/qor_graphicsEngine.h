@@ -70,6 +70,9 @@ protected:
     // Whether a context and a handler are set, which every update and draw needs; a WARNING under
     // function when not.
     bool_t canReachDevice(const char* function) const;
+    // The scene a drawScene records, or null after its WARNING under function: no handler, no
+    // current scene, or no way to the device.
+    IScene* sceneToDraw(const char* function) const;
     // The system resource of kind named by guid in the frame's categories (the unpacked content of a
     // dynamic resource), or null: silently for the all-zero GUID and a resource pending deletion
     // (whose device object leaves the handler's map), with the resolver's WARNING otherwise.

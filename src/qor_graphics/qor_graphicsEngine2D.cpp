@@ -126,16 +126,8 @@ bool_t GraphicsEngine2D::pushBackRenderingBarrierQuery(RenderingBarrierCallback 
 bool_t GraphicsEngine2D::drawScene()
 {
     const char* function = __PRETTY_FUNCTION__;
-    if (m_resourcesHandler.peek() == nullptr) {
-        QOR_LOG_WARNING("Graphics engine doesn't have a resources handler. Cannot do anything.");
-        return 0;
-    }
-    IScene* scene = m_currentScene.peek();
-    if (scene == nullptr) {
-        QOR_LOG_WARNING("Current scene is NULL. Cannot do anything.");
-        return 0;
-    }
-    if (!canReachDevice(function)) return 0;
+    IScene* scene = sceneToDraw(function);
+    if (scene == nullptr) return 0;
     List<UnfoldedSceneElement>& entries = scene->getSceneReserved()->getMutableUnfoldedScene();
     const VariableTypeEnum type = scene->getClassVariableTypeEnum();
     const bool_t isFloat = type == qor_getVariableTypeEnum<float>(nullptr);

@@ -115,16 +115,8 @@ GraphicsEngine3DReserved* GraphicsEngine3D::getGraphicsEngine3DReserved() const 
 bool_t GraphicsEngine3D::drawScene()
 {
     const char* function = __PRETTY_FUNCTION__;
-    if (m_resourcesHandler.peek() == nullptr) {
-        QOR_LOG_WARNING("Graphics engine doesn't have a resources handler. Cannot do anything.");
-        return 0;
-    }
-    IScene* scene = m_currentScene.peek();
-    if (scene == nullptr) {
-        QOR_LOG_WARNING("Current scene is NULL. Cannot do anything.");
-        return 0;
-    }
-    if (!canReachDevice(function)) return 0;
+    IScene* scene = sceneToDraw(function);
+    if (scene == nullptr) return 0;
     IElement* root = scene->getRoot();
     const IArrayOfObjects* order = root != nullptr ? root->getUnfoldedDrawOrder() : nullptr;
     if (order == nullptr) return 1;

@@ -11,7 +11,9 @@
 #include "qor_framedRectElement2D.h"
 #include "qor_geometryMain.h"
 #include "qor_instance.h"
+#include "qor_boneBinding.h"
 #include "qor_languageMain.h"
+#include "qor_meshVertexAttributes.h"
 #include "qor_multiAspect.h"
 #include "qor_project.h"
 #include "qor_rectElement2D.h"
@@ -112,7 +114,10 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(FramedRectElement2D<float>, IFramedRectElement2D<float>) \
     X(FramedRectElement2D<double>, IFramedRectElement2D<double>) \
     X(TextElement2D<float>, ITextElement2D<float>) \
-    X(TextElement2D<double>, ITextElement2D<double>)
+    X(TextElement2D<double>, ITextElement2D<double>) \
+    X(BoneBinding3D<float>, IBoneBinding3D<float>) \
+    X(BoneBinding3D<double>, IBoneBinding3D<double>) \
+    X(MeshVertexAttributes, IMeshVertexAttributes)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {

@@ -73,6 +73,7 @@ const ProjectClass g_projectClasses[] = {
     {"ClientAreaElement2D{float}", 78}, {"ClientAreaElement2D{double}", 79},
     {"FramedRectElement2D{float}", 80}, {"FramedRectElement2D{double}", 81},
     {"TextElement2D{float}", 82}, {"TextElement2D{double}", 83},
+    {"BoneBinding3D{float}", 90}, {"BoneBinding3D{double}", 91}, {"MeshVertexAttributes", 94},
 };
 
 const char* const g_extensions[][2] = {
