@@ -196,9 +196,12 @@ TEST_F(ScratchApplication, BadInputFilesEndTheRunWithTheirError)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
-        if (!each.m_prepare.empty()) ASSERT_EQ(0, shell("cd '" + m_directory + "' && " + each.m_prepare));
-        if (std::string(each.m_name) == "page of another class")
+        if (!each.m_prepare.empty()) {
+            ASSERT_EQ(0, shell("cd '" + m_directory + "' && " + each.m_prepare));
+        }
+        if (std::string(each.m_name) == "page of another class") {
             ASSERT_TRUE(qor_saveToFile(&record, path(page).c_str(), qor::String(), 0, qor::String()));
+        }
         const ProcessRun result = run("--software-rendering");
         EXPECT_GT(result.m_status, 0);
         EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
