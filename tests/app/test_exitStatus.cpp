@@ -165,8 +165,9 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
         else
             EXPECT_GT(result.m_status, 0);
         EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
+        // Only the run that reached its target wrote the frame.
+        EXPECT_EQ(std::string(each.m_name) == "target frame", access(frame.c_str(), F_OK) == 0);
     }
-    EXPECT_EQ(0, access(frame.c_str(), F_OK));
 }
 
 // Start-up failures of the software path, each with its ERROR and a failure status.
