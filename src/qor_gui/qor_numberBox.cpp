@@ -210,5 +210,10 @@ bool_t NumberBoxWidget2D<T>::setVariableValueByPath(const String& path, IVariabl
 
 template class NumberBoxWidget2D<float>;
 template class NumberBoxWidget2D<double>;
+// The key table is visited from other translation units too (the widget's tests read it).
+template bool_t NumberBoxWidget2D<float>::visitKeys(element_fields::Reader&);
+template bool_t NumberBoxWidget2D<float>::visitKeys(element_fields::Writer&);
+template bool_t NumberBoxWidget2D<double>::visitKeys(element_fields::Reader&);
+template bool_t NumberBoxWidget2D<double>::visitKeys(element_fields::Writer&);
 
 } // namespace qor

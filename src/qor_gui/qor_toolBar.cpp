@@ -103,5 +103,10 @@ ToolBarWidget2DReserved<T>* ToolBarWidget2D<T>::getToolBarWidget2DReserved() con
 
 template class ToolBarWidget2D<float>;
 template class ToolBarWidget2D<double>;
+// The key table is visited from other translation units too (the widget's tests read it).
+template bool_t ToolBarWidget2D<float>::visitKeys(element_fields::Reader&);
+template bool_t ToolBarWidget2D<float>::visitKeys(element_fields::Writer&);
+template bool_t ToolBarWidget2D<double>::visitKeys(element_fields::Reader&);
+template bool_t ToolBarWidget2D<double>::visitKeys(element_fields::Writer&);
 
 } // namespace qor
