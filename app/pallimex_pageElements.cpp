@@ -15,7 +15,8 @@ using qor::PositionYAnchorEnum;
 using qor::SizeHeightAnchorEnum;
 using qor::SizeWidthAnchorEnum;
 
-// A canvas whose edges follow the holder's (inset by rect), at least minimum on each side.
+} // namespace
+
 qor::ExtRect<float> edgeAnchoredCanvas(float minimum)
 {
     return qor::ExtRect<float>(qor::Rect<float>(0, 0, 0, 0), (unsigned char)PositionXAnchorEnum::LEFT,
@@ -24,15 +25,13 @@ qor::ExtRect<float> edgeAnchoredCanvas(float minimum)
                                qor::ExtVector2<float>());
 }
 
-// A canvas at rect's place and size.
-qor::ExtRect<float> placedCanvas(const qor::Rect<float>& rect)
+qor::ExtRect<float> placedCanvas(const qor::Rect<float>& rect, float minimum)
 {
     return qor::ExtRect<float>(rect, (unsigned char)PositionXAnchorEnum::LEFT, (unsigned char)PositionYAnchorEnum::TOP,
                                (unsigned char)SizeWidthAnchorEnum::WIDTH, (unsigned char)SizeHeightAnchorEnum::HEIGHT,
-                               16, 65536, 16, 65536, qor::ExtVector2<float>());
+                               minimum, 65536, minimum, 65536, qor::ExtVector2<float>());
 }
 
-// The fill: an enabled attribute naming the material, with uniform 0 "color" when color is given.
 void setFill(qor::IElement* element, const guid_t& material, const qor::ColorRGBA<float>* color)
 {
     qor::IDrawingAttribute* fill = qor_createObject<qor::IDrawingAttribute>();
@@ -43,6 +42,8 @@ void setFill(qor::IElement* element, const guid_t& material, const qor::ColorRGB
     element->setGraphicsAttribute(0, fill);
     fill->release();
 }
+
+namespace {
 
 // A visible rect element filling its canvas, painted with material.
 qor::IRectElement2D<float>* createRect(const char* name, const qor::Rect<float>& rect, const qor::ExtRect<float>& canvas,
@@ -86,7 +87,7 @@ qor::ITextElement2D<float>* addApplicationElements(qor::IGuiPage2D<float>* page,
 
     const qor::ColorRGBA<float> white(1, 1, 1, 1);
     qor::IRectElement2D<float>* counterRect =
-        createRect("FrameCounterRect", qor::Rect<float>(0, 0, 72, 25), placedCanvas(qor::Rect<float>(24, 25, 72, 25)),
+        createRect("FrameCounterRect", qor::Rect<float>(0, 0, 72, 25), placedCanvas(qor::Rect<float>(24, 25, 72, 25), 16),
                    colorMaterial, &white);
     root->pushBack(counterRect);
     counterRect->setDrawOrderBack(100);

@@ -10,6 +10,14 @@
 
 namespace pallimex {
 
+// A canvas whose edges follow its holder's, at least minimum on each side.
+qor::ExtRect<float> edgeAnchoredCanvas(float minimum);
+// A canvas at rect's place and size, at least minimum on each side.
+qor::ExtRect<float> placedCanvas(const qor::Rect<float>& rect, float minimum);
+// Makes an enabled drawing attribute naming the material element's fill, with uniform 0 "color"
+// when color is given.
+void setFill(qor::IElement* element, const guid_t& material, const qor::ColorRGBA<float>* color);
+
 // Adds the elements to page (whose file is pagePath, for messages). On the GPU path it first makes
 // the two shader materials from the application directory's GLSL files into the materials category;
 // a page lacking either form window ends the process with an ERROR naming it. Returns the counter

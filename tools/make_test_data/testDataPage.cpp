@@ -1,9 +1,9 @@
 #include "testDataPage.h"
 
+#include "pallimex_pageElements.h"
 #include "pallimex_resources.h"
 #include "qor_api_core.h"
 #include "qor_classGUIDs.h"
-#include "qor_geometryAnchors.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_physicsWrappers.h"
 #include "qor_projectWrappers.h"
@@ -49,26 +49,6 @@ I* createByName()
     return made;
 }
 
-// A canvas that follows its holder's edges.
-qor::ExtRect<float> fillingCanvas()
-{
-    return qor::ExtRect<float>(qor::Rect<float>(0, 0, 0, 0), (unsigned char)qor::PositionXAnchorEnum::LEFT,
-                               (unsigned char)qor::PositionYAnchorEnum::TOP,
-                               (unsigned char)qor::SizeWidthAnchorEnum::RIGHT,
-                               (unsigned char)qor::SizeHeightAnchorEnum::BOTTOM, 0, 65536, 0, 65536,
-                               qor::ExtVector2<float>());
-}
-
-// A canvas at rect's place and size.
-qor::ExtRect<float> placedCanvas(const qor::Rect<float>& rect)
-{
-    return qor::ExtRect<float>(rect, (unsigned char)qor::PositionXAnchorEnum::LEFT,
-                               (unsigned char)qor::PositionYAnchorEnum::TOP,
-                               (unsigned char)qor::SizeWidthAnchorEnum::WIDTH,
-                               (unsigned char)qor::SizeHeightAnchorEnum::HEIGHT, 0, 65536, 0, 65536,
-                               qor::ExtVector2<float>());
-}
-
 // One look of a skin: a rect filling the widget in the look's colour, hit as the widget's region.
 qor::IRectElement2D<float>* createLook(const LookColor& look, const guid_t& colorMaterial)
 {
@@ -79,13 +59,8 @@ qor::IRectElement2D<float>* createLook(const LookColor& look, const guid_t& colo
     rect->setVisible(1);
     rect->setCollision(1);
     rect->setRect(qor::Rect<float>(0, 0, 16, 16));
-    rect->setCanvasRect(fillingCanvas());
-    qor::IDrawingAttribute* fill = create<qor::IDrawingAttribute>();
-    fill->setEnabled(1);
-    fill->getMutableMaterial().refObject(nullptr, colorMaterial);
-    fill->insertMaterialUniform(0, qor_createVariableValue("color", look.m_color));
-    rect->setGraphicsAttribute(0, fill);
-    fill->release();
+    rect->setCanvasRect(pallimex::edgeAnchoredCanvas(0));
+    pallimex::setFill(rect, colorMaterial, &look.m_color);
     // The hit reaches the skin one level up, which hands it to the widget.
     qor::ICollisionAttribute* collision = createByName<qor::ICollisionAttribute>();
     collision->setEventParent(1);
@@ -101,7 +76,7 @@ qor::IDynamicTemplate2D<float>* createPlainSkin(const char* name, const guid_t& 
     qor::IMultiAspectElement2D<float>* skin = create<qor::IMultiAspectElement2D<float> >();
     skin->setName("Skin");
     skin->setUseCanvasRect(1);
-    skin->setCanvasRect(fillingCanvas());
+    skin->setCanvasRect(pallimex::edgeAnchoredCanvas(0));
     skin->setVisible(1);
     for (const LookColor& look : PLAIN_SKIN_LOOKS) {
         qor::IRectElement2D<float>* layer = createLook(look, colorMaterial);
@@ -163,7 +138,7 @@ qor::IGuiPage2D<float>* createTestPage(bool_t gpuPage)
         widget->setName(layout.m_name);
         widget->setVisible(1);
         widget->setUseCanvasRect(1);
-        widget->setCanvasRect(placedCanvas(layout.m_rect));
+        widget->setCanvasRect(pallimex::placedCanvas(layout.m_rect, 0));
         widget->getMutableReference().refObject(nullptr, skins[layout.m_skin]);
         root->pushBack(widget);
         widget->release();
