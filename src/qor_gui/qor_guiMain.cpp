@@ -166,7 +166,12 @@ const char* const g_guiFileFormats[][2] = {
     X(25, guiCreateMenuBoxAspectTemplate) \
     X(28, guiCreateMenuBarItemAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
-    X(30, guiCreateSeparatorAspectTemplate)
+    X(30, guiCreateSeparatorAspectTemplate) \
+    X(33, guiCreateDockingLayoutAspectTemplate) \
+    X(34, guiCreateToolBarAspectTemplate) \
+    X(35, guiCreateToolBarButtonAspectTemplate) \
+    X(36, guiCreateFrameBoxAspectTemplate) \
+    X(37, guiCreateScrollClientAreaAspectTemplate)
 
 } // namespace
 
