@@ -1,7 +1,9 @@
 // The widget templates: one widget each, bound by GUID to its aspect template, named, sized and set
 // up as its builder says; the sample items of the views, combo boxes, tab strip and menu bar.
 #include "qor_itemCanvas2D.h"
+#include "qor_menuBox.h"
 #include "qor_moduleFunctionEntry.h"
+#include "qor_treeView.h"
 #include "skin_test_support.h"
 
 #include <set>
@@ -62,11 +64,15 @@ public:
         m_names[key(made->getGUID())] = name;
         return made;
     }
+    // An image GUID the dumps show by name, one per name.
     guid_t namedGUID(const std::string& name)
     {
+        auto found = m_guids.find(name);
+        if (found != m_guids.end()) return found->second;
         guid_t guid;
         qor_generateGUID(guid);
         m_names[key(guid)] = name;
+        m_guids[name] = guid;
         return guid;
     }
 
@@ -106,6 +112,8 @@ public:
     }
 
 private:
+    std::map<std::string, guid_t> m_guids;
+
     static std::string itemCanvasText(const Item* item)
     {
         const qor::ItemCanvas2D<float>& c = item->getItemCanvas2D();
@@ -452,4 +460,122 @@ TEST_F(WidgetTemplateBuilders, IconViewItemsTakeTheirSubImagesFromTheGenerator)
     }
     EXPECT_EQ(16u, index);
     made->release();
+}
+
+TEST_F(WidgetTemplateBuilders, ReleasingATemplateFreesItsWidgetAndItems)
+{
+    for (const WidgetTemplateRow& row : widgetTemplateRows()) {
+        SCOPED_TRACE(row.widgetName);
+        // The templates passed in exist before the count starts.
+        row.build(*this)->release();
+        const unsigned long before = qor_getProcessMemoryAmount();
+        Template* made = row.build(*this);
+        ASSERT_NE(nullptr, made);
+        made->release();
+        EXPECT_EQ(before, qor_getProcessMemoryAmount());
+    }
+    // The caller's templates may go after the build: the widget and its items hold their GUIDs only.
+    Template* aspect = qor_createObject<Template>();
+    Template* item = qor_createObject<Template>();
+    const guid_t aspectGUID = aspect->getGUID(), itemGUID = item->getGUID();
+    Template* made = qor::guiCreateListViewWidgetTemplate(aspect, item);
+    EXPECT_EQ(0u, aspect->getRefCount());
+    EXPECT_EQ(0u, item->getRefCount());
+    aspect->release();
+    item->release();
+    EXPECT_EQ(aspectGUID, widgetOf(made)->getMutableReference().m_guid);
+    const qor::IListOfObjects* list = dynamic_cast<qor::IListViewWidget2D<float>*>(widgetOf(made))->getListItems();
+    EXPECT_EQ(itemGUID, dynamic_cast<Item*>(list->frontConst())->getAspectTemplate().m_guid);
+    made->release();
+}
+
+TEST_F(WidgetTemplateBuilders, ANullRequiredTemplateGivesAWarningAndNull)
+{
+    const char* const one = "qor::ITemplate2D<float>*";
+    const std::string prefix = "qor::ITemplate2D<float>* qor::";
+    const std::string toolBarButton = std::string(one) + ", const qor::RectSize<float>&, const guid_t&, const guid_t&, "
+                                                         "unsigned int)";
+    const qor::RectSize<float> size(16, 16);
+    const guid_t none = guid_t();
+    const qor::ColorRGBA<float> white(1, 1, 1, 1);
+    Template* t = skin("any");
+    const struct {
+        std::string signature;
+        std::function<Template*()> call;
+    } cases[] = {
+        {prefix + "guiCreateRegularButtonWidgetTemplate(" + one + ")",
+         [] { return qor::guiCreateRegularButtonWidgetTemplate(nullptr); }},
+        {prefix + "guiCreateScrollClientAreaWidgetTemplate(" + one + ")",
+         [] { return qor::guiCreateScrollClientAreaWidgetTemplate(nullptr); }},
+        {prefix + "guiCreateToolBarCheckButtonWidgetTemplate(" + toolBarButton,
+         [&] { return qor::guiCreateToolBarCheckButtonWidgetTemplate(nullptr, size, none, none, 0); }},
+        {prefix + "guiCreateIconViewWidgetTemplate(" + one + ", " + one + ", const guid_t&, const guid_t&)",
+         [&] { return qor::guiCreateIconViewWidgetTemplate(t, nullptr, none, none); }},
+        {prefix + "guiCreateTreeViewWidgetTemplate(" + one + ", " + one + ")",
+         [&] { return qor::guiCreateTreeViewWidgetTemplate(nullptr, t); }},
+        {prefix + "guiCreateColorComboBoxWidgetTemplate(" + one + ", " + one + ", " + one + ")",
+         [&] { return qor::guiCreateColorComboBoxWidgetTemplate(t, t, nullptr); }},
+        {prefix + "guiCreateMenuBoxWidgetTemplate(" + one + ", const qor::ColorRGBA<float>&, unsigned int)",
+         [&] { return qor::guiCreateMenuBoxWidgetTemplate(nullptr, white, 4); }},
+        {prefix + "guiCreateMenuBarWidgetTemplate(" + one + ", " + one + ", " + one + ", " + one + ")",
+         [&] { return qor::guiCreateMenuBarWidgetTemplate(t, t, t, nullptr); }},
+        {prefix + "guiCreateIconsMenuBoxWidgetTemplate(" + one +
+             ", const qor::ColorRGBA<float>&, unsigned int, unsigned int)",
+         [&] { return qor::guiCreateIconsMenuBoxWidgetTemplate(nullptr, white, 40, 40); }},
+    };
+    for (const auto& entry : cases) objectTest::logOf([&] { entry.call(); });
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.signature);
+        const unsigned long before = qor_getProcessMemoryAmount();
+        Template* made = reinterpret_cast<Template*>(1);
+        EXPECT_EQ(entry.signature + ": A required argument is NULL. Return NULL\n",
+                  objectTest::logOf([&] { made = entry.call(); }));
+        EXPECT_EQ(nullptr, made);
+        EXPECT_EQ(before, qor_getProcessMemoryAmount());
+    }
+}
+
+TEST_F(WidgetTemplateBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
+{
+    for (const WidgetTemplateRow& row : widgetTemplateRows()) row.build(*this)->release();
+    const unsigned int templateSlot = qor::ObjectCreationSlot<Template>::position;
+    const qor::objectAllocator_FUNC templateCreator = m_data->m_project->m_entries[templateSlot];
+    const qor::String menuItemName = qor_getNameAssociatedToType<qor::IMenuItem2D<float> >(nullptr);
+    const qor::String treeItemName = qor_getNameAssociatedToType<qor::ITreeItem2D<float> >(nullptr);
+    const struct {
+        const char* label;
+        std::function<void(bool)> breakCreation;
+        std::set<std::string> failing;
+    } cases[] = {
+        // Every widget is built before the template that would hold it.
+        {"no template",
+         [&](bool broken) { m_data->m_project->m_entries[templateSlot] = broken ? nullptr : templateCreator; },
+         {"all"}},
+        // The tree's top items are held while their children are made.
+        {"no menu and tree items",
+         [&](bool broken) {
+             if (broken) {
+                 m_data->m_objectAllocators.remove(menuItemName);
+                 m_data->m_objectAllocators.remove(treeItemName);
+             } else {
+                 qor_addObjectAllocator<qor::MenuItem2D<float> >();
+                 qor_addObjectAllocator<qor::TreeItem2D<float> >();
+             }
+         },
+         {"TreeViewGeneric", "ComboBoxGeneric", "ColorComboBoxGeneric", "MenuBarGeneric"}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.label);
+        entry.breakCreation(true);
+        for (const WidgetTemplateRow& row : widgetTemplateRows()) {
+            SCOPED_TRACE(row.widgetName);
+            const unsigned long before = qor_getProcessMemoryAmount();
+            Template* made = nullptr;
+            objectTest::logOf([&] { made = row.build(*this); });
+            EXPECT_EQ(entry.failing.count("all") + entry.failing.count(row.widgetName) != 0, made == nullptr);
+            if (made != nullptr) made->release();
+            EXPECT_EQ(before, qor_getProcessMemoryAmount());
+        }
+        entry.breakCreation(false);
+    }
 }
