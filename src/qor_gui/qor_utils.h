@@ -110,6 +110,25 @@ ITemplate2D<float>* guiCreatePropertyViewAspectTemplate(const Rect<float>& cell,
                                                         ITemplate2D<float>* hScrollBarTemplate,
                                                         ITemplate2D<float>* vScrollBarTemplate);
 
+// The property item skins: the name box and the value editor of one property row, each an embedded
+// widget bound to the template passed in (every template required). The any item adds the button
+// that opens the property's dialog box, with its icon; the list item shows its selected item's icon
+// as a colour swatch with colorIcons, as an image without; the boolean item offers "FALSE" and "TRUE".
+ITemplate2D<float>* guiCreateTextPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate);
+ITemplate2D<float>* guiCreateAnyPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate,
+                                                           ITemplate2D<float>* buttonTemplate,
+                                                           const guid_t& iconImageGUID, unsigned int iconSubImageID);
+ITemplate2D<float>* guiCreateListPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate,
+                                                            ITemplate2D<float>* comboBoxTemplate,
+                                                            ITemplate2D<float>* popupMenuBoxTemplate,
+                                                            bool_t colorIcons);
+ITemplate2D<float>* guiCreateBooleanPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate,
+                                                               ITemplate2D<float>* comboBoxTemplate,
+                                                               ITemplate2D<float>* menuItemTemplate,
+                                                               ITemplate2D<float>* popupMenuBoxTemplate);
+ITemplate2D<float>* guiCreateNumberPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate,
+                                                              ITemplate2D<float>* numberBoxTemplate);
+
 // The list item skins: background and caption materials required, the icon material may be null.
 ITemplate2D<float>* guiCreateSingleRowListItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                                              IMaterial* captionMaterial);
