@@ -169,6 +169,8 @@ const char* const g_guiFileFormats[][2] = {
     X(23, guiCreateBooleanPropertyItemAspectTemplate) \
     X(24, guiCreateNumberPropertyItemAspectTemplate) \
     X(25, guiCreateMenuBoxAspectTemplate) \
+    X(26, guiCreateMenuItemAspectTemplate) \
+    X(27, guiCreateColorMenuItemAspectTemplate) \
     X(28, guiCreateMenuBarItemAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
     X(30, guiCreateSeparatorAspectTemplate)

@@ -142,6 +142,12 @@ ITemplate2D<float>* guiCreateSingleRowTreeItemAspectTemplate(IMaterial* backgrou
 ITemplate2D<float>* guiCreateParentPropertyItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                                               IMaterial* captionMaterial, IMaterial* signMaterial,
                                                               unsigned char shiftedSigns);
+// The menu items: background and text materials required; the icon material (the colour menu
+// item's swatch material) and the arrow material of the items that open a sub-menu may be null.
+ITemplate2D<float>* guiCreateMenuItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
+                                                    IMaterial* textMaterial, IMaterial* arrowMaterial);
+ITemplate2D<float>* guiCreateColorMenuItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* swatchMaterial,
+                                                         IMaterial* textMaterial, IMaterial* arrowMaterial);
 // The menu bar item: background and text materials, both required.
 ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* textMaterial);
 

@@ -172,6 +172,16 @@ std::vector<BuilderRow> builderRows()
              return qor::guiCreateMenuBoxAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
                                                         skins(f).m("i"), skins(f).t("h"), skins(f).t("v"));
          }},
+        {"menu item", 26, QOR_TEST_ENTRY(guiCreateMenuItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateMenuItemAspectTemplate(skins(f).m("b"), skins(f).m("i"), skins(f).m("t"),
+                                                         skins(f).m("s"));
+         }},
+        {"colour menu item", 27, QOR_TEST_ENTRY(guiCreateColorMenuItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateColorMenuItemAspectTemplate(skins(f).m("b"), skins(f).m("c"), skins(f).m("t"),
+                                                              nullptr);
+         }},
         {"menu bar item", 28, QOR_TEST_ENTRY(guiCreateMenuBarItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) { return qor::guiCreateMenuBarItemAspectTemplate(skins(f).m("b"), skins(f).m("t")); }},
         {"separator", 30, QOR_TEST_ENTRY(guiCreateSeparatorAspectTemplate), &QOR_SEPARATOR_WIDGET_2D_CLASS_GUID,
@@ -324,6 +334,12 @@ TEST_F(SkinBuilders, ANullRequiredArgumentGivesAWarningAndNull)
         {"qor::ITemplate2D<float>* qor::guiCreateBooleanPropertyItemAspectTemplate(qor::ITemplate2D<float>*, "
          "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)",
          [&] { return qor::guiCreateBooleanPropertyItemAspectTemplate(t("1"), t("2"), nullptr, t("4")); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateMenuItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::IMaterial*)",
+         [&] { return qor::guiCreateMenuItemAspectTemplate(nullptr, m("i"), m("t"), m("a")); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateColorMenuItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::IMaterial*)",
+         [&] { return qor::guiCreateColorMenuItemAspectTemplate(m("b"), m("i"), nullptr, m("a")); }},
         {"qor::ITemplate2D<float>* qor::guiCreateIconListItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
          "qor::IMaterial*)",
          [&] { return qor::guiCreateIconListItemAspectTemplate(m("b"), m("i"), nullptr); }},
@@ -381,7 +397,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
           "menu box", "tree view", "property view", "single-row list item",
-          "icon list item", "tree item", "parent property item", "menu bar item"}},
+          "icon list item", "tree item", "parent property item", "menu bar item", "menu item", "colour menu item"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);
