@@ -412,9 +412,12 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
             "ComboBoxSkin");
     set.add(SKIN_H_SEPARATOR, qor::guiCreateSeparatorAspectTemplate(separatorAtlas, 0), "HSeparatorSkin");
 
-    // Item skins, then the views.
-    set.add(SKIN_LIST_ITEM, qor::guiCreateSingleRowListItemAspectTemplate(colorMaterial, nullptr, text), "ListItemSkin");
-    set.add(SKIN_TREE_ITEM, qor::guiCreateSingleRowTreeItemAspectTemplate(colorMaterial, nullptr, text, signAtlas, 0),
+    // Item skins, then the views. The items show no icon, but their rows still write the icon's
+    // image into its fill, which the colour material gives them.
+    set.add(SKIN_LIST_ITEM, qor::guiCreateSingleRowListItemAspectTemplate(colorMaterial, colorMaterial, text),
+            "ListItemSkin");
+    set.add(SKIN_TREE_ITEM,
+            qor::guiCreateSingleRowTreeItemAspectTemplate(colorMaterial, colorMaterial, text, signAtlas, 0),
             "TreeItemSkin");
     set.add(SKIN_MENU_BAR_ITEM, qor::guiCreateMenuBarItemAspectTemplate(colorMaterial, text), "MenuBarItemSkin");
     set.add(SKIN_LIST_VIEW,
