@@ -25,7 +25,9 @@
 #endif
 
 #include <cstdlib>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace qor {
 bool_t engineInitialize(ApplicationData* appData);
@@ -48,6 +50,28 @@ void releaseAndClear(T*& object)
 {
     if (object != nullptr) object->release();
     object = nullptr;
+}
+
+// The widgets the engine reported clicked, in order.
+std::vector<std::string>& clicks()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+void clicked(qor::IWidget2D<float>* widget, int) { clicks().push_back(widget != nullptr ? widget->getName().m_data : "null"); }
+
+// The scenario step of the widget at the point, by its place in the scenario.
+size_t stepOf(const char* widget, float x, float y)
+{
+    const std::vector<testData::ScenarioStep>& steps = testData::getScenarioSteps(0);
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const testData::ScenarioStep& step = steps[index];
+        if ((widget == nullptr) == (step.m_widget == nullptr) &&
+            (widget == nullptr || std::string(widget) == step.m_widget) && step.m_at.x == x && step.m_at.y == y)
+            return index;
+    }
+    ADD_FAILURE() << "no scenario step at " << x << ", " << y;
+    return 0;
 }
 
 // The modules' shut-down does not free everything a replayed page leaves in them yet (the
@@ -180,11 +204,14 @@ protected:
         m_handlers.m_mouseDown = m_window->getEventMouseDown();
         m_handlers.m_mouseMove = m_window->getEventMouseMove();
         m_handlers.m_mouseUp = m_window->getEventMouseUp();
+        clicks().clear();
+        m_guiEngine->setEventClick(&clicked);
 
         qor::IObject* record = qor_loadFromFile("data\\cpuanim_60fps.xml", "xml", directory);
         m_record = dynamic_cast<qor::PallimexData*>(record);
         ASSERT_NE(nullptr, m_record) << "the generated events";
         ASSERT_TRUE(pallimex::beginReplay(m_record->m_mouseEvents, m_replay));
+        testData::getScenario(0, &m_stepEnds);
     }
 
     // One pass of the main loop: the events due, then a frame laid out, recorded and replayed
@@ -213,6 +240,16 @@ protected:
         return true;
     }
 
+    // Replays until the step's release has been handled and drawn, and the next frame hit-tested.
+    void replayThroughStep(size_t step)
+    {
+        const uint32_t last = m_stepEnds.at(step) + 2;
+        objectTest::logOf([&] {
+            while (m_frameCount <= last && pass()) {
+            }
+        });
+    }
+
     template <class I>
     I* widget(const char* name)
     {
@@ -236,6 +273,7 @@ protected:
     pallimex::MouseEventHandlers m_handlers;
     pallimex::ReplayState m_replay;
     uint32_t m_frameCount = 0;
+    std::vector<uint32_t> m_stepEnds;
 };
 
 bool isChecked(qor::IButtonWidget2D<float>* button)
@@ -249,30 +287,54 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
 {
     // The drag of FormWindow1 as the layout scripts it.
     const testData::WidgetLayout* formLayout = testData::findWidget(0, "FormWindow1");
+    const testData::WidgetLayout* secondLayout = testData::findWidget(0, "FormWindow2");
     ASSERT_NE(nullptr, formLayout);
+    ASSERT_NE(nullptr, secondLayout);
     qor::Vector2<float> drag(0, 0);
     for (const testData::ScenarioStep& step : testData::getScenarioSteps(0))
-        if (std::string(step.m_widget) == "FormWindow1") drag = step.m_by;
+        if (step.m_widget != nullptr && std::string(step.m_widget) == "FormWindow1") drag = step.m_by;
     ASSERT_NE(0.0f, drag.x);
 
     // Before the replay nothing is checked, opened or selected.
     ASSERT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
     auto* tree = widget<qor::ITreeViewWidget2D<float> >("TreeView1");
     auto* list = widget<qor::IListViewWidget2D<float> >("ListView1");
+    auto* bar = widget<qor::IScrollBarWidget2D<float> >("HScrollBar1");
+    auto* second = widget<qor::IFormWindowWidget2D<float> >("FormWindow2");
     ASSERT_NE(nullptr, tree);
     ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, bar);
+    ASSERT_NE(nullptr, second);
     qor::IViewItem* treeItem = tree->findListItemByNameAndIndex("TreeItem", 0, 1);
     auto* listItem = dynamic_cast<qor::IListItem2D<float>*>(list->findListItemByNameAndIndex("ListItem", 1, 0));
     ASSERT_NE(nullptr, treeItem);
     ASSERT_NE(nullptr, listItem);
     ASSERT_FALSE(treeItem->isOpened());
     ASSERT_EQ(qor::ListItem2DStatusEnum::NORMAL, listItem->getStatus());
+    const double barValue = bar->getValue();
+
+    // FormWindow2 minimised to a 160 x 31 bar, restored, maximised to the page, restored.
+    const qor::Rect<float> secondRect = secondLayout->m_rect;
+    auto secondText = [&] {
+        const qor::Rect<float>& rect = second->getCanvasRect();
+        return std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.width) + " x " +
+               std::to_string(rect.height);
+    };
+    replayThroughStep(stepOf("FormWindow2", 334, 16));
+    EXPECT_EQ(160, second->getCanvasRect().width) << "minimised: " << secondText();
+    EXPECT_EQ(31, second->getCanvasRect().height) << "minimised: " << secondText();
+    replayThroughStep(stepOf(nullptr, 94, 1064));
+    EXPECT_EQ(secondRect, static_cast<const qor::Rect<float>&>(second->getCanvasRect())) << "restored: " << secondText();
+    replayThroughStep(stepOf("FormWindow2", 357, 16));
+    EXPECT_EQ(qor::Rect<float>(0, 0, 0, 0), static_cast<const qor::Rect<float>&>(second->getCanvasRect()))
+        << "maximised: " << secondText();
 
     objectTest::logOf([&] {
         while (pass()) {
         }
     });
     EXPECT_EQ(0u, m_replay.m_numOfEvents - m_replay.m_currentEvent) << "events left";
+    EXPECT_EQ(secondRect, static_cast<const qor::Rect<float>&>(second->getCanvasRect())) << "restored: " << secondText();
 
     // The check button and one option in each group, split by the separator.
     EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
@@ -283,6 +345,11 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     } options[] = {{"OptionButton1", false}, {"OptionButton2", true}, {"OptionButton3", true}, {"OptionButton4", false}};
     for (const auto& option : options)
         EXPECT_EQ(option.checked, isChecked(widget<qor::IButtonWidget2D<float> >(option.name))) << option.name;
+    // Clicks reach the enabled buttons; the disabled window swallows its child's.
+    const std::vector<std::string>& clicked = clicks();
+    EXPECT_NE(clicked.end(), std::find(clicked.begin(), clicked.end(), "Button1"));
+    EXPECT_NE(clicked.end(), std::find(clicked.begin(), clicked.end(), "CheckButton1"));
+    EXPECT_EQ(clicked.end(), std::find(clicked.begin(), clicked.end(), "DisabledWindowButton"));
 
     // The window dragged by its title bar.
     auto* form = widget<qor::IFormWindowWidget2D<float> >("FormWindow1");
@@ -301,7 +368,9 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     EXPECT_EQ(0u, std::min(start, end));
     EXPECT_GT(std::max(start, end), 4u);
 
-    // The tree's first item opened by its sign, the list's second item selected.
+    // The tree's first item opened by its sign, the list's second item selected, the scroll bar one
+    // small change further.
     EXPECT_TRUE(treeItem->isOpened());
     EXPECT_EQ(qor::ListItem2DStatusEnum::CHECK, listItem->getStatus());
+    EXPECT_EQ(barValue + bar->getSmallChange(), bar->getValue());
 }

@@ -108,6 +108,14 @@ const std::vector<ScenarioStep> CPU_SCENARIO = {
     {"TreeView1", STEP_CLICK, V(10, 14), V(0, 0)},
     {"ListView1", STEP_CLICK, V(60, 38), V(0, 0)},
     {"DisabledWindowButton", STEP_CLICK, V(60, 16), V(0, 0)},
+    // The scroll bar's right arrow adds a small change.
+    {"HScrollBar1", STEP_CLICK, V(292, 8), V(0, 0)},
+    // FormWindow2's title bar buttons: minimise (the window becomes a bar at the page's bottom
+    // left), restore from that bar, maximise (the window fills the page), restore.
+    {"FormWindow2", STEP_CLICK, V(334, 16), V(0, 0)},
+    {nullptr, STEP_CLICK, V(94, 1064), V(0, 0)},
+    {"FormWindow2", STEP_CLICK, V(357, 16), V(0, 0)},
+    {nullptr, STEP_CLICK, V(1880, 22), V(0, 0)},
 };
 
 const std::vector<ScenarioStep> GPU_SCENARIO = {
@@ -146,7 +154,7 @@ qor::Rect<float> getPageRect(bool_t gpuPage, const WidgetLayout& widget)
 
 const std::vector<ScenarioStep>& getScenarioSteps(bool_t gpuPage) { return gpuPage ? GPU_SCENARIO : CPU_SCENARIO; }
 
-std::vector<RecordedEvent> getScenario(bool_t gpuPage)
+std::vector<RecordedEvent> getScenario(bool_t gpuPage, std::vector<uint32_t>* stepEnds)
 {
     using pallimex::MOUSE_EVENT_LEFT_DOWN;
     using pallimex::MOUSE_EVENT_LEFT_UP;
@@ -158,9 +166,8 @@ std::vector<RecordedEvent> getScenario(bool_t gpuPage)
         frame += STEP_FRAMES;
     };
     for (const ScenarioStep& step : getScenarioSteps(gpuPage)) {
-        const WidgetLayout* widget = findWidget(gpuPage, step.m_widget);
-        if (widget == nullptr) continue;
-        const qor::Rect<float> rect = getPageRect(gpuPage, *widget);
+        const WidgetLayout* widget = step.m_widget != nullptr ? findWidget(gpuPage, step.m_widget) : nullptr;
+        const qor::Rect<float> rect = widget != nullptr ? getPageRect(gpuPage, *widget) : qor::Rect<float>(0, 0, 0, 0);
         const float x = rect.x + step.m_at.x;
         const float y = rect.y + step.m_at.y;
         // Hover and the press candidate come from the previous frame's hit test: move, move again,
@@ -172,6 +179,7 @@ std::vector<RecordedEvent> getScenario(bool_t gpuPage)
             for (int move = 1; move <= DRAG_MOVES; ++move)
                 add(x + step.m_by.x * move / DRAG_MOVES, y + step.m_by.y * move / DRAG_MOVES, MOUSE_EVENT_MOVE);
         }
+        if (stepEnds != nullptr) stepEnds->push_back(frame);
         add(x + step.m_by.x, y + step.m_by.y, MOUSE_EVENT_LEFT_UP);
         // A pause before the next step, so the effect is drawn before anything else moves.
         frame += 2 * STEP_FRAMES;

@@ -80,6 +80,8 @@ qor::Rect<float> getPageRect(bool_t gpuPage, const WidgetLayout& widget);
 enum StepKindEnum : unsigned int { STEP_CLICK = 0, STEP_DRAG = 1 };
 
 struct ScenarioStep {
+    // The widget the point is relative to; null for a point of the page (a window moved by an
+    // earlier step, a popup).
     const char* m_widget;
     StepKindEnum m_kind;
     // The point, relative to the widget's page rect.
@@ -100,8 +102,9 @@ struct RecordedEvent {
 };
 
 // The events of the page's scenario: every step's events on even frames two apart, the record ended
-// by an event without flags after the last frame of interest.
-std::vector<RecordedEvent> getScenario(bool_t gpuPage);
+// by an event without flags after the last frame of interest. stepEnds, when given, receives each
+// step's last frame (its release).
+std::vector<RecordedEvent> getScenario(bool_t gpuPage, std::vector<uint32_t>* stepEnds = nullptr);
 
 } // namespace testData
 
