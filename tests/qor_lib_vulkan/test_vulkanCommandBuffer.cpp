@@ -48,38 +48,15 @@ std::string rects(qor::IDeviceCommandBuffer2D* layer)
     return text;
 }
 
-class VulkanLayers : public VulkanDriver {
-protected:
-    void TearDown() override
-    {
-        m_scene.clear();
-        VulkanDriver::TearDown();
-    }
-
-    template <class T>
-    T* own(T* object)
-    {
-        return m_scene.own(object);
-    }
-    qor::IDrawingAttribute* paint(const qor::ColorRGBA<float>& color, qor::IImageTexture2D* texture = nullptr,
-                                  qor::IDeviceImageTexture2D* deviceTexture = nullptr)
-    {
-        return m_scene.paint(color, texture, deviceTexture);
-    }
-    qor::IDeviceCommandBuffer2D* newLayer() { return m_scene.newLayer(); }
-    qor::IImage* draw(qor::IDeviceCommandBuffer2D* layer) { return m_scene.draw(layer); }
-
-    vulkanTest::VulkanLayerScene m_scene{m_device};
-};
-
 } // namespace
 
-TEST_F(VulkanLayers, RecordingAppendsCountedCommandsAndRefusesWhatItCannotDraw)
+TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
 {
+    vulkanTest::VulkanLayerScene scene(m_device);
     ASSERT_TRUE(m_device->prepareForRendering());
-    qor::IDrawingAttribute* fill = paint(qor::ColorRGBA<float>(1, 0, 0, 1));
-    qor::IDrawingAttribute* stroke = paint(qor::ColorRGBA<float>(0, 1, 0, 1));
-    auto* layer = dynamic_cast<qor::VulkanCommandBuffer2D*>(newLayer());
+    qor::IDrawingAttribute* fill = scene.paint(qor::ColorRGBA<float>(1, 0, 0, 1));
+    qor::IDrawingAttribute* stroke = scene.paint(qor::ColorRGBA<float>(0, 1, 0, 1));
+    auto* layer = dynamic_cast<qor::VulkanCommandBuffer2D*>(scene.newLayer());
     ASSERT_NE(nullptr, layer);
     ASSERT_NE(nullptr, layer->m_environmentUniformBuffer);
     EXPECT_STREQ("environment", layer->m_environmentUniformBuffer->getName().m_data);
@@ -87,7 +64,7 @@ TEST_F(VulkanLayers, RecordingAppendsCountedCommandsAndRefusesWhatItCannotDraw)
     EXPECT_EQ(m_device->m_commandPool, layer->m_commandPool);
     // Begun again, the layer comes back as it is; another class of buffer is refused.
     EXPECT_EQ(static_cast<qor::IDeviceCommandBuffer2D*>(layer), m_device->beginCommandBuffer2D(layer, qor::Draw2DEnvironment()));
-    qor::IDeviceCommandBuffer2D* foreign = own(qor_createObject<qor::IDeviceCommandBuffer2D>());
+    qor::IDeviceCommandBuffer2D* foreign = scene.own(qor_createObject<qor::IDeviceCommandBuffer2D>());
     EXPECT_NE(std::string::npos,
               objectTest::logOf([&] { EXPECT_EQ(nullptr, m_device->beginCommandBuffer2D(foreign, qor::Draw2DEnvironment())); })
                   .find(withPointer("The argument update:0x%p is not a Vulkan command buffer 2D\n", foreign)));
@@ -100,7 +77,7 @@ TEST_F(VulkanLayers, RecordingAppendsCountedCommandsAndRefusesWhatItCannotDraw)
     // No paint appends nothing; a paint without a device material takes a set slot all the same.
     m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 4, 4), nullptr, nullptr, nullptr, nullptr);
     m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 4, 4), nullptr, nullptr,
-                            own(qor_createObject<qor::IDrawingAttribute>()), nullptr);
+                            scene.own(qor_createObject<qor::IDrawingAttribute>()), nullptr);
     m_device->cmdDraw2DSetClipRect(layer, qor::Rect<float>(0, 0, 8, 8), moved);
     m_device->cmdDraw2DRestoreClipRect(layer, qor::Rect<float>(0, 0, 8, 8), moved);
     EXPECT_EQ(8u, layer->m_descriptorSetsCount);
@@ -110,11 +87,11 @@ TEST_F(VulkanLayers, RecordingAppendsCountedCommandsAndRefusesWhatItCannotDraw)
                                   qor::Rect<float>(10, 10, 10, 10), qor::Rect<float>(5, 5, 20, 20), moved, fill, stroke);
     EXPECT_EQ(17u, layer->m_descriptorSetsCount);
     // Path buffers are kept but take no set; one of another device is refused.
-    qor::IDevicePathBuffer* path = own(m_device->createDevicePathBufferFromShape2D(nullptr, qor::Rect<float>()));
+    qor::IDevicePathBuffer* path = scene.own(m_device->createDevicePathBufferFromShape2D(nullptr, qor::Rect<float>()));
     m_device->cmdDraw2DPathBuffer(layer, path, nullptr, nullptr, fill, nullptr);
     EXPECT_EQ(17u, layer->m_descriptorSetsCount);
     EXPECT_EQ(18u, layer->getDrawCommands().getSize());
-    qor::VulkanPathBuffer* stray = own(new qor::VulkanPathBuffer());
+    qor::VulkanPathBuffer* stray = scene.own(new qor::VulkanPathBuffer());
     EXPECT_EQ(PATH + "Path buffer is NULL\n" + PATH + "Device path buffer has been created by a different graphics device\n" +
                   RECT + "The argument commandBuffer is NULL\n" + RECT +
                   withPointer("The argument commandBuffer:0x%p is not a Vulkan command buffer 2D\n", foreign),
@@ -150,7 +127,7 @@ TEST_F(VulkanLayers, RecordingAppendsCountedCommandsAndRefusesWhatItCannotDraw)
     m_device->endFrameRendering(1);
 
     // Empty and null layers have nothing to end.
-    qor::IDeviceCommandBuffer2D* empty = newLayer();
+    qor::IDeviceCommandBuffer2D* empty = scene.newLayer();
     EXPECT_EQ(END + "The argument commandBuffer is empty. Nothing to do\n" + END +
                   "The argument commandBuffer is NULL. Nothing to do\n",
               objectTest::logOf([&] {
@@ -160,25 +137,26 @@ TEST_F(VulkanLayers, RecordingAppendsCountedCommandsAndRefusesWhatItCannotDraw)
     EXPECT_EQ(nullptr, dynamic_cast<qor::VulkanCommandBuffer2D*>(empty)->m_commandBuffer);
 }
 
-TEST_F(VulkanLayers, ClipsRectsAndTexturesReachTheFramebuffer)
+TEST_F(VulkanDriver, LayersDrawClipsRectsAndTexturesIntoTheFramebuffer)
 {
+    vulkanTest::VulkanLayerScene scene(m_device);
     ASSERT_TRUE(m_device->prepareForRendering());
     ASSERT_NE(nullptr, m_device->m_scissorIncrementPipeline);
     ASSERT_NE(nullptr, m_device->m_scissorDecrementPipeline);
-    qor::IDrawingAttribute* red = paint(qor::ColorRGBA<float>(1, 0, 0, 1));
-    qor::IDrawingAttribute* green = paint(qor::ColorRGBA<float>(0, 1, 0, 1));
+    qor::IDrawingAttribute* red = scene.paint(qor::ColorRGBA<float>(1, 0, 0, 1));
+    qor::IDrawingAttribute* green = scene.paint(qor::ColorRGBA<float>(0, 1, 0, 1));
     const qor::Matrix3x3<float> identity;
     const uint32_t black = expectedPixel(0, 0, 0), redPixel = expectedPixel(1, 0, 0), greenPixel = expectedPixel(0, 1, 0);
 
     // Set clip A, rect B, restore A, then rect C: B only inside A, C unclipped.
-    qor::IDeviceCommandBuffer2D* clipped = newLayer();
+    qor::IDeviceCommandBuffer2D* clipped = scene.newLayer();
     m_device->cmdDraw2DSetClipRect(clipped, qor::Rect<float>(8, 8, 24, 24), identity);
     m_device->cmdDraw2DSetClipRect(clipped, qor::Rect<float>(4, 4, 40, 40), identity);
     m_device->cmdDraw2DRect(clipped, qor::Rect<float>(16, 16, 40, 24), nullptr, nullptr, red, nullptr);
     m_device->cmdDraw2DRestoreClipRect(clipped, qor::Rect<float>(4, 4, 40, 40), identity);
     m_device->cmdDraw2DRestoreClipRect(clipped, qor::Rect<float>(8, 8, 24, 24), identity);
     m_device->cmdDraw2DRect(clipped, qor::Rect<float>(40, 36, 10, 8), nullptr, nullptr, green, nullptr);
-    qor::IImage* image = draw(clipped);
+    qor::IImage* image = scene.draw(clipped);
     ASSERT_NE(nullptr, image);
     EXPECT_EQ(redPixel, vulkanTest::abgrPixel(image, 20, 20));    // in A and B
     EXPECT_EQ(redPixel, vulkanTest::abgrPixel(image, 31, 31));
@@ -187,9 +165,9 @@ TEST_F(VulkanLayers, ClipsRectsAndTexturesReachTheFramebuffer)
     EXPECT_EQ(greenPixel, vulkanTest::abgrPixel(image, 45, 40));  // after the restore
 
     // A stroked rect: the one-pixel outline in the stroke paint, the inside in the fill's.
-    qor::IDeviceCommandBuffer2D* stroked = newLayer();
+    qor::IDeviceCommandBuffer2D* stroked = scene.newLayer();
     m_device->cmdDraw2DRect(stroked, qor::Rect<float>(10, 10, 20, 12), nullptr, nullptr, red, green);
-    image = draw(stroked);
+    image = scene.draw(stroked);
     ASSERT_NE(nullptr, image);
     for (const auto& edge : {std::make_pair(10u, 15u), std::make_pair(29u, 15u), std::make_pair(20u, 10u),
                              std::make_pair(20u, 21u)})
@@ -199,13 +177,13 @@ TEST_F(VulkanLayers, ClipsRectsAndTexturesReachTheFramebuffer)
 
     // A texture made between frames is drawn by the next one.
     qor::IDeviceImageTexture2D* deviceTexture = nullptr;
-    qor::IImageTexture2D* texture = m_scene.texture(0, 0, 255, deviceTexture);
+    qor::IImageTexture2D* texture = scene.texture(0, 0, 255, deviceTexture);
     ASSERT_NE(nullptr, deviceTexture);
-    qor::IDrawingAttribute* textured = paint(qor::ColorRGBA<float>(), texture, deviceTexture);
-    qor::IDeviceCommandBuffer2D* picture = newLayer();
+    qor::IDrawingAttribute* textured = scene.paint(qor::ColorRGBA<float>(), texture, deviceTexture);
+    qor::IDeviceCommandBuffer2D* picture = scene.newLayer();
     m_device->cmdDraw2DRect(picture, qor::Rect<float>(0, 0, 16, 16), nullptr, nullptr, textured, nullptr);
     EXPECT_NE(nullptr, m_device->m_uploadCommandBuffer);
-    image = draw(picture);
+    image = scene.draw(picture);
     ASSERT_NE(nullptr, image);
     EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(image, 8, 8));
     EXPECT_EQ(black, vulkanTest::abgrPixel(image, 20, 20));
