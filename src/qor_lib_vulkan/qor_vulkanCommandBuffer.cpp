@@ -79,34 +79,30 @@ VulkanDescriptorSetWriter::VulkanDescriptorSetWriter(const VulkanGraphicsDevice&
 {
 }
 
-void VulkanDescriptorSetWriter::uniformBuffer(uint32_t binding, IDeviceUniformBuffer* buffer)
+void VulkanDescriptorSetWriter::buffer(uint32_t binding, VkDescriptorType type, VkBuffer buffer, VkDeviceSize size)
 {
-    const VulkanUniformBuffer* vulkan = dynamic_cast<VulkanUniformBuffer*>(buffer);
-    if (vulkan == nullptr || vulkan->getVkBuffer() == VK_NULL_HANDLE || binding >= BINDINGS || m_written[binding]) return;
-    m_bufferInfos[binding] = {vulkan->getVkBuffer(), 0, vulkan->getVkSize()};
+    if (buffer == VK_NULL_HANDLE || binding >= BINDINGS || m_written[binding]) return;
+    m_bufferInfos[binding] = {buffer, 0, size};
     VkWriteDescriptorSet& write = m_writes[m_writeCount++];
     write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
     write.dstSet = m_set;
     write.dstBinding = binding;
     write.descriptorCount = 1;
-    write.descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
+    write.descriptorType = type;
     write.pBufferInfo = &m_bufferInfos[binding];
     m_written[binding] = true;
 }
 
-void VulkanDescriptorSetWriter::storageBuffer(uint32_t binding, IDeviceStorageBuffer* buffer)
+void VulkanDescriptorSetWriter::uniformBuffer(uint32_t binding, IDeviceUniformBuffer* uniforms)
 {
-    const VulkanStorageBuffer* vulkan = dynamic_cast<VulkanStorageBuffer*>(buffer);
-    if (vulkan == nullptr || vulkan->getVkBuffer() == VK_NULL_HANDLE || binding >= BINDINGS || m_written[binding]) return;
-    m_bufferInfos[binding] = {vulkan->getVkBuffer(), 0, vulkan->getVkSize()};
-    VkWriteDescriptorSet& write = m_writes[m_writeCount++];
-    write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-    write.dstSet = m_set;
-    write.dstBinding = binding;
-    write.descriptorCount = 1;
-    write.descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
-    write.pBufferInfo = &m_bufferInfos[binding];
-    m_written[binding] = true;
+    const VulkanUniformBuffer* vulkan = dynamic_cast<VulkanUniformBuffer*>(uniforms);
+    if (vulkan != nullptr) buffer(binding, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, vulkan->getVkBuffer(), vulkan->getVkSize());
+}
+
+void VulkanDescriptorSetWriter::storageBuffer(uint32_t binding, IDeviceStorageBuffer* storage)
+{
+    const VulkanStorageBuffer* vulkan = dynamic_cast<VulkanStorageBuffer*>(storage);
+    if (vulkan != nullptr) buffer(binding, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, vulkan->getVkBuffer(), vulkan->getVkSize());
 }
 
 void VulkanDescriptorSetWriter::environmentAndTransform(IDeviceUniformBuffer* environment,

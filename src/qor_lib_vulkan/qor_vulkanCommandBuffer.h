@@ -77,6 +77,8 @@ public:
     void apply();
 
 private:
+    void buffer(uint32_t binding, VkDescriptorType type, VkBuffer buffer, VkDeviceSize size);
+
     static const uint32_t BINDINGS = 13;
     const VulkanGraphicsDevice& m_device;
     VkDescriptorSet m_set;
