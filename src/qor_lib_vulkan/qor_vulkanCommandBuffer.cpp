@@ -60,11 +60,16 @@ void VulkanCommandBuffer2D::release_This()
     if (device == nullptr) return;
     releaseCounted(m_environmentUniformBuffer);
     releaseCounted(m_deviceEnvironmentUniformBuffer);
+    releaseRecording(*device);
+}
+
+void VulkanCommandBuffer2D::releaseRecording(VulkanGraphicsDevice& device)
+{
     if (m_commandBuffer != VK_NULL_HANDLE && m_commandPool != VK_NULL_HANDLE)
-        qor_lib_vkFreeCommandBuffers(device->m_device, m_commandPool, 1, &m_commandBuffer);
+        qor_lib_vkFreeCommandBuffers(device.m_device, m_commandPool, 1, &m_commandBuffer);
     m_commandBuffer = VK_NULL_HANDLE;
     // Destroying the pool returns every set allocated from it.
-    if (m_descriptorPool != VK_NULL_HANDLE) qor_lib_vkDestroyDescriptorPool(device->m_device, m_descriptorPool, nullptr);
+    if (m_descriptorPool != VK_NULL_HANDLE) qor_lib_vkDestroyDescriptorPool(device.m_device, m_descriptorPool, nullptr);
     m_descriptorPool = VK_NULL_HANDLE;
     delete[] m_descriptorSets;
     m_descriptorSets = nullptr;

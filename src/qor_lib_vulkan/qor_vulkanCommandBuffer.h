@@ -35,6 +35,9 @@ public:
     // Frees what the device made for the layer (only with a device): the environment buffers, the
     // secondary command buffer, the descriptor pool with its sets and the quad buffers.
     void release_This();
+    // Frees what the last end made: the secondary command buffer, the descriptor pool with its sets
+    // and the quad buffers (a layer ended again is recorded anew).
+    void releaseRecording(VulkanGraphicsDevice& device);
 
     // Counted.
     IUniformBuffer* m_environmentUniformBuffer;

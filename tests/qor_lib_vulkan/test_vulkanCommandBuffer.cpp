@@ -1,6 +1,7 @@
 // 2D layers on the real driver: what recording appends and refuses, and frames drawn from layers
 // (nested stencil clips, a stroked rect, a texture uploaded for the next frame) read back pixel by
 // pixel.
+#include "qor_api_variableValue.h"
 #include "qor_vulkanBuffer.h"
 #include "qor_vulkanCommandBuffer.h"
 #include "qor_vulkanDrawCommands.h"
@@ -61,6 +62,16 @@ TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
     ASSERT_NE(nullptr, layer->m_environmentUniformBuffer);
     EXPECT_STREQ("environment", layer->m_environmentUniformBuffer->getName().m_data);
     EXPECT_NE(nullptr, layer->m_deviceEnvironmentUniformBuffer);
+    // The projection puts (0, 0) at the top left and the viewport's far corner at (1, 1).
+    auto* projection = dynamic_cast<qor::IVariableValue<qor::Matrix4x4<float> >*>(
+        layer->m_environmentUniformBuffer->getUniformValue(0));
+    ASSERT_NE(nullptr, projection);
+    const qor::Vector4<float> corner = projection->getValue() * qor::Vector4<float>(WIDTH, HEIGHT, 0, 1);
+    const qor::Vector4<float> origin = projection->getValue() * qor::Vector4<float>(0, 0, 0, 1);
+    EXPECT_FLOAT_EQ(1.0f, corner.x);
+    EXPECT_FLOAT_EQ(1.0f, corner.y);
+    EXPECT_FLOAT_EQ(-1.0f, origin.x);
+    EXPECT_FLOAT_EQ(-1.0f, origin.y);
     EXPECT_EQ(m_device->m_commandPool, layer->m_commandPool);
     // Begun again, the layer comes back as it is; another class of buffer is refused.
     EXPECT_EQ(static_cast<qor::IDeviceCommandBuffer2D*>(layer), m_device->beginCommandBuffer2D(layer, qor::Draw2DEnvironment()));
@@ -123,6 +134,17 @@ TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
     ASSERT_TRUE(m_device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
     EXPECT_EQ(RECT + "This operation cannot be performed during the rendering\n",
               objectTest::logOf([&] { m_device->cmdDraw2DRect(layer, qor::Rect<float>(), nullptr, nullptr, fill, nullptr); }));
+    m_device->execCommandBuffer2D(layer);
+    m_device->endFrameRendering(1);
+
+    // Begun again with itself and recorded further, the layer is recorded anew as a whole.
+    ASSERT_EQ(static_cast<qor::IDeviceCommandBuffer2D*>(layer), m_device->beginCommandBuffer2D(layer, qor::Draw2DEnvironment()));
+    m_device->cmdDraw2DRect(layer, qor::Rect<float>(1, 1, 2, 2), nullptr, nullptr, fill, nullptr);
+    m_device->endCommandBuffer2D(layer);
+    ASSERT_NE(nullptr, layer->m_rectsVertexBuffer);
+    EXPECT_EQ(17u * 4 * 28, layer->m_rectsVertexBuffer->m_vkSize);
+    EXPECT_NE(nullptr, layer->m_commandBuffer);
+    ASSERT_TRUE(m_device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
     m_device->execCommandBuffer2D(layer);
     m_device->endFrameRendering(1);
 
