@@ -13,6 +13,7 @@
 #include "qor_instance.h"
 #include "qor_boneBinding.h"
 #include "qor_languageMain.h"
+#include "qor_meshSlice.h"
 #include "qor_meshVertexAttributes.h"
 #include "qor_multiAspect.h"
 #include "qor_project.h"
@@ -117,7 +118,9 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(TextElement2D<double>, ITextElement2D<double>) \
     X(BoneBinding3D<float>, IBoneBinding3D<float>) \
     X(BoneBinding3D<double>, IBoneBinding3D<double>) \
-    X(MeshVertexAttributes, IMeshVertexAttributes)
+    X(MeshVertexAttributes, IMeshVertexAttributes) \
+    X(MeshSlice3D<float>, IMeshSlice3D<float>) \
+    X(MeshSlice3D<double>, IMeshSlice3D<double>)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {

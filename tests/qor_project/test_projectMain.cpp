@@ -74,6 +74,7 @@ const ProjectClass g_projectClasses[] = {
     {"FramedRectElement2D{float}", 80}, {"FramedRectElement2D{double}", 81},
     {"TextElement2D{float}", 82}, {"TextElement2D{double}", 83},
     {"BoneBinding3D{float}", 90}, {"BoneBinding3D{double}", 91}, {"MeshVertexAttributes", 94},
+    {"MeshSlice3D{float}", 95}, {"MeshSlice3D{double}", 96},
 };
 
 const char* const g_extensions[][2] = {
