@@ -1,5 +1,6 @@
 #include "qor_projectMain.h"
 
+#include "qor_animation.h"
 #include "qor_api_project.h"
 #include "qor_containerViewElement2D.h"
 #include "qor_coreMain.h"
@@ -39,6 +40,12 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
 // table order. The entries of classes that other parts of the module build stay empty until those
 // classes join this list.
 #define QOR_PROJECT_OBJECT_CLASSES(X) \
+    X(AnimationNode<float>, IAnimationNode<float>) \
+    X(AnimationNode<double>, IAnimationNode<double>) \
+    X(AnimationAction<float>, IAnimationAction<float>) \
+    X(AnimationAction<double>, IAnimationAction<double>) \
+    X(Animation<float>, IAnimation<float>) \
+    X(Animation<double>, IAnimation<double>) \
     X(Template, ITemplate) \
     X(DynamicTemplate, IDynamicTemplate) \
     X(ProgrammableTemplate, IProgrammableTemplate) \

@@ -20,6 +20,8 @@ struct ProjectClass {
     unsigned int m_entry;
 };
 const ProjectClass g_projectClasses[] = {
+    {"AnimationNode{float}", 0}, {"AnimationNode{double}", 1}, {"AnimationAction{float}", 2},
+    {"AnimationAction{double}", 3}, {"Animation{float}", 4}, {"Animation{double}", 5},
     {"Template", 6},
     {"DynamicTemplate", 7},
     {"ProgrammableTemplate", 8},
