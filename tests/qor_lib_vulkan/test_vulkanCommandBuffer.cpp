@@ -209,4 +209,32 @@ TEST_F(VulkanDriver, LayersDrawClipsRectsAndTexturesIntoTheFramebuffer)
     ASSERT_NE(nullptr, image);
     EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(image, 8, 8));
     EXPECT_EQ(black, vulkanTest::abgrPixel(image, 20, 20));
+
+    // Texture slot s is sampled at binding 5 + s: a material whose colour comes from its second
+    // slot still finds its texture there when the element leaves the first slot empty.
+    qor::IMaterial* twoSlots = scene.own(qor_createObject<qor::IMaterial>());
+    qor::ImageTexture2DMaterialNode* second = nullptr;
+    for (unsigned int slot = 0; slot < 2; ++slot) {
+        second = new qor::ImageTexture2DMaterialNode();
+        second->getMutableTexture().attributeSlot = slot;
+        second->setTexCoordInPixels(0);
+        twoSlots->getMutableNodes(0)->pushBack(second->getGUID(), second, nullptr);
+        second->release();
+    }
+    twoSlots->getMutableBaseColorStage(0)->getMutableInput().refObjectInputIndex(second, second->getGUID(), 0);
+    twoSlots->getMutableBaseColorStage(0)->setEnabled(1);
+    twoSlots->relocateMaterialNodes();
+    auto* noTextures = scene.own(qor_createObject<qor::IHashMapOfObjects<qor::IObject*> >());
+    qor::IDrawingAttribute* slotted = scene.own(qor_createObject<qor::IDrawingAttribute>());
+    slotted->setDeviceMaterial(scene.own(m_device->createDeviceMaterialFromSystemResource(twoSlots, noTextures)));
+    qor::Array<qor::IDeviceTexture*> slots;
+    slots.pushBack(nullptr);
+    slots.pushBack(deviceTexture);
+    deviceTexture->addRef();
+    slotted->setDeviceTextureSlots(slots);
+    qor::IDeviceCommandBuffer2D* bySlot = scene.newLayer();
+    m_device->cmdDraw2DRect(bySlot, qor::Rect<float>(0, 0, 16, 16), nullptr, nullptr, slotted, nullptr);
+    image = scene.draw(bySlot);
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(image, 8, 8));
 }
