@@ -157,6 +157,14 @@ TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
                   m_device->endCommandBuffer2D(nullptr);
               }));
     EXPECT_EQ(nullptr, dynamic_cast<qor::VulkanCommandBuffer2D*>(empty)->m_commandBuffer);
+    // A layer whose environment block could not be made records nothing that would bind without it.
+    auto* bare = dynamic_cast<qor::VulkanCommandBuffer2D*>(empty);
+    bare->m_deviceEnvironmentUniformBuffer->release();
+    bare->m_deviceEnvironmentUniformBuffer = nullptr;
+    m_device->cmdDraw2DRect(bare, qor::Rect<float>(0, 0, 4, 4), nullptr, nullptr, fill, nullptr);
+    EXPECT_EQ(END + withPointer("The argument commandBuffer:0x%p has no environment uniform buffer. Nothing is recorded\n", empty),
+              objectTest::logOf([&] { m_device->endCommandBuffer2D(empty); }));
+    EXPECT_EQ(nullptr, bare->m_commandBuffer);
 }
 
 TEST_F(VulkanDriver, LayersDrawClipsRectsAndTexturesIntoTheFramebuffer)
