@@ -9,6 +9,8 @@
 #include "qor_vulkanMaterial.h"
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <string>
 
 #include "vulkan_driver_support.h"
@@ -245,4 +247,47 @@ TEST_F(VulkanDriver, LayersDrawClipsRectsAndTexturesIntoTheFramebuffer)
     image = scene.draw(bySlot);
     ASSERT_NE(nullptr, image);
     EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(image, 8, 8));
+}
+
+namespace {
+
+// FNV-1a over the text: the expected values fingerprint the reference texts of the clip shaders,
+// final line feed included, so that no byte of them changes unnoticed.
+uint32_t fingerprint(const char* text)
+{
+    uint32_t hash = 0x811c9dc5u;
+    for (const unsigned char* byte = reinterpret_cast<const unsigned char*>(text); *byte != 0; ++byte)
+        hash = (hash ^ *byte) * 0x01000193u;
+    return hash;
+}
+
+using VulkanClipShaders = vulkanTest::VulkanRegistry;
+
+} // namespace
+
+TEST_F(VulkanClipShaders, AreTheDocumentedTextsAndCompile)
+{
+    EXPECT_EQ(812u, std::strlen(qor::VULKAN_CLIP_VERTEX_SHADER));
+    EXPECT_EQ(0xd4f947fcu, fingerprint(qor::VULKAN_CLIP_VERTEX_SHADER));
+    EXPECT_EQ(352u, std::strlen(qor::VULKAN_CLIP_FRAGMENT_SHADER));
+    EXPECT_EQ(0x188501d5u, fingerprint(qor::VULKAN_CLIP_FRAGMENT_SHADER));
+
+    ASSERT_TRUE(m_data->libShadercInitialize());
+    auto* compiler = dynamic_cast<qor::IShaderProgramCompiler*>(qor_createObjectFromName("ShadercCompiler"));
+    ASSERT_NE(nullptr, compiler);
+    const std::pair<const char*, qor::ShaderStageEnum> shaders[] = {
+        {qor::VULKAN_CLIP_VERTEX_SHADER, qor::SHADER_STAGE_VERTEX},
+        {qor::VULKAN_CLIP_FRAGMENT_SHADER, qor::SHADER_STAGE_FRAGMENT}};
+    for (const auto& shader : shaders) {
+        ASSERT_TRUE(compiler->compile(qor::String("shader"), qor::String("main"), qor::String(shader.first),
+                                      shader.second, static_cast<qor::ShaderStageEnum>(0)));
+        unsigned long size = 0;
+        const void* code = compiler->getBuildBinary(&size);
+        ASSERT_NE(nullptr, code);
+        uint32_t magic = 0;
+        std::memcpy(&magic, code, 4);
+        EXPECT_EQ(0x07230203u, magic);
+        EXPECT_EQ(0u, size % 4);
+    }
+    compiler->release();
 }
