@@ -207,6 +207,19 @@ TEST_F(VulkanDriver, LayersDrawClipsRectsAndTexturesIntoTheFramebuffer)
     EXPECT_EQ(redPixel, vulkanTest::abgrPixel(image, 20, 15));
     EXPECT_EQ(black, vulkanTest::abgrPixel(image, 31, 15));
 
+    // Material pipelines cull front faces: a mirrored transform turns the quad away and culls it.
+    qor::Matrix3x3<float> mirrored, shifted;
+    mirrored.translate(qor::Vector2<float>(40, 30));
+    mirrored.scale(qor::Vector2<float>(-1, 1));
+    shifted.translate(qor::Vector2<float>(40, 30));
+    qor::IDeviceCommandBuffer2D* turned = scene.newLayer();
+    m_device->cmdDraw2DRect(turned, qor::Rect<float>(0, 0, 10, 10), &mirrored, nullptr, red, nullptr);
+    m_device->cmdDraw2DRect(turned, qor::Rect<float>(0, 0, 10, 10), &shifted, nullptr, red, nullptr);
+    image = scene.draw(turned);
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(black, vulkanTest::abgrPixel(image, 35, 35));
+    EXPECT_EQ(redPixel, vulkanTest::abgrPixel(image, 45, 35));
+
     // A texture made between frames is drawn by the next one.
     qor::IDeviceImageTexture2D* deviceTexture = nullptr;
     qor::IImageTexture2D* texture = scene.texture(0, 0, 255, deviceTexture);
