@@ -304,3 +304,47 @@ TEST_F(VulkanClipShaders, AreTheDocumentedTextsAndCompile)
     }
     compiler->release();
 }
+
+TEST_F(VulkanDriver, TheGraphicsContextDrivesALayerThroughTheDevice)
+{
+    // A device of the context's own on the fixture's window (the fixture's device builds no swapchain).
+    qor::VulkanGraphicsDevice* device =
+        dynamic_cast<qor::VulkanGraphicsDevice*>(qor_createObjectFromName("VulkanGraphicsDevice"));
+    ASSERT_NE(nullptr, device);
+    qor::IGraphicsContext* context = qor_createObject<qor::IGraphicsContext>();
+    ASSERT_NE(nullptr, context);
+    context->setDevice(device);
+    device->release();
+    ASSERT_TRUE(context->initialize(m_window, m_settings));
+    qor::IDeviceDrawable* drawable = context->createWindowDrawable(m_window);
+    ASSERT_NE(nullptr, drawable);
+    {
+        vulkanTest::VulkanLayerScene scene(device);
+        qor::IDrawingAttribute* red = scene.paint(qor::ColorRGBA<float>(1, 0, 0, 1));
+        context->setViewport(qor::Rect<int>(0, 0, WIDTH, HEIGHT));
+        context->setScissor(qor::Rect<int>(0, 0, WIDTH, HEIGHT));
+        context->setDrawableForRendering(drawable);
+        ASSERT_TRUE(context->prepareForRendering());
+        // The red rect's pipeline is built with the render pass of the first preparation.
+        EXPECT_NE(nullptr, dynamic_cast<qor::VulkanMaterial*>(red->getDeviceMaterial(0))->m_pipeline);
+        qor::IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, qor::Draw2DEnvironment());
+        ASSERT_NE(nullptr, layer);
+        const qor::Matrix3x3<float> identity;
+        context->cmdDraw2DSetClipRect(qor::Rect<float>(0, 0, 20, 20), identity);
+        context->cmdDraw2DRect(qor::Rect<float>(5, 5, 30, 30), nullptr, nullptr, red, nullptr);
+        context->cmdDraw2DRestoreClipRect(qor::Rect<float>(0, 0, 20, 20), identity);
+        context->endDraw2DRenderingLayer();
+        ASSERT_TRUE(context->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+        context->draw2DRenderingLayer(layer);
+        context->endFrameRendering(1);
+        qor::IImage* image = context->captureFramebufferToImage(nullptr);
+        ASSERT_NE(nullptr, image);
+        EXPECT_EQ(expectedPixel(1, 0, 0), vulkanTest::abgrPixel(image, 10, 10));
+        EXPECT_EQ(expectedPixel(0, 0, 0), vulkanTest::abgrPixel(image, 25, 25));
+        image->release();
+        layer->release();
+    }
+    context->setDrawableForRendering(nullptr);
+    drawable->release();
+    context->release();
+}
