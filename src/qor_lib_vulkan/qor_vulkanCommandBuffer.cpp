@@ -88,14 +88,19 @@ void VulkanDescriptorSetWriter::buffer(uint32_t binding, VkDescriptorType type, 
 {
     if (buffer == VK_NULL_HANDLE || binding >= BINDINGS || m_written[binding]) return;
     m_bufferInfos[binding] = {buffer, 0, size};
+    newWrite(binding, type).pBufferInfo = &m_bufferInfos[binding];
+}
+
+VkWriteDescriptorSet& VulkanDescriptorSetWriter::newWrite(uint32_t binding, VkDescriptorType type)
+{
     VkWriteDescriptorSet& write = m_writes[m_writeCount++];
     write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
     write.dstSet = m_set;
     write.dstBinding = binding;
     write.descriptorCount = 1;
     write.descriptorType = type;
-    write.pBufferInfo = &m_bufferInfos[binding];
     m_written[binding] = true;
+    return write;
 }
 
 void VulkanDescriptorSetWriter::uniformBuffer(uint32_t binding, IDeviceUniformBuffer* uniforms)
@@ -123,14 +128,7 @@ void VulkanDescriptorSetWriter::image(uint32_t binding, VkSampler sampler, const
         binding < MASK_BINDING || binding >= BINDINGS || m_written[binding])
         return;
     m_imageInfos[binding] = {sampler, texture->m_imageView, texture->m_imageLayout};
-    VkWriteDescriptorSet& write = m_writes[m_writeCount++];
-    write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-    write.dstSet = m_set;
-    write.dstBinding = binding;
-    write.descriptorCount = 1;
-    write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
-    write.pImageInfo = &m_imageInfos[binding];
-    m_written[binding] = true;
+    newWrite(binding, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &m_imageInfos[binding];
 }
 
 void VulkanDescriptorSetWriter::material(IMaterialGraphicsAttribute* attribute)

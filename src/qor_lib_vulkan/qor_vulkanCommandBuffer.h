@@ -81,6 +81,8 @@ public:
 
 private:
     void buffer(uint32_t binding, VkDescriptorType type, VkBuffer buffer, VkDeviceSize size);
+    // The next write, of one descriptor at binding, which counts as written.
+    VkWriteDescriptorSet& newWrite(uint32_t binding, VkDescriptorType type);
 
     static const uint32_t BINDINGS = 13;
     const VulkanGraphicsDevice& m_device;
