@@ -7,6 +7,7 @@
 #include "qor_countedReference.h"
 #include "qor_math.h"
 #include "qor_vulkanDrawable.h"
+#include "qor_vulkanImageTexture.h"
 #include "qor_vulkanMain.h"
 
 #include <cstring>
@@ -162,6 +163,7 @@ void VulkanGraphicsDevice::init_This()
     m_offscreenRendering = 0;
     m_surfaceRebuildNeeded = 0;
     m_imageAcquired = 0;
+    m_dummyTexture = nullptr;
 }
 
 void VulkanGraphicsDevice::release_This()
@@ -174,6 +176,8 @@ void VulkanGraphicsDevice::release_This()
     m_environmentDescriptor = nullptr;
     m_transformDescriptor = nullptr;
     m_defaultTransformUniformBuffer = nullptr;
+    if (m_dummyTexture != nullptr) m_dummyTexture->release();
+    m_dummyTexture = nullptr;
     destroyVulkanObjects();
     if (m_shaderProgramCompiler != nullptr) m_shaderProgramCompiler->release();
     m_shaderProgramCompiler = nullptr;
@@ -547,6 +551,7 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSet
     m_initialized = 1;
     // Also a device without the default buffer is initialised: draws then bind none.
     createDefaultTransformBuffer();
+    createDummyTexture();
     return 1;
 }
 

@@ -21,6 +21,7 @@ namespace qor {
 
 class VulkanBuffer;
 class VulkanFramebufferImage;
+class VulkanImageTexture2D;
 class VulkanWindowDrawable;
 
 class VulkanGraphicsDevice : public WGraphicsDevice {
@@ -93,15 +94,32 @@ public:
     IDeviceStorageBuffer* createDeviceStorageBufferFromSystemData(size_t size, void* data) override;
     bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* buffer) override;
 
+    // ---- image textures and path buffers (qor_vulkanDeviceTextures.cpp)
+    bool_t updateDeviceTexture2DSubImageFromSystemData(IDeviceImageTexture2D* texture, const Rect<int>& rect,
+                                                       int32_t dstX, int32_t dstY, IImage* image) override;
+    IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t width, int32_t height, PixelFormatEnum format,
+                                                               IImage* image) override;
+    bool_t updateImageTexture2DFromSystemResource(IDeviceImageTexture2D* deviceTexture,
+                                                  IImageTexture2D* resource) override;
+    IDeviceImageTexture2D* createDeviceImageTexture2DFromSystemResource(IImageTexture2D* resource) override;
+    bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* texture) override;
+    bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* pathBuffer, Shape2D<float>* shape,
+                                             const Rect<float>& rect) override;
+    IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* shape, const Rect<float>& rect) override;
+    bool_t deleteDevicePathBuffer(IDevicePathBuffer* pathBuffer) override;
+
+    // The device through its top-level interface: what a derived device overrides runs.
+    IGraphicsDevice* topLevelDevice() const { return dynamic_cast<IGraphicsDevice*>(getTLIObject()); }
+
     // The resource test of every update and delete: initialised, not null, made by this device (each
     // a WARNING under signature, null), then of the Vulkan class (a broken invariant otherwise).
-    // notInitialized is the whole message; resource and verb build the others ("<resource> is NULL.
+    // notInitialized is the whole message (null: the caller has tested it); resource and verb build the others ("<resource> is NULL.
     // Unable to <verb>", "<resource> has been created by a different graphics device. Unable to <verb>").
     template <class Vulkan, class Resource>
     Vulkan* checkResource(Resource* resource, const char* signature, const char* notInitialized,
                           const char* resourceName, const char* verb, const char* assertion) const
     {
-        if (!m_initialized) {
+        if (!m_initialized && notInitialized != nullptr) {
             qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", notInitialized);
             return nullptr;
         }
@@ -245,6 +263,12 @@ public:
         VkSampler m_sampler;
     };
     List<RetiredObjects> m_retiredObjects;
+
+    // ---- image textures and the 2D drawing core
+    // A 1x1 opaque white texture made at initialize: every sampler binding a descriptor set does not
+    // otherwise write gets it (a set with an unwritten sampler binding is invalid). Counted.
+    VulkanImageTexture2D* m_dummyTexture;
+    void createDummyTexture();
 
 private:
     bool_t createInstance(const char* signature);
