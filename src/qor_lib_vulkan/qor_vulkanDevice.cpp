@@ -164,6 +164,9 @@ void VulkanGraphicsDevice::init_This()
     m_surfaceRebuildNeeded = 0;
     m_imageAcquired = 0;
     m_dummyTexture = nullptr;
+    m_glyphsConversionStarted = 0;
+    m_glyphsConversionFontDescription.clear();
+    m_glyphsConversionFontFace = nullptr;
 }
 
 void VulkanGraphicsDevice::release_This()
@@ -181,6 +184,7 @@ void VulkanGraphicsDevice::release_This()
     destroyVulkanObjects();
     if (m_shaderProgramCompiler != nullptr) m_shaderProgramCompiler->release();
     m_shaderProgramCompiler = nullptr;
+    releaseSystemFontFaces();
 }
 
 void VulkanGraphicsDevice::destroyVulkanObjects()

@@ -8,6 +8,7 @@
 #define QOR_LIB_VULKAN_VULKAN_DEVICE_H
 
 #include "qor_api_shader.h"
+#include "qor_api_system.h"
 #include "qor_deviceRecords.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_hashmap.h"
@@ -20,8 +21,10 @@
 namespace qor {
 
 class VulkanBuffer;
+class VulkanFontFace;
 class VulkanFramebufferImage;
 class VulkanImageTexture2D;
+class VulkanGlyph;
 class VulkanWindowDrawable;
 
 class VulkanGraphicsDevice : public WGraphicsDevice {
@@ -160,6 +163,31 @@ public:
     // source does not compile or the module cannot be made.
     VkShaderModule compileShaderToSPIRV(ShaderStageEnum stage, const String& source);
 
+    // ---- font faces and glyphs (qor_vulkanFontFace.cpp)
+    bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_deviceFontFace,
+                                          const HashMap<unsigned int, unsigned int>& usedGlyphs) override;
+    IDeviceFontFace* createDeviceFontFaceFromFontDescription(const FontDescription& description) override;
+    bool_t deleteDeviceFontFace(IDeviceFontFace* p_deviceFontFace) override;
+    // One conversion at a time: begin sets the system face's character size, each conversion
+    // rasterises one code with one pixel of padding, end closes it.
+    bool_t beginGlyphsConvertion(const FontDescription& description, void*& fontFace);
+    GlyphBitmapInfo* convertGlyphToBitmap(uint32_t charCode);
+    void endGlyphsConvertion();
+    // A new glyph of the open conversion, with its texture when it has pixels; null on failure.
+    VulkanGlyph* getGlyphFromCharCode(uint32_t charCode);
+    // Deletes the cached system font faces (the device's release).
+    void releaseSystemFontFaces();
+
+    // ---- text measuring and hit testing (qor_vulkanDeviceText.cpp)
+    const char* calculateTextExtentsBitmapRendering QOR_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMETERS override;
+    const char* calculateTextExtentsPathRendering QOR_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMETERS override;
+    bool_t pointInTextToRender(IDeviceFontFace* fontFace, const Vector2<float>& origin, const char* text, size_t length,
+                               const char* passwordCharacter, const Vector2<float>& point, float lineHeight,
+                               uint32_t& byteIndex) override;
+    // The Vulkan face of a measuring call: a face of another device is refused with the WARNING
+    // ending in "Unable to <verb>", one of another class is a broken invariant.
+    VulkanFontFace* measuringFontFace(IDeviceFontFace* p_fontFace, const char* signature, const char* verb) const;
+
     void init_This();
     void release_This();
 
@@ -269,6 +297,12 @@ public:
     // otherwise write gets it (a set with an unwritten sampler binding is invalid). Counted.
     VulkanImageTexture2D* m_dummyTexture;
     void createDummyTexture();
+
+    // ---- fonts: system font faces by face key (owned), and the open glyph conversion
+    HashMap<String, void*> m_systemFontFaces;
+    bool_t m_glyphsConversionStarted;
+    FontDescription m_glyphsConversionFontDescription;
+    FontFace m_glyphsConversionFontFace;
 
 private:
     bool_t createInstance(const char* signature);
