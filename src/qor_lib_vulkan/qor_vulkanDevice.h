@@ -18,10 +18,33 @@
 #include "qor_vulkanHandles.h"
 #include "qor_vulkanObjectIdentity.h"
 
+#include <vector>
+
 namespace qor {
 
 class VulkanBuffer;
 class VulkanFontFace;
+class VulkanMaterial;
+
+// The states that differ between the device's pipelines; the rest is fixed (triangle lists, dynamic
+// viewport, scissor and stencil reference, depth LESS_OR_EQUAL, stencil EQUAL to the reference).
+// By default: the 28-byte quad vertex, no culling, no colour written, the stencil kept.
+struct VulkanPipelineDescription {
+    VulkanPipelineDescription();
+
+    uint32_t m_stride;
+    std::vector<VkVertexInputAttributeDescription> m_attributes;
+    VkCullModeFlags m_cullMode;
+    // Per-sample shading (minimum 0.25) where the device enabled the feature.
+    bool m_sampleShading;
+    VkStencilOp m_stencilPassOp;
+    // Alpha-blended RGBA writes; otherwise no colour channel is written.
+    bool m_writesColor;
+};
+
+// A material pipeline's states: its vertex layout's attributes (the quad vertex without one), front
+// faces culled, per-sample shading, alpha blending.
+VulkanPipelineDescription vulkanMaterialPipelineDescription(IMaterial* material);
 class VulkanFramebufferImage;
 class VulkanImageTexture2D;
 class VulkanGlyph;
@@ -110,6 +133,20 @@ public:
                                              const Rect<float>& rect) override;
     IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* shape, const Rect<float>& rect) override;
     bool_t deleteDevicePathBuffer(IDevicePathBuffer* pathBuffer) override;
+
+    // ---- materials and their pipelines (qor_vulkanDeviceMaterials.cpp)
+    bool_t updateDeviceMaterialFromSystemResource(IDeviceMaterial* deviceMaterial, IMaterial* material,
+                                                  const IHashMapOfObjects<IObject*>* textures) override;
+    IDeviceMaterial* createDeviceMaterialFromSystemResource(IMaterial* material,
+                                                            const IHashMapOfObjects<IObject*>* textures) override;
+    bool_t deleteDeviceMaterial(IDeviceMaterial* deviceMaterial) override;
+    // A new sampler and pipeline for the material, from the material it holds; true with a pipeline.
+    bool_t refreshMaterial(VulkanMaterial* material);
+    // Every registered material, in registration order (a new render pass).
+    void refreshMaterials();
+    // A pipeline of the two modules on the device's layout and render pass; null on failure.
+    VkPipeline createPipeline(VkShaderModule vertex, VkShaderModule fragment,
+                              const VulkanPipelineDescription& description) const;
 
     // The device through its top-level interface: what a derived device overrides runs.
     IGraphicsDevice* topLevelDevice() const { return dynamic_cast<IGraphicsDevice*>(getTLIObject()); }
@@ -297,6 +334,8 @@ public:
     // otherwise write gets it (a set with an unwritten sampler binding is invalid). Counted.
     VulkanImageTexture2D* m_dummyTexture;
     void createDummyTexture();
+    // Every material this device made and has not deleted, in creation order; not counted.
+    HashMap<VulkanMaterial*, VulkanMaterial*> m_deviceMaterials;
 
     // ---- fonts: system font faces by face key (owned), and the open glyph conversion
     HashMap<String, void*> m_systemFontFaces;
