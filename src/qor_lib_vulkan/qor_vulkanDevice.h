@@ -23,6 +23,7 @@
 namespace qor {
 
 class VulkanBuffer;
+class VulkanCommandBuffer2D;
 class VulkanFontFace;
 class VulkanMaterial;
 
@@ -133,6 +134,38 @@ public:
                                              const Rect<float>& rect) override;
     IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* shape, const Rect<float>& rect) override;
     bool_t deleteDevicePathBuffer(IDevicePathBuffer* pathBuffer) override;
+
+    // ---- 2D layers (qor_vulkanDevice2D.cpp)
+    IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* update,
+                                                 const Draw2DEnvironment& environment) override;
+    void endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuffer) override;
+    void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect,
+                              const Matrix3x3<float>& transform) override;
+    void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect,
+                                  const Matrix3x3<float>& transform) override;
+    void cmdDraw2DRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect, const Matrix3x3<float>* transform,
+                       IDeviceUniformBuffer* transformUniformBuffer, IDrawingAttribute* fill,
+                       IDrawingAttribute* stroke) override;
+    void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect, bool_t stretchToCanvas,
+                             const Rect<float>& cropRect, const Rect<float>& overRect, const Rect<float>& outerRect,
+                             const Rect<float>& innerRect, const Rect<float>& filledRect,
+                             const Matrix3x3<float>& transform, IDrawingAttribute* fill,
+                             IDrawingAttribute* stroke) override;
+    void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* commandBuffer, IDevicePathBuffer* pathBuffer,
+                             const Matrix3x3<float>* transform, IDeviceUniformBuffer* transformUniformBuffer,
+                             IDrawingAttribute* fill, IDrawingAttribute* stroke) override;
+    void execCommandBuffer2D(IDeviceCommandBuffer2D* commandBuffer) override;
+    // The stencil-only pipeline of set clip (0: increment where the stencil equals the reference)
+    // or restore clip (1: decrement); null on failure.
+    VkPipeline createScissorLevelPipeline(uint8_t decrement);
+    // Both clip pipelines, where missing (a new render pass).
+    void createScissorLevelPipelines();
+    // The device's viewport and scissor into a layer's command buffer: dynamic state is not inherited.
+    void recordViewportAndScissor(VkCommandBuffer commandBuffer) const;
+    // The shared tests of the recording operations (initialised, no frame, a buffer, check(), a
+    // Vulkan 2D layer); null after the WARNING.
+    template <class Check>
+    VulkanCommandBuffer2D* recordingLayer(IDeviceCommandBuffer2D* commandBuffer, const char* signature, Check&& check);
 
     // ---- materials and their pipelines (qor_vulkanDeviceMaterials.cpp)
     bool_t updateDeviceMaterialFromSystemResource(IDeviceMaterial* deviceMaterial, IMaterial* material,

@@ -505,6 +505,7 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
         // nothing until its next update).
         refreshMaterials();
     }
+    createScissorLevelPipelines();
 
     for (uint32_t index = 0; index < m_framebufferImageCount; ++index) {
         VulkanFramebufferImage& record = m_framebufferImages[index];
