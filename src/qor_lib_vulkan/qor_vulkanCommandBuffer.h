@@ -94,6 +94,11 @@ private:
 extern const char VULKAN_CLIP_VERTEX_SHADER[];
 extern const char VULKAN_CLIP_FRAGMENT_SHADER[];
 
+// A device-local buffer of the usage filled with size bytes of data through the next frame's upload
+// (the shared quads of a layer, a text command's own quads). The caller holds the reference.
+VulkanBuffer* createVulkanQuadBuffer(VulkanGraphicsDevice& device, VkBufferUsageFlags usage, const void* data,
+                                     size_t size);
+
 // What endCommandBuffer2D keeps while it turns a layer's command list into Vulkan commands: the
 // first pass makes the descriptor sets and collects the quads, the second records the draws into
 // the layer's secondary command buffer.

@@ -248,7 +248,35 @@ public:
     // Deletes the cached system font faces (the device's release).
     void releaseSystemFontFaces();
 
-    // ---- text measuring and hit testing (qor_vulkanDeviceText.cpp)
+    // ---- text recording, measuring and hit testing (qor_vulkanDeviceText.cpp)
+    DeviceDraw2DTextCommand* cmdDraw2DText(IDeviceCommandBuffer2D* commandBuffer, const char* text, size_t length,
+                                           TextIndentationEnum indentation, const FontDescription* font,
+                                           const TextPage* page, const Rect<float>* rect,
+                                           const Matrix3x3<float>* transform,
+                                           IDeviceUniformBuffer* transformUniformBuffer, IDrawingAttribute* fill,
+                                           IDrawingAttribute* stroke, IDrawingAttribute* cursor,
+                                           IDrawingAttribute* selection) override;
+    // The font face, a descriptor pool of the command's own and one set per used code with a texture
+    // (the fill's material and the glyph at the mask binding), the cursor's and the selection's.
+    void cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* commandBuffer, DeviceDraw2DTextCommand* command,
+                                       IDeviceFontFace* fontFace,
+                                       const HashMap<unsigned int, unsigned int>& usedGlyphs) override;
+    void cmdDraw2DTextBitmapRendering QOR_GRAPHICS_DEVICE_TEXT_RUN_PARAMETERS override;
+    // Path-rendered text is not supported here: the interface slot stays the wrapper's, and this
+    // member of the class (without a clip rect) does nothing either.
+    using WGraphicsDevice::cmdDraw2DTextPathRendering;
+    virtual void cmdDraw2DTextPathRendering(IDeviceCommandBuffer2D* commandBuffer, DeviceDraw2DTextCommand* command,
+                                            const Vector2<float>& position, const char* text, size_t length,
+                                            const char* passwordCharacter, const char* cursor, bool_t drawCursor,
+                                            bool_t trackCursor, bool_t* cursorFound, float* cursorX,
+                                            bool_t trackSelection, const char* selectionStart,
+                                            const char* selectionEnd, float* selectionMinX, float* selectionMaxX,
+                                            bool_t* selectionFound, float cursorTop, float cursorHeight);
+    void cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* commandBuffer, DeviceDraw2DTextCommand* command,
+                                   const Vector2<float>& position, const Rect<float>& rect, bool_t drawCursor,
+                                   float cursorTop, float cursorHeight) override;
+    void cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* commandBuffer, DeviceDraw2DTextCommand* command,
+                                          const Rect<float>& rect) override;
     const char* calculateTextExtentsBitmapRendering QOR_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMETERS override;
     const char* calculateTextExtentsPathRendering QOR_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMETERS override;
     bool_t pointInTextToRender(IDeviceFontFace* fontFace, const Vector2<float>& origin, const char* text, size_t length,

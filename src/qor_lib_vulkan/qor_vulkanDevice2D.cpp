@@ -6,6 +6,7 @@
 #include "qor_vulkanCommandBuffer.h"
 #include "qor_vulkanDevice.h"
 #include "qor_vulkanDeviceBuffers.h"
+#include "qor_vulkanDraw2DTextCommand.h"
 #include "qor_vulkanDrawCommands.h"
 #include "qor_vulkanMaterial.h"
 
@@ -113,12 +114,6 @@ void warnPointer(const char* signature, const char* format, const void* pointer)
 
 // ---- the kinds of the submission
 
-VulkanBuffer* quadBuffer(VulkanGraphicsDevice& device, VkBufferUsageFlags usage, const void* data, size_t size)
-{
-    VulkanBuffer* buffer = device.createBuffer(usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
-    if (buffer->resize(size)) buffer->writeWithStagingBuffer(0, size, const_cast<void*>(data));
-    return buffer;
-}
 
 // The fill's device material of a rectangle command; null when it is not drawn.
 VulkanMaterial* fillMaterial(VulkanDraw2DRectCommand* command)
@@ -198,6 +193,8 @@ const VulkanDraw2DKindHandler DRAW_2D_KINDS[] = {
     {DEVICE_DRAW_2D_COMMAND_RECT, &QOR_VULKAN_DRAW_2D_COMMAND_CLASS_GUID, &prepareRect, &recordRect},
     {DEVICE_DRAW_2D_COMMAND_PATH_BUFFER, &QOR_VULKAN_DRAW_2D_COMMAND_CLASS_GUID, &preparePathBuffer,
      &recordPathBuffer},
+    {DEVICE_DRAW_2D_COMMAND_TEXT, &QOR_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID, &prepareVulkanTextCommand,
+     &recordVulkanTextCommand},
 };
 
 const VulkanDraw2DKindHandler* kindOf(DeviceDraw2DCommand* command)
@@ -211,6 +208,14 @@ const VulkanDraw2DKindHandler* kindOf(DeviceDraw2DCommand* command)
 } // namespace
 
 // ---- the recording context
+
+VulkanBuffer* createVulkanQuadBuffer(VulkanGraphicsDevice& device, VkBufferUsageFlags usage, const void* data,
+                                     size_t size)
+{
+    VulkanBuffer* buffer = device.createBuffer(usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    if (buffer->resize(size)) buffer->writeWithStagingBuffer(0, size, const_cast<void*>(data));
+    return buffer;
+}
 
 VkDescriptorSet VulkanLayer2DRecording::allocateSet()
 {
@@ -495,9 +500,9 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
         if (!kind->m_prepare(recording, *it)) return abandon();
     }
     if (!recording.m_vertices.empty()) {
-        layer->m_rectsVertexBuffer = quadBuffer(*this, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, recording.m_vertices.data(),
+        layer->m_rectsVertexBuffer = createVulkanQuadBuffer(*this, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, recording.m_vertices.data(),
                                                 recording.m_vertices.size() * sizeof(float));
-        layer->m_rectsIndexBuffer = quadBuffer(*this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, recording.m_indices.data(),
+        layer->m_rectsIndexBuffer = createVulkanQuadBuffer(*this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, recording.m_indices.data(),
                                                recording.m_indices.size() * sizeof(uint32_t));
     }
 
