@@ -6,7 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "vulkan_driver_support.h"
+#include "qor_vulkanFontFace.h"
+
+#include "vulkan_glyph_support.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ protected:
     {
         setenv("VK_INSTANCE_LAYERS", "VK_LAYER_KHRONOS_validation", 1);
         VulkanDriver::SetUp();
+        vulkanTest::installFakeFontServices(m_data);
         // The layer is really in the process: a test without it would pass for nothing.
         std::ifstream maps("/proc/self/maps");
         const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
@@ -56,5 +59,38 @@ TEST_F(VulkanValidation, FramesCapturesAndResizesAreValid)
         ASSERT_TRUE(frame(qor::ColorRGBA<float>(0, 1, 0, 1)));
         m_window->m_resizing = 0;
         ASSERT_TRUE(frame(qor::ColorRGBA<float>(0, 0, 1, 1)));
+
+        // A layer of text with a cursor and a selection, its glyph textures uploaded with the frame.
+        qor::IDeviceFontFace* face =
+            m_device->createDeviceFontFaceFromFontDescription(qor::FontDescription("Sans", 12, 0, 0, 0, 0));
+        ASSERT_NE(nullptr, face);
+        const qor::HashMap<unsigned int, unsigned int> used = vulkanTest::glyphCodes({'A', ' ', 'b'});
+        ASSERT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(face, used));
+        vulkanTest::TestPaint* fill = vulkanTest::colorPaint(m_device, qor::ColorRGBA<float>(1, 1, 1, 1));
+        vulkanTest::TestPaint* cursor = vulkanTest::colorPaint(m_device, qor::ColorRGBA<float>(1, 0, 0, 1));
+        vulkanTest::TestPaint* selection = vulkanTest::colorPaint(m_device, qor::ColorRGBA<float>(0, 0, 1, 1));
+        qor::TextPage page;
+        page.m_enableCursor = 1;
+        page.m_enableSelection = 1;
+        qor::IDeviceCommandBuffer2D* layer = m_device->beginCommandBuffer2D(nullptr, qor::Draw2DEnvironment());
+        ASSERT_NE(nullptr, layer);
+        const char* text = "Ab A";
+        qor::DeviceDraw2DTextCommand* command =
+            m_device->cmdDraw2DText(layer, text, 4, qor::TextIndentationEnum(0), nullptr, &page, nullptr, nullptr,
+                                    nullptr, fill, nullptr, cursor, selection);
+        m_device->cmdDraw2DTextPrepareResources(layer, command, face, used);
+        m_device->cmdDraw2DTextBitmapRendering(layer, command, qor::Vector2<float>(4, 20), qor::Rect<float>(0, 0, 40, 30),
+                                               text, 4, nullptr, text + 1, 1, 1, nullptr, nullptr, 0, nullptr, nullptr,
+                                               nullptr, nullptr, nullptr, 8, 14);
+        m_device->cmdDraw2DTextInsertSelectionRect(layer, command, qor::Rect<float>(4, 8, 10, 14));
+        m_device->endCommandBuffer2D(layer);
+        ASSERT_TRUE(m_device->prepareForRendering());
+        ASSERT_TRUE(m_device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+        m_device->execCommandBuffer2D(layer);
+        m_device->endFrameRendering(1);
+        command->release();
+        layer->release();
+        for (vulkanTest::TestPaint* paint : {fill, cursor, selection}) paint->release();
+        face->release();
     });
 }

@@ -132,28 +132,60 @@ public:
     qor::Array<qor::Rect<float> > m_srcRects;
 };
 
+template <typename Function>
+void setSystemEntry(qor::ApplicationData* data, qor::SystemFunctionEnum entry, Function* function)
+{
+    data->m_system->m_lock.writeLock();
+    data->m_system->m_entries[entry] = qor::toModuleFunctionEntry(function);
+    data->m_system->m_lock.unlock();
+}
+
+// The fake font services in the registry's system table, with nothing rasterised yet.
+inline void installFakeFontServices(qor::ApplicationData* data)
+{
+    fakeFonts().m_faces.clear();
+    fakeFonts().m_converted.clear();
+    setSystemEntry(data, qor::SYSTEM_FUNCTION_CREATE_FONT_FACE_FROM_DESCRIPTION, &fakeCreateFontFace);
+    setSystemEntry(data, qor::SYSTEM_FUNCTION_DELETE_FONT_FACE, &fakeDeleteFontFace);
+    setSystemEntry(data, qor::SYSTEM_FUNCTION_SET_FONT_SIZE, &fakeSetFontSize);
+    setSystemEntry(data, qor::SYSTEM_FUNCTION_SET_CHAR_SIZE, &fakeSetCharSize);
+    setSystemEntry(data, qor::SYSTEM_FUNCTION_GET_FONT_SIZE_METRICS, &fakeGetFontSizeMetrics);
+    setSystemEntry(data, qor::SYSTEM_FUNCTION_CONVERT_GLYPH_TO_BITMAP, &fakeConvertGlyph);
+}
+
+// The used-glyph table of the codes: each code under itself.
+inline qor::HashMap<unsigned int, unsigned int> glyphCodes(const std::vector<unsigned int>& list)
+{
+    qor::HashMap<unsigned int, unsigned int> map;
+    for (unsigned int code : list) map.pushBack(code, code, nullptr);
+    return map;
+}
+
+// A paint of one colour through the device's material (the caller releases it).
+inline TestPaint* colorPaint(qor::IGraphicsDevice* device, const qor::ColorRGBA<float>& color)
+{
+    qor::IMaterial* material = qor_createObject<qor::IMaterial>();
+    qor::ColorRGBAMaterialNode* node = new qor::ColorRGBAMaterialNode();
+    node->getMutableValue().staticValue = color;
+    material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+    qor::IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(0);
+    stage->getMutableInput().refObjectInputIndex(node, node->getGUID(), 0);
+    stage->setEnabled(1);
+    TestPaint* made = new TestPaint();
+    made->m_deviceMaterial = device->createDeviceMaterialFromSystemResource(material, nullptr);
+    EXPECT_NE(nullptr, made->m_deviceMaterial);
+    material->release();
+    node->release();
+    return made;
+}
+
 // The driver fixture with the fake font services in the system table.
 class VulkanFonts : public VulkanDriver {
 protected:
     void SetUp() override
     {
-        fakeFonts().m_faces.clear();
-        fakeFonts().m_converted.clear();
         VulkanDriver::SetUp();
-        setEntry(qor::SYSTEM_FUNCTION_CREATE_FONT_FACE_FROM_DESCRIPTION, &fakeCreateFontFace);
-        setEntry(qor::SYSTEM_FUNCTION_DELETE_FONT_FACE, &fakeDeleteFontFace);
-        setEntry(qor::SYSTEM_FUNCTION_SET_FONT_SIZE, &fakeSetFontSize);
-        setEntry(qor::SYSTEM_FUNCTION_SET_CHAR_SIZE, &fakeSetCharSize);
-        setEntry(qor::SYSTEM_FUNCTION_GET_FONT_SIZE_METRICS, &fakeGetFontSizeMetrics);
-        setEntry(qor::SYSTEM_FUNCTION_CONVERT_GLYPH_TO_BITMAP, &fakeConvertGlyph);
-    }
-
-    template <typename Function>
-    void setEntry(qor::SystemFunctionEnum entry, Function* function)
-    {
-        m_data->m_system->m_lock.writeLock();
-        m_data->m_system->m_entries[entry] = qor::toModuleFunctionEntry(function);
-        m_data->m_system->m_lock.unlock();
+        installFakeFontServices(m_data);
     }
 
     // A face of the family and size made by the device (released by the caller).
@@ -163,29 +195,11 @@ protected:
             m_device->createDeviceFontFaceFromFontDescription(qor::FontDescription(family, size, bold, 0, 0, 0)));
     }
 
-    // A paint of one colour through the device's material (the caller releases it).
-    TestPaint* paint(const qor::ColorRGBA<float>& color)
-    {
-        qor::IMaterial* material = qor_createObject<qor::IMaterial>();
-        qor::ColorRGBAMaterialNode* node = new qor::ColorRGBAMaterialNode();
-        node->getMutableValue().staticValue = color;
-        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-        qor::IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(0);
-        stage->getMutableInput().refObjectInputIndex(node, node->getGUID(), 0);
-        stage->setEnabled(1);
-        TestPaint* made = new TestPaint();
-        made->m_deviceMaterial = m_device->createDeviceMaterialFromSystemResource(material, nullptr);
-        EXPECT_NE(nullptr, made->m_deviceMaterial);
-        material->release();
-        node->release();
-        return made;
-    }
+    TestPaint* paint(const qor::ColorRGBA<float>& color) { return colorPaint(m_device, color); }
 
     static qor::HashMap<unsigned int, unsigned int> codes(const std::vector<unsigned int>& list)
     {
-        qor::HashMap<unsigned int, unsigned int> map;
-        for (unsigned int code : list) map.pushBack(code, code, nullptr);
-        return map;
+        return glyphCodes(list);
     }
 };
 
