@@ -233,6 +233,16 @@ public:
     // source does not compile or the module cannot be made.
     VkShaderModule compileShaderToSPIRV(ShaderStageEnum stage, const String& source);
 
+    // ---- 3D layers (qor_vulkanDevice3D.cpp)
+    IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* update,
+                                                 const Draw3DEnvironment& environment) override;
+    void endCommandBuffer3D(IDeviceCommandBuffer3D* commandBuffer) override;
+    void cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* commandBuffer, IDeviceVertexBuffer* vertices,
+                               IDeviceIndexBuffer* indices, uint32_t first, uint32_t count,
+                               const Matrix4x4<float>* transform, IMaterialGraphicsAttribute* material,
+                               IDeviceUniformBuffer* transformUniformBuffer, IDeviceStorageBuffer* storage) override;
+    void execCommandBuffer3D(IDeviceCommandBuffer3D* commandBuffer) override;
+
     // ---- font faces and glyphs (qor_vulkanFontFace.cpp)
     bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_deviceFontFace,
                                           const HashMap<unsigned int, unsigned int>& usedGlyphs) override;
