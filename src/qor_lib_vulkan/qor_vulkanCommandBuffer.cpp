@@ -60,11 +60,16 @@ void VulkanCommandBuffer2D::release_This()
     if (device == nullptr) return;
     releaseCounted(m_environmentUniformBuffer);
     releaseCounted(m_deviceEnvironmentUniformBuffer);
+    releaseRecording(*device);
+}
+
+void VulkanCommandBuffer2D::releaseRecording(VulkanGraphicsDevice& device)
+{
     if (m_commandBuffer != VK_NULL_HANDLE && m_commandPool != VK_NULL_HANDLE)
-        qor_lib_vkFreeCommandBuffers(device->m_device, m_commandPool, 1, &m_commandBuffer);
+        qor_lib_vkFreeCommandBuffers(device.m_device, m_commandPool, 1, &m_commandBuffer);
     m_commandBuffer = VK_NULL_HANDLE;
     // Destroying the pool returns every set allocated from it.
-    if (m_descriptorPool != VK_NULL_HANDLE) qor_lib_vkDestroyDescriptorPool(device->m_device, m_descriptorPool, nullptr);
+    if (m_descriptorPool != VK_NULL_HANDLE) qor_lib_vkDestroyDescriptorPool(device.m_device, m_descriptorPool, nullptr);
     m_descriptorPool = VK_NULL_HANDLE;
     delete[] m_descriptorSets;
     m_descriptorSets = nullptr;
@@ -79,34 +84,35 @@ VulkanDescriptorSetWriter::VulkanDescriptorSetWriter(const VulkanGraphicsDevice&
 {
 }
 
-void VulkanDescriptorSetWriter::uniformBuffer(uint32_t binding, IDeviceUniformBuffer* buffer)
+void VulkanDescriptorSetWriter::buffer(uint32_t binding, VkDescriptorType type, VkBuffer buffer, VkDeviceSize size)
 {
-    const VulkanUniformBuffer* vulkan = dynamic_cast<VulkanUniformBuffer*>(buffer);
-    if (vulkan == nullptr || vulkan->getVkBuffer() == VK_NULL_HANDLE || binding >= BINDINGS || m_written[binding]) return;
-    m_bufferInfos[binding] = {vulkan->getVkBuffer(), 0, vulkan->getVkSize()};
-    VkWriteDescriptorSet& write = m_writes[m_writeCount++];
-    write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-    write.dstSet = m_set;
-    write.dstBinding = binding;
-    write.descriptorCount = 1;
-    write.descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
-    write.pBufferInfo = &m_bufferInfos[binding];
-    m_written[binding] = true;
+    if (buffer == VK_NULL_HANDLE || binding >= BINDINGS || m_written[binding]) return;
+    m_bufferInfos[binding] = {buffer, 0, size};
+    newWrite(binding, type).pBufferInfo = &m_bufferInfos[binding];
 }
 
-void VulkanDescriptorSetWriter::storageBuffer(uint32_t binding, IDeviceStorageBuffer* buffer)
+VkWriteDescriptorSet& VulkanDescriptorSetWriter::newWrite(uint32_t binding, VkDescriptorType type)
 {
-    const VulkanStorageBuffer* vulkan = dynamic_cast<VulkanStorageBuffer*>(buffer);
-    if (vulkan == nullptr || vulkan->getVkBuffer() == VK_NULL_HANDLE || binding >= BINDINGS || m_written[binding]) return;
-    m_bufferInfos[binding] = {vulkan->getVkBuffer(), 0, vulkan->getVkSize()};
     VkWriteDescriptorSet& write = m_writes[m_writeCount++];
     write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
     write.dstSet = m_set;
     write.dstBinding = binding;
     write.descriptorCount = 1;
-    write.descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
-    write.pBufferInfo = &m_bufferInfos[binding];
+    write.descriptorType = type;
     m_written[binding] = true;
+    return write;
+}
+
+void VulkanDescriptorSetWriter::uniformBuffer(uint32_t binding, IDeviceUniformBuffer* uniforms)
+{
+    const VulkanUniformBuffer* vulkan = dynamic_cast<VulkanUniformBuffer*>(uniforms);
+    if (vulkan != nullptr) buffer(binding, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, vulkan->getVkBuffer(), vulkan->getVkSize());
+}
+
+void VulkanDescriptorSetWriter::storageBuffer(uint32_t binding, IDeviceStorageBuffer* storage)
+{
+    const VulkanStorageBuffer* vulkan = dynamic_cast<VulkanStorageBuffer*>(storage);
+    if (vulkan != nullptr) buffer(binding, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, vulkan->getVkBuffer(), vulkan->getVkSize());
 }
 
 void VulkanDescriptorSetWriter::environmentAndTransform(IDeviceUniformBuffer* environment,
@@ -122,14 +128,7 @@ void VulkanDescriptorSetWriter::image(uint32_t binding, VkSampler sampler, const
         binding < MASK_BINDING || binding >= BINDINGS || m_written[binding])
         return;
     m_imageInfos[binding] = {sampler, texture->m_imageView, texture->m_imageLayout};
-    VkWriteDescriptorSet& write = m_writes[m_writeCount++];
-    write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-    write.dstSet = m_set;
-    write.dstBinding = binding;
-    write.descriptorCount = 1;
-    write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
-    write.pImageInfo = &m_imageInfos[binding];
-    m_written[binding] = true;
+    newWrite(binding, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &m_imageInfos[binding];
 }
 
 void VulkanDescriptorSetWriter::material(IMaterialGraphicsAttribute* attribute)

@@ -35,6 +35,9 @@ public:
     // Frees what the device made for the layer (only with a device): the environment buffers, the
     // secondary command buffer, the descriptor pool with its sets and the quad buffers.
     void release_This();
+    // Frees what the last end made: the secondary command buffer, the descriptor pool with its sets
+    // and the quad buffers (a layer ended again is recorded anew).
+    void releaseRecording(VulkanGraphicsDevice& device);
 
     // Counted.
     IUniformBuffer* m_environmentUniformBuffer;
@@ -77,6 +80,10 @@ public:
     void apply();
 
 private:
+    void buffer(uint32_t binding, VkDescriptorType type, VkBuffer buffer, VkDeviceSize size);
+    // The next write, of one descriptor at binding, which counts as written.
+    VkWriteDescriptorSet& newWrite(uint32_t binding, VkDescriptorType type);
+
     static const uint32_t BINDINGS = 13;
     const VulkanGraphicsDevice& m_device;
     VkDescriptorSet m_set;

@@ -164,6 +164,7 @@ void VulkanGraphicsDevice::init_This()
     m_surfaceRebuildNeeded = 0;
     m_imageAcquired = 0;
     m_dummyTexture = nullptr;
+    m_ownResourceReferences = 0;
     m_glyphsConversionStarted = 0;
     m_glyphsConversionFontDescription.clear();
     m_glyphsConversionFontFace = nullptr;
@@ -173,6 +174,8 @@ void VulkanGraphicsDevice::release_This()
 {
     // A window drawable's release has this device drop what it built on the surface.
     countedSet(m_drawable, static_cast<IDeviceDrawable*>(nullptr));
+    // The own resources take back the references they hold on the device as they go.
+    for (; m_ownResourceReferences != 0; --m_ownResourceReferences) addRef();
     if (m_environmentDescriptor != nullptr) m_environmentDescriptor->release();
     if (m_transformDescriptor != nullptr) m_transformDescriptor->release();
     if (m_defaultTransformUniformBuffer != nullptr) m_defaultTransformUniformBuffer->release();
@@ -554,8 +557,10 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSet
     createUniformBlockLayouts();
     m_initialized = 1;
     // Also a device without the default buffer is initialised: draws then bind none.
-    createDefaultTransformBuffer();
-    createDummyTexture();
+    makeOwnResources([this]() {
+        createDefaultTransformBuffer();
+        createDummyTexture();
+    });
     return 1;
 }
 

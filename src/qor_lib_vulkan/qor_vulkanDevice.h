@@ -405,6 +405,18 @@ public:
     // otherwise write gets it (a set with an unwritten sampler binding is invalid). Counted.
     VulkanImageTexture2D* m_dummyTexture;
     void createDummyTexture();
+    // Resources the device makes for itself (the default transform buffer, the white texture) hold
+    // it like any other resource; make runs their creation and the device gives those references
+    // back, so that its last outside owner still ends it. The destructor takes them again before
+    // it releases the resources.
+    template <class Make>
+    void makeOwnResources(Make&& make)
+    {
+        const unsigned int before = m_refCount;
+        make();
+        for (; m_refCount > before; ++m_ownResourceReferences) release();
+    }
+    unsigned int m_ownResourceReferences;
     // Every material this device made and has not deleted, in creation order; not counted.
     HashMap<VulkanMaterial*, VulkanMaterial*> m_deviceMaterials;
 

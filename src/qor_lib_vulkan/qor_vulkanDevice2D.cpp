@@ -451,7 +451,10 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
     }
     VulkanCommandBuffer2D* layer = dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);
     // The layer runs inside the render pass: without one nothing can be recorded.
-    if (layer == nullptr || layer->m_commandBuffer != VK_NULL_HANDLE || m_renderPass == VK_NULL_HANDLE) return;
+    if (layer == nullptr || m_renderPass == VK_NULL_HANDLE) return;
+    // Ended again (begun with itself and recorded further): the whole list is recorded anew. No
+    // frame runs between the end of one and the next, so the old objects can go at once.
+    layer->releaseRecording(*this);
 
     VkCommandBufferAllocateInfo allocate = {};
     allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;

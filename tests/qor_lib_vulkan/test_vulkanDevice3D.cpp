@@ -8,7 +8,6 @@
 
 #include "vulkan_glyph_support.h"
 
-using vulkanTest::TestPaint;
 using vulkanTest::VulkanFonts;
 
 namespace {
@@ -42,8 +41,8 @@ TEST_F(VulkanLayers3D, DrawsTakeOneSetEachAndSkipThoseWithoutAMaterial)
         m_device->createDeviceIndexBufferFromSystemData(qor::VARIABLE_TYPE_UINT32, sizeof(indices), indices);
     ASSERT_NE(nullptr, vertexBuffer);
     ASSERT_NE(nullptr, indexBuffer);
-    TestPaint* white = paint(qor::ColorRGBA<float>(1, 1, 1, 1));
-    TestPaint* bare = new TestPaint();
+    qor::IDrawingAttribute* white = paint(qor::ColorRGBA<float>(1, 1, 1, 1));
+    qor::IDrawingAttribute* bare = m_scene.own(qor_createObject<qor::IDrawingAttribute>());
 
     qor::IDeviceCommandBuffer3D* layer = m_device->beginCommandBuffer3D(nullptr, qor::Draw3DEnvironment());
     ASSERT_NE(nullptr, layer);
@@ -80,8 +79,6 @@ TEST_F(VulkanLayers3D, DrawsTakeOneSetEachAndSkipThoseWithoutAMaterial)
         image->release();
     }
     layer->release();
-    bare->release();
-    white->release();
     indexBuffer->release();
     vertexBuffer->release();
 }

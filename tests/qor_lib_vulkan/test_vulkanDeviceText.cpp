@@ -12,7 +12,6 @@
 
 #include "vulkan_glyph_support.h"
 
-using vulkanTest::TestPaint;
 using vulkanTest::VulkanFonts;
 
 namespace {
@@ -71,15 +70,12 @@ protected:
         m_selection = paint(qor::ColorRGBA<float>(0, 0, 1, 1));
         m_page.m_enableCursor = 1;
         m_page.m_enableSelection = 1;
-        m_layer = m_device->beginCommandBuffer2D(nullptr, qor::Draw2DEnvironment());
+        m_layer = m_scene.newLayer();
         ASSERT_NE(nullptr, m_layer);
     }
     void TearDown() override
     {
         if (m_command != nullptr) m_command->release();
-        if (m_layer != nullptr) m_layer->release();
-        for (TestPaint* made : {m_fill, m_cursor, m_selection})
-            if (made != nullptr) made->release();
         if (m_face != nullptr) m_face->release();
         VulkanFonts::TearDown();
     }
@@ -103,9 +99,9 @@ protected:
     }
 
     qor::VulkanFontFace* m_face = nullptr;
-    TestPaint* m_fill = nullptr;
-    TestPaint* m_cursor = nullptr;
-    TestPaint* m_selection = nullptr;
+    qor::IDrawingAttribute* m_fill = nullptr;
+    qor::IDrawingAttribute* m_cursor = nullptr;
+    qor::IDrawingAttribute* m_selection = nullptr;
     qor::TextPage m_page;
     qor::IDeviceCommandBuffer2D* m_layer = nullptr;
     qor::DeviceDraw2DTextCommand* m_command = nullptr;

@@ -66,6 +66,8 @@ TEST_F(VulkanDriver, ImageTexturesConvertToRGBAAndCheckTheirRects)
     ASSERT_NE(nullptr, m_device->m_dummyTexture);
     EXPECT_NE(nullptr, m_device->m_dummyTexture->m_imageView);
     EXPECT_EQ(1u, m_device->m_dummyTexture->getWidth());
+    // Its own resources hold no reference on it: only the window drawable does, besides the test's.
+    EXPECT_EQ(1u, m_device->m_refCount);
 
     // Whatever format is asked for, the texture holds RGBA_32 at the image's size.
     qor::IImage* ramp = rampImage(100, 50);

@@ -9,6 +9,7 @@
 #include "qor_vulkanFontFace.h"
 
 #include "vulkan_glyph_support.h"
+#include "vulkan_layer_support.h"
 
 namespace {
 
@@ -27,12 +28,16 @@ protected:
     }
     void TearDown() override
     {
-        m_log += objectTest::logOf([&] { VulkanDriver::TearDown(); });
+        m_log += objectTest::logOf([&] {
+            m_scene.clear();
+            VulkanDriver::TearDown();
+        });
         EXPECT_EQ(std::string::npos, m_log.find("Validation Error")) << m_log;
         unsetenv("VK_INSTANCE_LAYERS");
     }
 
     std::string m_log;
+    vulkanTest::VulkanLayerScene m_scene{m_device};
 };
 
 } // namespace
@@ -47,10 +52,20 @@ TEST_F(VulkanValidation, FramesCapturesAndResizesAreValid)
             m_device->createDeviceVertexBufferFromSystemData(qor::VertexAttributeInfoMap(), sizeof(data), data);
         ASSERT_NE(nullptr, vertices);
         m_device->updateDeviceVertexBufferSubDataFromSystemData(vertices, 0, 32, data);
-        ASSERT_TRUE(frame(qor::ColorRGBA<float>(0.5f, 0.5f, 0.5f, 1.0f)));
-        qor::IImage* image = m_device->captureFramebufferToImage(nullptr);
-        ASSERT_NE(nullptr, image);
-        image->release();
+        // A layer of nested clips, a stroked rect and a textured rect, its texture uploaded by the frame.
+        qor::IDeviceImageTexture2D* deviceTexture = nullptr;
+        qor::IImageTexture2D* texture = m_scene.texture(0, 0, 255, deviceTexture);
+        qor::IDrawingAttribute* textured = m_scene.paint(qor::ColorRGBA<float>(), texture, deviceTexture);
+        qor::IDrawingAttribute* red = m_scene.paint(qor::ColorRGBA<float>(1, 0, 0, 0.5f));
+        const qor::Matrix3x3<float> identity;
+        qor::IDeviceCommandBuffer2D* layer = m_scene.newLayer();
+        m_device->cmdDraw2DSetClipRect(layer, qor::Rect<float>(4, 4, 40, 30), identity);
+        m_device->cmdDraw2DSetClipRect(layer, qor::Rect<float>(8, 8, 20, 20), identity);
+        m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 30, 30), &identity, nullptr, textured, red);
+        m_device->cmdDraw2DRestoreClipRect(layer, qor::Rect<float>(8, 8, 20, 20), identity);
+        m_device->cmdDraw2DRestoreClipRect(layer, qor::Rect<float>(4, 4, 40, 30), identity);
+        m_device->cmdDraw2DRect(layer, qor::Rect<float>(30, 30, 10, 10), nullptr, nullptr, red, nullptr);
+        ASSERT_NE(nullptr, m_scene.draw(layer));
         vertices->release();
         m_window->resize(72, 40);
         for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(frame(qor::ColorRGBA<float>(1, 0, 0, 1)));
@@ -66,31 +81,26 @@ TEST_F(VulkanValidation, FramesCapturesAndResizesAreValid)
         ASSERT_NE(nullptr, face);
         const qor::HashMap<unsigned int, unsigned int> used = vulkanTest::glyphCodes({'A', ' ', 'b'});
         ASSERT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(face, used));
-        vulkanTest::TestPaint* fill = vulkanTest::colorPaint(m_device, qor::ColorRGBA<float>(1, 1, 1, 1));
-        vulkanTest::TestPaint* cursor = vulkanTest::colorPaint(m_device, qor::ColorRGBA<float>(1, 0, 0, 1));
-        vulkanTest::TestPaint* selection = vulkanTest::colorPaint(m_device, qor::ColorRGBA<float>(0, 0, 1, 1));
+        qor::IDrawingAttribute* fill = m_scene.paint(qor::ColorRGBA<float>(1, 1, 1, 1));
+        qor::IDrawingAttribute* cursor = m_scene.paint(qor::ColorRGBA<float>(1, 0, 0, 1));
+        qor::IDrawingAttribute* selection = m_scene.paint(qor::ColorRGBA<float>(0, 0, 1, 1));
         qor::TextPage page;
         page.m_enableCursor = 1;
         page.m_enableSelection = 1;
-        qor::IDeviceCommandBuffer2D* layer = m_device->beginCommandBuffer2D(nullptr, qor::Draw2DEnvironment());
-        ASSERT_NE(nullptr, layer);
+        qor::IDeviceCommandBuffer2D* textLayer = m_scene.newLayer();
+        ASSERT_NE(nullptr, textLayer);
         const char* text = "Ab A";
         qor::DeviceDraw2DTextCommand* command =
-            m_device->cmdDraw2DText(layer, text, 4, qor::TextIndentationEnum(0), nullptr, &page, nullptr, nullptr,
+            m_device->cmdDraw2DText(textLayer, text, 4, qor::TextIndentationEnum(0), nullptr, &page, nullptr, nullptr,
                                     nullptr, fill, nullptr, cursor, selection);
-        m_device->cmdDraw2DTextPrepareResources(layer, command, face, used);
-        m_device->cmdDraw2DTextBitmapRendering(layer, command, qor::Vector2<float>(4, 20), qor::Rect<float>(0, 0, 40, 30),
-                                               text, 4, nullptr, text + 1, 1, 1, nullptr, nullptr, 0, nullptr, nullptr,
-                                               nullptr, nullptr, nullptr, 8, 14);
-        m_device->cmdDraw2DTextInsertSelectionRect(layer, command, qor::Rect<float>(4, 8, 10, 14));
-        m_device->endCommandBuffer2D(layer);
+        m_device->cmdDraw2DTextPrepareResources(textLayer, command, face, used);
+        m_device->cmdDraw2DTextBitmapRendering(textLayer, command, qor::Vector2<float>(4, 20),
+                                               qor::Rect<float>(0, 0, 40, 30), text, 4, nullptr, text + 1, 1, 1,
+                                               nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 8, 14);
+        m_device->cmdDraw2DTextInsertSelectionRect(textLayer, command, qor::Rect<float>(4, 8, 10, 14));
         ASSERT_TRUE(m_device->prepareForRendering());
-        ASSERT_TRUE(m_device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
-        m_device->execCommandBuffer2D(layer);
-        m_device->endFrameRendering(1);
+        ASSERT_NE(nullptr, m_scene.draw(textLayer));
         command->release();
-        layer->release();
-        for (vulkanTest::TestPaint* paint : {fill, cursor, selection}) paint->release();
         face->release();
     });
 }

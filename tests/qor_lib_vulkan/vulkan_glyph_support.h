@@ -1,5 +1,4 @@
-// Include this header last. Fake font services in the system function table for the device's fonts,
-// and paints of one colour for text:
+// Include this header last. Fake font services in the system function table for the device's fonts:
 // system faces by family (the family "Missing" cannot be opened), the sizes they were given, and
 // glyphs of a fixed shape: every code a 4 x 6 block of full coverage padded to 6 x 8, advancing by 5
 // (0x20AC by 9); a space has no pixels, 0xFFFF cannot be rasterised.
@@ -7,8 +6,6 @@
 #define QOR_TEST_VULKAN_GLYPH_SUPPORT_H
 
 #include "qor_api_image.h"
-#include "qor_api_graphicsMaterials.h"
-#include "qor_materialNodes.h"
 #include "qor_api_system.h"
 #include "qor_applicationData.h"
 #include "qor_systemObjects.h"
@@ -19,6 +16,7 @@
 #include <vector>
 
 #include "vulkan_driver_support.h"
+#include "vulkan_layer_support.h"
 
 namespace vulkanTest {
 
@@ -101,37 +99,6 @@ inline qor::GlyphBitmapInfo* fakeConvertGlyph(qor::FontFace, uint32_t charCode, 
     return info;
 }
 
-// A paint with nothing but what the device reads: its device material and its slot arrays.
-class StubPaint : public qor::Object, public virtual qor::IDrawingAttribute {
-public:
-    QOR_IGRAPHICS_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
-    QOR_IMATERIAL_GRAPHICS_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
-    QOR_IDRAWING_ATTRIBUTE_OPERATIONS(QOR_TEST_STUB_OPERATION)
-};
-
-class TestPaint : public StubPaint {
-public:
-    ~TestPaint() override
-    {
-        if (m_deviceMaterial != nullptr) m_deviceMaterial->release();
-    }
-    qor::IDeviceMaterial* getDeviceMaterial(bool_t addRef) const override
-    {
-        if (addRef && m_deviceMaterial != nullptr) m_deviceMaterial->addRef();
-        return m_deviceMaterial;
-    }
-    qor::IDeviceUniformBuffer* getDeviceMaterialUniforms(bool_t) const override { return nullptr; }
-    const qor::Array<qor::IDeviceTexture*>& getDeviceTextureSlots() const override { return m_textures; }
-    const qor::Array<unsigned int>& getSubImageIDSlots() const override { return m_subImageIDs; }
-    const qor::Array<qor::Rect<float> >& getSrcRectSlots() const override { return m_srcRects; }
-
-    // Owned reference.
-    qor::IDeviceMaterial* m_deviceMaterial = nullptr;
-    qor::Array<qor::IDeviceTexture*> m_textures;
-    qor::Array<unsigned int> m_subImageIDs;
-    qor::Array<qor::Rect<float> > m_srcRects;
-};
-
 template <typename Function>
 void setSystemEntry(qor::ApplicationData* data, qor::SystemFunctionEnum entry, Function* function)
 {
@@ -161,31 +128,18 @@ inline qor::HashMap<unsigned int, unsigned int> glyphCodes(const std::vector<uns
     return map;
 }
 
-// A paint of one colour through the device's material (the caller releases it).
-inline TestPaint* colorPaint(qor::IGraphicsDevice* device, const qor::ColorRGBA<float>& color)
-{
-    qor::IMaterial* material = qor_createObject<qor::IMaterial>();
-    qor::ColorRGBAMaterialNode* node = new qor::ColorRGBAMaterialNode();
-    node->getMutableValue().staticValue = color;
-    material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-    qor::IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(0);
-    stage->getMutableInput().refObjectInputIndex(node, node->getGUID(), 0);
-    stage->setEnabled(1);
-    TestPaint* made = new TestPaint();
-    made->m_deviceMaterial = device->createDeviceMaterialFromSystemResource(material, nullptr);
-    EXPECT_NE(nullptr, made->m_deviceMaterial);
-    material->release();
-    node->release();
-    return made;
-}
-
-// The driver fixture with the fake font services in the system table.
+// The driver fixture with the fake font services in the system table and a scene for paints.
 class VulkanFonts : public VulkanDriver {
 protected:
     void SetUp() override
     {
         VulkanDriver::SetUp();
         installFakeFontServices(m_data);
+    }
+    void TearDown() override
+    {
+        m_scene.clear();
+        VulkanDriver::TearDown();
     }
 
     // A face of the family and size made by the device (released by the caller).
@@ -195,12 +149,15 @@ protected:
             m_device->createDeviceFontFaceFromFontDescription(qor::FontDescription(family, size, bold, 0, 0, 0)));
     }
 
-    TestPaint* paint(const qor::ColorRGBA<float>& color) { return colorPaint(m_device, color); }
+    // A paint of one colour, released with the scene.
+    qor::IDrawingAttribute* paint(const qor::ColorRGBA<float>& color) { return m_scene.paint(color); }
 
     static qor::HashMap<unsigned int, unsigned int> codes(const std::vector<unsigned int>& list)
     {
         return glyphCodes(list);
     }
+
+    VulkanLayerScene m_scene{m_device};
 };
 
 } // namespace vulkanTest

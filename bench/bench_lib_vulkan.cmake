@@ -1,0 +1,4 @@
+# The Vulkan 2D bench draws beside the cairo device and opens its own X window.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QOR_BENCH_VULKAN_X11 REQUIRED IMPORTED_TARGET x11)
+set(bench_lib_vulkan_draw_LIBRARIES qor_lib_cairo PkgConfig::QOR_BENCH_VULKAN_X11)

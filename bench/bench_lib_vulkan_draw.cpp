@@ -1,0 +1,214 @@
+// The Vulkan device's 2D layers on Mesa's lavapipe beside the cairo device: the submission of a
+// layer of N rects (endCommandBuffer2D: descriptor sets, quad buffers, the recorded secondary
+// command buffer) and one frame that runs it, against the cairo device replaying the same N rects
+// into an off-screen drawable of the same size. Needs an X display (Xvfb will do).
+#include "qor_api_system.h"
+#include "qor_cairoDevice.h"
+#include "qor_cairoMain.h"
+#include "qor_libShadercMain.h"
+#include "qor_materialNodes.h"
+#include "qor_systemObjects.h"
+#include "qor_vulkanDevice.h"
+#include "qor_vulkanMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const int SIZE = 256;
+
+template <typename T>
+struct Default {
+    static T get() { return T(); }
+};
+template <typename T>
+struct Default<T&> {
+    static T& get()
+    {
+        static typename std::remove_const<T>::type value;
+        return value;
+    }
+};
+template <>
+struct Default<void> {
+    static void get() {}
+};
+
+class NoWindowReserved : public qor::WindowReserved {
+public:
+    const qor::Rect<int>& getTempClientRect() const override { return m_rect; }
+    qor::Rect<int>& getMutableTempClientRect() override { return m_rect; }
+    void setTempClientRect(const qor::Rect<int>& rect) override { m_rect = rect; }
+    void release() override {}
+    qor::Rect<int> m_rect{0, 0, 0, 0};
+};
+
+#define QOR_BENCH_WINDOW_OPERATION(result, name, parameters, arguments, qualifiers) \
+    result name parameters qualifiers override { return Default<result>::get(); }
+
+class StubWindow : public qor::Object, public virtual qor::IWindow {
+public:
+    QOR_IWINDOW_OPERATIONS(QOR_BENCH_WINDOW_OPERATION)
+};
+
+// A plain X window of SIZE x SIZE behind the device's window interface.
+class BenchWindow : public StubWindow {
+public:
+    explicit BenchWindow(Display* display) : m_display(display), m_rect(0, 0, SIZE, SIZE)
+    {
+        m_window = XCreateSimpleWindow(display, RootWindow(display, DefaultScreen(display)), 0, 0, SIZE, SIZE, 0, 0, 0);
+        XMapWindow(display, m_window);
+        XSync(display, False);
+    }
+    _XDisplay* getDisplay() const override { return m_display; }
+    int32_t getScreen() const override { return DefaultScreen(m_display); }
+    unsigned long getXWindow() const override { return m_window; }
+    const qor::Rect<int>& getClientRect() const override { return m_rect; }
+    bool_t isResizing() const override { return 0; }
+    qor::WindowReserved* getWindowReserved() const override { return const_cast<NoWindowReserved*>(&m_reserved); }
+
+    Display* m_display;
+    ::Window m_window;
+    qor::Rect<int> m_rect;
+    NoWindowReserved m_reserved;
+};
+
+struct Devices {
+    qor::VulkanGraphicsDevice* m_vulkan = nullptr;
+    qor::CairoGraphicsDevice* m_cairo = nullptr;
+};
+
+// Both devices, made once: lavapipe as the only Vulkan driver, the cairo device off-screen.
+const Devices& devices()
+{
+    static const Devices made = [] {
+        Devices result;
+        setenv("VK_ICD_FILENAMES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 0);
+        const std::string runtime = "/tmp/qor_vulkan_bench_runtime_" + std::to_string(getuid());
+        mkdir(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
+        qor::ApplicationData* data = new qor::ApplicationData();
+        qor_setApplicationData(data);
+        data->m_logFile = stderr;
+        data->m_logFileOpened = 1;
+        data->m_moduleEntryPoints[qor::MODULE_VULKAN] = &qor::libVulkanInitialize;
+        data->m_moduleEntryPoints[qor::MODULE_SHADERC] = &qor::libShadercInitialize;
+        data->m_moduleEntryPoints[qor::MODULE_CAIRO] = &qor::libCairoInitialize;
+        Display* display = XOpenDisplay(nullptr);
+        if (display == nullptr || !data->libVulkanInitialize() || !data->libCairoInitialize()) return result;
+        auto* vulkan = dynamic_cast<qor::VulkanGraphicsDevice*>(qor_createObjectFromName("VulkanGraphicsDevice"));
+        BenchWindow* window = new BenchWindow(display);
+        if (vulkan == nullptr || !vulkan->initialize(window, qor::GraphicsDeviceSettings())) return result;
+        qor::IDeviceDrawable* drawable = vulkan->createWindowDrawable(window);
+        vulkan->setDrawableForRendering(drawable);
+        vulkan->setViewport(qor::Rect<int>(0, 0, SIZE, SIZE));
+        vulkan->setScissor(qor::Rect<int>(0, 0, SIZE, SIZE));
+        if (!vulkan->prepareForRendering()) return result;
+        auto* cairo = dynamic_cast<qor::CairoGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));
+        qor::GraphicsDeviceSettings settings;
+        settings.depthBits = 0;
+        settings.stencilBits = 0;
+        settings.backBuffer = 0;
+        if (cairo == nullptr || !cairo->initialize(nullptr, settings)) return result;
+        qor::IDeviceDrawable* offscreen = cairo->createOffscreenDrawable(SIZE, SIZE, qor::PIXEL_FORMAT_XRGB_32);
+        if (offscreen == nullptr) return result;
+        cairo->setDrawableForRendering(offscreen);
+        offscreen->release();
+        result.m_vulkan = vulkan;
+        result.m_cairo = cairo;
+        return result;
+    }();
+    return made;
+}
+
+// A paint of one colour on the device (its material compiled once per device).
+qor::IDrawingAttribute* colourPaint(qor::IGraphicsDevice* device)
+{
+    qor::IMaterial* material = qor_createObject<qor::IMaterial>();
+    auto* node = qor_createObject<qor::IColorRGBAMaterialNode>();
+    node->setValue(qor::UniformControl<qor::ColorRGBA<float> >(qor::ColorRGBA<float>(0.2f, 0.4f, 0.8f, 1.0f),
+                                                               qor::VALUE_CONTROL_UNBOUND));
+    material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+    material->getMutableBaseColorStage(0)->getMutableInput().refObjectInputIndex(node, node->getGUID(), 0);
+    material->getMutableBaseColorStage(0)->setEnabled(1);
+    qor::IDeviceMaterial* deviceMaterial = device->createDeviceMaterialFromSystemResource(material, nullptr);
+    qor::IDrawingAttribute* attribute = qor_createObject<qor::IDrawingAttribute>();
+    attribute->setDeviceMaterial(deviceMaterial);
+    if (deviceMaterial != nullptr) deviceMaterial->release();
+    node->release();
+    material->release();
+    return attribute;
+}
+
+// A layer of N 12 x 12 rects on a grid of 16 x 16 cells, each placed by its transform.
+qor::IDeviceCommandBuffer2D* rectLayer(qor::IGraphicsDevice* device, qor::IDrawingAttribute* paint, int rects)
+{
+    qor::IDeviceCommandBuffer2D* layer = device->beginCommandBuffer2D(nullptr, qor::Draw2DEnvironment());
+    for (int index = 0; index < rects; ++index) {
+        qor::Matrix3x3<float> matrix;
+        matrix.translate(qor::Vector2<float>(float(index % 16 * 16 + 2), float(index / 16 % 16 * 16 + 2)));
+        device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 12, 12), &matrix, nullptr, paint, nullptr);
+    }
+    return layer;
+}
+
+void frame(qor::IGraphicsDevice* device, qor::IDeviceCommandBuffer2D* layer)
+{
+    device->prepareForRendering();
+    device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f);
+    device->execCommandBuffer2D(layer);
+    device->endFrameRendering(1);
+}
+
+void BM_VulkanEndCommandBuffer2D(benchmark::State& state)
+{
+    qor::VulkanGraphicsDevice* device = devices().m_vulkan;
+    if (device == nullptr) return state.SkipWithError("no X display or no Vulkan driver");
+    qor::IDrawingAttribute* paint = colourPaint(device);
+    const int rects = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        qor::IDeviceCommandBuffer2D* layer = rectLayer(device, paint, rects);
+        state.ResumeTiming();
+        device->endCommandBuffer2D(layer);
+        state.PauseTiming();
+        // The frame frees the layer's staging uploads.
+        frame(device, layer);
+        layer->release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rects);
+    paint->release();
+}
+
+template <bool Vulkan>
+void BM_Frame(benchmark::State& state)
+{
+    qor::IGraphicsDevice* device =
+        Vulkan ? static_cast<qor::IGraphicsDevice*>(devices().m_vulkan) : static_cast<qor::IGraphicsDevice*>(devices().m_cairo);
+    if (device == nullptr) return state.SkipWithError("no X display or no Vulkan driver");
+    qor::IDrawingAttribute* paint = colourPaint(device);
+    const int rects = int(state.range(0));
+    qor::IDeviceCommandBuffer2D* layer = rectLayer(device, paint, rects);
+    device->endCommandBuffer2D(layer);
+    for (auto _ : state) frame(device, layer);
+    state.SetItemsProcessed(state.iterations() * rects);
+    layer->release();
+    paint->release();
+}
+
+} // namespace
+
+BENCHMARK(BM_VulkanEndCommandBuffer2D)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Frame, true)->Name("BM_VulkanFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Frame, false)->Name("BM_CairoFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
