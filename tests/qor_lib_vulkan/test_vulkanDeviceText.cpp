@@ -213,6 +213,18 @@ TEST_F(VulkanText, RefusalsRecordNothing)
     };
     for (const auto& c : cases) EXPECT_EQ(c.m_expected, objectTest::logOf(c.m_call));
     EXPECT_EQ(0u, text->m_selectionRects.getSize());
+    // Path-rendered text through the interface reaches nothing: no quad, no out-parameter written.
+    qor::IGraphicsDevice* device = m_device;
+    bool_t found = 7;
+    float x = -5;
+    EXPECT_EQ("", objectTest::logOf([&] {
+                  device->cmdDraw2DTextPathRendering(m_layer, m_command, qor::Vector2<float>(0, 10),
+                                                     qor::Rect<float>(0, 0, 64, 48), "A", 1, nullptr, "A", 1, 1,
+                                                     &found, &x, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 9);
+              }));
+    EXPECT_EQ(7, found);
+    EXPECT_FLOAT_EQ(-5, x);
+    EXPECT_EQ(0u, text->m_glyphRects.getSize());
     EXPECT_EQ(1u, text->m_descriptorSetsGlyphs.getSize());
 
     // A command that was never prepared has no face: its lines record nothing.
