@@ -6,6 +6,7 @@
 #include "qor_vulkanDrawCommands.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -324,4 +325,15 @@ TEST_F(VulkanFonts, MeasuresAndHitTestsOverTheFacesGlyphs)
     }
     other->release();
     made->release();
+}
+
+TEST_F(VulkanText, PreparingForACodeTheFaceLacksIsABrokenInvariant)
+{
+    ASSERT_NE(nullptr, prepared({'A'}));
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            m_device->cmdDraw2DTextPrepareResources(m_layer, m_command, m_face, codes({'Z'}));
+        },
+        objectTest::exitedWithFailure, "cmdDraw2DTextPrepareResources.*assert\\(vulkanGlyph != NULL\\)");
 }
