@@ -1,7 +1,9 @@
 // The Vulkan device's 2D layers on Mesa's lavapipe beside the cairo device: the submission of a
 // layer of N rects (endCommandBuffer2D: descriptor sets, quad buffers, the recorded secondary
 // command buffer) and one frame that runs it, against the cairo device replaying the same N rects
-// into an off-screen drawable of the same size. Needs an X display (Xvfb will do).
+// into an off-screen drawable of the same size; and a material's way to its pipeline: the GLSL
+// generation alone, then the whole refresh (GLSL, two shaderc compilations, the pipeline). Needs an
+// X display (Xvfb will do).
 #include "qor_api_system.h"
 #include "qor_cairoDevice.h"
 #include "qor_cairoMain.h"
@@ -10,6 +12,8 @@
 #include "qor_systemObjects.h"
 #include "qor_vulkanDevice.h"
 #include "qor_vulkanMain.h"
+#include "qor_vulkanMaterial.h"
+#include "qor_vulkanMaterialGLSL.h"
 
 #include <benchmark/benchmark.h>
 
@@ -166,7 +170,7 @@ void frame(qor::IGraphicsDevice* device, qor::IDeviceCommandBuffer2D* layer)
 {
     device->prepareForRendering();
     device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f);
-    device->execCommandBuffer2D(layer);
+    if (layer != nullptr) device->execCommandBuffer2D(layer);
     device->endFrameRendering(1);
 }
 
@@ -207,8 +211,40 @@ void BM_Frame(benchmark::State& state)
     paint->release();
 }
 
+void BM_MaterialGLSL(benchmark::State& state)
+{
+    qor::VulkanGraphicsDevice* device = devices().m_vulkan;
+    if (device == nullptr) return state.SkipWithError("no X display or no Vulkan driver");
+    qor::IDrawingAttribute* paint = colourPaint(device);
+    auto* material = dynamic_cast<qor::VulkanMaterial*>(paint->getDeviceMaterial(0));
+    for (auto _ : state) {
+        qor::String vertex, fragment;
+        qor::convertMaterialToGLSL(material->getSystemResource(0), material->m_imageTextureIndices, vertex, fragment);
+        benchmark::DoNotOptimize(fragment.m_data);
+    }
+    paint->release();
+}
+
+void BM_MaterialRefresh(benchmark::State& state)
+{
+    qor::VulkanGraphicsDevice* device = devices().m_vulkan;
+    if (device == nullptr) return state.SkipWithError("no X display or no Vulkan driver");
+    qor::IDrawingAttribute* paint = colourPaint(device);
+    auto* material = dynamic_cast<qor::VulkanMaterial*>(paint->getDeviceMaterial(0));
+    for (auto _ : state) {
+        if (!device->refreshMaterial(material)) state.SkipWithError("the material did not compile");
+        state.PauseTiming();
+        // The replaced pipelines go with the frame.
+        frame(device, nullptr);
+        state.ResumeTiming();
+    }
+    paint->release();
+}
+
 } // namespace
 
+BENCHMARK(BM_MaterialGLSL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MaterialRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VulkanEndCommandBuffer2D)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Frame, true)->Name("BM_VulkanFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Frame, false)->Name("BM_CairoFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

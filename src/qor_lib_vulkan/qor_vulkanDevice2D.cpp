@@ -452,6 +452,12 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
     VulkanCommandBuffer2D* layer = dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);
     // The layer runs inside the render pass: without one nothing can be recorded.
     if (layer == nullptr || m_renderPass == VK_NULL_HANDLE) return;
+    // Every shader reads the environment block: a set without it cannot be bound.
+    if (layer->m_deviceEnvironmentUniformBuffer == nullptr) {
+        warnPointer(signature, "The argument commandBuffer:0x%p has no environment uniform buffer. Nothing is recorded",
+                    commandBuffer);
+        return;
+    }
     // Ended again (begun with itself and recorded further): the whole list is recorded anew. No
     // frame runs between the end of one and the next, so the old objects can go at once.
     layer->releaseRecording(*this);

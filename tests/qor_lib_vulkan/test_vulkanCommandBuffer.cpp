@@ -9,6 +9,8 @@
 #include "qor_vulkanMaterial.h"
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <string>
 
 #include "vulkan_driver_support.h"
@@ -157,6 +159,14 @@ TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
                   m_device->endCommandBuffer2D(nullptr);
               }));
     EXPECT_EQ(nullptr, dynamic_cast<qor::VulkanCommandBuffer2D*>(empty)->m_commandBuffer);
+    // A layer whose environment block could not be made records nothing that would bind without it.
+    auto* bare = dynamic_cast<qor::VulkanCommandBuffer2D*>(empty);
+    bare->m_deviceEnvironmentUniformBuffer->release();
+    bare->m_deviceEnvironmentUniformBuffer = nullptr;
+    m_device->cmdDraw2DRect(bare, qor::Rect<float>(0, 0, 4, 4), nullptr, nullptr, fill, nullptr);
+    EXPECT_EQ(END + withPointer("The argument commandBuffer:0x%p has no environment uniform buffer. Nothing is recorded\n", empty),
+              objectTest::logOf([&] { m_device->endCommandBuffer2D(empty); }));
+    EXPECT_EQ(nullptr, bare->m_commandBuffer);
 }
 
 TEST_F(VulkanDriver, LayersDrawClipsRectsAndTexturesIntoTheFramebuffer)
@@ -197,6 +207,19 @@ TEST_F(VulkanDriver, LayersDrawClipsRectsAndTexturesIntoTheFramebuffer)
     EXPECT_EQ(redPixel, vulkanTest::abgrPixel(image, 20, 15));
     EXPECT_EQ(black, vulkanTest::abgrPixel(image, 31, 15));
 
+    // Material pipelines cull front faces: a mirrored transform turns the quad away and culls it.
+    qor::Matrix3x3<float> mirrored, shifted;
+    mirrored.translate(qor::Vector2<float>(40, 30));
+    mirrored.scale(qor::Vector2<float>(-1, 1));
+    shifted.translate(qor::Vector2<float>(40, 30));
+    qor::IDeviceCommandBuffer2D* turned = scene.newLayer();
+    m_device->cmdDraw2DRect(turned, qor::Rect<float>(0, 0, 10, 10), &mirrored, nullptr, red, nullptr);
+    m_device->cmdDraw2DRect(turned, qor::Rect<float>(0, 0, 10, 10), &shifted, nullptr, red, nullptr);
+    image = scene.draw(turned);
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(black, vulkanTest::abgrPixel(image, 35, 35));
+    EXPECT_EQ(redPixel, vulkanTest::abgrPixel(image, 45, 35));
+
     // A texture made between frames is drawn by the next one.
     qor::IDeviceImageTexture2D* deviceTexture = nullptr;
     qor::IImageTexture2D* texture = scene.texture(0, 0, 255, deviceTexture);
@@ -209,4 +232,119 @@ TEST_F(VulkanDriver, LayersDrawClipsRectsAndTexturesIntoTheFramebuffer)
     ASSERT_NE(nullptr, image);
     EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(image, 8, 8));
     EXPECT_EQ(black, vulkanTest::abgrPixel(image, 20, 20));
+
+    // Texture slot s is sampled at binding 5 + s: a material whose colour comes from its second
+    // slot still finds its texture there when the element leaves the first slot empty.
+    qor::IMaterial* twoSlots = scene.own(qor_createObject<qor::IMaterial>());
+    qor::ImageTexture2DMaterialNode* second = nullptr;
+    for (unsigned int slot = 0; slot < 2; ++slot) {
+        second = new qor::ImageTexture2DMaterialNode();
+        second->getMutableTexture().attributeSlot = slot;
+        second->setTexCoordInPixels(0);
+        twoSlots->getMutableNodes(0)->pushBack(second->getGUID(), second, nullptr);
+        second->release();
+    }
+    twoSlots->getMutableBaseColorStage(0)->getMutableInput().refObjectInputIndex(second, second->getGUID(), 0);
+    twoSlots->getMutableBaseColorStage(0)->setEnabled(1);
+    twoSlots->relocateMaterialNodes();
+    auto* noTextures = scene.own(qor_createObject<qor::IHashMapOfObjects<qor::IObject*> >());
+    qor::IDrawingAttribute* slotted = scene.own(qor_createObject<qor::IDrawingAttribute>());
+    slotted->setDeviceMaterial(scene.own(m_device->createDeviceMaterialFromSystemResource(twoSlots, noTextures)));
+    qor::Array<qor::IDeviceTexture*> slots;
+    slots.pushBack(nullptr);
+    slots.pushBack(deviceTexture);
+    deviceTexture->addRef();
+    slotted->setDeviceTextureSlots(slots);
+    qor::IDeviceCommandBuffer2D* bySlot = scene.newLayer();
+    m_device->cmdDraw2DRect(bySlot, qor::Rect<float>(0, 0, 16, 16), nullptr, nullptr, slotted, nullptr);
+    image = scene.draw(bySlot);
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(image, 8, 8));
+}
+
+namespace {
+
+// FNV-1a over the text: the expected values fingerprint the reference texts of the clip shaders,
+// final line feed included, so that no byte of them changes unnoticed.
+uint32_t fingerprint(const char* text)
+{
+    uint32_t hash = 0x811c9dc5u;
+    for (const unsigned char* byte = reinterpret_cast<const unsigned char*>(text); *byte != 0; ++byte)
+        hash = (hash ^ *byte) * 0x01000193u;
+    return hash;
+}
+
+using VulkanClipShaders = vulkanTest::VulkanRegistry;
+
+} // namespace
+
+TEST_F(VulkanClipShaders, AreTheDocumentedTextsAndCompile)
+{
+    EXPECT_EQ(812u, std::strlen(qor::VULKAN_CLIP_VERTEX_SHADER));
+    EXPECT_EQ(0xd4f947fcu, fingerprint(qor::VULKAN_CLIP_VERTEX_SHADER));
+    EXPECT_EQ(352u, std::strlen(qor::VULKAN_CLIP_FRAGMENT_SHADER));
+    EXPECT_EQ(0x188501d5u, fingerprint(qor::VULKAN_CLIP_FRAGMENT_SHADER));
+
+    ASSERT_TRUE(m_data->libShadercInitialize());
+    auto* compiler = dynamic_cast<qor::IShaderProgramCompiler*>(qor_createObjectFromName("ShadercCompiler"));
+    ASSERT_NE(nullptr, compiler);
+    const std::pair<const char*, qor::ShaderStageEnum> shaders[] = {
+        {qor::VULKAN_CLIP_VERTEX_SHADER, qor::SHADER_STAGE_VERTEX},
+        {qor::VULKAN_CLIP_FRAGMENT_SHADER, qor::SHADER_STAGE_FRAGMENT}};
+    for (const auto& shader : shaders) {
+        ASSERT_TRUE(compiler->compile(qor::String("shader"), qor::String("main"), qor::String(shader.first),
+                                      shader.second, static_cast<qor::ShaderStageEnum>(0)));
+        unsigned long size = 0;
+        const void* code = compiler->getBuildBinary(&size);
+        ASSERT_NE(nullptr, code);
+        uint32_t magic = 0;
+        std::memcpy(&magic, code, 4);
+        EXPECT_EQ(0x07230203u, magic);
+        EXPECT_EQ(0u, size % 4);
+    }
+    compiler->release();
+}
+
+TEST_F(VulkanDriver, TheGraphicsContextDrivesALayerThroughTheDevice)
+{
+    // A device of the context's own on the fixture's window (the fixture's device builds no swapchain).
+    qor::VulkanGraphicsDevice* device =
+        dynamic_cast<qor::VulkanGraphicsDevice*>(qor_createObjectFromName("VulkanGraphicsDevice"));
+    ASSERT_NE(nullptr, device);
+    qor::IGraphicsContext* context = qor_createObject<qor::IGraphicsContext>();
+    ASSERT_NE(nullptr, context);
+    context->setDevice(device);
+    device->release();
+    ASSERT_TRUE(context->initialize(m_window, m_settings));
+    qor::IDeviceDrawable* drawable = context->createWindowDrawable(m_window);
+    ASSERT_NE(nullptr, drawable);
+    {
+        vulkanTest::VulkanLayerScene scene(device);
+        qor::IDrawingAttribute* red = scene.paint(qor::ColorRGBA<float>(1, 0, 0, 1));
+        context->setViewport(qor::Rect<int>(0, 0, WIDTH, HEIGHT));
+        context->setScissor(qor::Rect<int>(0, 0, WIDTH, HEIGHT));
+        context->setDrawableForRendering(drawable);
+        ASSERT_TRUE(context->prepareForRendering());
+        // The red rect's pipeline is built with the render pass of the first preparation.
+        EXPECT_NE(nullptr, dynamic_cast<qor::VulkanMaterial*>(red->getDeviceMaterial(0))->m_pipeline);
+        qor::IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, qor::Draw2DEnvironment());
+        ASSERT_NE(nullptr, layer);
+        const qor::Matrix3x3<float> identity;
+        context->cmdDraw2DSetClipRect(qor::Rect<float>(0, 0, 20, 20), identity);
+        context->cmdDraw2DRect(qor::Rect<float>(5, 5, 30, 30), nullptr, nullptr, red, nullptr);
+        context->cmdDraw2DRestoreClipRect(qor::Rect<float>(0, 0, 20, 20), identity);
+        context->endDraw2DRenderingLayer();
+        ASSERT_TRUE(context->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+        context->draw2DRenderingLayer(layer);
+        context->endFrameRendering(1);
+        qor::IImage* image = context->captureFramebufferToImage(nullptr);
+        ASSERT_NE(nullptr, image);
+        EXPECT_EQ(expectedPixel(1, 0, 0), vulkanTest::abgrPixel(image, 10, 10));
+        EXPECT_EQ(expectedPixel(0, 0, 0), vulkanTest::abgrPixel(image, 25, 25));
+        image->release();
+        layer->release();
+    }
+    context->setDrawableForRendering(nullptr);
+    drawable->release();
+    context->release();
 }
