@@ -337,3 +337,57 @@ TEST_F(VulkanText, PreparingForACodeTheFaceLacksIsABrokenInvariant)
         },
         objectTest::exitedWithFailure, "cmdDraw2DTextPrepareResources.*assert\\(vulkanGlyph != NULL\\)");
 }
+
+TEST_F(VulkanFonts, TheGraphicsContextDrawsATextThroughTheDevice)
+{
+    // A device of the context's own on the fixture's window.
+    qor::VulkanGraphicsDevice* device =
+        dynamic_cast<qor::VulkanGraphicsDevice*>(qor_createObjectFromName("VulkanGraphicsDevice"));
+    ASSERT_NE(nullptr, device);
+    qor::IGraphicsContext* context = qor_createObject<qor::IGraphicsContext>();
+    ASSERT_NE(nullptr, context);
+    context->setDevice(device);
+    device->release();
+    ASSERT_TRUE(context->initialize(m_window, m_settings));
+    qor::IDeviceDrawable* drawable = context->createWindowDrawable(m_window);
+    ASSERT_NE(nullptr, drawable);
+    {
+        vulkanTest::VulkanLayerScene scene(device);
+        qor::IDrawingAttribute* white = scene.paint(WHITE);
+        context->setViewport(qor::Rect<int>(0, 0, WIDTH, HEIGHT));
+        context->setScissor(qor::Rect<int>(0, 0, WIDTH, HEIGHT));
+        context->setDrawableForRendering(drawable);
+        ASSERT_TRUE(context->prepareForRendering());
+        qor::IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, qor::Draw2DEnvironment());
+        ASSERT_NE(nullptr, layer);
+        const qor::Rect<float> box(10, 10, 40, 20);
+        context->cmdDraw2DText(qor::String("AA"), qor::TextIndentationEnum(0),
+                               qor::FontDescription("Sans", 12, 0, 0, 0, 0), qor::TextPage(), box, 1.0f, nullptr,
+                               nullptr, white, nullptr, nullptr, nullptr, nullptr, nullptr, qor::String(), nullptr);
+        context->endDraw2DRenderingLayer();
+        ASSERT_TRUE(context->beginFrameRendering(BLACK, 1.0f));
+        context->draw2DRenderingLayer(layer);
+        context->endFrameRendering(1);
+        qor::IImage* image = context->captureFramebufferToImage(nullptr);
+        ASSERT_NE(nullptr, image);
+        // The glyphs' coverage lands inside the text box, nothing outside it.
+        const uint32_t black = expectedPixel(0, 0, 0);
+        unsigned int inside = 0;
+        unsigned int outside = 0;
+        for (unsigned int y = 0; y < unsigned(HEIGHT); ++y)
+            for (unsigned int x = 0; x < unsigned(WIDTH); ++x) {
+                if (vulkanTest::abgrPixel(image, x, y) == black) continue;
+                if (box.pointInRect(qor::Vector2<float>(float(x), float(y))))
+                    ++inside;
+                else
+                    ++outside;
+            }
+        EXPECT_GE(inside, 2u * 4 * 6);
+        EXPECT_EQ(0u, outside);
+        image->release();
+        layer->release();
+    }
+    context->setDrawableForRendering(nullptr);
+    drawable->release();
+    context->release();
+}
