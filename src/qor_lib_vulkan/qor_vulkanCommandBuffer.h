@@ -13,6 +13,7 @@
 #include "qor_deviceDrawCommands.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_vulkanHandles.h"
+#include "qor_vulkanLayerObjects.h"
 #include "qor_vulkanObjectIdentity.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class VulkanBuffer;
 class VulkanGraphicsDevice;
 class VulkanImageTexture2D;
 
-class VulkanCommandBuffer2D : public WDeviceCommandBuffer2D {
+class VulkanCommandBuffer2D : public WDeviceCommandBuffer2D, public VulkanLayerObjects {
 public:
     VulkanCommandBuffer2D();
     ~VulkanCommandBuffer2D() override;
@@ -39,19 +40,8 @@ public:
     // and the quad buffers (a layer ended again is recorded anew).
     void releaseRecording(VulkanGraphicsDevice& device);
 
-    // Counted.
-    IUniformBuffer* m_environmentUniformBuffer;
-    IDeviceUniformBuffer* m_deviceEnvironmentUniformBuffer;
-    VkDescriptorPool m_descriptorPool;
-    // Owned; m_descriptorSetsCount entries once ended.
-    VkDescriptorSet* m_descriptorSets;
-    // One per recorded clip, restore-clip and rectangle command.
-    uint32_t m_descriptorSetsCount;
-    // The device's; not owned.
-    VkCommandPool m_commandPool;
-    // The recorded layer; null until a complete end.
-    VkCommandBuffer m_commandBuffer;
-    // Counted: the clip and rectangle quads.
+    // The layer objects (qor_vulkanLayerObjects.h) count one set per recorded clip, restore-clip and
+    // rectangle command. Counted: the clip and rectangle quads.
     VulkanBuffer* m_rectsVertexBuffer;
     VulkanBuffer* m_rectsIndexBuffer;
 

@@ -219,15 +219,9 @@ VulkanBuffer* createVulkanQuadBuffer(VulkanGraphicsDevice& device, VkBufferUsage
 
 VkDescriptorSet VulkanLayer2DRecording::allocateSet()
 {
-    VkDescriptorSetAllocateInfo info = {};
-    info.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-    info.descriptorPool = m_layer.m_descriptorPool;
-    info.descriptorSetCount = 1;
-    info.pSetLayouts = &m_device.m_descriptorSetLayout;
-    VkDescriptorSet set = VK_NULL_HANDLE;
-    if (m_setIndex >= m_layer.m_descriptorSetsCount ||
-        qor_lib_vkAllocateDescriptorSets(m_device.m_device, &info, &set) != VK_SUCCESS)
-        return VK_NULL_HANDLE;
+    if (m_setIndex >= m_layer.m_descriptorSetsCount) return VK_NULL_HANDLE;
+    const VkDescriptorSet set = allocateVulkanDescriptorSet(m_device, m_layer.m_descriptorPool);
+    if (set == VK_NULL_HANDLE) return VK_NULL_HANDLE;
     m_layer.m_descriptorSets[m_setIndex++] = set;
     return set;
 }
@@ -462,40 +456,8 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
     // frame runs between the end of one and the next, so the old objects can go at once.
     layer->releaseRecording(*this);
 
-    VkCommandBufferAllocateInfo allocate = {};
-    allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-    allocate.commandPool = layer->m_commandPool;
-    allocate.level = VK_COMMAND_BUFFER_LEVEL_SECONDARY;
-    allocate.commandBufferCount = 1;
-    if (qor_lib_vkAllocateCommandBuffers(m_device, &allocate, &layer->m_commandBuffer) != VK_SUCCESS) {
-        layer->m_commandBuffer = VK_NULL_HANDLE;
-        return;
-    }
-    // A recording stopped early is freed: the layer is then never executed.
-    auto abandon = [&]() {
-        qor_lib_vkFreeCommandBuffers(m_device, layer->m_commandPool, 1, &layer->m_commandBuffer);
-        layer->m_commandBuffer = VK_NULL_HANDLE;
-    };
-    const uint32_t setCount = layer->m_descriptorSetsCount;
-    if (setCount != 0) {
-        delete[] layer->m_descriptorSets;
-        layer->m_descriptorSets = new VkDescriptorSet[setCount]();
-        // Room for every binding a set can write; the pool is destroyed whole, never set by set.
-        const VkDescriptorPoolSize sizes[] = {
-            {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * setCount},
-            {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, setCount},
-            {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 9 * setCount},
-        };
-        VkDescriptorPoolCreateInfo poolInfo = {};
-        poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-        poolInfo.maxSets = setCount;
-        poolInfo.poolSizeCount = 3;
-        poolInfo.pPoolSizes = sizes;
-        if (qor_lib_vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &layer->m_descriptorPool) != VK_SUCCESS) {
-            layer->m_descriptorPool = VK_NULL_HANDLE;
-            return abandon();
-        }
-    }
+    if (!layer->createLayerRecording(*this)) return;
+    const auto abandon = [&]() { layer->abandonLayerRecording(*this); };
 
     VulkanLayer2DRecording recording(*this, *layer);
     for (auto it = commands.beginConst(); it != commands.endConst(); ++it) {
@@ -515,18 +477,7 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
                                                recording.m_indices.size() * sizeof(uint32_t));
     }
 
-    // Inside the frame's render pass, runnable more than once; the dynamic viewport and scissor
-    // are not inherited.
-    VkCommandBufferInheritanceInfo inheritance = {};
-    inheritance.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO;
-    inheritance.renderPass = m_renderPass;
-    inheritance.subpass = 0;
-    VkCommandBufferBeginInfo begin = {};
-    begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-    begin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT | VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT;
-    begin.pInheritanceInfo = &inheritance;
-    if (qor_lib_vkBeginCommandBuffer(layer->m_commandBuffer, &begin) != VK_SUCCESS) return abandon();
-    recordViewportAndScissor(layer->m_commandBuffer);
+    if (!layer->beginLayerRecording(*this)) return;
     recording.m_setIndex = 0;
     for (auto it = commands.beginConst(); it != commands.endConst(); ++it) {
         const VulkanDraw2DKindHandler* kind = kindOf(*it);

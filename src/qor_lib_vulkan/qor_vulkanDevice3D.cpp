@@ -171,52 +171,17 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* commandBuf
     // recorded once.
     if (layer == nullptr || layer->m_commandBuffer != VK_NULL_HANDLE || m_renderPass == VK_NULL_HANDLE) return;
 
-    VkCommandBufferAllocateInfo allocate = {};
-    allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-    allocate.commandPool = layer->m_commandPool;
-    allocate.level = VK_COMMAND_BUFFER_LEVEL_SECONDARY;
-    allocate.commandBufferCount = 1;
-    if (qor_lib_vkAllocateCommandBuffers(m_device, &allocate, &layer->m_commandBuffer) != VK_SUCCESS) {
-        layer->m_commandBuffer = VK_NULL_HANDLE;
-        return;
-    }
-    // A recording stopped early is freed: the layer is then never executed.
-    auto abandon = [&]() {
-        qor_lib_vkFreeCommandBuffers(m_device, layer->m_commandPool, 1, &layer->m_commandBuffer);
-        layer->m_commandBuffer = VK_NULL_HANDLE;
-    };
+    // Draws of other kinds take no set: with none of this kind there is nothing to record.
+    if (layer->m_descriptorSetsCount == 0 || !layer->createLayerRecording(*this)) return;
     const uint32_t setCount = layer->m_descriptorSetsCount;
-    delete[] layer->m_descriptorSets;
-    layer->m_descriptorSets = new VkDescriptorSet[setCount]();
-    // Room for every binding of every set; the pool is destroyed whole, never set by set.
-    const VkDescriptorPoolSize sizes[] = {{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * setCount},
-                                          {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, setCount},
-                                          {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 9 * setCount}};
-    VkDescriptorPoolCreateInfo poolInfo = {};
-    poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-    poolInfo.maxSets = setCount;
-    poolInfo.poolSizeCount = 3;
-    poolInfo.pPoolSizes = sizes;
-    if (setCount == 0 ||
-        qor_lib_vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &layer->m_descriptorPool) != VK_SUCCESS) {
-        layer->m_descriptorPool = VK_NULL_HANDLE;
-        return abandon();
-    }
 
     uint32_t setIndex = 0;
     for (auto it = commands.beginConst(); it != commands.endConst(); ++it) {
         VulkanDraw3DVertexBufferCommand* draw = vertexBufferDraw(*it);
         if (draw == nullptr || setIndex >= setCount) continue;
-        VkDescriptorSetAllocateInfo allocateSet = {};
-        allocateSet.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-        allocateSet.descriptorPool = layer->m_descriptorPool;
-        allocateSet.descriptorSetCount = 1;
-        allocateSet.pSetLayouts = &m_descriptorSetLayout;
-        VkDescriptorSet& set = layer->m_descriptorSets[setIndex++];
-        if (qor_lib_vkAllocateDescriptorSets(m_device, &allocateSet, &set) != VK_SUCCESS) {
-            set = VK_NULL_HANDLE;
-            return abandon();
-        }
+        const VkDescriptorSet set = allocateVulkanDescriptorSet(*this, layer->m_descriptorPool);
+        if (set == VK_NULL_HANDLE) return layer->abandonLayerRecording(*this);
+        layer->m_descriptorSets[setIndex++] = set;
         VulkanDescriptorSetWriter writer(*this, set);
         writer.environmentAndTransform(layer->m_deviceEnvironmentUniformBuffer, draw->getTransformUniformBuffer(0));
         if (draw->m_materialGraphicsAttribute != nullptr) writer.material(draw->m_materialGraphicsAttribute);
@@ -224,19 +189,8 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* commandBuf
         writer.apply();
     }
 
-    // Inside the frame's render pass, runnable more than once; the dynamic viewport and scissor
-    // are not inherited.
-    VkCommandBufferInheritanceInfo inheritance = {};
-    inheritance.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO;
-    inheritance.renderPass = m_renderPass;
-    inheritance.subpass = 0;
-    VkCommandBufferBeginInfo begin = {};
-    begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-    begin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT | VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT;
-    begin.pInheritanceInfo = &inheritance;
+    if (!layer->beginLayerRecording(*this)) return;
     const VkCommandBuffer recording = layer->m_commandBuffer;
-    if (qor_lib_vkBeginCommandBuffer(recording, &begin) != VK_SUCCESS) return abandon();
-    recordViewportAndScissor(recording);
     setIndex = 0;
     for (auto it = commands.beginConst(); it != commands.endConst(); ++it) {
         VulkanDraw3DVertexBufferCommand* draw = vertexBufferDraw(*it);

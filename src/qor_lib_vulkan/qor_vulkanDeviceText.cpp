@@ -10,6 +10,7 @@
 #include "qor_vulkanDraw2DTextCommand.h"
 #include "qor_vulkanFontFace.h"
 #include "qor_vulkanImageTexture.h"
+#include "qor_vulkanLayerObjects.h"
 #include "qor_vulkanMaterial.h"
 #include "qor_vulkanTextLayout.h"
 
@@ -175,20 +176,8 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
         text->setFontFace(face);
         return;
     }
-    // Room for every binding of every set of the layout: three uniform blocks, the storage buffer
-    // and nine samplers.
-    const VkDescriptorPoolSize sizes[] = {{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * count},
-                                          {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, count},
-                                          {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 9 * count}};
-    VkDescriptorPoolCreateInfo poolInfo = {};
-    poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-    poolInfo.maxSets = count;
-    poolInfo.poolSizeCount = 3;
-    poolInfo.pPoolSizes = sizes;
-    if (qor_lib_vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &text->m_descriptorPool) != VK_SUCCESS) {
-        text->m_descriptorPool = VK_NULL_HANDLE;
-        return;
-    }
+    text->m_descriptorPool = createVulkanDescriptorPool(*this, count);
+    if (text->m_descriptorPool == VK_NULL_HANDLE) return;
     text->m_descriptorSets = new VkDescriptorSet[count]();
     text->m_descriptorSetsCount = count;
     IDeviceUniformBuffer* environment = layer->m_deviceEnvironmentUniformBuffer;
@@ -197,13 +186,8 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     // A set of the layout for the paint (and the glyph's texture at the mask binding); null when
     // the pool has none left.
     const auto makeSet = [&](IDrawingAttribute* paint, const VulkanImageTexture2D* glyphTexture) -> VkDescriptorSet {
-        VkDescriptorSetAllocateInfo allocateInfo = {};
-        allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-        allocateInfo.descriptorPool = text->m_descriptorPool;
-        allocateInfo.descriptorSetCount = 1;
-        allocateInfo.pSetLayouts = &m_descriptorSetLayout;
-        VkDescriptorSet set = VK_NULL_HANDLE;
-        if (qor_lib_vkAllocateDescriptorSets(m_device, &allocateInfo, &set) != VK_SUCCESS) return VK_NULL_HANDLE;
+        const VkDescriptorSet set = allocateVulkanDescriptorSet(*this, text->m_descriptorPool);
+        if (set == VK_NULL_HANDLE) return VK_NULL_HANDLE;
         VulkanDescriptorSetWriter writer(*this, set);
         writer.environmentAndTransform(environment, transform);
         if (paint != nullptr) writer.material(paint);

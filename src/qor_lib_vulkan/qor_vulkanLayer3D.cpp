@@ -2,9 +2,6 @@
 
 #include "qor_vulkanDevice.h"
 
-// Last: see qor_vulkanFunctions.h.
-#include "qor_vulkanFunctions.h"
-
 namespace qor {
 
 namespace {
@@ -21,41 +18,18 @@ void setCounted(Counted*& slot, Counted* value)
 
 // ---- the layer
 
-VulkanCommandBuffer3D::VulkanCommandBuffer3D()
-{
-    initObjectInterface();
-    VulkanCommandBuffer3D::init_This();
-}
+VulkanCommandBuffer3D::VulkanCommandBuffer3D() { initObjectInterface(); }
 
 VulkanCommandBuffer3D::~VulkanCommandBuffer3D() { VulkanCommandBuffer3D::release_This(); }
 
 QOR_DEFINE_VULKAN_OBJECT_IDENTITY(VulkanCommandBuffer3D, WDeviceCommandBuffer3D, QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID)
 
-void VulkanCommandBuffer3D::init_This()
-{
-    m_environmentUniformBuffer = nullptr;
-    m_deviceEnvironmentUniformBuffer = nullptr;
-    m_descriptorPool = VK_NULL_HANDLE;
-    m_descriptorSets = nullptr;
-    m_descriptorSetsCount = 0;
-    m_commandPool = VK_NULL_HANDLE;
-    m_commandBuffer = VK_NULL_HANDLE;
-}
-
 void VulkanCommandBuffer3D::release_This()
 {
     VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(getDevice(0));
     if (device == nullptr) return;
-    setCounted(m_environmentUniformBuffer, static_cast<IUniformBuffer*>(nullptr));
-    setCounted(m_deviceEnvironmentUniformBuffer, static_cast<IDeviceUniformBuffer*>(nullptr));
-    if (m_commandBuffer != VK_NULL_HANDLE && m_commandPool != VK_NULL_HANDLE)
-        qor_lib_vkFreeCommandBuffers(device->m_device, m_commandPool, 1, &m_commandBuffer);
-    m_commandBuffer = VK_NULL_HANDLE;
-    // Destroying the pool returns every set allocated from it.
-    if (m_descriptorPool != VK_NULL_HANDLE) qor_lib_vkDestroyDescriptorPool(device->m_device, m_descriptorPool, nullptr);
-    m_descriptorPool = VK_NULL_HANDLE;
-    delete[] m_descriptorSets;
-    m_descriptorSets = nullptr;
+    releaseEnvironment();
+    releaseLayerRecording(*device);
 }
 
 // ---- the draw records

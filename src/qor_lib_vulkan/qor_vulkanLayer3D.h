@@ -1,6 +1,5 @@
-// The Vulkan device's 3D rendering layer: qor::VulkanCommandBuffer3D, with the environment block
-// and its device copy (made at begin), one descriptor set per draw from a pool of its own and the
-// secondary command buffer holding the whole layer (made at end), and the draw records of 3D
+// The Vulkan device's 3D rendering layer: qor::VulkanCommandBuffer3D, with the layer objects every
+// layer has (qor_vulkanLayerObjects.h: one descriptor set per draw here), and the draw records of 3D
 // layers: qor::VulkanDraw3DCommand with the model matrix the submission pushes, and its one kind,
 // qor::VulkanDraw3DVertexBufferCommand (ID 1), an indexed draw with its material, buffers and bones.
 // The device's 3D operations are in qor_vulkanDevice3D.cpp.
@@ -11,6 +10,7 @@
 #include "qor_deviceDrawCommands.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_vulkanHandles.h"
+#include "qor_vulkanLayerObjects.h"
 #include "qor_vulkanObjectIdentity.h"
 
 namespace qor {
@@ -23,30 +23,17 @@ QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::VulkanDraw3DVertexBufferCommand, "Vulka
 
 namespace qor {
 
-class VulkanCommandBuffer3D : public WDeviceCommandBuffer3D {
+class VulkanCommandBuffer3D : public WDeviceCommandBuffer3D, public VulkanLayerObjects {
 public:
     VulkanCommandBuffer3D();
     ~VulkanCommandBuffer3D() override;
 
     QOR_DECLARE_VULKAN_OBJECT_IDENTITY()
 
-    void init_This();
     // Frees what the device made for the layer (only with a device): the environment buffers, the
-    // secondary command buffer and the descriptor pool with its sets.
+    // secondary command buffer and the descriptor pool with its sets. m_descriptorSetsCount counts
+    // the vertex-buffer draws.
     void release_This();
-
-    // Counted.
-    IUniformBuffer* m_environmentUniformBuffer;
-    IDeviceUniformBuffer* m_deviceEnvironmentUniformBuffer;
-    VkDescriptorPool m_descriptorPool;
-    // Owned; m_descriptorSetsCount entries once ended.
-    VkDescriptorSet* m_descriptorSets;
-    // One per recorded vertex-buffer draw.
-    uint32_t m_descriptorSetsCount;
-    // The device's; not owned.
-    VkCommandPool m_commandPool;
-    // The recorded layer; null until a complete end.
-    VkCommandBuffer m_commandBuffer;
 
 private:
     VulkanCommandBuffer3D(const VulkanCommandBuffer3D&) = delete;
