@@ -274,21 +274,11 @@ IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceComman
     }
     VulkanCommandBuffer2D* layer = new VulkanCommandBuffer2D();
     layer->setWorldViewMatrix(environment.worldViewMatrix);
-    IUniformBuffer* block = qor_createObject<IUniformBuffer>();
-    if (block != nullptr) {
-        block->setName(String("environment"));
-        // (0, 0) at the top left of the viewport.
-        Matrix4x4<float> projection;
-        projection.setOrtho(0.0f, float(m_viewport.width), 0.0f, float(m_viewport.height), -1.0f, 1.0f);
-        block->insertUniformValue(0, qor_createVariableValue<Matrix4x4<float> >(String("projectionMatrix"), projection));
-        block->insertUniformValue(1, qor_createVariableValue<Matrix4x4<float> >(String("worldViewMatrix"),
-                                                                               Matrix4x4<float>(environment.worldViewMatrix)));
-        block->insertUniformValue(2, qor_createVariableValue<float>(String("time"), environment.time));
-        layer->m_environmentUniformBuffer = block;
-        layer->m_deviceEnvironmentUniformBuffer = createDeviceUniformBufferFromUniformBuffer(block, m_environmentDescriptor);
-    }
+    // (0, 0) at the top left of the viewport.
+    Matrix4x4<float> projection;
+    projection.setOrtho(0.0f, float(m_viewport.width), 0.0f, float(m_viewport.height), -1.0f, 1.0f);
+    layer->openLayer(*this, projection, Matrix4x4<float>(environment.worldViewMatrix), environment.time);
     layer->setDevice(this);
-    layer->m_commandPool = m_commandPool;
     return layer;
 }
 

@@ -1,7 +1,6 @@
 // The Vulkan device's 3D layers: begun with their environment block, one indexed draw recorded per
 // vertex buffer with its material, model matrix, transform and bones, ended into one secondary
 // command buffer with a descriptor set per draw, executed inside the frame.
-#include "qor_api_variableValue.h"
 #include "qor_log.h"
 #include "qor_vulkanCommandBuffer.h"
 #include "qor_vulkanDevice.h"
@@ -91,19 +90,8 @@ IDeviceCommandBuffer3D* VulkanGraphicsDevice::beginCommandBuffer3D(IDeviceComman
     }
     VulkanCommandBuffer3D* layer = new VulkanCommandBuffer3D();
     layer->setWorldViewMatrix(environment.worldViewMatrix);
-    IUniformBuffer* block = qor_createObject<IUniformBuffer>();
-    if (block != nullptr) {
-        block->setName(String("environment"));
-        block->insertUniformValue(0, qor_createVariableValue<Matrix4x4<float> >(String("projectionMatrix"),
-                                                                               environment.projectionMatrix));
-        block->insertUniformValue(1, qor_createVariableValue<Matrix4x4<float> >(String("worldViewMatrix"),
-                                                                               environment.worldViewMatrix));
-        block->insertUniformValue(2, qor_createVariableValue<float>(String("time"), environment.time));
-        layer->m_environmentUniformBuffer = block;
-        layer->m_deviceEnvironmentUniformBuffer = createDeviceUniformBufferFromUniformBuffer(block, m_environmentDescriptor);
-    }
+    layer->openLayer(*this, environment.projectionMatrix, environment.worldViewMatrix, environment.time);
     layer->setDevice(this);
-    layer->m_commandPool = m_commandPool;
     return layer;
 }
 

@@ -1,5 +1,6 @@
 #include "qor_vulkanLayerObjects.h"
 
+#include "qor_api_variableValue.h"
 #include "qor_vulkanDevice.h"
 
 // Last: see qor_vulkanFunctions.h.
@@ -23,6 +24,22 @@ VulkanLayerObjects::VulkanLayerObjects()
       m_descriptorSets(nullptr), m_descriptorSetsCount(0), m_commandPool(VK_NULL_HANDLE),
       m_commandBuffer(VK_NULL_HANDLE)
 {
+}
+
+void VulkanLayerObjects::openLayer(VulkanGraphicsDevice& device, const Matrix4x4<float>& projection,
+                                   const Matrix4x4<float>& worldView, float time)
+{
+    releaseEnvironment();
+    m_commandPool = device.m_commandPool;
+    IUniformBuffer* block = qor_createObject<IUniformBuffer>();
+    if (block == nullptr) return;
+    block->setName(String("environment"));
+    block->insertUniformValue(0, qor_createVariableValue<Matrix4x4<float> >(String("projectionMatrix"), projection));
+    block->insertUniformValue(1, qor_createVariableValue<Matrix4x4<float> >(String("worldViewMatrix"), worldView));
+    block->insertUniformValue(2, qor_createVariableValue<float>(String("time"), time));
+    m_environmentUniformBuffer = block;
+    m_deviceEnvironmentUniformBuffer =
+        device.createDeviceUniformBufferFromUniformBuffer(block, device.m_environmentDescriptor);
 }
 
 void VulkanLayerObjects::releaseEnvironment()

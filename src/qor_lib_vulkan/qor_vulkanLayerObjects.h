@@ -20,6 +20,10 @@ public:
     VulkanLayerObjects();
     virtual ~VulkanLayerObjects() {}
 
+    // The begin's step: the "environment" block of the matrices and time (projectionMatrix,
+    // worldViewMatrix, time) with its device copy, and the device's command pool.
+    void openLayer(VulkanGraphicsDevice& device, const Matrix4x4<float>& projection,
+                   const Matrix4x4<float>& worldView, float time);
     // Drops the environment block and its device copy.
     void releaseEnvironment();
     // Frees what the last end made: the secondary command buffer and the descriptor pool with its
