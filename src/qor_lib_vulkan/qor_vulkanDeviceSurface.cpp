@@ -473,7 +473,8 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
                            signature))
         return 0;
 
-    if (m_sampler != VK_NULL_HANDLE) qor_lib_vkDestroySampler(m_device, m_sampler, nullptr);
+    // The sampler does not depend on the surface, and recorded layers bind it with the white
+    // texture: it is made once.
     VkSamplerCreateInfo samplerInfo = {};
     samplerInfo.sType = VK_STRUCTURE_TYPE_SAMPLER_CREATE_INFO;
     samplerInfo.magFilter = VK_FILTER_LINEAR;
@@ -484,7 +485,8 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
     samplerInfo.addressModeW = VK_SAMPLER_ADDRESS_MODE_CLAMP_TO_EDGE;
     samplerInfo.maxAnisotropy = 1.0f;
     samplerInfo.borderColor = VK_BORDER_COLOR_FLOAT_OPAQUE_WHITE;
-    if (qor_lib_vkCreateSampler(m_device, &samplerInfo, nullptr, &m_sampler) != VK_SUCCESS) m_sampler = VK_NULL_HANDLE;
+    if (m_sampler == VK_NULL_HANDLE && qor_lib_vkCreateSampler(m_device, &samplerInfo, nullptr, &m_sampler) != VK_SUCCESS)
+        m_sampler = VK_NULL_HANDLE;
 
     m_depthFormat = VK_FORMAT_D24_UNORM_S8_UINT;
     if (!createTargetImage(m_depthFormat, extent, m_sampleCount,

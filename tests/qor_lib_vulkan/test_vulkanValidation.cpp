@@ -69,6 +69,11 @@ TEST_F(VulkanValidation, FramesCapturesAndResizesAreValid)
         vertices->release();
         m_window->resize(72, 40);
         for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(frame(qor::ColorRGBA<float>(1, 0, 0, 1)));
+        // A layer recorded before the resize still runs after it: nothing it binds was destroyed.
+        ASSERT_TRUE(m_device->prepareForRendering());
+        ASSERT_TRUE(m_device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+        m_device->execCommandBuffer2D(layer);
+        m_device->endFrameRendering(1);
         m_window->m_resizing = 1;
         m_window->m_reserved.m_tempClientRect = qor::Rect<int>(0, 0, 40, 30);
         ASSERT_TRUE(frame(qor::ColorRGBA<float>(0, 1, 0, 1)));
