@@ -43,13 +43,6 @@ QOR_DEFINE_VULKAN_OBJECT_IDENTITY(VulkanCommandBuffer2D, WDeviceCommandBuffer2D,
 
 void VulkanCommandBuffer2D::init_This()
 {
-    m_environmentUniformBuffer = nullptr;
-    m_deviceEnvironmentUniformBuffer = nullptr;
-    m_descriptorPool = VK_NULL_HANDLE;
-    m_descriptorSets = nullptr;
-    m_descriptorSetsCount = 0;
-    m_commandPool = VK_NULL_HANDLE;
-    m_commandBuffer = VK_NULL_HANDLE;
     m_rectsVertexBuffer = nullptr;
     m_rectsIndexBuffer = nullptr;
 }
@@ -58,21 +51,13 @@ void VulkanCommandBuffer2D::release_This()
 {
     VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(getDevice(0));
     if (device == nullptr) return;
-    releaseCounted(m_environmentUniformBuffer);
-    releaseCounted(m_deviceEnvironmentUniformBuffer);
+    releaseEnvironment();
     releaseRecording(*device);
 }
 
 void VulkanCommandBuffer2D::releaseRecording(VulkanGraphicsDevice& device)
 {
-    if (m_commandBuffer != VK_NULL_HANDLE && m_commandPool != VK_NULL_HANDLE)
-        qor_lib_vkFreeCommandBuffers(device.m_device, m_commandPool, 1, &m_commandBuffer);
-    m_commandBuffer = VK_NULL_HANDLE;
-    // Destroying the pool returns every set allocated from it.
-    if (m_descriptorPool != VK_NULL_HANDLE) qor_lib_vkDestroyDescriptorPool(device.m_device, m_descriptorPool, nullptr);
-    m_descriptorPool = VK_NULL_HANDLE;
-    delete[] m_descriptorSets;
-    m_descriptorSets = nullptr;
+    releaseLayerRecording(device);
     releaseCounted(m_rectsVertexBuffer);
     releaseCounted(m_rectsIndexBuffer);
 }

@@ -13,6 +13,7 @@
 #include "qor_deviceDrawCommands.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_vulkanHandles.h"
+#include "qor_vulkanLayerObjects.h"
 #include "qor_vulkanObjectIdentity.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class VulkanBuffer;
 class VulkanGraphicsDevice;
 class VulkanImageTexture2D;
 
-class VulkanCommandBuffer2D : public WDeviceCommandBuffer2D {
+class VulkanCommandBuffer2D : public WDeviceCommandBuffer2D, public VulkanLayerObjects {
 public:
     VulkanCommandBuffer2D();
     ~VulkanCommandBuffer2D() override;
@@ -39,19 +40,8 @@ public:
     // and the quad buffers (a layer ended again is recorded anew).
     void releaseRecording(VulkanGraphicsDevice& device);
 
-    // Counted.
-    IUniformBuffer* m_environmentUniformBuffer;
-    IDeviceUniformBuffer* m_deviceEnvironmentUniformBuffer;
-    VkDescriptorPool m_descriptorPool;
-    // Owned; m_descriptorSetsCount entries once ended.
-    VkDescriptorSet* m_descriptorSets;
-    // One per recorded clip, restore-clip and rectangle command.
-    uint32_t m_descriptorSetsCount;
-    // The device's; not owned.
-    VkCommandPool m_commandPool;
-    // The recorded layer; null until a complete end.
-    VkCommandBuffer m_commandBuffer;
-    // Counted: the clip and rectangle quads.
+    // The layer objects (qor_vulkanLayerObjects.h) count one set per recorded clip, restore-clip and
+    // rectangle command. Counted: the clip and rectangle quads.
     VulkanBuffer* m_rectsVertexBuffer;
     VulkanBuffer* m_rectsIndexBuffer;
 
@@ -100,6 +90,11 @@ private:
 // The fixed shaders of the clip pipelines, which touch only the stencil buffer.
 extern const char VULKAN_CLIP_VERTEX_SHADER[];
 extern const char VULKAN_CLIP_FRAGMENT_SHADER[];
+
+// A device-local buffer of the usage filled with size bytes of data through the next frame's upload
+// (the shared quads of a layer, a text command's own quads). The caller holds the reference.
+VulkanBuffer* createVulkanQuadBuffer(VulkanGraphicsDevice& device, VkBufferUsageFlags usage, const void* data,
+                                     size_t size);
 
 // What endCommandBuffer2D keeps while it turns a layer's command list into Vulkan commands: the
 // first pass makes the descriptor sets and collects the quads, the second records the draws into

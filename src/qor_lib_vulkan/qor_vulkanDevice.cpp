@@ -165,6 +165,9 @@ void VulkanGraphicsDevice::init_This()
     m_imageAcquired = 0;
     m_dummyTexture = nullptr;
     m_ownResourceReferences = 0;
+    m_glyphsConversionStarted = 0;
+    m_glyphsConversionFontDescription.clear();
+    m_glyphsConversionFontFace = nullptr;
 }
 
 void VulkanGraphicsDevice::release_This()
@@ -184,6 +187,7 @@ void VulkanGraphicsDevice::release_This()
     destroyVulkanObjects();
     if (m_shaderProgramCompiler != nullptr) m_shaderProgramCompiler->release();
     m_shaderProgramCompiler = nullptr;
+    releaseSystemFontFaces();
 }
 
 void VulkanGraphicsDevice::destroyVulkanObjects()

@@ -8,6 +8,7 @@
 #define QOR_LIB_VULKAN_VULKAN_DEVICE_H
 
 #include "qor_api_shader.h"
+#include "qor_api_system.h"
 #include "qor_deviceRecords.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_hashmap.h"
@@ -23,6 +24,7 @@ namespace qor {
 
 class VulkanBuffer;
 class VulkanCommandBuffer2D;
+class VulkanFontFace;
 class VulkanMaterial;
 
 // The states that differ between the device's pipelines; the rest is fixed (triangle lists, dynamic
@@ -46,6 +48,7 @@ struct VulkanPipelineDescription {
 VulkanPipelineDescription vulkanMaterialPipelineDescription(IMaterial* material);
 class VulkanFramebufferImage;
 class VulkanImageTexture2D;
+class VulkanGlyph;
 class VulkanWindowDrawable;
 
 class VulkanGraphicsDevice : public WGraphicsDevice {
@@ -230,6 +233,69 @@ public:
     // source does not compile or the module cannot be made.
     VkShaderModule compileShaderToSPIRV(ShaderStageEnum stage, const String& source);
 
+    // ---- 3D layers (qor_vulkanDevice3D.cpp)
+    IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* update,
+                                                 const Draw3DEnvironment& environment) override;
+    void endCommandBuffer3D(IDeviceCommandBuffer3D* commandBuffer) override;
+    void cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* commandBuffer, IDeviceVertexBuffer* vertices,
+                               IDeviceIndexBuffer* indices, uint32_t first, uint32_t count,
+                               const Matrix4x4<float>* transform, IMaterialGraphicsAttribute* material,
+                               IDeviceUniformBuffer* transformUniformBuffer, IDeviceStorageBuffer* storage) override;
+    void execCommandBuffer3D(IDeviceCommandBuffer3D* commandBuffer) override;
+
+    // ---- font faces and glyphs (qor_vulkanFontFace.cpp)
+    bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_deviceFontFace,
+                                          const HashMap<unsigned int, unsigned int>& usedGlyphs) override;
+    IDeviceFontFace* createDeviceFontFaceFromFontDescription(const FontDescription& description) override;
+    bool_t deleteDeviceFontFace(IDeviceFontFace* p_deviceFontFace) override;
+    // One conversion at a time: begin sets the system face's character size, each conversion
+    // rasterises one code with one pixel of padding, end closes it.
+    bool_t beginGlyphsConvertion(const FontDescription& description, void*& fontFace);
+    GlyphBitmapInfo* convertGlyphToBitmap(uint32_t charCode);
+    void endGlyphsConvertion();
+    // A new glyph of the open conversion, with its texture when it has pixels; null on failure.
+    VulkanGlyph* getGlyphFromCharCode(uint32_t charCode);
+    // Deletes the cached system font faces (the device's release).
+    void releaseSystemFontFaces();
+
+    // ---- text recording, measuring and hit testing (qor_vulkanDeviceText.cpp)
+    DeviceDraw2DTextCommand* cmdDraw2DText(IDeviceCommandBuffer2D* commandBuffer, const char* text, size_t length,
+                                           TextIndentationEnum indentation, const FontDescription* font,
+                                           const TextPage* page, const Rect<float>* rect,
+                                           const Matrix3x3<float>* transform,
+                                           IDeviceUniformBuffer* transformUniformBuffer, IDrawingAttribute* fill,
+                                           IDrawingAttribute* stroke, IDrawingAttribute* cursor,
+                                           IDrawingAttribute* selection) override;
+    // The font face, a descriptor pool of the command's own and one set per used code with a texture
+    // (the fill's material and the glyph at the mask binding), the cursor's and the selection's.
+    void cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* commandBuffer, DeviceDraw2DTextCommand* command,
+                                       IDeviceFontFace* fontFace,
+                                       const HashMap<unsigned int, unsigned int>& usedGlyphs) override;
+    void cmdDraw2DTextBitmapRendering QOR_GRAPHICS_DEVICE_TEXT_RUN_PARAMETERS override;
+    // Path-rendered text is not supported here: the interface slot stays the wrapper's, and this
+    // member of the class (without a clip rect) does nothing either.
+    using WGraphicsDevice::cmdDraw2DTextPathRendering;
+    virtual void cmdDraw2DTextPathRendering(IDeviceCommandBuffer2D* commandBuffer, DeviceDraw2DTextCommand* command,
+                                            const Vector2<float>& position, const char* text, size_t length,
+                                            const char* passwordCharacter, const char* cursor, bool_t drawCursor,
+                                            bool_t trackCursor, bool_t* cursorFound, float* cursorX,
+                                            bool_t trackSelection, const char* selectionStart,
+                                            const char* selectionEnd, float* selectionMinX, float* selectionMaxX,
+                                            bool_t* selectionFound, float cursorTop, float cursorHeight);
+    void cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* commandBuffer, DeviceDraw2DTextCommand* command,
+                                   const Vector2<float>& position, const Rect<float>& rect, bool_t drawCursor,
+                                   float cursorTop, float cursorHeight) override;
+    void cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* commandBuffer, DeviceDraw2DTextCommand* command,
+                                          const Rect<float>& rect) override;
+    const char* calculateTextExtentsBitmapRendering QOR_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMETERS override;
+    const char* calculateTextExtentsPathRendering QOR_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMETERS override;
+    bool_t pointInTextToRender(IDeviceFontFace* fontFace, const Vector2<float>& origin, const char* text, size_t length,
+                               const char* passwordCharacter, const Vector2<float>& point, float lineHeight,
+                               uint32_t& byteIndex) override;
+    // The Vulkan face of a measuring call: a face of another device is refused with the WARNING
+    // ending in "Unable to <verb>", one of another class is a broken invariant.
+    VulkanFontFace* measuringFontFace(IDeviceFontFace* p_fontFace, const char* signature, const char* verb) const;
+
     void init_This();
     void release_This();
 
@@ -353,6 +419,12 @@ public:
     unsigned int m_ownResourceReferences;
     // Every material this device made and has not deleted, in creation order; not counted.
     HashMap<VulkanMaterial*, VulkanMaterial*> m_deviceMaterials;
+
+    // ---- fonts: system font faces by face key (owned), and the open glyph conversion
+    HashMap<String, void*> m_systemFontFaces;
+    bool_t m_glyphsConversionStarted;
+    FontDescription m_glyphsConversionFontDescription;
+    FontFace m_glyphsConversionFontFace;
 
 private:
     bool_t createInstance(const char* signature);

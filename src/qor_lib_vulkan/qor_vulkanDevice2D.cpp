@@ -6,6 +6,7 @@
 #include "qor_vulkanCommandBuffer.h"
 #include "qor_vulkanDevice.h"
 #include "qor_vulkanDeviceBuffers.h"
+#include "qor_vulkanDraw2DTextCommand.h"
 #include "qor_vulkanDrawCommands.h"
 #include "qor_vulkanMaterial.h"
 
@@ -113,12 +114,6 @@ void warnPointer(const char* signature, const char* format, const void* pointer)
 
 // ---- the kinds of the submission
 
-VulkanBuffer* quadBuffer(VulkanGraphicsDevice& device, VkBufferUsageFlags usage, const void* data, size_t size)
-{
-    VulkanBuffer* buffer = device.createBuffer(usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
-    if (buffer->resize(size)) buffer->writeWithStagingBuffer(0, size, const_cast<void*>(data));
-    return buffer;
-}
 
 // The fill's device material of a rectangle command; null when it is not drawn.
 VulkanMaterial* fillMaterial(VulkanDraw2DRectCommand* command)
@@ -198,6 +193,8 @@ const VulkanDraw2DKindHandler DRAW_2D_KINDS[] = {
     {DEVICE_DRAW_2D_COMMAND_RECT, &QOR_VULKAN_DRAW_2D_COMMAND_CLASS_GUID, &prepareRect, &recordRect},
     {DEVICE_DRAW_2D_COMMAND_PATH_BUFFER, &QOR_VULKAN_DRAW_2D_COMMAND_CLASS_GUID, &preparePathBuffer,
      &recordPathBuffer},
+    {DEVICE_DRAW_2D_COMMAND_TEXT, &QOR_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID, &prepareVulkanTextCommand,
+     &recordVulkanTextCommand},
 };
 
 const VulkanDraw2DKindHandler* kindOf(DeviceDraw2DCommand* command)
@@ -212,17 +209,19 @@ const VulkanDraw2DKindHandler* kindOf(DeviceDraw2DCommand* command)
 
 // ---- the recording context
 
+VulkanBuffer* createVulkanQuadBuffer(VulkanGraphicsDevice& device, VkBufferUsageFlags usage, const void* data,
+                                     size_t size)
+{
+    VulkanBuffer* buffer = device.createBuffer(usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    if (buffer->resize(size)) buffer->writeWithStagingBuffer(0, size, const_cast<void*>(data));
+    return buffer;
+}
+
 VkDescriptorSet VulkanLayer2DRecording::allocateSet()
 {
-    VkDescriptorSetAllocateInfo info = {};
-    info.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-    info.descriptorPool = m_layer.m_descriptorPool;
-    info.descriptorSetCount = 1;
-    info.pSetLayouts = &m_device.m_descriptorSetLayout;
-    VkDescriptorSet set = VK_NULL_HANDLE;
-    if (m_setIndex >= m_layer.m_descriptorSetsCount ||
-        qor_lib_vkAllocateDescriptorSets(m_device.m_device, &info, &set) != VK_SUCCESS)
-        return VK_NULL_HANDLE;
+    if (m_setIndex >= m_layer.m_descriptorSetsCount) return VK_NULL_HANDLE;
+    const VkDescriptorSet set = allocateVulkanDescriptorSet(m_device, m_layer.m_descriptorPool);
+    if (set == VK_NULL_HANDLE) return VK_NULL_HANDLE;
     m_layer.m_descriptorSets[m_setIndex++] = set;
     return set;
 }
@@ -275,21 +274,11 @@ IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceComman
     }
     VulkanCommandBuffer2D* layer = new VulkanCommandBuffer2D();
     layer->setWorldViewMatrix(environment.worldViewMatrix);
-    IUniformBuffer* block = qor_createObject<IUniformBuffer>();
-    if (block != nullptr) {
-        block->setName(String("environment"));
-        // (0, 0) at the top left of the viewport.
-        Matrix4x4<float> projection;
-        projection.setOrtho(0.0f, float(m_viewport.width), 0.0f, float(m_viewport.height), -1.0f, 1.0f);
-        block->insertUniformValue(0, qor_createVariableValue<Matrix4x4<float> >(String("projectionMatrix"), projection));
-        block->insertUniformValue(1, qor_createVariableValue<Matrix4x4<float> >(String("worldViewMatrix"),
-                                                                               Matrix4x4<float>(environment.worldViewMatrix)));
-        block->insertUniformValue(2, qor_createVariableValue<float>(String("time"), environment.time));
-        layer->m_environmentUniformBuffer = block;
-        layer->m_deviceEnvironmentUniformBuffer = createDeviceUniformBufferFromUniformBuffer(block, m_environmentDescriptor);
-    }
+    // (0, 0) at the top left of the viewport.
+    Matrix4x4<float> projection;
+    projection.setOrtho(0.0f, float(m_viewport.width), 0.0f, float(m_viewport.height), -1.0f, 1.0f);
+    layer->openLayer(*this, projection, Matrix4x4<float>(environment.worldViewMatrix), environment.time);
     layer->setDevice(this);
-    layer->m_commandPool = m_commandPool;
     return layer;
 }
 
@@ -457,40 +446,8 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
     // frame runs between the end of one and the next, so the old objects can go at once.
     layer->releaseRecording(*this);
 
-    VkCommandBufferAllocateInfo allocate = {};
-    allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-    allocate.commandPool = layer->m_commandPool;
-    allocate.level = VK_COMMAND_BUFFER_LEVEL_SECONDARY;
-    allocate.commandBufferCount = 1;
-    if (qor_lib_vkAllocateCommandBuffers(m_device, &allocate, &layer->m_commandBuffer) != VK_SUCCESS) {
-        layer->m_commandBuffer = VK_NULL_HANDLE;
-        return;
-    }
-    // A recording stopped early is freed: the layer is then never executed.
-    auto abandon = [&]() {
-        qor_lib_vkFreeCommandBuffers(m_device, layer->m_commandPool, 1, &layer->m_commandBuffer);
-        layer->m_commandBuffer = VK_NULL_HANDLE;
-    };
-    const uint32_t setCount = layer->m_descriptorSetsCount;
-    if (setCount != 0) {
-        delete[] layer->m_descriptorSets;
-        layer->m_descriptorSets = new VkDescriptorSet[setCount]();
-        // Room for every binding a set can write; the pool is destroyed whole, never set by set.
-        const VkDescriptorPoolSize sizes[] = {
-            {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * setCount},
-            {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, setCount},
-            {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 9 * setCount},
-        };
-        VkDescriptorPoolCreateInfo poolInfo = {};
-        poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-        poolInfo.maxSets = setCount;
-        poolInfo.poolSizeCount = 3;
-        poolInfo.pPoolSizes = sizes;
-        if (qor_lib_vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &layer->m_descriptorPool) != VK_SUCCESS) {
-            layer->m_descriptorPool = VK_NULL_HANDLE;
-            return abandon();
-        }
-    }
+    if (!layer->createLayerRecording(*this)) return;
+    const auto abandon = [&]() { layer->abandonLayerRecording(*this); };
 
     VulkanLayer2DRecording recording(*this, *layer);
     for (auto it = commands.beginConst(); it != commands.endConst(); ++it) {
@@ -504,24 +461,13 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
         if (!kind->m_prepare(recording, *it)) return abandon();
     }
     if (!recording.m_vertices.empty()) {
-        layer->m_rectsVertexBuffer = quadBuffer(*this, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, recording.m_vertices.data(),
+        layer->m_rectsVertexBuffer = createVulkanQuadBuffer(*this, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, recording.m_vertices.data(),
                                                 recording.m_vertices.size() * sizeof(float));
-        layer->m_rectsIndexBuffer = quadBuffer(*this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, recording.m_indices.data(),
+        layer->m_rectsIndexBuffer = createVulkanQuadBuffer(*this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, recording.m_indices.data(),
                                                recording.m_indices.size() * sizeof(uint32_t));
     }
 
-    // Inside the frame's render pass, runnable more than once; the dynamic viewport and scissor
-    // are not inherited.
-    VkCommandBufferInheritanceInfo inheritance = {};
-    inheritance.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO;
-    inheritance.renderPass = m_renderPass;
-    inheritance.subpass = 0;
-    VkCommandBufferBeginInfo begin = {};
-    begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-    begin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT | VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT;
-    begin.pInheritanceInfo = &inheritance;
-    if (qor_lib_vkBeginCommandBuffer(layer->m_commandBuffer, &begin) != VK_SUCCESS) return abandon();
-    recordViewportAndScissor(layer->m_commandBuffer);
+    if (!layer->beginLayerRecording(*this)) return;
     recording.m_setIndex = 0;
     for (auto it = commands.beginConst(); it != commands.endConst(); ++it) {
         const VulkanDraw2DKindHandler* kind = kindOf(*it);

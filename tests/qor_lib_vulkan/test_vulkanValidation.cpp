@@ -6,7 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "vulkan_driver_support.h"
+#include "qor_vulkanFontFace.h"
+
+#include "vulkan_glyph_support.h"
 #include "vulkan_layer_support.h"
 
 namespace {
@@ -17,6 +19,7 @@ protected:
     {
         setenv("VK_INSTANCE_LAYERS", "VK_LAYER_KHRONOS_validation", 1);
         VulkanDriver::SetUp();
+        vulkanTest::installFakeFontServices(m_data);
         // The layer is really in the process: a test without it would pass for nothing.
         std::ifstream maps("/proc/self/maps");
         const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
@@ -76,5 +79,33 @@ TEST_F(VulkanValidation, FramesCapturesAndResizesAreValid)
         ASSERT_TRUE(frame(qor::ColorRGBA<float>(0, 1, 0, 1)));
         m_window->m_resizing = 0;
         ASSERT_TRUE(frame(qor::ColorRGBA<float>(0, 0, 1, 1)));
+
+        // A layer of text with a cursor and a selection, its glyph textures uploaded with the frame.
+        qor::IDeviceFontFace* face =
+            m_device->createDeviceFontFaceFromFontDescription(qor::FontDescription("Sans", 12, 0, 0, 0, 0));
+        ASSERT_NE(nullptr, face);
+        const qor::HashMap<unsigned int, unsigned int> used = vulkanTest::glyphCodes({'A', ' ', 'b'});
+        ASSERT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(face, used));
+        qor::IDrawingAttribute* fill = m_scene.paint(qor::ColorRGBA<float>(1, 1, 1, 1));
+        qor::IDrawingAttribute* cursor = m_scene.paint(qor::ColorRGBA<float>(1, 0, 0, 1));
+        qor::IDrawingAttribute* selection = m_scene.paint(qor::ColorRGBA<float>(0, 0, 1, 1));
+        qor::TextPage page;
+        page.m_enableCursor = 1;
+        page.m_enableSelection = 1;
+        qor::IDeviceCommandBuffer2D* textLayer = m_scene.newLayer();
+        ASSERT_NE(nullptr, textLayer);
+        const char* text = "Ab A";
+        qor::DeviceDraw2DTextCommand* command =
+            m_device->cmdDraw2DText(textLayer, text, 4, qor::TextIndentationEnum(0), nullptr, &page, nullptr, nullptr,
+                                    nullptr, fill, nullptr, cursor, selection);
+        m_device->cmdDraw2DTextPrepareResources(textLayer, command, face, used);
+        m_device->cmdDraw2DTextBitmapRendering(textLayer, command, qor::Vector2<float>(4, 20),
+                                               qor::Rect<float>(0, 0, 40, 30), text, 4, nullptr, text + 1, 1, 1,
+                                               nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 8, 14);
+        m_device->cmdDraw2DTextInsertSelectionRect(textLayer, command, qor::Rect<float>(4, 8, 10, 14));
+        ASSERT_TRUE(m_device->prepareForRendering());
+        ASSERT_NE(nullptr, m_scene.draw(textLayer));
+        command->release();
+        face->release();
     });
 }
