@@ -25,6 +25,23 @@ typename Values::Type initialValueOf(unsigned int index)
         return static_cast<typename Values::Type>(Values::initial);
 }
 
+// In a shape over T: the signature the null-source refusal of Element's copy names.
+#define QOR_DESCRIPTOR_COPY_SIGNATURE(Element) \
+    static constexpr const char* copySignature = \
+        std::is_same<T, float>::value \
+            ? "void qor::" #Element "<T>::copy_Backwards(const qor::" #Element "<T>*) [with T = float]" \
+            : "void qor::" #Element "<T>::copy_Backwards(const qor::" #Element "<T>*) [with T = double]";
+
+// A shape: the element class (for its messages), the descriptor type, its file key and the values.
+#define QOR_DEFINE_DESCRIPTOR_SHAPE(Shape, Element, DescriptorType, fileKey, ValuesType) \
+    template <typename T> \
+    struct Shape { \
+        typedef DescriptorType Descriptor; \
+        typedef ValuesType Values; \
+        static constexpr const char* key = fileKey; \
+        QOR_DESCRIPTOR_COPY_SIGNATURE(Element) \
+    };
+
 template <class Base, class Shape>
 class DescriptorElement : public Base {
 public:
@@ -62,7 +79,7 @@ public:
     void release_This() { clearDescriptor(); }
     void copy_Backwards(const DescriptorElement* p_src)
     {
-        QOR_ASSERT(p_src != NULL);
+        if (p_src == NULL) qor_assertFailed(Shape::copySignature, "p_src != NULL");
         Base::copy_Backwards(p_src);
         if (p_src->m_descriptor != nullptr) {
             Descriptor* copied = new Descriptor();

@@ -43,21 +43,14 @@ struct FrameSize {
     static constexpr bool asProperties = true;
 };
 
-// (descriptor, file key, values) of each member. The ellipse and the arc share the circle's key.
-#define QOR_DEFINE_DESCRIPTOR_SHAPE(Shape, DescriptorType, fileKey, ValuesType) \
-    template <typename T> \
-    struct Shape { \
-        typedef DescriptorType Descriptor; \
-        typedef ValuesType Values; \
-        static constexpr const char* key = fileKey; \
-    };
-QOR_DEFINE_DESCRIPTOR_SHAPE(RoundedRectShape, RoundedRect<T>, "roundedRect", WidthHeightFilletSegments)
-QOR_DEFINE_DESCRIPTOR_SHAPE(CircleShape, Circle<T>, "circle", CurveSegments)
-QOR_DEFINE_DESCRIPTOR_SHAPE(EllipseShape, Ellipse<T>, "circle", CurveSegments)
-QOR_DEFINE_DESCRIPTOR_SHAPE(ArcShape, Arc<T>, "circle", CurveSegments)
-QOR_DEFINE_DESCRIPTOR_SHAPE(SplineShape, Spline2D<T>, "spline2D", FrameSize<T>)
-QOR_DEFINE_DESCRIPTOR_SHAPE(PathShape, Path2D<T>, "path2D", FrameSize<T>)
-#undef QOR_DEFINE_DESCRIPTOR_SHAPE
+// (element, descriptor, file key, values) of each member. The ellipse and the arc share the circle's key.
+QOR_DEFINE_DESCRIPTOR_SHAPE(RoundedRectShape, RoundedRectElement2D, RoundedRect<T>, "roundedRect",
+                            WidthHeightFilletSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(CircleShape, CircleElement2D, Circle<T>, "circle", CurveSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(EllipseShape, EllipseElement2D, Ellipse<T>, "circle", CurveSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(ArcShape, ArcElement2D, Arc<T>, "circle", CurveSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(SplineShape, SplineElement2D, Spline2D<T>, "spline2D", FrameSize<T>)
+QOR_DEFINE_DESCRIPTOR_SHAPE(PathShape, PathElement2D, Path2D<T>, "path2D", FrameSize<T>)
 
 // The 2D level over the shape element: see qor_descriptorElement.h.
 template <typename T, template <typename> class Shape>

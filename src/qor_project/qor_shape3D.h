@@ -55,19 +55,8 @@ struct SphereSegments {
     static constexpr uint32_t initial[count] = {32, 16};
 };
 
-template <typename T>
-struct RoundedBoxShape3D {
-    typedef RoundedBox<T> Descriptor;
-    typedef BoxSegments Values;
-    static constexpr const char* key = "roundedBox";
-};
-
-template <typename T>
-struct SphereShape3D {
-    typedef Sphere<T> Descriptor;
-    typedef SphereSegments Values;
-    static constexpr const char* key = "sphere";
-};
+QOR_DEFINE_DESCRIPTOR_SHAPE(RoundedBoxShape3D, RoundedBoxElement3D, RoundedBox<T>, "roundedBox", BoxSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(SphereShape3D, SphereElement3D, Sphere<T>, "sphere", SphereSegments)
 
 // The rounded box and sphere level over the shape element: see qor_descriptorElement.h.
 template <typename T, template <typename> class Shape>

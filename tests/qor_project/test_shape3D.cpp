@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 class ShapeElements3D : public projectTest::StartedProject {};
@@ -250,4 +252,31 @@ TEST_F(ShapeElements3D, TextAndBinaryForms)
         readHull->release();
     }
     projectTest::readEveryPrefix(&box);
+}
+
+TEST_F(ShapeElements3D, ANullCopySourceIsFatalUnderTheLevelsSignature)
+{
+    const struct {
+        const char* m_signature;
+        void (*m_copy)();
+    } rows[] = {
+        {"void qor::ShapeElement3D<T>::copy_Backwards\\(const qor::ShapeElement3D<T>\\*\\) \\[with T = double\\]",
+         [] { qor::ShapeElement3D<double>().copy_Backwards(nullptr); }},
+        {"void qor::RoundedBoxElement3D<T>::copy_Backwards\\(const qor::RoundedBoxElement3D<T>\\*\\) \\[with T = "
+         "float\\]",
+         [] { qor::RoundedBoxElement3D<float>().copy_Backwards(nullptr); }},
+        {"void qor::SphereElement3D<T>::copy_Backwards\\(const qor::SphereElement3D<T>\\*\\) \\[with T = double\\]",
+         [] { qor::SphereElement3D<double>().copy_Backwards(nullptr); }},
+        {"void qor::PolygonHullElement3D<T>::copy_Backwards\\(const qor::PolygonHullElement3D<T>\\*\\) \\[with T = "
+         "float\\]",
+         [] { qor::PolygonHullElement3D<float>().copy_Backwards(nullptr); }},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                row.m_copy();
+            },
+            objectTest::exitedWithFailure, std::string(row.m_signature) + ": assert\\(p_src != NULL\\)");
+    }
 }
