@@ -196,11 +196,18 @@ TEST_F(Animations, SerializedForms)
         EXPECT_EQ(nullptr, actionAt(read->getActions(), "run")->getNodes());
         read->release();
 
-        qor::AnimationNode<double> twice;
-        addKeys(twice);
-        auto* readTwice = projectTest::roundTrip<qor::AnimationNode<double> >(&twice, format);
+        qor::Animation<double> twice;
+        qor::AnimationNode<double>* hand =
+            animationTest::addNode<double>(animationTest::addAction<double>(&twice, "wave", 4), "hand");
+        addKeys(*hand);
+        auto* readTwice = projectTest::roundTrip<qor::Animation<double> >(&twice, format);
         ASSERT_NE(nullptr, readTwice);
-        EXPECT_EQ(0.5, readTwice->getPositionKeys()[1].m_value.x);
+        auto* wave = dynamic_cast<qor::IAnimationAction<double>*>(readTwice->getActions()->frontConst());
+        ASSERT_NE(nullptr, wave);
+        EXPECT_EQ(4.0, wave->getDuration());
+        auto* readHand = dynamic_cast<qor::IAnimationNode<double>*>(wave->getNodes()->getData()[0]);
+        ASSERT_NE(nullptr, readHand);
+        EXPECT_EQ(0.5, readHand->getPositionKeys()[1].m_value.x);
         readTwice->release();
     }
 

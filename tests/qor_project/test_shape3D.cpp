@@ -244,6 +244,12 @@ TEST_F(ShapeElements3D, TextAndBinaryForms)
         EXPECT_EQ(7.0, readSphere->getSphere()->m_radius);
         EXPECT_EQ(9u, readSphere->getRotationSegments());
         readSphere->release();
+        qor::ShapeElement3D<float> plain;
+        plain.setName("plain");
+        auto* readPlain = projectTest::roundTrip<qor::ShapeElement3D<float> >(&plain, format);
+        ASSERT_NE(nullptr, readPlain);
+        EXPECT_EQ(std::string("plain"), readPlain->getName().m_data);
+        readPlain->release();
         auto* readHull = projectTest::roundTrip<qor::PolygonHullElement3D<double> >(&hull, format);
         ASSERT_NE(nullptr, readHull);
         ASSERT_EQ(1u, readHull->getPolygonHull3D().m_points.getSize());
