@@ -3,6 +3,7 @@
 // slice with every channel enabled.
 #include "bench_project_support.h"
 #include "qor_boneBinding.h"
+#include "qor_fileContainer.h"
 #include "qor_meshElement.h"
 #include "qor_meshSlice.h"
 #include "qor_stream.h"
