@@ -211,6 +211,9 @@ TEST_F(Animations, SerializedForms)
         readTwice->release();
     }
 
+    // A truncated file never crashes the reader.
+    projectTest::readEveryPrefix(&animation);
+
     // The header declares the key record once, from the first key.
     objectTest::RecordingSerializer recorder(1);
     bool_t flag = 0;
@@ -256,7 +259,9 @@ TEST_F(Animations, TheActionMapIsKeyedByNameWhenRead)
                 for (const char* key : row.m_keys) EXPECT_NE(nullptr, actionAt(read->getActions(), key)) << key;
             }
             // The first action of a name wins.
-            if (row.m_keys.size() == 2) EXPECT_EQ(1.0, actionAt(read->getActions(), "same")->getDuration());
+            if (row.m_keys.size() == 2) {
+                EXPECT_EQ(1.0, actionAt(read->getActions(), "same")->getDuration());
+            }
             read->release();
         }
     }

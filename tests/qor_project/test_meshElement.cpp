@@ -286,6 +286,7 @@ TEST_F(MeshElements, RoundTripsInEveryFormat)
         EXPECT_EQ(3.0, readTwice->getPolygonHull3D().m_points[0].z);
         readTwice->release();
     }
+    projectTest::readEveryPrefix(scene.m_mesh);
 }
 
 TEST_F(MeshElements, AHullOfTwoToTheThirtyPointsIsNotSkinned)
