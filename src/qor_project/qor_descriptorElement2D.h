@@ -1,15 +1,13 @@
-// The shape elements whose geometry is one shape descriptor of the geometry module: the parametric
-// ones (rounded rect, circle, ellipse, arc), which keep subdivision counts beside it, and the
-// free-form ones (spline, path), which keep the width and height of the rect a stretched path is
-// solved against. All share qor::DescriptorElement2D<T, Shape>, over the descriptor type, its file
-// key and the values kept beside it; their paints and paths are the shape element's.
-//
-// The element holds one counted reference to its descriptor, made only when first needed
-// (getMutable..., a copy or a read): elements never painted and files without one carry none.
+// The 2D shape elements whose geometry is one shape descriptor of the geometry module: the
+// parametric ones (rounded rect, circle, ellipse, arc), which keep subdivision counts beside it, and
+// the free-form ones (spline, path), which keep the width and height of the rect a stretched path
+// is solved against. All share qor::DescriptorElement2D<T, Shape>, over the descriptor type, its
+// file key and the values kept beside it; their paints and paths are the shape element's.
 // Compiled for float and double in qor_descriptorElement2D.cpp.
 #ifndef QOR_PROJECT_DESCRIPTOR_ELEMENT_2D_H
 #define QOR_PROJECT_DESCRIPTOR_ELEMENT_2D_H
 
+#include "qor_descriptorElement.h"
 #include "qor_path2D.h"
 #include "qor_shape2D.h"
 #include "qor_shapeElement2D.h"
@@ -45,55 +43,18 @@ struct FrameSize {
     static constexpr bool asProperties = true;
 };
 
-// (descriptor, file key, values) of each member. The ellipse and the arc share the circle's key.
-#define QOR_DEFINE_DESCRIPTOR_SHAPE(Shape, DescriptorType, fileKey, ValuesType) \
-    template <typename T> \
-    struct Shape { \
-        typedef DescriptorType Descriptor; \
-        typedef ValuesType Values; \
-        static constexpr const char* key = fileKey; \
-    };
-QOR_DEFINE_DESCRIPTOR_SHAPE(RoundedRectShape, RoundedRect<T>, "roundedRect", WidthHeightFilletSegments)
-QOR_DEFINE_DESCRIPTOR_SHAPE(CircleShape, Circle<T>, "circle", CurveSegments)
-QOR_DEFINE_DESCRIPTOR_SHAPE(EllipseShape, Ellipse<T>, "circle", CurveSegments)
-QOR_DEFINE_DESCRIPTOR_SHAPE(ArcShape, Arc<T>, "circle", CurveSegments)
-QOR_DEFINE_DESCRIPTOR_SHAPE(SplineShape, Spline2D<T>, "spline2D", FrameSize<T>)
-QOR_DEFINE_DESCRIPTOR_SHAPE(PathShape, Path2D<T>, "path2D", FrameSize<T>)
-#undef QOR_DEFINE_DESCRIPTOR_SHAPE
+// (element, descriptor, file key, values) of each member. The ellipse and the arc share the circle's key.
+QOR_DEFINE_DESCRIPTOR_SHAPE(RoundedRectShape, RoundedRectElement2D, RoundedRect<T>, "roundedRect",
+                            WidthHeightFilletSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(CircleShape, CircleElement2D, Circle<T>, "circle", CurveSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(EllipseShape, EllipseElement2D, Ellipse<T>, "circle", CurveSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(ArcShape, ArcElement2D, Arc<T>, "circle", CurveSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(SplineShape, SplineElement2D, Spline2D<T>, "spline2D", FrameSize<T>)
+QOR_DEFINE_DESCRIPTOR_SHAPE(PathShape, PathElement2D, Path2D<T>, "path2D", FrameSize<T>)
 
+// The 2D level over the shape element: see qor_descriptorElement.h.
 template <typename T, template <typename> class Shape>
-class DescriptorElement2D : public ShapeElement2D<T> {
-public:
-    typedef typename Shape<T>::Descriptor Descriptor;
-    typedef typename Shape<T>::Values Values;
-    typedef typename Values::Type Value;
-
-    DescriptorElement2D();
-    ~DescriptorElement2D() override;
-
-    // The held descriptor or null; the held one, made when missing, with a count for the caller
-    // when addRef is set; dropping it.
-    const Descriptor* getDescriptor() const { return m_descriptor; }
-    Descriptor* getMutableDescriptor(bool_t addRef);
-    void clearDescriptor();
-
-    // This level of the object lifecycle: no descriptor and the initial values; the descriptor
-    // dropped; a descriptor of its own equal to the source's, and the values; the descriptor
-    // (optional, "exist_" + key first in the binary formats) and the values in file order.
-    void init_This();
-    void release_This();
-    void copy_Backwards(const DescriptorElement2D* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                     bool_t& headerFlag);
-
-    Descriptor* m_descriptor;
-    Value m_values[Values::count];
-
-private:
-    template <class Visit>
-    bool_t visitKeys(Visit& visit);
-};
+using DescriptorElement2D = DescriptorElement<ShapeElement2D<T>, Shape<T> >;
 
 // The members: (class, companion member, shape, operation list, class GUID).
 #define QOR_DESCRIPTOR_ELEMENTS_2D(X) \

@@ -4,7 +4,8 @@
 #include "qor_api_project3DRecords.h"
 #include "qor_elementFields.h"
 
-#include <vector>
+#include <algorithm>
+
 
 namespace qor {
 
@@ -36,13 +37,21 @@ const unsigned int SLOTS = 4;
 // The influences of every hull point: four weight and bone-index slots and their count.
 template <typename T>
 struct PointInfluences {
-    std::vector<T> m_weights;
-    std::vector<uint32_t> m_bones;
-    std::vector<uint32_t> m_counts;
+    Array<T> m_weights;
+    Array<uint32_t> m_bones;
+    Array<uint32_t> m_counts;
 
-    explicit PointInfluences(uint32_t points)
-        : m_weights(size_t(points) * SLOTS), m_bones(size_t(points) * SLOTS), m_counts(points)
+    // Every table zero; false when the memory for them cannot be had.
+    bool_t allocate(uint32_t points)
     {
+        if (!m_weights.resize(size_t(points) * SLOTS, 0, 0) || !m_bones.resize(size_t(points) * SLOTS, 0, 0) ||
+            !m_counts.resize(points, 0, 0))
+            return 0;
+        if (points == 0) return 1;
+        std::fill(m_weights.getData(), m_weights.getData() + size_t(points) * SLOTS, T(0));
+        std::fill(m_bones.getData(), m_bones.getData() + size_t(points) * SLOTS, 0u);
+        std::fill(m_counts.getData(), m_counts.getData() + points, 0u);
+        return 1;
     }
 
     // Fills a free slot; once four are taken, replaces the smallest weight (the earliest among
@@ -210,7 +219,12 @@ void MeshElement3D<T>::calculateVertexAttributesForBones()
         return;
     }
     const uint32_t pointCount = static_cast<uint32_t>(points);
-    PointInfluences<T> influences(pointCount);
+    PointInfluences<T> influences;
+    if (!influences.allocate(pointCount)) {
+        QOR_SKINNING_WARNING("No memory for the influences of %u points", pointCount);
+        releaseMember(taken);
+        return;
+    }
     uint32_t counter = 0;
     root->calculateTempMatrixIndices(counter);
 

@@ -86,96 +86,6 @@ ShapeElement3DReserved<T>* ShapeElement3D<T>::getShapeElement3DReserved() const
     return m_shapeElement3DReserved;
 }
 
-// ---- qor::DescriptorElement3D
-
-template <typename T, template <typename> class Shape>
-DescriptorElement3D<T, Shape>::DescriptorElement3D() : m_descriptor(nullptr)
-{
-    DescriptorElement3D::init_This();
-}
-
-template <typename T, template <typename> class Shape>
-DescriptorElement3D<T, Shape>::~DescriptorElement3D()
-{
-    DescriptorElement3D::release_This();
-}
-
-template <typename T, template <typename> class Shape>
-typename DescriptorElement3D<T, Shape>::Descriptor* DescriptorElement3D<T, Shape>::getMutableDescriptor(bool_t addRef)
-{
-    if (m_descriptor == nullptr) m_descriptor = new Descriptor();
-    if (addRef) m_descriptor->addRef();
-    return m_descriptor;
-}
-
-template <typename T, template <typename> class Shape>
-void DescriptorElement3D<T, Shape>::clearDescriptor()
-{
-    if (m_descriptor != nullptr) m_descriptor->release();
-    m_descriptor = nullptr;
-}
-
-template <typename T, template <typename> class Shape>
-void DescriptorElement3D<T, Shape>::init_This()
-{
-    m_descriptor = nullptr;
-    for (unsigned int index = 0; index < Segments::count; ++index) m_segments[index] = Segments::initial[index];
-}
-
-template <typename T, template <typename> class Shape>
-void DescriptorElement3D<T, Shape>::release_This()
-{
-    clearDescriptor();
-}
-
-// The destination gets a descriptor of its own: two elements never share one.
-template <typename T, template <typename> class Shape>
-void DescriptorElement3D<T, Shape>::copy_Backwards(const DescriptorElement3D* p_src)
-{
-    QOR_ASSERT(p_src != NULL);
-    ShapeElement3D<T>::copy_Backwards(p_src);
-    if (p_src->m_descriptor != nullptr) {
-        Descriptor* copied = new Descriptor();
-        *copied = *p_src->m_descriptor;
-        clearDescriptor();
-        m_descriptor = copied;
-    }
-    for (unsigned int index = 0; index < Segments::count; ++index) m_segments[index] = p_src->m_segments[index];
-}
-
-template <typename T, template <typename> class Shape>
-template <class Visit>
-bool_t DescriptorElement3D<T, Shape>::visitKeys(Visit& visit)
-{
-    static const String key(Shape<T>::key);
-    static const String* const segmentKeys = [] {
-        String* made = new String[Segments::count];
-        for (unsigned int index = 0; index < Segments::count; ++index) made[index] = Segments::names[index];
-        return made;
-    }();
-    if (!visit(key, element_fields::optionalRecord(m_descriptor))) return 0;
-    for (unsigned int index = 0; index < Segments::count; ++index)
-        if (!visit(segmentKeys[index], m_segments[index])) return 0;
-    return 1;
-}
-
-template <typename T, template <typename> class Shape>
-bool_t DescriptorElement3D<T, Shape>::readSerialized_Backwards(IDeserializer* deserializer)
-{
-    if (!ShapeElement3D<T>::readSerialized_Backwards(deserializer)) return 0;
-    element_fields::Reader reader(deserializer);
-    return visitKeys(reader);
-}
-
-template <typename T, template <typename> class Shape>
-bool_t DescriptorElement3D<T, Shape>::writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass,
-                                                               bool_t headerPass, bool_t& headerFlag)
-{
-    if (!ShapeElement3D<T>::writeSerialized_Backwards(serializer, propertyPass, headerPass, headerFlag)) return 0;
-    element_fields::Writer writer(serializer, propertyPass, headerPass, headerFlag);
-    return visitKeys(writer);
-}
-
 // ---- the rounded box and sphere elements
 
 #define QOR_DEFINE_DESCRIPTOR_ELEMENT_3D(Name, companionMember, Shape, OPERATIONS, classGUID) \
@@ -229,12 +139,12 @@ QOR_DEFINE_DESCRIPTOR_3D_OPERATIONS(SphereElement3D, Sphere)
     template <typename T> \
     uint32_t Name<T>::get##Count() const \
     { \
-        return this->m_segments[index]; \
+        return this->m_values[index]; \
     } \
     template <typename T> \
     void Name<T>::set##Count(uint32_t count) \
     { \
-        this->m_segments[index] = count; \
+        this->m_values[index] = count; \
     }
 QOR_DEFINE_SEGMENT_COUNT_3D(RoundedBoxElement3D, WidthSegments, 0)
 QOR_DEFINE_SEGMENT_COUNT_3D(RoundedBoxElement3D, HeightSegments, 1)
@@ -386,8 +296,8 @@ PolygonHullElement3DReserved<T>* PolygonHullElement3D<T>::getPolygonHullElement3
 template class ShapeElement3D<float>;
 template class ShapeElement3D<double>;
 #define QOR_INSTANTIATE_DESCRIPTOR_ELEMENT_3D(Name, companionMember, Shape, OPERATIONS, classGUID) \
-    template class DescriptorElement3D<float, Shape>; \
-    template class DescriptorElement3D<double, Shape>; \
+    template class DescriptorElement<ShapeElement3D<float>, Shape<float> >; \
+    template class DescriptorElement<ShapeElement3D<double>, Shape<double> >; \
     template class Name<float>; \
     template class Name<double>;
 QOR_DESCRIPTOR_ELEMENTS_3D(QOR_INSTANTIATE_DESCRIPTOR_ELEMENT_3D)

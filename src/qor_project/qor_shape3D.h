@@ -8,6 +8,7 @@
 #ifndef QOR_PROJECT_SHAPE_3D_H
 #define QOR_PROJECT_SHAPE_3D_H
 
+#include "qor_descriptorElement.h"
 #include "qor_element3D.h"
 #include "qor_projectMembers.h"
 #include "qor_solids3D.h"
@@ -35,8 +36,11 @@ public:
     Companion* m_shapeElement3DReserved;
 };
 
-// The segment counts kept beside a descriptor: names (file keys) and initial values.
+// The segment counts kept beside a descriptor: names (file keys) and initial values, written as
+// child values.
 struct BoxSegments {
+    typedef uint32_t Type;
+    static constexpr bool asProperties = false;
     static constexpr unsigned int count = 4;
     static constexpr const char* names[count] = {"widthSegments", "heightSegments", "depthSegments",
                                                  "filletSegments"};
@@ -44,57 +48,19 @@ struct BoxSegments {
 };
 
 struct SphereSegments {
+    typedef uint32_t Type;
+    static constexpr bool asProperties = false;
     static constexpr unsigned int count = 2;
     static constexpr const char* names[count] = {"rotationSegments", "verticalSegments"};
     static constexpr uint32_t initial[count] = {32, 16};
 };
 
-template <typename T>
-struct RoundedBoxShape3D {
-    typedef RoundedBox<T> Descriptor;
-    typedef BoxSegments Segments;
-    static constexpr const char* key = "roundedBox";
-};
+QOR_DEFINE_DESCRIPTOR_SHAPE(RoundedBoxShape3D, RoundedBoxElement3D, RoundedBox<T>, "roundedBox", BoxSegments)
+QOR_DEFINE_DESCRIPTOR_SHAPE(SphereShape3D, SphereElement3D, Sphere<T>, "sphere", SphereSegments)
 
-template <typename T>
-struct SphereShape3D {
-    typedef Sphere<T> Descriptor;
-    typedef SphereSegments Segments;
-    static constexpr const char* key = "sphere";
-};
-
+// The rounded box and sphere level over the shape element: see qor_descriptorElement.h.
 template <typename T, template <typename> class Shape>
-class DescriptorElement3D : public ShapeElement3D<T> {
-public:
-    typedef typename Shape<T>::Descriptor Descriptor;
-    typedef typename Shape<T>::Segments Segments;
-
-    DescriptorElement3D();
-    ~DescriptorElement3D() override;
-
-    // The held descriptor or null; the held one, made when missing, with a count for the caller
-    // when addRef is set; dropping it.
-    const Descriptor* getDescriptor() const { return m_descriptor; }
-    Descriptor* getMutableDescriptor(bool_t addRef);
-    void clearDescriptor();
-
-    // No descriptor and the initial counts; the descriptor dropped; a descriptor of its own equal
-    // to the source's, and the counts; the descriptor (optional, "exist_" + key first in the binary
-    // formats) and the counts in file order, as child values.
-    void init_This();
-    void release_This();
-    void copy_Backwards(const DescriptorElement3D* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
-                                     bool_t& headerFlag);
-
-    Descriptor* m_descriptor;
-    uint32_t m_segments[Segments::count];
-
-private:
-    template <class Visit>
-    bool_t visitKeys(Visit& visit);
-};
+using DescriptorElement3D = DescriptorElement<ShapeElement3D<T>, Shape<T> >;
 
 // The members: (class, companion member, shape, operation list, class GUID).
 #define QOR_DESCRIPTOR_ELEMENTS_3D(X) \

@@ -196,13 +196,23 @@ TEST_F(Animations, SerializedForms)
         EXPECT_EQ(nullptr, actionAt(read->getActions(), "run")->getNodes());
         read->release();
 
-        qor::AnimationNode<double> twice;
-        addKeys(twice);
-        auto* readTwice = projectTest::roundTrip<qor::AnimationNode<double> >(&twice, format);
+        qor::Animation<double> twice;
+        qor::AnimationNode<double>* hand =
+            animationTest::addNode<double>(animationTest::addAction<double>(&twice, "wave", 4), "hand");
+        addKeys(*hand);
+        auto* readTwice = projectTest::roundTrip<qor::Animation<double> >(&twice, format);
         ASSERT_NE(nullptr, readTwice);
-        EXPECT_EQ(0.5, readTwice->getPositionKeys()[1].m_value.x);
+        auto* wave = dynamic_cast<qor::IAnimationAction<double>*>(readTwice->getActions()->frontConst());
+        ASSERT_NE(nullptr, wave);
+        EXPECT_EQ(4.0, wave->getDuration());
+        auto* readHand = dynamic_cast<qor::IAnimationNode<double>*>(wave->getNodes()->getData()[0]);
+        ASSERT_NE(nullptr, readHand);
+        EXPECT_EQ(0.5, readHand->getPositionKeys()[1].m_value.x);
         readTwice->release();
     }
+
+    // A truncated file never crashes the reader.
+    projectTest::readEveryPrefix(&animation);
 
     // The header declares the key record once, from the first key.
     objectTest::RecordingSerializer recorder(1);
@@ -249,7 +259,9 @@ TEST_F(Animations, TheActionMapIsKeyedByNameWhenRead)
                 for (const char* key : row.m_keys) EXPECT_NE(nullptr, actionAt(read->getActions(), key)) << key;
             }
             // The first action of a name wins.
-            if (row.m_keys.size() == 2) EXPECT_EQ(1.0, actionAt(read->getActions(), "same")->getDuration());
+            if (row.m_keys.size() == 2) {
+                EXPECT_EQ(1.0, actionAt(read->getActions(), "same")->getDuration());
+            }
             read->release();
         }
     }

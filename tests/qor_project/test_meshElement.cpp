@@ -286,4 +286,18 @@ TEST_F(MeshElements, RoundTripsInEveryFormat)
         EXPECT_EQ(3.0, readTwice->getPolygonHull3D().m_points[0].z);
         readTwice->release();
     }
+    projectTest::readEveryPrefix(scene.m_mesh);
+}
+
+TEST_F(MeshElements, AHullOfTwoToTheThirtyPointsIsNotSkinned)
+{
+    Scene scene(2);
+    scene.bind(scene.m_a, {{0, 0.25f}});
+    // Outside storage that claims 2^30 points: the size alone is refused, no point is read.
+    qor::Vector3<float> few[2];
+    scene.m_mesh->getMutablePolygonHull3D().m_points.bindFixedSizeData(few, 1ul << 30);
+    const std::string log = objectTest::logOf([&] { scene.m_mesh->calculateVertexAttributesForBones(); });
+    EXPECT_NE(std::string::npos, log.find("The hull has 1073741824 points")) << log;
+    EXPECT_EQ(0.0f, scene.weightsOf(0)[0]);
+    EXPECT_EQ(0u, scene.m_slice->getBoneTotalsData()[0]);
 }

@@ -6,6 +6,7 @@
 #include "qor_elementAttribute.h"
 #include "qor_meshSlice.h"
 #include "qor_meshVertexAttributes.h"
+#include "qor_projectWrappers.h"
 
 #include <algorithm>
 #include <functional>
@@ -398,4 +399,23 @@ TEST_F(MeshSlices, StoredDataThatBreaksTheSliceIsRefused)
         read->release();
     }
     projectTest::readEveryPrefix(&slice);
+}
+
+TEST_F(MeshSlices, AWrapperReachesTheSliceThroughItsCompanion)
+{
+    qor::WMeshSlice3D<float> wrapped;
+    wrapped.initObjectInterface();
+    wrapped.setNumOfVertices(2);
+    ASSERT_TRUE(wrapped.enableFogCoords());
+    wrapped.getMutableFogCoordsData()[1] = 0.5f;
+    qor::WMeshSlice3D<float> target;
+    target.initObjectInterface();
+    target.copy_Backwards(&wrapped);
+    ASSERT_EQ(2u, target.getNumOfVertices());
+    ASSERT_NE(nullptr, target.getFogCoordsData());
+    EXPECT_EQ(0.5f, target.getFogCoordsData()[1]);
+    auto* read = projectTest::roundTrip<qor::MeshSlice3D<float> >(&wrapped, "json");
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(0.5f, read->getFogCoordsData()[1]);
+    read->release();
 }

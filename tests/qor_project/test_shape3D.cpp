@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 class ShapeElements3D : public projectTest::StartedProject {};
@@ -242,6 +244,12 @@ TEST_F(ShapeElements3D, TextAndBinaryForms)
         EXPECT_EQ(7.0, readSphere->getSphere()->m_radius);
         EXPECT_EQ(9u, readSphere->getRotationSegments());
         readSphere->release();
+        qor::ShapeElement3D<float> plain;
+        plain.setName("plain");
+        auto* readPlain = projectTest::roundTrip<qor::ShapeElement3D<float> >(&plain, format);
+        ASSERT_NE(nullptr, readPlain);
+        EXPECT_EQ(std::string("plain"), readPlain->getName().m_data);
+        readPlain->release();
         auto* readHull = projectTest::roundTrip<qor::PolygonHullElement3D<double> >(&hull, format);
         ASSERT_NE(nullptr, readHull);
         ASSERT_EQ(1u, readHull->getPolygonHull3D().m_points.getSize());
@@ -250,4 +258,31 @@ TEST_F(ShapeElements3D, TextAndBinaryForms)
         readHull->release();
     }
     projectTest::readEveryPrefix(&box);
+}
+
+TEST_F(ShapeElements3D, ANullCopySourceIsFatalUnderTheLevelsSignature)
+{
+    const struct {
+        const char* m_signature;
+        void (*m_copy)();
+    } rows[] = {
+        {"void qor::ShapeElement3D<T>::copy_Backwards\\(const qor::ShapeElement3D<T>\\*\\) \\[with T = double\\]",
+         [] { qor::ShapeElement3D<double>().copy_Backwards(nullptr); }},
+        {"void qor::RoundedBoxElement3D<T>::copy_Backwards\\(const qor::RoundedBoxElement3D<T>\\*\\) \\[with T = "
+         "float\\]",
+         [] { qor::RoundedBoxElement3D<float>().copy_Backwards(nullptr); }},
+        {"void qor::SphereElement3D<T>::copy_Backwards\\(const qor::SphereElement3D<T>\\*\\) \\[with T = double\\]",
+         [] { qor::SphereElement3D<double>().copy_Backwards(nullptr); }},
+        {"void qor::PolygonHullElement3D<T>::copy_Backwards\\(const qor::PolygonHullElement3D<T>\\*\\) \\[with T = "
+         "float\\]",
+         [] { qor::PolygonHullElement3D<float>().copy_Backwards(nullptr); }},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                row.m_copy();
+            },
+            objectTest::exitedWithFailure, std::string(row.m_signature) + ": assert\\(p_src != NULL\\)");
+    }
 }
