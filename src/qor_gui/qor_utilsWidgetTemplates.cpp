@@ -249,7 +249,8 @@ struct WidgetTemplateRow {
     // The menu boxes keep their index unset.
     bool_t indexed;
     const SampleItems* items;
-    // The argument position of the popup menu box template (0: none).
+    // Where the popup menu box template is among the templates (0: none, the first being the aspect
+    // template).
     unsigned int popupTemplate;
 };
 
@@ -501,8 +502,6 @@ constexpr WidgetTemplateRow g_rows[] = {
 
 #undef QOR_WT_SIMPLE
 
-const unsigned int ROW_COUNT = sizeof(g_rows) / sizeof(g_rows[0]);
-
 // The widget template of the row at the position: the widget named, placed and bound to the first
 // template, its properties, its sample items, its popup menu box template.
 ITemplate2D<float>* buildWidgetTemplate(unsigned int position, const WidgetArguments& arguments)
@@ -599,33 +598,27 @@ ITemplate2D<float>* guiCreateIconViewWidgetTemplate(ITemplate2D<float>* aspectTe
     return buildWidgetTemplate(59, arguments);
 }
 
-ITemplate2D<float>* guiCreateListViewWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate)
-{
-    return buildWidgetTemplate(60, WidgetArguments(aspectTemplate, itemTemplate));
-}
+// The views and the tab strip take the item template second, the combo boxes their popup menu box
+// template third.
+#define QOR_WT_ITEMS_BUILDER(position, builder) \
+    ITemplate2D<float>* builder(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate) \
+    { \
+        return buildWidgetTemplate(position, WidgetArguments(aspectTemplate, itemTemplate)); \
+    }
+QOR_WT_ITEMS_BUILDER(60, guiCreateListViewWidgetTemplate)
+QOR_WT_ITEMS_BUILDER(61, guiCreateTreeViewWidgetTemplate)
+QOR_WT_ITEMS_BUILDER(64, guiCreateTabStripWidgetTemplate)
+#undef QOR_WT_ITEMS_BUILDER
 
-ITemplate2D<float>* guiCreateTreeViewWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate)
-{
-    return buildWidgetTemplate(61, WidgetArguments(aspectTemplate, itemTemplate));
-}
-
-ITemplate2D<float>* guiCreateComboBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate,
-                                                    ITemplate2D<float>* menuBoxTemplate)
-{
-    return buildWidgetTemplate(62, WidgetArguments(aspectTemplate, itemTemplate, menuBoxTemplate));
-}
-
-ITemplate2D<float>* guiCreateColorComboBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate,
-                                                         ITemplate2D<float>* itemTemplate,
-                                                         ITemplate2D<float>* menuBoxTemplate)
-{
-    return buildWidgetTemplate(63, WidgetArguments(aspectTemplate, itemTemplate, menuBoxTemplate));
-}
-
-ITemplate2D<float>* guiCreateTabStripWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate)
-{
-    return buildWidgetTemplate(64, WidgetArguments(aspectTemplate, itemTemplate));
-}
+#define QOR_WT_POPUP_BUILDER(position, builder) \
+    ITemplate2D<float>* builder(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate, \
+                                ITemplate2D<float>* menuBoxTemplate) \
+    { \
+        return buildWidgetTemplate(position, WidgetArguments(aspectTemplate, itemTemplate, menuBoxTemplate)); \
+    }
+QOR_WT_POPUP_BUILDER(62, guiCreateComboBoxWidgetTemplate)
+QOR_WT_POPUP_BUILDER(63, guiCreateColorComboBoxWidgetTemplate)
+#undef QOR_WT_POPUP_BUILDER
 
 ITemplate2D<float>* guiCreateMenuBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate, const ColorRGBA<float>& background,
                                                    unsigned int maxHeightInRows)
