@@ -397,7 +397,6 @@ void menuBox(Widget* widget, const WidgetTemplateRow&, const WidgetArguments& ar
 void menuBar(Widget* widget, const WidgetTemplateRow&, const WidgetArguments&)
 {
     auto view = as<ListView>(widget);
-    view->setIrregularItems(1);
     menuSwitches(view, 0, 0, 1, 1);
     view->setBehavior(ListViewWidget2DBehaviorEnum::ICONS);
     menuMouseOn(view);
