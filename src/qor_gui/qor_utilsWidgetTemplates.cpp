@@ -70,8 +70,6 @@ I* as(Widget* widget)
 
 // ---- sample items
 
-struct SampleItems;
-
 // An item's icon settings after its size, and its settings after the forced focus.
 typedef void (*ItemIcon)(Item* item, const WidgetArguments& arguments);
 typedef void (*ItemSettings)(Item* item, unsigned int index);
