@@ -167,6 +167,11 @@ const char* const g_guiFileFormats[][2] = {
     X(28, guiCreateMenuBarItemAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
     X(30, guiCreateSeparatorAspectTemplate) \
+    X(33, guiCreateDockingLayoutAspectTemplate) \
+    X(34, guiCreateToolBarAspectTemplate) \
+    X(35, guiCreateToolBarButtonAspectTemplate) \
+    X(36, guiCreateFrameBoxAspectTemplate) \
+    X(37, guiCreateScrollClientAreaAspectTemplate) \
     X(38, guiCreateRegularButtonWidgetTemplate) \
     X(39, guiCreateOptionRadioWidgetTemplate) \
     X(40, guiCreateCheckBoxWidgetTemplate) \

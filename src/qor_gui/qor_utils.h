@@ -126,6 +126,36 @@ ITemplate2D<float>* guiCreateParentPropertyItemAspectTemplate(IMaterial* backgro
 // The menu bar item: background and text materials, both required.
 ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* textMaterial);
 
+// The docking layout: one docking layout element whose separators and thickness the widget sets.
+ITemplate2D<float>* guiCreateDockingLayoutAspectTemplate();
+// The tool bar: cell, container, inner, outer and background rects; frame, colour and image
+// materials, each may be null (what it paints is left out).
+ITemplate2D<float>* guiCreateToolBarAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                   const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                   const Rect<float>& backgroundRect, IMaterial* frameMaterial,
+                                                   IMaterial* colorMaterial, IMaterial* imageMaterial);
+// The tool bar button: cell, container, inner and outer rects; the frames of the pointed-at look and of
+// the pressed and checked looks, a material never read, the icon material (each may be null) and the
+// text material (required).
+ITemplate2D<float>* guiCreateToolBarButtonAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                         const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                         IMaterial* mouseOnFrameMaterial, IMaterial* checkFrameMaterial,
+                                                         IMaterial* unreadMaterial, IMaterial* iconMaterial,
+                                                         IMaterial* textMaterial);
+// The frame box: cell, container, inner and outer rects, a rect never read; frame, colour and image
+// materials, each may be null.
+ITemplate2D<float>* guiCreateFrameBoxAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                    const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                    const Rect<float>& unreadRect, IMaterial* frameMaterial,
+                                                    IMaterial* colorMaterial, IMaterial* imageMaterial);
+// The scroll client area: cell, container, inner and outer rects; frame, colour and image materials
+// (each may be null); the horizontal and vertical scroll bar templates (required).
+ITemplate2D<float>* guiCreateScrollClientAreaAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                            const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                            IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                            IMaterial* imageMaterial,
+                                                            ITemplate2D<float>* hScrollBarTemplate,
+                                                            ITemplate2D<float>* vScrollBarTemplate);
 // Widget templates: one ready-made widget bound by GUID to the aspect template passed first; the
 // views, combo boxes, tab strip and menu bar also hold sample items bound to the item template
 // passed second, the combo boxes and the menu bar name their popup menu box template last. Every

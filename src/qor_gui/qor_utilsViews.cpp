@@ -31,16 +31,6 @@ const char* const LIST_VIEW_SIGNATURE =
     "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
     "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
 
-using ScrollBar = IScrollBarWidget2D<float>;
-
-// A canvas rect measured from the cell, shifted to the widget's own rect (the outer rect O).
-ExtRect<float> shiftedByOuter(float x, float y, float width, float height, const Rect<float>& cell,
-                              const Rect<float>& outer)
-{
-    return insetCanvas(x - outer.x, y - outer.y, width + cell.width - outer.width - outer.x,
-                       height + cell.height - outer.height - outer.y);
-}
-
 // One aspect of a container-view skin: the frame, then a clipping client container with the
 // backgrounds, the container view and its items container, the client view rect and the scroll bars
 // passed in. The trailing flags of the helper's full form never vary and are left out.
@@ -58,27 +48,19 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
             build.paint(line.get(), STROKE, frameMaterial, BLACK);
             build.push(root.get(), line);
         } else {
-            Held<FramedPart> frame = build.create<FramedPart>();
-            if (frame) {
-                frame->setCropRect(cell);
-                frame->setOverRect(cell);
-                frame->setOuterRect(movedBy(outer, cell));
-                frame->setInnerRect(movedBy(inner, cell));
-                frame->setFilledRect(movedBy(inner, cell));
-                SkinBuild::place(frame.get(), partName(name, "FramedRect", aspectName), fillCanvas(), 0);
-            }
-            build.paint(frame.get(), STROKE, frameMaterial);
+            Held<FramedPart> frame =
+                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 0);
             build.push(root.get(), frame);
         }
     }
     const Rect<float>& K = container;
     Held<RectPart> client = build.rectPart(
         partName(name, "Container", aspectName),
-        shiftedByOuter(K.x, K.y, K.x + K.width - cell.width, K.y + K.height - cell.height, cell, outer));
+        shiftedByOuter(K, outer));
     if (client) client->setClipContent(1);
     build.collide(client.get(), "ClientContainer", 2);
     build.push(root.get(), client);
-    const ExtRect<float> backgroundCanvas = shiftedByOuter(0, 0, 0, 0, cell, outer);
+    const ExtRect<float> backgroundCanvas = shiftedByOuter(Rect<float>(0, 0, cell.width, cell.height), outer);
     if (colorMaterial != nullptr) {
         Held<RectPart> colour = build.rectPart(partName(name, "ColorBackground", aspectName), backgroundCanvas);
         if (colour) colour->setClipContent(0);
@@ -117,70 +99,6 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
     return root;
 }
 
-// The scroll-bar pair of the scrollable skins: "<prefix>HScrollBar" along the bottom ending at the
-// vertical bar, "<prefix>VScrollBar" along the right edge ending at the horizontal bar; only the
-// horizontal one disabled.
-struct ScrollBarPair {
-    Held<ScrollBar> horizontal;
-    Held<ScrollBar> vertical;
-};
-
-Held<ScrollBar> scrollBar(SkinBuild& build, const std::string& name, ScrollBarWidget2DBehaviorEnum behavior,
-                          const ExtRect<float>& canvas, ITemplate2D<float>* boundTemplate)
-{
-    Held<ScrollBar> bar = build.createByName<ScrollBar>();
-    if (!bar) return bar;
-    bar->setName(String(name.c_str()));
-    bar->setEventParentCount(1);
-    bar->setBehavior(behavior);
-    bar->setCanvasRect(canvas);
-    bar->setUseCanvasRect(1);
-    bar->setStretchToCanvas(0);
-    bar->getMutableReference().refObject(nullptr, boundTemplate->getGUID());
-    return bar;
-}
-
-// The pair; each bar is pushed into the content right after its set-up when one is given.
-ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
-                                ITemplate2D<float>* vTemplate, Content* sharedIn)
-{
-    ScrollBarPair pair;
-    pair.horizontal = scrollBar(build, std::string(prefix) + "HScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
-                                canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM, WAnchor::NEXT_LEFT,
-                                           HAnchor::BOTTOM, 48, 8),
-                                hTemplate);
-    if (pair.horizontal) {
-        pair.horizontal->setEnabled(0);
-        pair.horizontal->setSmallChange(16);
-        pair.horizontal->setLargeChange(1658);
-    }
-    build.push(sharedIn, pair.horizontal);
-    pair.vertical = scrollBar(build, std::string(prefix) + "VScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V,
-                              canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::NEXT_TOP,
-                                         8, 48),
-                              vTemplate);
-    build.push(sharedIn, pair.vertical);
-    if (pair.horizontal && pair.vertical) {
-        pair.horizontal->getMutableHConstraintNext().refObject(nullptr, pair.vertical->getGUID());
-        pair.vertical->getMutableVConstraintNext().refObject(nullptr, pair.horizontal->getGUID());
-    }
-    return pair;
-}
-
-// The aspect root override of the scrollable skins: up to the scroll bars, which are its next
-// constraints.
-void placeBesideScrollBars(Node* root, const ScrollBarPair& bars)
-{
-    if (root == nullptr) return;
-    root->setCanvasRect(canvasRect(0, 0, 0, 0, XAnchor::LEFT, YAnchor::TOP, WAnchor::NEXT_LEFT, HAnchor::NEXT_TOP, 8, 8));
-    root->setUseCanvasRect(1);
-    root->setStretchToCanvas(0);
-    if (bars.horizontal && bars.vertical) {
-        root->getMutableHConstraintNext().refObject(nullptr, bars.vertical->getGUID());
-        root->getMutableVConstraintNext().refObject(nullptr, bars.horizontal->getGUID());
-    }
-}
-
 // The container-view descriptors; "$" is the skin's prefix ("MenuBox", "ListView").
 #define QOR_SKIN_VIEW(tail) "nodes[$Aspect_ContainerView_*]." tail
 #define QOR_SKIN_ITEM_LOOK_ROWS(Look, look) \
@@ -192,13 +110,6 @@ void placeBesideScrollBars(Node* root, const ScrollBarPair& bars)
     {"ContainerView.Item" Look ".Background.SubImageID", VARIABLE_TYPE_UINT32, \
      {QOR_SKIN_VIEW("item" look "BackgroundSubImageID")}}, \
     {"ContainerView.Item" Look ".Background.Type", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("item" look "BackgroundType")}}
-#define QOR_SKIN_SCROLL_BAR_ROWS(Bar) \
-    {Bar ".Enabled", VARIABLE_TYPE_UINT8, {"nodes[$" Bar "].enabled"}}, \
-    {Bar ".Hidden", VARIABLE_TYPE_UINT8, {"nodes[$" Bar "].hidden"}}, \
-    {Bar ".Max", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].max"}}, \
-    {Bar ".SmallChange", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].smallChange"}}, \
-    {Bar ".LargeChange", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].largeChange"}}, \
-    {Bar ".Value", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].value"}}
 
 const DescriptorRow g_containerViewRows[] = {
     {"ContainerView", VARIABLE_TYPE_OBJECT_REFERENCE, {QOR_SKIN_VIEW("containerView")}},
@@ -251,7 +162,6 @@ const DescriptorRow g_containerViewItemRows[] = {
 
 #undef QOR_SKIN_VIEW
 #undef QOR_SKIN_ITEM_LOOK_ROWS
-#undef QOR_SKIN_SCROLL_BAR_ROWS
 
 // How the container-view skins differ: where the scroll bars go, the thin border's frame and the margins.
 struct ContainerViewKind {
