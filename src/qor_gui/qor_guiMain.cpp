@@ -163,7 +163,14 @@ const char* const g_guiFileFormats[][2] = {
     X(17, guiCreateTreeViewAspectTemplate) \
     X(18, guiCreateParentPropertyItemAspectTemplate) \
     X(19, guiCreatePropertyViewAspectTemplate) \
+    X(20, guiCreateTextPropertyItemAspectTemplate) \
+    X(21, guiCreateAnyPropertyItemAspectTemplate) \
+    X(22, guiCreateListPropertyItemAspectTemplate) \
+    X(23, guiCreateBooleanPropertyItemAspectTemplate) \
+    X(24, guiCreateNumberPropertyItemAspectTemplate) \
     X(25, guiCreateMenuBoxAspectTemplate) \
+    X(26, guiCreateMenuItemAspectTemplate) \
+    X(27, guiCreateColorMenuItemAspectTemplate) \
     X(28, guiCreateMenuBarItemAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
     X(30, guiCreateSeparatorAspectTemplate) \

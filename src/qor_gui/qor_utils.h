@@ -110,6 +110,25 @@ ITemplate2D<float>* guiCreatePropertyViewAspectTemplate(const Rect<float>& cell,
                                                         ITemplate2D<float>* hScrollBarTemplate,
                                                         ITemplate2D<float>* vScrollBarTemplate);
 
+// The property item skins: the name box and the value editor of one property row, each an embedded
+// widget bound to the template passed in (every template required). The any item adds the button
+// that opens the property's dialog box, with its icon; the list item shows its selected item's icon
+// as a colour swatch with colorIcons, as an image without; the boolean item offers "FALSE" and "TRUE".
+ITemplate2D<float>* guiCreateTextPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate);
+ITemplate2D<float>* guiCreateAnyPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate,
+                                                           ITemplate2D<float>* buttonTemplate,
+                                                           const guid_t& iconImageGUID, unsigned int iconSubImageID);
+ITemplate2D<float>* guiCreateListPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate,
+                                                            ITemplate2D<float>* comboBoxTemplate,
+                                                            ITemplate2D<float>* popupMenuBoxTemplate,
+                                                            bool_t colorIcons);
+ITemplate2D<float>* guiCreateBooleanPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate,
+                                                               ITemplate2D<float>* comboBoxTemplate,
+                                                               ITemplate2D<float>* menuItemTemplate,
+                                                               ITemplate2D<float>* popupMenuBoxTemplate);
+ITemplate2D<float>* guiCreateNumberPropertyItemAspectTemplate(ITemplate2D<float>* textBoxTemplate,
+                                                              ITemplate2D<float>* numberBoxTemplate);
+
 // The list item skins: background and caption materials required, the icon material may be null.
 ITemplate2D<float>* guiCreateSingleRowListItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                                              IMaterial* captionMaterial);
@@ -123,6 +142,12 @@ ITemplate2D<float>* guiCreateSingleRowTreeItemAspectTemplate(IMaterial* backgrou
 ITemplate2D<float>* guiCreateParentPropertyItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
                                                               IMaterial* captionMaterial, IMaterial* signMaterial,
                                                               unsigned char shiftedSigns);
+// The menu items: background and text materials required; the icon material (the colour menu
+// item's swatch material) and the arrow material of the items that open a sub-menu may be null.
+ITemplate2D<float>* guiCreateMenuItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* iconMaterial,
+                                                    IMaterial* textMaterial, IMaterial* arrowMaterial);
+ITemplate2D<float>* guiCreateColorMenuItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* swatchMaterial,
+                                                         IMaterial* textMaterial, IMaterial* arrowMaterial);
 // The menu bar item: background and text materials, both required.
 ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* textMaterial);
 

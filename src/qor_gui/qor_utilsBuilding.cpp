@@ -87,6 +87,44 @@ const DescriptorRow BACKGROUND_ROWS[5] = {
      {"nodes[$_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"}},
 };
 
+const DescriptorRow ICON_SIZE_ROWS[2] = {
+    {"Icon.Width", VARIABLE_TYPE_FLOAT, {"nodes[$_IconRect_*].canvasRect.width"}},
+    {"Icon.Height", VARIABLE_TYPE_FLOAT, {"nodes[$_IconRect_*].canvasRect.height"}},
+};
+
+#define QOR_SKIN_VIEW(tail) "nodes[$]." tail
+#define QOR_SKIN_ITEM_LOOK_ROWS(Look, look) \
+    {"ContainerView.Item" Look ".Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("item" look "TextColor")}}, \
+    {"ContainerView.Item" Look ".Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, \
+     {QOR_SKIN_VIEW("item" look "BackgroundColor")}}, \
+    {"ContainerView.Item" Look ".Background.ImageGUID", VARIABLE_TYPE_GUID, \
+     {QOR_SKIN_VIEW("item" look "BackgroundImageGUID")}}, \
+    {"ContainerView.Item" Look ".Background.SubImageID", VARIABLE_TYPE_UINT32, \
+     {QOR_SKIN_VIEW("item" look "BackgroundSubImageID")}}, \
+    {"ContainerView.Item" Look ".Background.Type", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("item" look "BackgroundType")}}
+
+const DescriptorRow CONTAINER_VIEW_ITEM_ROWS[36] = {
+    {"ContainerView.ViewMode", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("viewMode")}},
+    {"ContainerView.TreeViewMode", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("treeViewMode")}},
+    {"ContainerView.Item.Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("itemTextColor")}},
+    {"ContainerView.Item.Text.Font.Family", VARIABLE_TYPE_STRING, {QOR_SKIN_VIEW("itemTextFont.family")}},
+    {"ContainerView.Item.Text.Font.Size", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("itemTextFont.size")}},
+    {"ContainerView.Item.Text.Font.Bold", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("itemTextFont.bold")}},
+    {"ContainerView.Item.Text.Font.Italic", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("itemTextFont.italic")}},
+    {"ContainerView.Item.Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("itemBackgroundColor")}},
+    {"ContainerView.Item.Background.ImageGUID", VARIABLE_TYPE_GUID, {QOR_SKIN_VIEW("itemBackgroundImageGUID")}},
+    {"ContainerView.Item.Background.SubImageID", VARIABLE_TYPE_UINT32, {QOR_SKIN_VIEW("itemBackgroundSubImageID")}},
+    {"ContainerView.Item.Background.Type", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("itemBackgroundType")}},
+    QOR_SKIN_ITEM_LOOK_ROWS(".OutOfFocus", "OutOfFocus"),
+    QOR_SKIN_ITEM_LOOK_ROWS(".MouseOn", "MouseOn"),
+    QOR_SKIN_ITEM_LOOK_ROWS(".Selected", "Selected"),
+    QOR_SKIN_ITEM_LOOK_ROWS(".Selected.OutOfFocus", "SelectedOutOfFocus"),
+    QOR_SKIN_ITEM_LOOK_ROWS(".Selected.MouseOn", "SelectedMouseOn"),
+};
+
+#undef QOR_SKIN_VIEW
+#undef QOR_SKIN_ITEM_LOOK_ROWS
+
 String partName(const char* aspectElementName, const char* role, const String& aspectName)
 {
     return String((std::string(aspectElementName) + "_" + role + "_" + aspectName.m_data).c_str());
@@ -154,6 +192,13 @@ Rect<float> movedBy(const Rect<float>& rect, const Rect<float>& cell)
     return Rect<float>(rect.x + cell.x, rect.y + cell.y, rect.width, rect.height);
 }
 
+ExtRect<float> shiftedByOuter(float x, float y, float width, float height, const Rect<float>& cell,
+                              const Rect<float>& outer)
+{
+    return insetCanvas(x - outer.x, y - outer.y, width + cell.width - outer.width - outer.x,
+                       height + cell.height - outer.height - outer.y);
+}
+
 void SkinBuild::place(Node* element, const String& name, const ExtRect<float>& canvas, bool_t stretch)
 {
     element->setName(name);
@@ -205,6 +250,27 @@ Held<FramedPart> SkinBuild::framedRect(const String& name, const Rect<float>& ce
     paint(made.get(), STROKE, material);
     if (withFill) paint(made.get(), FILL, material);
     return made;
+}
+
+void SkinBuild::pushBackgrounds(Node* parent, const char* name, const String& aspectName, const ExtRect<float>& canvas,
+                                IMaterial* colorMaterial, IMaterial* imageMaterial)
+{
+    static const ColorRGBA<float> background(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
+    if (colorMaterial != nullptr) {
+        Held<RectPart> colour = rectPart(partName(name, "ColorBackground", aspectName), canvas);
+        if (colour) colour->setClipContent(0);
+        paint(colour.get(), FILL, colorMaterial, background);
+        push(parent, colour);
+    }
+    if (imageMaterial != nullptr) {
+        Held<RectPart> image = rectPart(partName(name, "ImageBackground", aspectName), canvas);
+        if (image) {
+            image->setClipContent(0);
+            image->setHidden(1);
+        }
+        paint(image.get(), FILL, imageMaterial);
+        push(parent, image);
+    }
 }
 
 Held<RectPart> SkinBuild::clientContainer(const String& name)

@@ -113,6 +113,11 @@ Rect<float> insetBy(const Rect<float>& rect, float amount);
 Rect<float> cellOf(const Rect<float>& aspectRect, float column, float row);
 // A cell-relative rect moved by the cell's origin.
 Rect<float> movedBy(const Rect<float>& rect, const Rect<float>& cell);
+// A canvas rect (x, y, width, height) LEFT TOP RIGHT BOTTOM measured in the cell, shifted to the
+// widget's own rect, the outer rect: x and y less the outer rect's origin, width and height plus the
+// cell's margins beyond the outer rect on the right and at the bottom.
+ExtRect<float> shiftedByOuter(float x, float y, float width, float height, const Rect<float>& cell,
+                              const Rect<float>& outer);
 
 // A row of a variable descriptor table: name, value type, up to six propagation paths in which
 // "$" stands for the skin's aspect element name.
@@ -128,6 +133,11 @@ struct DescriptorTable {
     template <size_t N>
     DescriptorTable(const DescriptorRow (&tableRows)[N], const char* ownPrefix = nullptr)
         : rows(tableRows), count(N), prefix(ownPrefix)
+    {
+    }
+    // The first count rows of a longer table.
+    DescriptorTable(const DescriptorRow* tableRows, size_t rowCount, const char* ownPrefix = nullptr)
+        : rows(tableRows), count(rowCount), prefix(ownPrefix)
     {
     }
     const DescriptorRow* rows;
@@ -154,6 +164,12 @@ extern const DescriptorRow TEXT_FONT_ROWS[9];
 // Normal and then Check, each with its sub-image id; "$" is the icon part's name up to its aspect
 // name ("RegularButtonAspect_IconRect").
 extern const DescriptorRow ICON_IMAGE_ROWS[20];
+// The icon's size, "$_IconRect_*".
+extern const DescriptorRow ICON_SIZE_ROWS[2];
+// How a container view styles its items: view modes, then the text and background of the items in
+// each state (normal with its font, out of focus, mouse on, selected, selected out of focus, selected
+// mouse on); "$" is the node pattern of the container view ("TabStripAspectContainerView").
+extern const DescriptorRow CONTAINER_VIEW_ITEM_ROWS[36];
 
 // The backgrounds of the framed skins, "$" their aspect element name: image hidden, image, image
 // sub-image id, colour hidden, colour.
@@ -176,6 +192,8 @@ public:
     SkinBuild() : m_failed(0) {}
 
     bool_t failed() const { return m_failed; }
+    // Marks the build failed where something it needs was not made.
+    void fail() { m_failed = 1; }
 
     // A new object of interface I, or an empty owner (and a failed build).
     template <class I>
@@ -217,6 +235,10 @@ public:
     // cell-relative rects moved by the cell; "stroke" and (unless left out) "fill" by the material.
     Held<FramedPart> framedRect(const String& name, const Rect<float>& cell, const Rect<float>& inner,
                                 const Rect<float>& outer, IMaterial* material, bool_t withFill = 1);
+    // The colour background (the colour material, uniform "color" (224, 223, 227) / 255) and the
+    // hidden image background, each only with its material, neither clipping, pushed into parent.
+    void pushBackgrounds(Node* parent, const char* name, const String& aspectName, const ExtRect<float>& canvas,
+                         IMaterial* colorMaterial, IMaterial* imageMaterial);
     // The standard client container: clip content, collision "ClientContainer" at 2.
     Held<RectPart> clientContainer(const String& name);
     // The standard client view rect "WidgetClientViewRect" departing to the widget's client page: a

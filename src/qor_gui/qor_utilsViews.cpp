@@ -12,7 +12,6 @@ using namespace skin;
 namespace {
 
 const ColorRGBA<float> BLACK(0, 0, 0, 1);
-const ColorRGBA<float> BACKGROUND(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
 
 const char* const MENU_BOX_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateMenuBoxAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
@@ -30,6 +29,8 @@ const char* const LIST_VIEW_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateListViewAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
     "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
     "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
+
+using ScrollBar = IScrollBarWidget2D<float>;
 
 // One aspect of a container-view skin: the frame, then a clipping client container with the
 // backgrounds, the container view and its items container, the client view rect and the scroll bars
@@ -60,22 +61,8 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
     if (client) client->setClipContent(1);
     build.collide(client.get(), "ClientContainer", 2);
     build.push(root.get(), client);
-    const ExtRect<float> backgroundCanvas = shiftedByOuter(Rect<float>(0, 0, cell.width, cell.height), outer);
-    if (colorMaterial != nullptr) {
-        Held<RectPart> colour = build.rectPart(partName(name, "ColorBackground", aspectName), backgroundCanvas);
-        if (colour) colour->setClipContent(0);
-        build.paint(colour.get(), FILL, colorMaterial, BACKGROUND);
-        build.push(client.get(), colour);
-    }
-    if (imageMaterial != nullptr) {
-        Held<RectPart> image = build.rectPart(partName(name, "ImageBackground", aspectName), backgroundCanvas);
-        if (image) {
-            image->setClipContent(0);
-            image->setHidden(1);
-        }
-        build.paint(image.get(), FILL, imageMaterial);
-        build.push(client.get(), image);
-    }
+    build.pushBackgrounds(client.get(), name, aspectName, shiftedByOuter(0, 0, 0, 0, cell, outer), colorMaterial,
+                          imageMaterial);
     Held<IContainerViewElement2D<float> > view =
         build.element<IContainerViewElement2D<float> >(partName(name, "ContainerView", aspectName), fillCanvas(8, 8));
     if (view) {
@@ -101,15 +88,13 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
 
 // The container-view descriptors; "$" is the skin's prefix ("MenuBox", "ListView").
 #define QOR_SKIN_VIEW(tail) "nodes[$Aspect_ContainerView_*]." tail
-#define QOR_SKIN_ITEM_LOOK_ROWS(Look, look) \
-    {"ContainerView.Item" Look ".Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("item" look "TextColor")}}, \
-    {"ContainerView.Item" Look ".Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, \
-     {QOR_SKIN_VIEW("item" look "BackgroundColor")}}, \
-    {"ContainerView.Item" Look ".Background.ImageGUID", VARIABLE_TYPE_GUID, \
-     {QOR_SKIN_VIEW("item" look "BackgroundImageGUID")}}, \
-    {"ContainerView.Item" Look ".Background.SubImageID", VARIABLE_TYPE_UINT32, \
-     {QOR_SKIN_VIEW("item" look "BackgroundSubImageID")}}, \
-    {"ContainerView.Item" Look ".Background.Type", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("item" look "BackgroundType")}}
+#define QOR_SKIN_SCROLL_BAR_ROWS(Bar) \
+    {Bar ".Enabled", VARIABLE_TYPE_UINT8, {"nodes[$" Bar "].enabled"}}, \
+    {Bar ".Hidden", VARIABLE_TYPE_UINT8, {"nodes[$" Bar "].hidden"}}, \
+    {Bar ".Max", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].max"}}, \
+    {Bar ".SmallChange", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].smallChange"}}, \
+    {Bar ".LargeChange", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].largeChange"}}, \
+    {Bar ".Value", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].value"}}
 
 const DescriptorRow g_containerViewRows[] = {
     {"ContainerView", VARIABLE_TYPE_OBJECT_REFERENCE, {QOR_SKIN_VIEW("containerView")}},
@@ -134,23 +119,8 @@ const DescriptorRow g_containerViewMarginRows[] = {
     {"ContainerView.MarginBottom", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("marginBottom")}},
     {"ContainerView.MarginNewline", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("marginNewline")}},
 };
-const DescriptorRow g_containerViewItemRows[] = {
-    {"ContainerView.ViewMode", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("viewMode")}},
-    {"ContainerView.TreeViewMode", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("treeViewMode")}},
-    {"ContainerView.Item.Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("itemTextColor")}},
-    {"ContainerView.Item.Text.Font.Family", VARIABLE_TYPE_STRING, {QOR_SKIN_VIEW("itemTextFont.family")}},
-    {"ContainerView.Item.Text.Font.Size", VARIABLE_TYPE_FLOAT, {QOR_SKIN_VIEW("itemTextFont.size")}},
-    {"ContainerView.Item.Text.Font.Bold", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("itemTextFont.bold")}},
-    {"ContainerView.Item.Text.Font.Italic", VARIABLE_TYPE_UINT8, {QOR_SKIN_VIEW("itemTextFont.italic")}},
-    {"ContainerView.Item.Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {QOR_SKIN_VIEW("itemBackgroundColor")}},
-    {"ContainerView.Item.Background.ImageGUID", VARIABLE_TYPE_GUID, {QOR_SKIN_VIEW("itemBackgroundImageGUID")}},
-    {"ContainerView.Item.Background.SubImageID", VARIABLE_TYPE_UINT32, {QOR_SKIN_VIEW("itemBackgroundSubImageID")}},
-    {"ContainerView.Item.Background.Type", VARIABLE_TYPE_INT32, {QOR_SKIN_VIEW("itemBackgroundType")}},
-    QOR_SKIN_ITEM_LOOK_ROWS(".OutOfFocus", "OutOfFocus"),
-    QOR_SKIN_ITEM_LOOK_ROWS(".MouseOn", "MouseOn"),
-    QOR_SKIN_ITEM_LOOK_ROWS(".Selected", "Selected"),
-    QOR_SKIN_ITEM_LOOK_ROWS(".Selected.OutOfFocus", "SelectedOutOfFocus"),
-    QOR_SKIN_ITEM_LOOK_ROWS(".Selected.MouseOn", "SelectedMouseOn"),
+// After the item styling of the container view.
+const DescriptorRow g_containerViewTailRows[] = {
     {"Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT,
      {"nodes[$Aspect_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"}},
     QOR_SKIN_SCROLL_BAR_ROWS("HScrollBar"),
@@ -161,7 +131,7 @@ const DescriptorRow g_containerViewItemRows[] = {
 };
 
 #undef QOR_SKIN_VIEW
-#undef QOR_SKIN_ITEM_LOOK_ROWS
+#undef QOR_SKIN_SCROLL_BAR_ROWS
 
 // How the container-view skins differ: where the scroll bars go, the thin border's frame and the margins.
 struct ContainerViewKind {
@@ -214,10 +184,11 @@ ITemplate2D<float>* buildContainerView(const ContainerViewKind& kind, const Rect
             build.pushAspect(content.get(), words, {root.get()});
     }
     SkinBuild::nameContent(content.get(), (std::string(prefix) + "TemplateContent").c_str(), 8, 8);
+    const std::string viewPattern = aspectElement + "_ContainerView_*";
     return build.finish(Held<Node>(content.take()), *kind.compatibleClass,
                         {g_containerViewRows,
                          kind.marginVariables ? DescriptorTable(g_containerViewMarginRows) : DescriptorTable(),
-                         g_containerViewItemRows},
+                         DescriptorTable(CONTAINER_VIEW_ITEM_ROWS, viewPattern.c_str()), g_containerViewTailRows},
                         prefix);
 }
 

@@ -146,10 +146,41 @@ std::vector<BuilderRow> builderRows()
                                                              skins(f).m("c"), skins(f).m("i"), skins(f).t("h"),
                                                              skins(f).t("v"));
          }},
+        {"text property item", 20, QOR_TEST_ENTRY(guiCreateTextPropertyItemAspectTemplate), &QOR_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) { return qor::guiCreateTextPropertyItemAspectTemplate(skins(f).t("x")); }},
+        {"any property item", 21, QOR_TEST_ENTRY(guiCreateAnyPropertyItemAspectTemplate), &QOR_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateAnyPropertyItemAspectTemplate(skins(f).t("x"), skins(f).t("1"), guid_t(), 2);
+         }},
+        {"list property item", 22, QOR_TEST_ENTRY(guiCreateListPropertyItemAspectTemplate), &QOR_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateListPropertyItemAspectTemplate(skins(f).t("x"), skins(f).t("o"), skins(f).t("p"), 1);
+         }},
+        {"boolean property item", 23, QOR_TEST_ENTRY(guiCreateBooleanPropertyItemAspectTemplate),
+         &QOR_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateBooleanPropertyItemAspectTemplate(skins(f).t("x"), skins(f).t("o"), skins(f).t("m"),
+                                                                    skins(f).t("p"));
+         }},
+        {"number property item", 24, QOR_TEST_ENTRY(guiCreateNumberPropertyItemAspectTemplate),
+         &QOR_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateNumberPropertyItemAspectTemplate(skins(f).t("x"), skins(f).t("n"));
+         }},
         {"menu box", 25, QOR_TEST_ENTRY(guiCreateMenuBoxAspectTemplate), &QOR_MENU_BOX_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) {
              return qor::guiCreateMenuBoxAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
                                                         skins(f).m("i"), skins(f).t("h"), skins(f).t("v"));
+         }},
+        {"menu item", 26, QOR_TEST_ENTRY(guiCreateMenuItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateMenuItemAspectTemplate(skins(f).m("b"), skins(f).m("i"), skins(f).m("t"),
+                                                         skins(f).m("s"));
+         }},
+        {"colour menu item", 27, QOR_TEST_ENTRY(guiCreateColorMenuItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateColorMenuItemAspectTemplate(skins(f).m("b"), skins(f).m("c"), skins(f).m("t"),
+                                                              nullptr);
          }},
         {"menu bar item", 28, QOR_TEST_ENTRY(guiCreateMenuBarItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) { return qor::guiCreateMenuBarItemAspectTemplate(skins(f).m("b"), skins(f).m("t")); }},
@@ -315,6 +346,26 @@ TEST_F(SkinBuilders, ANullRequiredArgumentGivesAWarningAndNull)
          "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
          "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)",
          [&] { return qor::guiCreateMenuBoxAspectTemplate(r, r, r, r, nullptr, nullptr, nullptr, t("1"), nullptr); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateTextPropertyItemAspectTemplate(qor::ITemplate2D<float>*)",
+         [&] { return qor::guiCreateTextPropertyItemAspectTemplate(nullptr); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateListPropertyItemAspectTemplate(qor::ITemplate2D<float>*, "
+         "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*, bool_t)",
+         [&] { return qor::guiCreateListPropertyItemAspectTemplate(t("1"), t("2"), nullptr, 0); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateNumberPropertyItemAspectTemplate(qor::ITemplate2D<float>*, "
+         "qor::ITemplate2D<float>*)",
+         [&] { return qor::guiCreateNumberPropertyItemAspectTemplate(nullptr, t("2")); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateAnyPropertyItemAspectTemplate(qor::ITemplate2D<float>*, "
+         "qor::ITemplate2D<float>*, const guid_t&, unsigned int)",
+         [&] { return qor::guiCreateAnyPropertyItemAspectTemplate(t("1"), nullptr, guid_t(), 0); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateBooleanPropertyItemAspectTemplate(qor::ITemplate2D<float>*, "
+         "qor::ITemplate2D<float>*, qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)",
+         [&] { return qor::guiCreateBooleanPropertyItemAspectTemplate(t("1"), t("2"), nullptr, t("4")); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateMenuItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::IMaterial*)",
+         [&] { return qor::guiCreateMenuItemAspectTemplate(nullptr, m("i"), m("t"), m("a")); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateColorMenuItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::IMaterial*)",
+         [&] { return qor::guiCreateColorMenuItemAspectTemplate(m("b"), m("i"), nullptr, m("a")); }},
         {"qor::ITemplate2D<float>* qor::guiCreateIconListItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
          "qor::IMaterial*)",
          [&] { return qor::guiCreateIconListItemAspectTemplate(m("b"), m("i"), nullptr); }},
@@ -365,7 +416,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
              else
                  qor_addObjectAllocator<skinTest::StandInButton>();
          },
-         {"form window", "frame window", "scroll bar", "step bar"}},
+         {"form window", "frame window", "scroll bar", "step bar", "any property item"}},
         {"no scroll bar class",
          [&](bool broken) {
              if (broken)
@@ -381,7 +432,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
           "menu box", "tree view", "property view", "single-row list item",
           "icon list item", "tree item", "parent property item", "menu bar item", "tool bar", "tool bar button",
-          "frame box", "scroll client area"}},
+          "frame box", "scroll client area", "menu item", "colour menu item"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);
