@@ -1,14 +1,9 @@
 // The widget templates: one widget each, bound by GUID to its aspect template, named, sized and set
 // up as its builder says; the sample items of the views, combo boxes, tab strip and menu bar.
 #include "qor_engineMain.h"
-#include "qor_genericEngine2D.h"
 #include "qor_itemCanvas2D.h"
 #include "qor_menuBox.h"
 #include "qor_moduleFunctionEntry.h"
-#include "qor_page.h"
-#include "qor_resourcesCategory.h"
-#include "qor_resourcesHandler.h"
-#include "qor_resourcesPack.h"
 #include "qor_treeView.h"
 #include "skin_test_support.h"
 
@@ -595,27 +590,13 @@ TEST_F(WidgetTemplateBuilders, AButtonPlacedAsItComesUnfoldsItsSkinAndTakesItsMi
     Template* aspect = skin("button");
     Template* made = qor::guiCreateRegularButtonWidgetTemplate(aspect);
     ASSERT_NE(nullptr, made);
-    qor::ResourcesHandler* handler = new qor::ResourcesHandler();
-    qor::ResourcesPack* pack = new qor::ResourcesPack();
-    qor::ResourcesCategory* templates = new qor::ResourcesCategory();
-    templates->setName(qor::String("Templates"));
-    pack->insertCategory(templates);
-    handler->getMutableResourcesPacks(0)->pushBack(pack);
-    pack->release();
-    templates->pushBackResource(aspect);
-
-    qor::GuiPage2D<float>* page = new qor::GuiPage2D<float>();
-    page->setViewport(Rect<float>(0, 0, 200, 100));
+    skinTest::LaidOutPage page(Rect<float>(0, 0, 200, 100));
+    page.addTemplate(aspect);
     auto widget = dynamic_cast<qor::IButtonWidget2D<float>*>(widgetOf(made)->clone());
     ASSERT_NE(nullptr, widget);
-    page->getMutableRoot(0)->pushBack(widget);
-    qor::GenericEngine2D* engine = new qor::GenericEngine2D();
-    engine->setResourcesHandler(handler);
-    engine->setCurrentScene(page);
-    for (int frame = 0; frame < 2; ++frame) {
-        ASSERT_TRUE(engine->beginIteration());
-        engine->endIteration();
-    }
+    page.push(widget);
+    widget->release();
+    ASSERT_TRUE(page.layOut());
     Element* unfolded = widget->getUnfoldedAspect();
     ASSERT_NE(nullptr, unfolded);
     std::vector<Element*> captions = skinTest::named(unfolded, "RegularButtonAspect_Caption_Normal-Normal-Normal");
@@ -624,10 +605,5 @@ TEST_F(WidgetTemplateBuilders, AButtonPlacedAsItComesUnfoldsItsSkinAndTakesItsMi
     const Rect<float>& solved = widget->getElement2DReserved()->getSolvedRect();
     EXPECT_EQ(4.0f, solved.width);
     EXPECT_EQ(4.0f, solved.height);
-    widget->release();
-    engine->release();
-    page->release();
-    templates->release();
-    handler->release();
     made->release();
 }
