@@ -198,15 +198,16 @@ Held<Item> sampleItem(SkinBuild& build, const SampleItems& items, unsigned int i
 }
 
 // The items in index order: a flat list goes into the widget's list; a tree's children go into their
-// top item, which joins the list once its children are in.
-void pushSampleItems(SkinBuild& build, Widget* widget, const SampleItems& items, const WidgetArguments& arguments)
+// top item, which joins the list once its children are in. False when the widget gave no list or an
+// item could not be made.
+bool_t pushSampleItems(SkinBuild& build, Widget* widget, const SampleItems& items, const WidgetArguments& arguments)
 {
     IListOfObjects* list = items.list(widget);
-    if (list == nullptr) return;
+    if (list == nullptr) return 0;
     Held<Item> top;
     for (unsigned int index = 0; index < items.count; ++index) {
         Held<Item> item = sampleItem(build, items, index, arguments);
-        if (!item) return;
+        if (!item) return 0;
         if (items.childrenPerTop == 0) {
             list->pushBack(item.get());
             continue;
@@ -221,6 +222,7 @@ void pushSampleItems(SkinBuild& build, Widget* widget, const SampleItems& items,
             top.reset();
         }
     }
+    return 1;
 }
 
 // ---- widget properties, set after the binding
@@ -517,7 +519,7 @@ ITemplate2D<float>* buildWidgetTemplate(unsigned int position, const WidgetArgum
     widget->getMutableReference().refObject(nullptr, arguments.templates[0]->getGUID());
     if (row.properties != nullptr) row.properties(widget.get(), row, arguments);
     if (row.items != nullptr) {
-        pushSampleItems(build, widget.get(), *row.items, arguments);
+        if (!pushSampleItems(build, widget.get(), *row.items, arguments)) return nullptr;
         if (row.items->firstClientPage) widget->setCurrentClientPage(0);
     }
     if (row.popupTemplate != 0)
