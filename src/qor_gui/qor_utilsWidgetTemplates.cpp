@@ -70,8 +70,6 @@ I* as(Widget* widget)
 
 // ---- sample items
 
-struct SampleItems;
-
 // An item's icon settings after its size, and its settings after the forced focus.
 typedef void (*ItemIcon)(Item* item, const WidgetArguments& arguments);
 typedef void (*ItemSettings)(Item* item, unsigned int index);
@@ -200,15 +198,16 @@ Held<Item> sampleItem(SkinBuild& build, const SampleItems& items, unsigned int i
 }
 
 // The items in index order: a flat list goes into the widget's list; a tree's children go into their
-// top item, which joins the list once its children are in.
-void pushSampleItems(SkinBuild& build, Widget* widget, const SampleItems& items, const WidgetArguments& arguments)
+// top item, which joins the list once its children are in. False when the widget gave no list or an
+// item could not be made.
+bool_t pushSampleItems(SkinBuild& build, Widget* widget, const SampleItems& items, const WidgetArguments& arguments)
 {
     IListOfObjects* list = items.list(widget);
-    if (list == nullptr) return;
+    if (list == nullptr) return 0;
     Held<Item> top;
     for (unsigned int index = 0; index < items.count; ++index) {
         Held<Item> item = sampleItem(build, items, index, arguments);
-        if (!item) return;
+        if (!item) return 0;
         if (items.childrenPerTop == 0) {
             list->pushBack(item.get());
             continue;
@@ -223,6 +222,7 @@ void pushSampleItems(SkinBuild& build, Widget* widget, const SampleItems& items,
             top.reset();
         }
     }
+    return 1;
 }
 
 // ---- widget properties, set after the binding
@@ -249,7 +249,8 @@ struct WidgetTemplateRow {
     // The menu boxes keep their index unset.
     bool_t indexed;
     const SampleItems* items;
-    // The argument position of the popup menu box template (0: none).
+    // Where the popup menu box template is among the templates (0: none, the first being the aspect
+    // template).
     unsigned int popupTemplate;
 };
 
@@ -396,7 +397,6 @@ void menuBox(Widget* widget, const WidgetTemplateRow&, const WidgetArguments& ar
 void menuBar(Widget* widget, const WidgetTemplateRow&, const WidgetArguments&)
 {
     auto view = as<ListView>(widget);
-    view->setIrregularItems(1);
     menuSwitches(view, 0, 0, 1, 1);
     view->setBehavior(ListViewWidget2DBehaviorEnum::ICONS);
     menuMouseOn(view);
@@ -501,8 +501,6 @@ constexpr WidgetTemplateRow g_rows[] = {
 
 #undef QOR_WT_SIMPLE
 
-const unsigned int ROW_COUNT = sizeof(g_rows) / sizeof(g_rows[0]);
-
 // The widget template of the row at the position: the widget named, placed and bound to the first
 // template, its properties, its sample items, its popup menu box template.
 ITemplate2D<float>* buildWidgetTemplate(unsigned int position, const WidgetArguments& arguments)
@@ -521,7 +519,7 @@ ITemplate2D<float>* buildWidgetTemplate(unsigned int position, const WidgetArgum
     widget->getMutableReference().refObject(nullptr, arguments.templates[0]->getGUID());
     if (row.properties != nullptr) row.properties(widget.get(), row, arguments);
     if (row.items != nullptr) {
-        pushSampleItems(build, widget.get(), *row.items, arguments);
+        if (!pushSampleItems(build, widget.get(), *row.items, arguments)) return nullptr;
         if (row.items->firstClientPage) widget->setCurrentClientPage(0);
     }
     if (row.popupTemplate != 0)
@@ -599,33 +597,27 @@ ITemplate2D<float>* guiCreateIconViewWidgetTemplate(ITemplate2D<float>* aspectTe
     return buildWidgetTemplate(59, arguments);
 }
 
-ITemplate2D<float>* guiCreateListViewWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate)
-{
-    return buildWidgetTemplate(60, WidgetArguments(aspectTemplate, itemTemplate));
-}
+// The views and the tab strip take the item template second, the combo boxes their popup menu box
+// template third.
+#define QOR_WT_ITEMS_BUILDER(position, builder) \
+    ITemplate2D<float>* builder(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate) \
+    { \
+        return buildWidgetTemplate(position, WidgetArguments(aspectTemplate, itemTemplate)); \
+    }
+QOR_WT_ITEMS_BUILDER(60, guiCreateListViewWidgetTemplate)
+QOR_WT_ITEMS_BUILDER(61, guiCreateTreeViewWidgetTemplate)
+QOR_WT_ITEMS_BUILDER(64, guiCreateTabStripWidgetTemplate)
+#undef QOR_WT_ITEMS_BUILDER
 
-ITemplate2D<float>* guiCreateTreeViewWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate)
-{
-    return buildWidgetTemplate(61, WidgetArguments(aspectTemplate, itemTemplate));
-}
-
-ITemplate2D<float>* guiCreateComboBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate,
-                                                    ITemplate2D<float>* menuBoxTemplate)
-{
-    return buildWidgetTemplate(62, WidgetArguments(aspectTemplate, itemTemplate, menuBoxTemplate));
-}
-
-ITemplate2D<float>* guiCreateColorComboBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate,
-                                                         ITemplate2D<float>* itemTemplate,
-                                                         ITemplate2D<float>* menuBoxTemplate)
-{
-    return buildWidgetTemplate(63, WidgetArguments(aspectTemplate, itemTemplate, menuBoxTemplate));
-}
-
-ITemplate2D<float>* guiCreateTabStripWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate)
-{
-    return buildWidgetTemplate(64, WidgetArguments(aspectTemplate, itemTemplate));
-}
+#define QOR_WT_POPUP_BUILDER(position, builder) \
+    ITemplate2D<float>* builder(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate, \
+                                ITemplate2D<float>* menuBoxTemplate) \
+    { \
+        return buildWidgetTemplate(position, WidgetArguments(aspectTemplate, itemTemplate, menuBoxTemplate)); \
+    }
+QOR_WT_POPUP_BUILDER(62, guiCreateComboBoxWidgetTemplate)
+QOR_WT_POPUP_BUILDER(63, guiCreateColorComboBoxWidgetTemplate)
+#undef QOR_WT_POPUP_BUILDER
 
 ITemplate2D<float>* guiCreateMenuBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate, const ColorRGBA<float>& background,
                                                    unsigned int maxHeightInRows)

@@ -7,9 +7,14 @@
 #include "../qor_core/object_test_support.h"
 #include "qor_api_graphics.h"
 #include "qor_api_physics.h"
+#include "qor_genericEngine2D.h"
 #include "qor_guiMain.h"
 #include "qor_memory.h"
 #include "qor_multiAspect.h"
+#include "qor_page.h"
+#include "qor_resourcesCategory.h"
+#include "qor_resourcesHandler.h"
+#include "qor_resourcesPack.h"
 #include "qor_utils.h"
 #include "qor_widget.h"
 
@@ -347,6 +352,66 @@ inline size_t applyVariable(const Template* made, const char* name, qor::IVariab
     value->release();
     return reached;
 }
+
+// A page laid out by the generic engine (the engine module started before it is made), the templates
+// found by GUID in its "Templates" category.
+class LaidOutPage {
+public:
+    explicit LaidOutPage(const qor::Rect<float>& viewport)
+        : m_handler(new qor::ResourcesHandler()), m_templates(new qor::ResourcesCategory()),
+          m_page(new qor::GuiPage2D<float>()), m_engine(new qor::GenericEngine2D())
+    {
+        qor::ResourcesPack* pack = new qor::ResourcesPack();
+        m_templates->setName(qor::String("Templates"));
+        pack->insertCategory(m_templates);
+        m_handler->getMutableResourcesPacks(0)->pushBack(pack);
+        pack->release();
+        m_page->setViewport(viewport);
+        m_engine->setResourcesHandler(m_handler);
+        m_engine->setCurrentScene(m_page);
+    }
+    ~LaidOutPage()
+    {
+        m_engine->release();
+        m_page->release();
+        m_templates->release();
+        m_handler->release();
+    }
+    LaidOutPage(const LaidOutPage&) = delete;
+    LaidOutPage& operator=(const LaidOutPage&) = delete;
+
+    // A template the page's widgets find by GUID.
+    void addTemplate(Template* made) { m_templates->pushBackResource(made); }
+    // The widget (taken over), bound to the template and placed at the rect.
+    template <class W>
+    W* add(W* widget, Template* made, const qor::Rect<float>& rect)
+    {
+        addTemplate(made);
+        widget->setCanvasRect(qor::ExtRect<float>(rect, 0, 0, 0, 0, 0, 65536, 0, 65536, qor::ExtVector2<float>()));
+        widget->setUseCanvasRect(1);
+        widget->getMutableReference().setGUID(made->getGUID());
+        push(widget);
+        widget->release();
+        return widget;
+    }
+    // An element on the page as it comes (the page takes a reference of its own).
+    void push(qor::IElement* element) { m_page->getMutableRoot(0)->pushBack(element); }
+    // Two frames: the first unfolds the skins, the second lays out what the widgets wrote.
+    bool_t layOut()
+    {
+        for (int frame = 0; frame < 2; ++frame) {
+            if (!m_engine->beginIteration()) return 0;
+            m_engine->endIteration();
+        }
+        return 1;
+    }
+
+private:
+    qor::ResourcesHandler* m_handler;
+    qor::ResourcesCategory* m_templates;
+    qor::GuiPage2D<float>* m_page;
+    qor::GenericEngine2D* m_engine;
+};
 
 } // namespace skinTest
 

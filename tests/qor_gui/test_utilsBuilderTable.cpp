@@ -141,8 +141,20 @@ QOR_TEST_TAKES(guiCreateTextBoxAspectTemplate, R, R, R, M, M, M, M, M, M, T, T)
 QOR_TEST_TAKES(guiCreateNumberBoxItemAspectTemplate, R, R, R, M, M, M, M, M, M, T)
 QOR_TEST_TAKES(guiCreateSingleRowTreeItemAspectTemplate, M, M, M, M, B)
 QOR_TEST_TAKES(guiCreatePropertyViewAspectTemplate, R, R, R, R, M, M, M, T, T)
+QOR_TEST_TAKES(guiCreateTextPropertyItemAspectTemplate, T)
+QOR_TEST_TAKES(guiCreateAnyPropertyItemAspectTemplate, T, T, G, U)
+QOR_TEST_TAKES(guiCreateListPropertyItemAspectTemplate, T, T, T, B)
+QOR_TEST_TAKES(guiCreateBooleanPropertyItemAspectTemplate, T, T, T, T)
+QOR_TEST_TAKES(guiCreateNumberPropertyItemAspectTemplate, T, T)
+QOR_TEST_TAKES(guiCreateMenuItemAspectTemplate, M, M, M, M)
+QOR_TEST_TAKES(guiCreateColorMenuItemAspectTemplate, M, M, M, M)
 QOR_TEST_TAKES(guiCreateComboBoxAspectTemplate, R, R, R, R, R, R, R, M, M, M, M, M, M, M, M)
 QOR_TEST_TAKES(guiCreateSeparatorAspectTemplate, M, B)
+QOR_TEST_TAKES(guiCreateDockingLayoutAspectTemplate)
+QOR_TEST_TAKES(guiCreateToolBarAspectTemplate, R, R, R, R, R, M, M, M)
+QOR_TEST_TAKES(guiCreateToolBarButtonAspectTemplate, R, R, R, R, M, M, M, M, M)
+QOR_TEST_TAKES(guiCreateFrameBoxAspectTemplate, R, R, R, R, R, M, M, M)
+QOR_TEST_TAKES(guiCreateScrollClientAreaAspectTemplate, R, R, R, R, M, M, M, T, T)
 QOR_TEST_TAKES(guiCreateToolBarCheckButtonWidgetTemplate, T, S, G, G, U)
 QOR_TEST_TAKES(guiCreateIconViewWidgetTemplate, T, T, G, G)
 QOR_TEST_TAKES(guiCreateComboBoxWidgetTemplate, T, T, T)
@@ -239,5 +251,5 @@ TEST_F(BuilderTable, EveryStoredBuilderGivesAWholeTemplateOfItsOwn)
         first->release();
     }
     // The slots of the builders landed so far.
-    EXPECT_LE(53u, filled);
+    EXPECT_LE(66u, filled);
 }

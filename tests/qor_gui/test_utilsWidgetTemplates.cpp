@@ -1,5 +1,6 @@
 // The widget templates: one widget each, bound by GUID to its aspect template, named, sized and set
 // up as its builder says; the sample items of the views, combo boxes, tab strip and menu bar.
+#include "qor_engineMain.h"
 #include "qor_itemCanvas2D.h"
 #include "qor_menuBox.h"
 #include "qor_moduleFunctionEntry.h"
@@ -578,4 +579,31 @@ TEST_F(WidgetTemplateBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
         }
         entry.breakCreation(false);
     }
+}
+
+// The regular button template's widget, placed on a page as it comes beside its aspect template:
+// unfolded through the GUID it holds, it shows its text in the skin's caption and lays out 4 by 4.
+TEST_F(WidgetTemplateBuilders, AButtonPlacedAsItComesUnfoldsItsSkinAndTakesItsMinimumSize)
+{
+    m_data->m_moduleEntryPoints[qor::MODULE_ENGINE] = &qor::engineInitialize;
+    ASSERT_TRUE(m_data->engineInitialize());
+    Template* aspect = skin("button");
+    Template* made = qor::guiCreateRegularButtonWidgetTemplate(aspect);
+    ASSERT_NE(nullptr, made);
+    skinTest::LaidOutPage page(Rect<float>(0, 0, 200, 100));
+    page.addTemplate(aspect);
+    auto widget = dynamic_cast<qor::IButtonWidget2D<float>*>(widgetOf(made)->clone());
+    ASSERT_NE(nullptr, widget);
+    page.push(widget);
+    widget->release();
+    ASSERT_TRUE(page.layOut());
+    Element* unfolded = widget->getUnfoldedAspect();
+    ASSERT_NE(nullptr, unfolded);
+    std::vector<Element*> captions = skinTest::named(unfolded, "RegularButtonAspect_Caption_Normal-Normal-Normal");
+    ASSERT_EQ(1u, captions.size());
+    EXPECT_STREQ("ButtonGeneric", dynamic_cast<qor::ITextElement2D<float>*>(captions[0])->getText().m_data);
+    const Rect<float>& solved = widget->getElement2DReserved()->getSolvedRect();
+    EXPECT_EQ(4.0f, solved.width);
+    EXPECT_EQ(4.0f, solved.height);
+    made->release();
 }
