@@ -173,7 +173,9 @@ const char* const g_guiFileFormats[][2] = {
     X(27, guiCreateColorMenuItemAspectTemplate) \
     X(28, guiCreateMenuBarItemAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
-    X(30, guiCreateSeparatorAspectTemplate)
+    X(30, guiCreateSeparatorAspectTemplate) \
+    X(31, guiCreateTabPageItemAspectTemplate) \
+    X(32, guiCreateTabStripAspectTemplate)
 
 } // namespace
 

@@ -186,6 +186,16 @@ std::vector<BuilderRow> builderRows()
          [=](skinTest::StartedSkins& f) { return qor::guiCreateMenuBarItemAspectTemplate(skins(f).m("b"), skins(f).m("t")); }},
         {"separator", 30, QOR_TEST_ENTRY(guiCreateSeparatorAspectTemplate), &QOR_SEPARATOR_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) { return qor::guiCreateSeparatorAspectTemplate(skins(f).m("l"), 1); }},
+        {"tab page item", 31, QOR_TEST_ENTRY(guiCreateTabPageItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateTabPageItemAspectTemplate(cell, inner, outer, skins(f).m("f"), skins(f).m("s"),
+                                                            skins(f).m("i"), skins(f).m("t"), skins(f).t("x"));
+         }},
+        {"tab strip", 32, QOR_TEST_ENTRY(guiCreateTabStripAspectTemplate), &QOR_TAB_STRIP_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateTabStripAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
+                                                         skins(f).m("i"));
+         }},
     };
 }
 
@@ -343,6 +353,10 @@ TEST_F(SkinBuilders, ANullRequiredArgumentGivesAWarningAndNull)
         {"qor::ITemplate2D<float>* qor::guiCreateIconListItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
          "qor::IMaterial*)",
          [&] { return qor::guiCreateIconListItemAspectTemplate(m("b"), m("i"), nullptr); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateTabPageItemAspectTemplate(const qor::Rect<float>&, "
+         "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::ITemplate2D<float>*)",
+         [&] { return qor::guiCreateTabPageItemAspectTemplate(r, r, r, m("f"), nullptr, m("i"), m("t"), t("1")); }},
         {"qor::ITemplate2D<float>* qor::guiCreateScrollBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
          [&] { return qor::guiCreateScrollBarAspectTemplate(five, 0); }},
         {"qor::ITemplate2D<float>* qor::guiCreateStepBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
@@ -382,7 +396,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
              else
                  qor_addObjectAllocator<skinTest::StandInButton>();
          },
-         {"form window", "frame window", "scroll bar", "step bar", "any property item"}},
+         {"form window", "frame window", "scroll bar", "step bar", "any property item", "tab page item"}},
         {"no scroll bar class",
          [&](bool broken) {
              if (broken)
@@ -397,7 +411,8 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
           "menu box", "tree view", "property view", "single-row list item",
-          "icon list item", "tree item", "parent property item", "menu bar item", "menu item", "colour menu item"}},
+          "icon list item", "tree item", "parent property item", "menu bar item", "menu item", "colour menu item",
+          "tab page item", "tab strip"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);
