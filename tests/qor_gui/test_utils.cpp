@@ -1,6 +1,8 @@
 // What every skin builder shares: its slot in the gui function table, the shape of what it returns,
 // ownership, and the WARNING and null of a null required argument or a failed creation.
+#include "qor_menuBox.h"
 #include "qor_moduleFunctionEntry.h"
+#include "qor_textBox.h"
 #include "skin_test_support.h"
 
 #include <set>
@@ -382,6 +384,8 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
     for (const BuilderRow& row : builderRows()) row.build(*this)->release();
     const qor::String buttonName = qor_getNameAssociatedToType<qor::IButtonWidget2D<float> >(nullptr);
     const qor::String scrollBarName = qor_getNameAssociatedToType<qor::IScrollBarWidget2D<float> >(nullptr);
+    const qor::String textBoxName = qor_getNameAssociatedToType<qor::ITextBoxWidget2D<float> >(nullptr);
+    const qor::String menuItemName = qor_getNameAssociatedToType<qor::IMenuItem2D<float> >(nullptr);
     const unsigned int drawingSlot = qor::ObjectCreationSlot<qor::IDrawingAttribute>::position;
     const qor::objectAllocator_FUNC drawingCreator = m_data->m_graphics->m_entries[drawingSlot];
     const struct {
@@ -406,6 +410,23 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
          },
          {"text box", "number box", "number box item", "list view", "menu box", "tree view",
           "property view"}},
+        {"no text box class",
+         [&](bool broken) {
+             if (broken)
+                 m_data->m_objectAllocators.remove(textBoxName);
+             else
+                 qor_addObjectAllocator<qor::TextBoxWidget2D<float> >();
+         },
+         {"text property item", "any property item", "list property item", "boolean property item",
+          "number property item"}},
+        {"no menu item class",
+         [&](bool broken) {
+             if (broken)
+                 m_data->m_objectAllocators.remove(menuItemName);
+             else
+                 qor_addObjectAllocator<qor::MenuItem2D<float> >();
+         },
+         {"boolean property item"}},
         {"no drawing attribute",
          [&](bool broken) { m_data->m_graphics->m_entries[drawingSlot] = broken ? nullptr : drawingCreator; },
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",

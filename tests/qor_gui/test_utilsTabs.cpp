@@ -225,3 +225,18 @@ TEST_F(TabSkins, TabStripWithoutMaterials)
     EXPECT_EQ(41u, skinTest::descriptorsOf(made).size());
     made->release();
 }
+
+TEST_F(TabSkins, ATabStripWidgetShowsTheClientPageItsPageIndexNames)
+{
+    Template* made = tabStrip(material("frame"), material("colour"), nullptr);
+    auto strip = skinTest::unfoldedWidget<qor::ITabStripWidget2D<float> >(made);
+    ASSERT_NE(nullptr, strip);
+    EXPECT_TRUE(strip->setAspectVariableValueUInt32(qor::String("PageIndex"), 1));
+    Element* view = skinTest::unfoldedPart(strip, "WidgetClientViewRect");
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(1u, view->getShortcutDepartureTargetIndex());
+    // The template's own tree is untouched.
+    EXPECT_EQ(0u, skinTest::named(content(made), "WidgetClientViewRect")[0]->getShortcutDepartureTargetIndex());
+    strip->release();
+    made->release();
+}
