@@ -14,20 +14,40 @@ WIDTH, HEIGHT = 1920, 1080
 # The counter's white rect, inset by a pixel.
 COUNTER_RECT = (25, 26, 95, 49)
 # Points of the wallpaper that no widget covers, with the zone's colour.
-WALLPAPER_SAMPLES = [((100, 400), (30, 50, 110)), ((1700, 100), (200, 170, 90))]
-# The looks of the hand-built skin of the plain widgets.
-NORMAL, MOUSE_ON, CLICK = (51, 153, 51), (229, 204, 25), (204, 25, 25)
-PLAIN_WIDGETS = {"PlainWidget1": (320, 210), "PlainWidget2": (720, 210), "PlainWidget3": (1160, 500)}
+WALLPAPER_SAMPLES = [((100, 400), (30, 50, 110)), ((1500, 200), (200, 170, 90))]
+# Colours of the skins: the hand-built plain skin's Normal look, the button atlases' cells (by state
+# and look, as tools/make_test_data paints them), the gray form window title and the selected row.
+PLAIN_NORMAL = (51, 153, 51)
+BUTTON_NORMAL, BUTTON_CLICK = (200, 200, 200), (90, 140, 220)
+CHECKED_NORMAL = (110, 210, 110)
+WALLPAPER_BLUE = (30, 50, 110)
+WINDOW_GRAY = (150, 150, 160)
+SELECTED_ROW = (153, 201, 239)
+# Points inside the widgets of the generated CPU page, clear of their captions.
+POINTS = {
+    "PlainWidget1": (1780, 120),
+    "Button1": (126, 86),
+    "CheckButton1": (266, 86),
+    "OptionButton1": (124, 142),
+    "OptionButton2": (124, 172),
+    "OptionButton3": (124, 216),
+    # FormWindow1's frame at its first place and, dragged by (120, 60), at its new one.
+    "FormWindow1 before": (710, 310),
+    "FormWindow1 after": (830, 370),
+    "ListItem2": (200, 638),
+}
 
-# Per mode: frame target -> {widget: expected colour at its centre}. The scenario hovers
-# "PlainWidget1" at frames 10 and 12 (the second move finds it under the pointer), presses it at 14
-# and releases it at 16; an event of frame f shows in frame f + 1.
+# Per mode: frame target -> {point: expected colour}. An event of frame f shows in frame f + 1: the
+# scenario presses Button1 at frame 14, checks CheckButton1 and two options in different groups,
+# ends the drag of FormWindow1 at 72 and selects ListItem2 at 116.
 FRAMES = {
     "software": {
-        8: {"PlainWidget1": NORMAL, "PlainWidget2": NORMAL, "PlainWidget3": NORMAL},
-        14: {"PlainWidget1": MOUSE_ON, "PlainWidget2": NORMAL},
-        15: {"PlainWidget1": CLICK},
-        17: {"PlainWidget1": NORMAL},
+        8: {"PlainWidget1": PLAIN_NORMAL, "Button1": BUTTON_NORMAL, "CheckButton1": BUTTON_NORMAL,
+            "FormWindow1 before": WINDOW_GRAY},
+        15: {"Button1": BUTTON_CLICK, "CheckButton1": BUTTON_NORMAL},
+        140: {"CheckButton1": CHECKED_NORMAL, "OptionButton1": BUTTON_NORMAL, "OptionButton2": CHECKED_NORMAL,
+              "OptionButton3": CHECKED_NORMAL, "FormWindow1 before": WALLPAPER_BLUE,
+              "FormWindow1 after": WINDOW_GRAY, "ListItem2": SELECTED_ROW},
     },
     "gpu": {},
 }
@@ -55,10 +75,10 @@ def check(mode, target, png, log):
         for point, colour in WALLPAPER_SAMPLES:
             if not near(image.getpixel(point), colour, 16):
                 failures.append(f"wallpaper at {point} is {image.getpixel(point)}, expected {colour}")
-        for widget, colour in FRAMES[mode].get(target, {}).items():
-            point = PLAIN_WIDGETS[widget]
+        for name, colour in FRAMES[mode].get(target, {}).items():
+            point = POINTS[name]
             if not near(image.getpixel(point), colour, 3):
-                failures.append(f"{widget} at {point} is {image.getpixel(point)}, expected {colour}")
+                failures.append(f"{name} at {point} is {image.getpixel(point)}, expected {colour}")
     text = open(log, encoding="utf-8", errors="replace").read()
     failures += [f"log lacks '{line}'" for line in LOG_REQUIRED.get(mode, []) if line not in text]
     failures += [f"log has '{line}'" for line in LOG_FORBIDDEN.get(mode, []) if line in text]

@@ -51,15 +51,6 @@ String expandPath(const char* path, const char* aspectElementName)
 
 } // namespace
 
-#define QOR_SKIN_FONT_ROWS(Prefix, path) \
-    {Prefix ".Font.Family", VARIABLE_TYPE_STRING, {path ".font.family"}}, \
-    {Prefix ".Font.Size", VARIABLE_TYPE_FLOAT, {path ".font.size"}}, \
-    {Prefix ".Font.Bold", VARIABLE_TYPE_UINT8, {path ".font.bold"}}, \
-    {Prefix ".Font.Italic", VARIABLE_TYPE_UINT8, {path ".font.italic"}}, \
-    {Prefix ".Font.Underline", VARIABLE_TYPE_UINT8, {path ".font.underline"}}, \
-    {Prefix ".Font.StrikeOut", VARIABLE_TYPE_UINT8, {path ".font.strikeOut"}}, \
-    {Prefix ".Font.Raster", VARIABLE_TYPE_UINT8, {path ".font.raster"}}
-
 const DescriptorRow TEXT_FONT_ROWS[9] = {
     {"Text.String", VARIABLE_TYPE_STRING, {"nodes[$_Caption*].text"}},
     {"Text.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT, {"nodes[$_Caption_*].graphicsAttributes[fill].uniforms[0]"}},
@@ -85,6 +76,16 @@ const DescriptorRow ICON_IMAGE_ROWS[20] = {
 };
 
 #undef QOR_SKIN_ICON_ROWS
+
+const DescriptorRow BACKGROUND_ROWS[5] = {
+    {"Background.Image.Hidden", VARIABLE_TYPE_UINT8, {"nodes[$_ImageBackground_*].hidden"}},
+    {"Background.Image", VARIABLE_TYPE_GUID, {"nodes[$_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"}},
+    {"Background.Image.SubImageID", VARIABLE_TYPE_UINT32,
+     {"nodes[$_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"}},
+    {"Background.Color.Hidden", VARIABLE_TYPE_UINT8, {"nodes[$_ColorBackground_*].hidden"}},
+    {"Background.Color", VARIABLE_TYPE_COLOR_RGBA_FLOAT,
+     {"nodes[$_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"}},
+};
 
 const DescriptorRow ICON_SIZE_ROWS[2] = {
     {"Icon.Width", VARIABLE_TYPE_FLOAT, {"nodes[$_IconRect_*].canvasRect.width"}},
@@ -153,6 +154,11 @@ ExtRect<float> fillCanvas(float minWidth, float minHeight)
     return canvasRect(0, 0, 0, 0, XAnchor::LEFT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::BOTTOM, minWidth, minHeight);
 }
 
+ExtRect<float> upToNextCanvas()
+{
+    return canvasRect(0, 0, 0, 0, XAnchor::LEFT, YAnchor::TOP, WAnchor::NEXT_LEFT, HAnchor::NEXT_TOP, 8, 8);
+}
+
 ExtRect<float> insetCanvas(float left, float top, float right, float bottom)
 {
     return canvasRect(left, top, right, bottom, XAnchor::LEFT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::BOTTOM);
@@ -162,6 +168,17 @@ ExtRect<float> withOrigin(ExtRect<float> rect, float x, float y, XAnchor xAnchor
 {
     rect.origin = ExtVector2<float>(Vector2<float>(x, y), anchorValue(xAnchor), anchorValue(yAnchor));
     return rect;
+}
+
+ExtRect<float> shiftedByOuter(const Rect<float>& part, const Rect<float>& outer)
+{
+    return insetCanvas(part.x - outer.x, part.y - outer.y, (part.x + part.width) - (outer.x + outer.width),
+                       (part.y + part.height) - (outer.y + outer.height));
+}
+
+Rect<float> insetBy(const Rect<float>& rect, float amount)
+{
+    return Rect<float>(rect.x + amount, rect.y + amount, rect.width - 2 * amount, rect.height - 2 * amount);
 }
 
 Rect<float> cellOf(const Rect<float>& aspectRect, float column, float row)
@@ -214,12 +231,12 @@ Held<TextPart> SkinBuild::caption(const String& name, const Rect<float>& rect, c
     made->getMutablePage().m_pageType = pageType;
     made->getMutablePage().m_vPlacement = static_cast<int32_t>(vPlacement);
     place(made.get(), name, canvas, 0);
-    paint(made.get(), FILL, textMaterial, colour);
+    if (textMaterial != nullptr) paint(made.get(), FILL, textMaterial, colour);
     return made;
 }
 
 Held<FramedPart> SkinBuild::framedRect(const String& name, const Rect<float>& cell, const Rect<float>& inner,
-                                       const Rect<float>& outer, IMaterial* material, bool_t strokeOnly)
+                                       const Rect<float>& outer, IMaterial* material, bool_t withFill)
 {
     Held<FramedPart> made = create<FramedPart>();
     if (!made) return made;
@@ -231,7 +248,7 @@ Held<FramedPart> SkinBuild::framedRect(const String& name, const Rect<float>& ce
     made->setFilledRect(movedBy(inner, cell));
     place(made.get(), name, fillCanvas(), 0);
     paint(made.get(), STROKE, material);
-    if (!strokeOnly) paint(made.get(), FILL, material);
+    if (withFill) paint(made.get(), FILL, material);
     return made;
 }
 
@@ -262,13 +279,6 @@ Held<RectPart> SkinBuild::clientContainer(const String& name)
     if (!made) return made;
     made->setClipContent(1);
     collide(made.get(), "ClientContainer", 2);
-    return made;
-}
-
-Held<RectPart> SkinBuild::clientViewRect(const ExtRect<float>& canvas, const char* widgetClassName)
-{
-    Held<RectPart> made = rectPart(String("WidgetClientViewRect"), canvas);
-    if (made) made->setShortcutDeparture(String(widgetClassName), String("Widget2DClientPage"), 0);
     return made;
 }
 
@@ -348,6 +358,63 @@ ITemplate2D<float>* SkinBuild::finish(Held<Node> content, const guid_t& compatib
         }
     }
     return made.take();
+}
+
+namespace {
+
+Held<ScrollBar> scrollBar(SkinBuild& build, const std::string& name, ScrollBarWidget2DBehaviorEnum behavior,
+                          const ExtRect<float>& canvas, ITemplate2D<float>* boundTemplate)
+{
+    Held<ScrollBar> bar = build.createByName<ScrollBar>();
+    if (!bar) return bar;
+    bar->setName(String(name.c_str()));
+    bar->setEventParentCount(1);
+    bar->setBehavior(behavior);
+    bar->setCanvasRect(canvas);
+    bar->setUseCanvasRect(1);
+    bar->setStretchToCanvas(0);
+    bar->getMutableReference().refObject(nullptr, boundTemplate->getGUID());
+    return bar;
+}
+
+} // namespace
+
+ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
+                                ITemplate2D<float>* vTemplate, Content* sharedIn)
+{
+    ScrollBarPair pair;
+    pair.horizontal = scrollBar(build, std::string(prefix) + "HScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
+                                canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM, WAnchor::NEXT_LEFT,
+                                           HAnchor::BOTTOM, 48, 8),
+                                hTemplate);
+    if (pair.horizontal) {
+        pair.horizontal->setEnabled(0);
+        pair.horizontal->setSmallChange(16);
+        pair.horizontal->setLargeChange(1658);
+    }
+    SkinBuild::push(sharedIn, pair.horizontal);
+    pair.vertical = scrollBar(build, std::string(prefix) + "VScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V,
+                              canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::NEXT_TOP,
+                                         8, 48),
+                              vTemplate);
+    SkinBuild::push(sharedIn, pair.vertical);
+    if (pair.horizontal && pair.vertical) {
+        pair.horizontal->getMutableHConstraintNext().refObject(nullptr, pair.vertical->getGUID());
+        pair.vertical->getMutableVConstraintNext().refObject(nullptr, pair.horizontal->getGUID());
+    }
+    return pair;
+}
+
+void placeBesideScrollBars(Node* root, const ScrollBarPair& bars)
+{
+    if (root == nullptr) return;
+    root->setCanvasRect(upToNextCanvas());
+    root->setUseCanvasRect(1);
+    root->setStretchToCanvas(0);
+    if (bars.horizontal && bars.vertical) {
+        root->getMutableHConstraintNext().refObject(nullptr, bars.vertical->getGUID());
+        root->getMutableVConstraintNext().refObject(nullptr, bars.horizontal->getGUID());
+    }
 }
 
 bool_t anyNullArgument(const char* signature, std::initializer_list<const void*> arguments)

@@ -30,6 +30,7 @@ using FramedPart = IFramedRectElement2D<float>;
 using TextPart = ITextElement2D<float>;
 using Content = IMultiAspectElement2D<float>;
 using Button = IButtonWidget2D<float>;
+using ScrollBar = IScrollBarWidget2D<float>;
 using XAnchor = PositionXAnchorEnum;
 using YAnchor = PositionYAnchorEnum;
 using WAnchor = SizeWidthAnchorEnum;
@@ -94,9 +95,19 @@ ExtRect<float> canvasRect(float x, float y, float width, float height, XAnchor x
                           WAnchor widthAnchor, HAnchor heightAnchor, float minWidth = 0, float minHeight = 0);
 // (0, 0, 0, 0) LEFT TOP RIGHT BOTTOM: the element covers its parent.
 ExtRect<float> fillCanvas(float minWidth = 0, float minHeight = 0);
+// (0, 0, 0, 0) LEFT TOP NEXT_LEFT NEXT_TOP, 8 by 8 at least: up to the next constraints, or without
+// them the whole parent (the aspect roots of the framed and scrollable skins).
+ExtRect<float> upToNextCanvas();
 // An inset of the parent: (left, top, right, bottom) LEFT TOP RIGHT BOTTOM.
 ExtRect<float> insetCanvas(float left, float top, float right, float bottom);
 ExtRect<float> withOrigin(ExtRect<float> rect, float x, float y, XAnchor xAnchor, YAnchor yAnchor);
+
+// A part placed by a rect relative to the skin cell, shifted by the outer frame rect O that the
+// widget's own rect covers: (P.x - O.x, P.y - O.y, (P.x + P.w) - (O.x + O.w), (P.y + P.h) - (O.y + O.h))
+// LEFT TOP RIGHT BOTTOM.
+ExtRect<float> shiftedByOuter(const Rect<float>& part, const Rect<float>& outer);
+// The rect inset by the amount on every side.
+Rect<float> insetBy(const Rect<float>& rect, float amount);
 
 // The atlas rect of the cell (column, row) of a grid whose origin and cell size the aspect rect gives.
 Rect<float> cellOf(const Rect<float>& aspectRect, float column, float row);
@@ -134,6 +145,19 @@ struct DescriptorTable {
     const char* prefix;
 };
 
+// The font of the texts the path selects, as variables named Prefix + ".Font." + field: family and
+// size, then the flags bold, italic, underline, strike-out and raster.
+#define QOR_SKIN_FONT_FLAG_ROWS(Prefix, path) \
+    {Prefix ".Font.Bold", VARIABLE_TYPE_UINT8, {path ".font.bold"}}, \
+    {Prefix ".Font.Italic", VARIABLE_TYPE_UINT8, {path ".font.italic"}}, \
+    {Prefix ".Font.Underline", VARIABLE_TYPE_UINT8, {path ".font.underline"}}, \
+    {Prefix ".Font.StrikeOut", VARIABLE_TYPE_UINT8, {path ".font.strikeOut"}}, \
+    {Prefix ".Font.Raster", VARIABLE_TYPE_UINT8, {path ".font.raster"}}
+#define QOR_SKIN_FONT_ROWS(Prefix, path) \
+    {Prefix ".Font.Family", VARIABLE_TYPE_STRING, {path ".font.family"}}, \
+    {Prefix ".Font.Size", VARIABLE_TYPE_FLOAT, {path ".font.size"}}, \
+    QOR_SKIN_FONT_FLAG_ROWS(Prefix, path)
+
 // The text and font of the captions "$_Caption*" (colour: the plain captions "$_Caption_*" only).
 extern const DescriptorRow TEXT_FONT_ROWS[9];
 // The icon images of "$_<action>-<state>*", Normal/OutOfFocus/MouseOn/Click/Gray for the states
@@ -146,6 +170,19 @@ extern const DescriptorRow ICON_SIZE_ROWS[2];
 // each state (normal with its font, out of focus, mouse on, selected, selected out of focus, selected
 // mouse on); "$" is the node pattern of the container view ("TabStripAspectContainerView").
 extern const DescriptorRow CONTAINER_VIEW_ITEM_ROWS[36];
+
+// The backgrounds of the framed skins, "$" their aspect element name: image hidden, image, image
+// sub-image id, colour hidden, colour.
+extern const DescriptorRow BACKGROUND_ROWS[5];
+
+// The six variables of a scroll bar named "$" + Bar ("$" the skin's prefix).
+#define QOR_SKIN_SCROLL_BAR_ROWS(Bar) \
+    {Bar ".Enabled", VARIABLE_TYPE_UINT8, {"nodes[$" Bar "].enabled"}}, \
+    {Bar ".Hidden", VARIABLE_TYPE_UINT8, {"nodes[$" Bar "].hidden"}}, \
+    {Bar ".Max", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].max"}}, \
+    {Bar ".SmallChange", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].smallChange"}}, \
+    {Bar ".LargeChange", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].largeChange"}}, \
+    {Bar ".Value", VARIABLE_TYPE_FLOAT, {"nodes[$" Bar "].value"}}
 
 // aspect element name + "_" + role + "_" + aspect name.
 String partName(const char* aspectElementName, const char* role, const String& aspectName);
@@ -190,23 +227,32 @@ public:
     // A rect element with the own rect (0, 0, 100, 100).
     Held<RectPart> rectPart(const String& name, const ExtRect<float>& canvas, bool_t stretch = 0);
     // A caption: the empty text, "Liberation Sans" 10, stretch 0, painted by the text material with
-    // the colour, its text rect, indentation, page type and vertical placement.
+    // the colour (not painted without one), its text rect, indentation, page type and vertical placement.
     Held<TextPart> caption(const String& name, const Rect<float>& rect, const ExtRect<float>& canvas,
                            IMaterial* textMaterial, const ColorRGBA<float>& colour, TextIndentationEnum indentation,
                            TextPageTypeEnum pageType, VerticalPlacementEnum vPlacement);
     // The standard framed rect frame: crop and over rect the cell, outer, inner and filled rects the
-    // cell-relative rects moved by the cell; "stroke" and (unless strokeOnly) "fill" by the aspect
-    // material.
+    // cell-relative rects moved by the cell; "stroke" and (unless left out) "fill" by the material.
     Held<FramedPart> framedRect(const String& name, const Rect<float>& cell, const Rect<float>& inner,
-                                const Rect<float>& outer, IMaterial* material, bool_t strokeOnly = 0);
+                                const Rect<float>& outer, IMaterial* material, bool_t withFill = 1);
     // The colour background (the colour material, uniform "color" (224, 223, 227) / 255) and the
     // hidden image background, each only with its material, neither clipping, pushed into parent.
     void pushBackgrounds(Node* parent, const char* name, const String& aspectName, const ExtRect<float>& canvas,
                          IMaterial* colorMaterial, IMaterial* imageMaterial);
     // The standard client container: clip content, collision "ClientContainer" at 2.
     Held<RectPart> clientContainer(const String& name);
-    // The standard client view rect "WidgetClientViewRect" departing to the widget's client page.
-    Held<RectPart> clientViewRect(const ExtRect<float>& canvas, const char* widgetClassName);
+    // The standard client view rect "WidgetClientViewRect" departing to the widget's client page: a
+    // rect element, or (I = IClientAreaElement2D<float>) a client area whose view can be scrolled.
+    template <class I = RectPart>
+    Held<I> clientViewRect(const ExtRect<float>& canvas, const char* widgetClassName)
+    {
+        Held<I> made = create<I>();
+        if (!made) return made;
+        made->setRect(Rect<float>(0, 0, 100, 100));
+        place(made.get(), String("WidgetClientViewRect"), canvas, 0);
+        made->setShortcutDeparture(String(widgetClassName), String("Widget2DClientPage"), 0);
+        return made;
+    }
     // A widget of interface I bound to the template's GUID, named, event parent count, placed.
     template <class I>
     Held<I> widget(const char* name, ITemplate2D<float>* boundTemplate, uint32_t eventParentCount,
@@ -256,6 +302,45 @@ public:
 private:
     bool_t m_failed;
 };
+
+// The scroll-bar pair of the scrollable skins: "<prefix>HScrollBar" along the bottom ending at the
+// vertical bar, "<prefix>VScrollBar" along the right edge ending at the horizontal bar, each naming
+// the other as its next constraint; only the horizontal one disabled, with its changes set. Each
+// bar is pushed into sharedIn right after its set-up when one is given.
+struct ScrollBarPair {
+    Held<ScrollBar> horizontal;
+    Held<ScrollBar> vertical;
+};
+ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
+                                ITemplate2D<float>* vTemplate, Content* sharedIn);
+// The aspect root of a scrollable skin: (0, 0, 0, 0) LEFT TOP NEXT_LEFT NEXT_TOP, 8 by 8 at least, up
+// to the scroll bars, which are its next constraints.
+void placeBesideScrollBars(Node* root, const ScrollBarPair& bars);
+
+// One border variant of a framed container skin: its feature ("Normal", "NoBorder", "ThinBorder"),
+// the container, inner frame and background rects relative to the cell, the thin border flag and
+// the frame material (none without a frame).
+struct BorderVariant {
+    const char* feature;
+    Rect<float> container;
+    Rect<float> inner;
+    Rect<float> background;
+    bool_t thinBorder;
+    IMaterial* frame;
+};
+
+// The framed container aspect element of the tool bar and scroll client area skins (in
+// qor_utilsToolBars.cpp): an optional frame (a framed rect cut from the cell, or with the thin
+// border flag a rect stroked in black), optional colour and image backgrounds, and the clipping
+// client container holding the client view. Parts are placed by the cell-relative rects shifted by
+// the outer rect. The trailing flags of its full form never vary and are left out.
+Held<Node> createResizableFramedContainerAspect(SkinBuild& build, const char* aspectElementName,
+                                                const String& aspectName, const char* widgetClassName,
+                                                const Rect<float>& cell, const Rect<float>& container,
+                                                const Rect<float>& inner, const Rect<float>& outer,
+                                                const Rect<float>& background, bool_t thinBorder,
+                                                IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                IMaterial* imageMaterial);
 
 // Logs the WARNING of a builder given a null required argument, and answers true when any is null.
 bool_t anyNullArgument(const char* signature, std::initializer_list<const void*> arguments);

@@ -148,18 +148,16 @@ Held<Node> createTabStripClientBox(SkinBuild& build, const char* name, const Str
     Held<Node> box = build.create<Node>();
     if (frameMaterial != nullptr) {
         Held<FramedPart> frame =
-            build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 1);
+            build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 0);
         build.push(box.get(), frame);
     }
-    const Rect<float>& K = container;
-    Held<RectPart> client = build.rectPart(
-        partName(name, "Container", aspectName),
-        shiftedByOuter(K.x, K.y, K.x + K.width - cell.width, K.y + K.height - cell.height, cell, outer));
+    Held<RectPart> client = build.rectPart(partName(name, "Container", aspectName), shiftedByOuter(container, outer));
     if (client) client->setClipContent(1);
     build.collide(client.get(), "ClientContainer", 3);
     build.push(box.get(), client);
-    build.pushBackgrounds(client.get(), name, aspectName, shiftedByOuter(0, 0, 0, 0, cell, outer), colorMaterial,
-                          imageMaterial);
+    // The backgrounds cover the whole cell.
+    build.pushBackgrounds(client.get(), name, aspectName, shiftedByOuter(Rect<float>(0, 0, cell.width, cell.height), outer),
+                          colorMaterial, imageMaterial);
     Held<RectPart> view = build.clientViewRect(fillCanvas(), widgetClassName);
     build.push(client.get(), view);
     if (box) {

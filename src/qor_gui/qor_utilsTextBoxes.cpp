@@ -115,7 +115,7 @@ Held<Node> createResizableTextBoxAspect(SkinBuild& build, const char* name, cons
             build.push(root.get(), outline);
         } else {
             Held<FramedPart> frame =
-                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, materials.frame, 1);
+                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, materials.frame, 0);
             build.push(root.get(), frame);
         }
     }

@@ -50,14 +50,14 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
             build.push(root.get(), line);
         } else {
             Held<FramedPart> frame =
-                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 1);
+                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 0);
             build.push(root.get(), frame);
         }
     }
     const Rect<float>& K = container;
     Held<RectPart> client = build.rectPart(
         partName(name, "Container", aspectName),
-        shiftedByOuter(K.x, K.y, K.x + K.width - cell.width, K.y + K.height - cell.height, cell, outer));
+        shiftedByOuter(K, outer));
     if (client) client->setClipContent(1);
     build.collide(client.get(), "ClientContainer", 2);
     build.push(root.get(), client);
@@ -84,70 +84,6 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
     if (client && vScrollBar != nullptr) client->pushBack(vScrollBar);
     if (root) SkinBuild::place(root.get(), String(name), fillCanvas(1, 1), 0);
     return root;
-}
-
-// The scroll-bar pair of the scrollable skins: "<prefix>HScrollBar" along the bottom ending at the
-// vertical bar, "<prefix>VScrollBar" along the right edge ending at the horizontal bar; only the
-// horizontal one disabled.
-struct ScrollBarPair {
-    Held<ScrollBar> horizontal;
-    Held<ScrollBar> vertical;
-};
-
-Held<ScrollBar> scrollBar(SkinBuild& build, const std::string& name, ScrollBarWidget2DBehaviorEnum behavior,
-                          const ExtRect<float>& canvas, ITemplate2D<float>* boundTemplate)
-{
-    Held<ScrollBar> bar = build.createByName<ScrollBar>();
-    if (!bar) return bar;
-    bar->setName(String(name.c_str()));
-    bar->setEventParentCount(1);
-    bar->setBehavior(behavior);
-    bar->setCanvasRect(canvas);
-    bar->setUseCanvasRect(1);
-    bar->setStretchToCanvas(0);
-    bar->getMutableReference().refObject(nullptr, boundTemplate->getGUID());
-    return bar;
-}
-
-// The pair; each bar is pushed into the content right after its set-up when one is given.
-ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
-                                ITemplate2D<float>* vTemplate, Content* sharedIn)
-{
-    ScrollBarPair pair;
-    pair.horizontal = scrollBar(build, std::string(prefix) + "HScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
-                                canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM, WAnchor::NEXT_LEFT,
-                                           HAnchor::BOTTOM, 48, 8),
-                                hTemplate);
-    if (pair.horizontal) {
-        pair.horizontal->setEnabled(0);
-        pair.horizontal->setSmallChange(16);
-        pair.horizontal->setLargeChange(1658);
-    }
-    build.push(sharedIn, pair.horizontal);
-    pair.vertical = scrollBar(build, std::string(prefix) + "VScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V,
-                              canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::NEXT_TOP,
-                                         8, 48),
-                              vTemplate);
-    build.push(sharedIn, pair.vertical);
-    if (pair.horizontal && pair.vertical) {
-        pair.horizontal->getMutableHConstraintNext().refObject(nullptr, pair.vertical->getGUID());
-        pair.vertical->getMutableVConstraintNext().refObject(nullptr, pair.horizontal->getGUID());
-    }
-    return pair;
-}
-
-// The aspect root override of the scrollable skins: up to the scroll bars, which are its next
-// constraints.
-void placeBesideScrollBars(Node* root, const ScrollBarPair& bars)
-{
-    if (root == nullptr) return;
-    root->setCanvasRect(canvasRect(0, 0, 0, 0, XAnchor::LEFT, YAnchor::TOP, WAnchor::NEXT_LEFT, HAnchor::NEXT_TOP, 8, 8));
-    root->setUseCanvasRect(1);
-    root->setStretchToCanvas(0);
-    if (bars.horizontal && bars.vertical) {
-        root->getMutableHConstraintNext().refObject(nullptr, bars.vertical->getGUID());
-        root->getMutableVConstraintNext().refObject(nullptr, bars.horizontal->getGUID());
-    }
 }
 
 // The container-view descriptors; "$" is the skin's prefix ("MenuBox", "ListView").

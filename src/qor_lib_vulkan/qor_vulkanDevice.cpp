@@ -7,6 +7,7 @@
 #include "qor_countedReference.h"
 #include "qor_math.h"
 #include "qor_vulkanDrawable.h"
+#include "qor_vulkanImageTexture.h"
 #include "qor_vulkanMain.h"
 
 #include <cstring>
@@ -162,18 +163,24 @@ void VulkanGraphicsDevice::init_This()
     m_offscreenRendering = 0;
     m_surfaceRebuildNeeded = 0;
     m_imageAcquired = 0;
+    m_dummyTexture = nullptr;
+    m_ownResourceReferences = 0;
 }
 
 void VulkanGraphicsDevice::release_This()
 {
     // A window drawable's release has this device drop what it built on the surface.
     countedSet(m_drawable, static_cast<IDeviceDrawable*>(nullptr));
+    // The own resources take back the references they hold on the device as they go.
+    for (; m_ownResourceReferences != 0; --m_ownResourceReferences) addRef();
     if (m_environmentDescriptor != nullptr) m_environmentDescriptor->release();
     if (m_transformDescriptor != nullptr) m_transformDescriptor->release();
     if (m_defaultTransformUniformBuffer != nullptr) m_defaultTransformUniformBuffer->release();
     m_environmentDescriptor = nullptr;
     m_transformDescriptor = nullptr;
     m_defaultTransformUniformBuffer = nullptr;
+    if (m_dummyTexture != nullptr) m_dummyTexture->release();
+    m_dummyTexture = nullptr;
     destroyVulkanObjects();
     if (m_shaderProgramCompiler != nullptr) m_shaderProgramCompiler->release();
     m_shaderProgramCompiler = nullptr;
@@ -546,7 +553,10 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSet
     createUniformBlockLayouts();
     m_initialized = 1;
     // Also a device without the default buffer is initialised: draws then bind none.
-    createDefaultTransformBuffer();
+    makeOwnResources([this]() {
+        createDefaultTransformBuffer();
+        createDummyTexture();
+    });
     return 1;
 }
 

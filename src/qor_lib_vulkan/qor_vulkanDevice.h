@@ -17,10 +17,35 @@
 #include "qor_vulkanHandles.h"
 #include "qor_vulkanObjectIdentity.h"
 
+#include <vector>
+
 namespace qor {
 
 class VulkanBuffer;
+class VulkanCommandBuffer2D;
+class VulkanMaterial;
+
+// The states that differ between the device's pipelines; the rest is fixed (triangle lists, dynamic
+// viewport, scissor and stencil reference, depth LESS_OR_EQUAL, stencil EQUAL to the reference).
+// By default: the 28-byte quad vertex, no culling, no colour written, the stencil kept.
+struct VulkanPipelineDescription {
+    VulkanPipelineDescription();
+
+    uint32_t m_stride;
+    std::vector<VkVertexInputAttributeDescription> m_attributes;
+    VkCullModeFlags m_cullMode;
+    // Per-sample shading (minimum 0.25) where the device enabled the feature.
+    bool m_sampleShading;
+    VkStencilOp m_stencilPassOp;
+    // Alpha-blended RGBA writes; otherwise no colour channel is written.
+    bool m_writesColor;
+};
+
+// A material pipeline's states: its vertex layout's attributes (the quad vertex without one), front
+// faces culled, per-sample shading, alpha blending.
+VulkanPipelineDescription vulkanMaterialPipelineDescription(IMaterial* material);
 class VulkanFramebufferImage;
+class VulkanImageTexture2D;
 class VulkanWindowDrawable;
 
 class VulkanGraphicsDevice : public WGraphicsDevice {
@@ -93,15 +118,78 @@ public:
     IDeviceStorageBuffer* createDeviceStorageBufferFromSystemData(size_t size, void* data) override;
     bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* buffer) override;
 
+    // ---- image textures and path buffers (qor_vulkanDeviceTextures.cpp)
+    bool_t updateDeviceTexture2DSubImageFromSystemData(IDeviceImageTexture2D* texture, const Rect<int>& rect,
+                                                       int32_t dstX, int32_t dstY, IImage* image) override;
+    IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t width, int32_t height, PixelFormatEnum format,
+                                                               IImage* image) override;
+    bool_t updateImageTexture2DFromSystemResource(IDeviceImageTexture2D* deviceTexture,
+                                                  IImageTexture2D* resource) override;
+    IDeviceImageTexture2D* createDeviceImageTexture2DFromSystemResource(IImageTexture2D* resource) override;
+    bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* texture) override;
+    bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* pathBuffer, Shape2D<float>* shape,
+                                             const Rect<float>& rect) override;
+    IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* shape, const Rect<float>& rect) override;
+    bool_t deleteDevicePathBuffer(IDevicePathBuffer* pathBuffer) override;
+
+    // ---- 2D layers (qor_vulkanDevice2D.cpp)
+    IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* update,
+                                                 const Draw2DEnvironment& environment) override;
+    void endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuffer) override;
+    void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect,
+                              const Matrix3x3<float>& transform) override;
+    void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect,
+                                  const Matrix3x3<float>& transform) override;
+    void cmdDraw2DRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect, const Matrix3x3<float>* transform,
+                       IDeviceUniformBuffer* transformUniformBuffer, IDrawingAttribute* fill,
+                       IDrawingAttribute* stroke) override;
+    void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* commandBuffer, const Rect<float>& rect, bool_t stretchToCanvas,
+                             const Rect<float>& cropRect, const Rect<float>& overRect, const Rect<float>& outerRect,
+                             const Rect<float>& innerRect, const Rect<float>& filledRect,
+                             const Matrix3x3<float>& transform, IDrawingAttribute* fill,
+                             IDrawingAttribute* stroke) override;
+    void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* commandBuffer, IDevicePathBuffer* pathBuffer,
+                             const Matrix3x3<float>* transform, IDeviceUniformBuffer* transformUniformBuffer,
+                             IDrawingAttribute* fill, IDrawingAttribute* stroke) override;
+    void execCommandBuffer2D(IDeviceCommandBuffer2D* commandBuffer) override;
+    // The stencil-only pipeline of set clip (0: increment where the stencil equals the reference)
+    // or restore clip (1: decrement); null on failure.
+    VkPipeline createScissorLevelPipeline(uint8_t decrement);
+    // Both clip pipelines, where missing (a new render pass).
+    void createScissorLevelPipelines();
+    // The device's viewport and scissor into a layer's command buffer: dynamic state is not inherited.
+    void recordViewportAndScissor(VkCommandBuffer commandBuffer) const;
+    // The shared tests of the recording operations (initialised, no frame, a buffer, check(), a
+    // Vulkan 2D layer); null after the WARNING.
+    template <class Check>
+    VulkanCommandBuffer2D* recordingLayer(IDeviceCommandBuffer2D* commandBuffer, const char* signature, Check&& check);
+
+    // ---- materials and their pipelines (qor_vulkanDeviceMaterials.cpp)
+    bool_t updateDeviceMaterialFromSystemResource(IDeviceMaterial* deviceMaterial, IMaterial* material,
+                                                  const IHashMapOfObjects<IObject*>* textures) override;
+    IDeviceMaterial* createDeviceMaterialFromSystemResource(IMaterial* material,
+                                                            const IHashMapOfObjects<IObject*>* textures) override;
+    bool_t deleteDeviceMaterial(IDeviceMaterial* deviceMaterial) override;
+    // A new sampler and pipeline for the material, from the material it holds; true with a pipeline.
+    bool_t refreshMaterial(VulkanMaterial* material);
+    // Every registered material, in registration order (a new render pass).
+    void refreshMaterials();
+    // A pipeline of the two modules on the device's layout and render pass; null on failure.
+    VkPipeline createPipeline(VkShaderModule vertex, VkShaderModule fragment,
+                              const VulkanPipelineDescription& description) const;
+
+    // The device through its top-level interface: what a derived device overrides runs.
+    IGraphicsDevice* topLevelDevice() const { return dynamic_cast<IGraphicsDevice*>(getTLIObject()); }
+
     // The resource test of every update and delete: initialised, not null, made by this device (each
     // a WARNING under signature, null), then of the Vulkan class (a broken invariant otherwise).
-    // notInitialized is the whole message; resource and verb build the others ("<resource> is NULL.
+    // notInitialized is the whole message (null: the caller has tested it); resource and verb build the others ("<resource> is NULL.
     // Unable to <verb>", "<resource> has been created by a different graphics device. Unable to <verb>").
     template <class Vulkan, class Resource>
     Vulkan* checkResource(Resource* resource, const char* signature, const char* notInitialized,
                           const char* resourceName, const char* verb, const char* assertion) const
     {
-        if (!m_initialized) {
+        if (!m_initialized && notInitialized != nullptr) {
             qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", notInitialized);
             return nullptr;
         }
@@ -245,6 +333,26 @@ public:
         VkSampler m_sampler;
     };
     List<RetiredObjects> m_retiredObjects;
+
+    // ---- image textures and the 2D drawing core
+    // A 1x1 opaque white texture made at initialize: every sampler binding a descriptor set does not
+    // otherwise write gets it (a set with an unwritten sampler binding is invalid). Counted.
+    VulkanImageTexture2D* m_dummyTexture;
+    void createDummyTexture();
+    // Resources the device makes for itself (the default transform buffer, the white texture) hold
+    // it like any other resource; make runs their creation and the device gives those references
+    // back, so that its last outside owner still ends it. The destructor takes them again before
+    // it releases the resources.
+    template <class Make>
+    void makeOwnResources(Make&& make)
+    {
+        const unsigned int before = m_refCount;
+        make();
+        for (; m_refCount > before; ++m_ownResourceReferences) release();
+    }
+    unsigned int m_ownResourceReferences;
+    // Every material this device made and has not deleted, in creation order; not counted.
+    HashMap<VulkanMaterial*, VulkanMaterial*> m_deviceMaterials;
 
 private:
     bool_t createInstance(const char* signature);

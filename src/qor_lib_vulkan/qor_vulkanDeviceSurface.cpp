@@ -501,7 +501,11 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
         if (m_renderPass != VK_NULL_HANDLE) qor_lib_vkDestroyRenderPass(m_device, m_renderPass, nullptr);
         if (!createRenderPass(format)) return 0;
         m_renderPassFormat = format;
+        // The pipelines are made for a render pass: the materials' are rebuilt (a failed one draws
+        // nothing until its next update).
+        refreshMaterials();
     }
+    createScissorLevelPipelines();
 
     for (uint32_t index = 0; index < m_framebufferImageCount; ++index) {
         VulkanFramebufferImage& record = m_framebufferImages[index];

@@ -89,12 +89,7 @@ template <typename T>
 void BoneBinding3D<T>::replaceGUIDsWhereAvailable(bool_t recursive, HashMap<guid_t, guid_t>& oldToNew)
 {
     WObject::replaceGUIDsWhereAvailable(recursive, oldToNew);
-    const guid_t& node = m_nodeRef.getGUID();
-    if (node == guid_t{}) return;
-    auto found = oldToNew.find(node);
-    if (found == oldToNew.end()) return;
-    m_nodeRef.setGUID(found->m_second);
-    m_nodeRef.setDirty(1);
+    retargetGUIDReference(m_nodeRef, oldToNew);
 }
 
 template <typename T>

@@ -20,6 +20,8 @@
 //   reference count of 0 is one owner) that may be absent; see its writer;
 // - KeptString: a string written as a child value whose field keeps its value when the key is
 //   absent (a plain string reads an absent key as empty in the text formats);
+// - ScalarArray<E>: an array of numbers (uint32, float or double) as one multiple variable, in
+//   lines of a given number of values in the text formats;
 // - OptionalText: a text held by one counted reference that may be absent: written is the text
 //   stored (null: absent, also for a text the holder does not own); the text read replaces the
 //   one held, null when the data has none.
@@ -89,6 +91,32 @@ inline OptionalText optionalText(CountedReference<String>& text, const String* w
 struct KeptString {
     String& m_value;
 };
+
+template <class E>
+struct ScalarArray {
+    Array<E>& m_values;
+    uint32_t m_valuesPerLine;
+};
+
+template <class E>
+ScalarArray<E> scalarArray(Array<E>& values, uint32_t valuesPerLine)
+{
+    return ScalarArray<E>{values, valuesPerLine};
+}
+
+// The multiple-variable read of each number kind a scalar array holds.
+inline bool_t readScalarArray(IDeserializer* deserializer, const String& key, bool_t& found, Array<uint32_t>& values)
+{
+    return deserializer->readMultipleUInt32Variables(key, found, values, nullptr);
+}
+inline bool_t readScalarArray(IDeserializer* deserializer, const String& key, bool_t& found, Array<float>& values)
+{
+    return deserializer->readMultipleFloatVariables(key, found, values, nullptr);
+}
+inline bool_t readScalarArray(IDeserializer* deserializer, const String& key, bool_t& found, Array<double>& values)
+{
+    return deserializer->readMultipleDoubleVariables(key, found, values, nullptr);
+}
 
 inline KeptString keptString(String& value) { return KeptString{value}; }
 
@@ -252,6 +280,17 @@ public:
         return writeMultipleStructureTypeVariables(m_serializer, key, count, records.getData());
     }
 
+    template <class E>
+    bool_t operator()(const String& key, ScalarArray<E> field)
+    {
+        const uint32_t count = static_cast<uint32_t>(field.m_values.getSize());
+        if (m_headerPass)
+            return RecordFieldKind<E>::declareArray(m_serializer, key, count, field.m_values.getData(), m_headerFlag);
+        if (!isElementPass(m_propertyPass)) return 1;
+        return RecordFieldKind<E>::writeArray(m_serializer, key, count, field.m_values.getData(),
+                                              field.m_valuesPerLine);
+    }
+
 private:
     ISerializer* m_serializer;
     bool_t m_propertyPass;
@@ -371,6 +410,13 @@ public:
     {
         bool_t found = 0;
         return readMultipleStructureTypeVariables(m_deserializer, key, found, records);
+    }
+
+    template <class E>
+    bool_t operator()(const String& key, ScalarArray<E> field)
+    {
+        bool_t found = 0;
+        return readScalarArray(m_deserializer, key, found, field.m_values);
     }
 
 private:

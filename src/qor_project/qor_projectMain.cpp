@@ -1,5 +1,6 @@
 #include "qor_projectMain.h"
 
+#include "qor_animation.h"
 #include "qor_api_project.h"
 #include "qor_containerViewElement2D.h"
 #include "qor_coreMain.h"
@@ -13,6 +14,8 @@
 #include "qor_instance.h"
 #include "qor_boneBinding.h"
 #include "qor_languageMain.h"
+#include "qor_meshElement.h"
+#include "qor_meshSlice.h"
 #include "qor_meshVertexAttributes.h"
 #include "qor_multiAspect.h"
 #include "qor_project.h"
@@ -37,6 +40,12 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
 // table order. The entries of classes that other parts of the module build stay empty until those
 // classes join this list.
 #define QOR_PROJECT_OBJECT_CLASSES(X) \
+    X(AnimationNode<float>, IAnimationNode<float>) \
+    X(AnimationNode<double>, IAnimationNode<double>) \
+    X(AnimationAction<float>, IAnimationAction<float>) \
+    X(AnimationAction<double>, IAnimationAction<double>) \
+    X(Animation<float>, IAnimation<float>) \
+    X(Animation<double>, IAnimation<double>) \
     X(Template, ITemplate) \
     X(DynamicTemplate, IDynamicTemplate) \
     X(ProgrammableTemplate, IProgrammableTemplate) \
@@ -115,9 +124,21 @@ const char* const PROJECT_DEINITIALIZE_SIGNATURE = "void qor::projectDeinitializ
     X(FramedRectElement2D<double>, IFramedRectElement2D<double>) \
     X(TextElement2D<float>, ITextElement2D<float>) \
     X(TextElement2D<double>, ITextElement2D<double>) \
+    X(ShapeElement3D<float>, IShapeElement3D<float>) \
+    X(ShapeElement3D<double>, IShapeElement3D<double>) \
+    X(RoundedBoxElement3D<float>, IRoundedBoxElement3D<float>) \
+    X(RoundedBoxElement3D<double>, IRoundedBoxElement3D<double>) \
+    X(SphereElement3D<float>, ISphereElement3D<float>) \
+    X(SphereElement3D<double>, ISphereElement3D<double>) \
     X(BoneBinding3D<float>, IBoneBinding3D<float>) \
     X(BoneBinding3D<double>, IBoneBinding3D<double>) \
-    X(MeshVertexAttributes, IMeshVertexAttributes)
+    X(PolygonHullElement3D<float>, IPolygonHullElement3D<float>) \
+    X(PolygonHullElement3D<double>, IPolygonHullElement3D<double>) \
+    X(MeshVertexAttributes, IMeshVertexAttributes) \
+    X(MeshSlice3D<float>, IMeshSlice3D<float>) \
+    X(MeshSlice3D<double>, IMeshSlice3D<double>) \
+    X(MeshElement3D<float>, IMeshElement3D<float>) \
+    X(MeshElement3D<double>, IMeshElement3D<double>)
 
 // The scene file extensions, each mapped to the serializer family its first letter names.
 const char* const g_projectFileFormats[][2] = {

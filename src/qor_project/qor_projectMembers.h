@@ -4,6 +4,7 @@
 #define QOR_PROJECT_PROJECT_MEMBERS_H
 
 #include "qor_api_core.h"
+#include "qor_objectReference.h"
 #include "qor_serializedField.h"
 #include "qor_serializerObjects.h"
 
@@ -118,6 +119,18 @@ bool_t writeMemberObject(ISerializer* serializer, const String& key, I* member, 
     }
     if (!isElementPass(propertyPass)) return 1;
     return writeSingleObject(serializer, key, member);
+}
+
+// Re-targets a reference whose GUID the map replaces: the new GUID, marked dirty; the object it
+// resolved stays bound until its holder resolves the new GUID. A null GUID is never looked up.
+inline void retargetGUIDReference(ObjectGUIDReference& reference, HashMap<guid_t, guid_t>& oldToNew)
+{
+    const guid_t& old = reference.getGUID();
+    if (old == guid_t{}) return;
+    auto found = oldToNew.find(old);
+    if (found == oldToNew.end()) return;
+    reference.setGUID(found->m_second);
+    reference.setDirty(1);
 }
 
 } // namespace qor

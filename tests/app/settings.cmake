@@ -1,5 +1,9 @@
-# The exit-status tests run the built executable.
-set(TEST_LIBRARIES pallimex_executable)
+# The exit-status tests run the built executable; the replay test replays the generated page and
+# events (the generator's layout tells it what to expect) on the cairo device.
+set(TEST_LIBRARIES pallimex_executable pallimex_test_pages qor_lib_cairo qor_engine qor_physics)
+list(APPEND TEST_ENVIRONMENT "PALLIMEX_APPLICATION_DIRECTORY=${CMAKE_BINARY_DIR}"
+     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/qor_lib_cairo/lsan.supp")
+cmake_language(DEFER CALL add_dependencies test_app pallimex_test_data)
 
 # The end-to-end runs of the built executable on the generated pages (scripts/run-e2e.sh starts its
 # own display).

@@ -11,8 +11,8 @@ using engineTest::addElement;
 using engineTest::logOf;
 
 typedef qor::Element3D<float> Element;
-typedef animationTest::FakeAnimation<float> Animation;
-typedef animationTest::FakeAnimationNode<float> Node;
+typedef qor::Animation<float> Animation;
+typedef qor::AnimationNode<float> Node;
 
 const char* const BEGIN = "virtual bool_t qor::GenericEngine3D::beginIteration(): ";
 const char* const END = "virtual void qor::GenericEngine3D::endIteration(): ";
@@ -64,17 +64,17 @@ protected:
         Element* animated = addElement<Element>(m_root, "animated");
         target = addElement<Element>(m_root, "target");
         Animation* animation = new Animation();
-        animation->m_duration = duration;
-        animationTest::FakeAnimationAction<float>* action = nullptr;
+        animation->setDuration(duration);
+        qor::AnimationAction<float>* action = nullptr;
         int index = 0;
         for (double actionDuration : actions) {
             const std::string name = "action" + std::to_string(index++);
-            action = animation->addAction(name.c_str(), actionDuration);
+            action = animationTest::addAction(animation, name.c_str(), actionDuration);
         }
         animated->setAnimation(animation);
         animation->release();
-        Node* node = action->addNode("node");
-        node->m_reference.refObject(target, target->getGUID());
+        Node* node = animationTest::addNode(action, "node");
+        node->getMutableNodeReference().refObject(target, target->getGUID());
         return node;
     }
 
@@ -83,7 +83,7 @@ protected:
         qor::AnimationPositionKey<float> key;
         key.m_time = time;
         key.m_value = qor::Vector3<float>(x, 0, 0);
-        node->m_PositionKeys.pushBack(key);
+        node->getMutablePositionKeys().pushBack(key);
     }
 
     qor::Scene3D<float>* m_scene = nullptr;
@@ -153,10 +153,10 @@ TEST_F(Engine3DTest, SingleKeysOnlyTurn)
     addPositionKey(node, 0, 42);
     qor::AnimationRotationKey<float> rotation;
     rotation.m_value = qor::Vector4<float>(0, 0, 0, 1);
-    node->m_RotationKeys.pushBack(rotation);
+    node->getMutableRotationKeys().pushBack(rotation);
     qor::AnimationScaleKey<float> scale;
     scale.m_value = qor::Vector3<float>(3, 3, 3);
-    node->m_ScaleKeys.pushBack(scale);
+    node->getMutableScaleKeys().pushBack(scale);
     qor::Transform3D<float>& transform = target->getMutableTransform();
     transform.position = qor::Vector3<float>(1, 2, 3);
     transform.rotation = qor::Vector3<float>(10, 20, 30);

@@ -284,7 +284,9 @@ private:
         if (dynamic_cast<const qor::IMultiAspectElement2D<float>*>(node)) return "multi";
         if (dynamic_cast<const qor::IFramedRectElement2D<float>*>(node)) return "framed";
         if (dynamic_cast<const qor::ITextElement2D<float>*>(node)) return "text";
+        if (dynamic_cast<const qor::IClientAreaElement2D<float>*>(node)) return "client";
         if (dynamic_cast<const qor::IRectElement2D<float>*>(node)) return "rect";
+        if (dynamic_cast<const qor::IDockingLayoutElement2D<float>*>(node)) return "docking";
         return "element";
     }
 

@@ -198,6 +198,32 @@ std::vector<BuilderRow> builderRows()
              return qor::guiCreateTabStripAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
                                                          skins(f).m("i"));
          }},
+        {"docking layout", 33, QOR_TEST_ENTRY(guiCreateDockingLayoutAspectTemplate),
+         &QOR_DOCKING_LAYOUT_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins&) { return qor::guiCreateDockingLayoutAspectTemplate(); }},
+        {"tool bar", 34, QOR_TEST_ENTRY(guiCreateToolBarAspectTemplate), &QOR_TOOL_BAR_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateToolBarAspectTemplate(cell, inner, inner, outer, inner, skins(f).m("f"),
+                                                        skins(f).m("c"), skins(f).m("i"));
+         }},
+        {"tool bar button", 35, QOR_TEST_ENTRY(guiCreateToolBarButtonAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateToolBarButtonAspectTemplate(cell, inner, inner, outer, skins(f).m("m"),
+                                                              skins(f).m("k"), nullptr, skins(f).m("i"),
+                                                              skins(f).m("t"));
+         }},
+        {"frame box", 36, QOR_TEST_ENTRY(guiCreateFrameBoxAspectTemplate), &QOR_FRAME_BOX_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateFrameBoxAspectTemplate(cell, inner, inner, outer, cell, skins(f).m("f"),
+                                                         skins(f).m("c"), skins(f).m("i"));
+         }},
+        {"scroll client area", 37, QOR_TEST_ENTRY(guiCreateScrollClientAreaAspectTemplate),
+         &QOR_SCROLL_CLIENT_AREA_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateScrollClientAreaAspectTemplate(cell, inner, inner, outer, skins(f).m("f"),
+                                                                 skins(f).m("c"), skins(f).m("i"), skins(f).t("h"),
+                                                                 skins(f).t("v"));
+         }},
     };
 }
 
@@ -359,6 +385,14 @@ TEST_F(SkinBuilders, ANullRequiredArgumentGivesAWarningAndNull)
          "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
          "qor::IMaterial*, qor::ITemplate2D<float>*)",
          [&] { return qor::guiCreateTabPageItemAspectTemplate(r, r, r, m("f"), nullptr, m("i"), m("t"), t("1")); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateToolBarButtonAspectTemplate(const qor::Rect<float>&, "
+         "const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::IMaterial*, qor::IMaterial*)",
+         [&] { return qor::guiCreateToolBarButtonAspectTemplate(r, r, r, r, m("f"), m("f"), m("f"), m("i"), nullptr); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateScrollClientAreaAspectTemplate(const qor::Rect<float>&, "
+         "const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)",
+         [&] { return qor::guiCreateScrollClientAreaAspectTemplate(r, r, r, r, m("f"), m("c"), m("i"), nullptr, t("2")); }},
         {"qor::ITemplate2D<float>* qor::guiCreateScrollBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
          [&] { return qor::guiCreateScrollBarAspectTemplate(five, 0); }},
         {"qor::ITemplate2D<float>* qor::guiCreateStepBarAspectTemplate(qor::ITemplate2D<float>**, bool_t)",
@@ -409,7 +443,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
                  qor_addObjectAllocator<skinTest::StandInScrollBar>();
          },
          {"text box", "number box", "number box item", "list view", "menu box", "tree view",
-          "property view"}},
+          "property view", "scroll client area"}},
         {"no text box class",
          [&](bool broken) {
              if (broken)
@@ -432,8 +466,8 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
           "menu box", "tree view", "property view", "single-row list item",
-          "icon list item", "tree item", "parent property item", "menu bar item", "menu item", "colour menu item",
-          "tab page item", "tab strip"}},
+          "icon list item", "tree item", "parent property item", "menu bar item", "tool bar", "tool bar button",
+          "frame box", "scroll client area", "menu item", "colour menu item", "tab page item", "tab strip"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);

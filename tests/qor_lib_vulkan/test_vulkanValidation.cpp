@@ -7,6 +7,7 @@
 #include <string>
 
 #include "vulkan_driver_support.h"
+#include "vulkan_layer_support.h"
 
 namespace {
 
@@ -24,12 +25,16 @@ protected:
     }
     void TearDown() override
     {
-        m_log += objectTest::logOf([&] { VulkanDriver::TearDown(); });
+        m_log += objectTest::logOf([&] {
+            m_scene.clear();
+            VulkanDriver::TearDown();
+        });
         EXPECT_EQ(std::string::npos, m_log.find("Validation Error")) << m_log;
         unsetenv("VK_INSTANCE_LAYERS");
     }
 
     std::string m_log;
+    vulkanTest::VulkanLayerScene m_scene{m_device};
 };
 
 } // namespace
@@ -44,10 +49,20 @@ TEST_F(VulkanValidation, FramesCapturesAndResizesAreValid)
             m_device->createDeviceVertexBufferFromSystemData(qor::VertexAttributeInfoMap(), sizeof(data), data);
         ASSERT_NE(nullptr, vertices);
         m_device->updateDeviceVertexBufferSubDataFromSystemData(vertices, 0, 32, data);
-        ASSERT_TRUE(frame(qor::ColorRGBA<float>(0.5f, 0.5f, 0.5f, 1.0f)));
-        qor::IImage* image = m_device->captureFramebufferToImage(nullptr);
-        ASSERT_NE(nullptr, image);
-        image->release();
+        // A layer of nested clips, a stroked rect and a textured rect, its texture uploaded by the frame.
+        qor::IDeviceImageTexture2D* deviceTexture = nullptr;
+        qor::IImageTexture2D* texture = m_scene.texture(0, 0, 255, deviceTexture);
+        qor::IDrawingAttribute* textured = m_scene.paint(qor::ColorRGBA<float>(), texture, deviceTexture);
+        qor::IDrawingAttribute* red = m_scene.paint(qor::ColorRGBA<float>(1, 0, 0, 0.5f));
+        const qor::Matrix3x3<float> identity;
+        qor::IDeviceCommandBuffer2D* layer = m_scene.newLayer();
+        m_device->cmdDraw2DSetClipRect(layer, qor::Rect<float>(4, 4, 40, 30), identity);
+        m_device->cmdDraw2DSetClipRect(layer, qor::Rect<float>(8, 8, 20, 20), identity);
+        m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 30, 30), &identity, nullptr, textured, red);
+        m_device->cmdDraw2DRestoreClipRect(layer, qor::Rect<float>(8, 8, 20, 20), identity);
+        m_device->cmdDraw2DRestoreClipRect(layer, qor::Rect<float>(4, 4, 40, 30), identity);
+        m_device->cmdDraw2DRect(layer, qor::Rect<float>(30, 30, 10, 10), nullptr, nullptr, red, nullptr);
+        ASSERT_NE(nullptr, m_scene.draw(layer));
         vertices->release();
         m_window->resize(72, 40);
         for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(frame(qor::ColorRGBA<float>(1, 0, 0, 1)));

@@ -8,11 +8,8 @@
 
 namespace {
 
-using animationTest::FakeAnimation;
-using animationTest::FakeAnimationAction;
-using animationTest::FakeAnimationNode;
 
-class Elements3D : public animationTest::StartedProjectWithAnimations {};
+class Elements3D : public projectTest::StartedProject {};
 
 // A child element of the given class made through the project table, named, pushed under parent.
 template <class Interface>
@@ -35,9 +32,9 @@ qor::Matrix4x4<float> translation(float x, float y, float z)
     return matrix;
 }
 
-FakeAnimation<float>* newAnimation()
+qor::Animation<float>* newAnimation()
 {
-    return dynamic_cast<FakeAnimation<float>*>(qor_createObject<qor::IAnimation<float> >());
+    return dynamic_cast<qor::Animation<float>*>(qor_createObject<qor::IAnimation<float> >());
 }
 
 std::string xmlOf(qor::IObject* object)
@@ -101,7 +98,7 @@ TEST_F(Elements3D, IdentityAndDefaultsForBothScalars)
 TEST_F(Elements3D, SetAnimationTakesTheNewReferenceFirst)
 {
     qor::Element3D<float> element;
-    FakeAnimation<float>* animation = newAnimation();
+    qor::Animation<float>* animation = newAnimation();
     animation->addRef();  // the test's own owner
     element.setAnimation(animation);
     EXPECT_EQ(2u, animation->getRefCount());
@@ -123,7 +120,7 @@ TEST_F(Elements3D, CopiesCarryTheTransformButNoAnimation)
     source.setParentTransform(0);
     source.setTransformDirty(0);
     source.getElement3DReserved()->setTempMatrixIndex(5);
-    FakeAnimation<float>* animation = newAnimation();
+    qor::Animation<float>* animation = newAnimation();
     source.setAnimation(animation);
     animation->release();
 
@@ -138,7 +135,7 @@ TEST_F(Elements3D, CopiesCarryTheTransformButNoAnimation)
     EXPECT_EQ(nullptr, copy->getAnimation());
 
     // copyUnsafe drops the target's own animation too.
-    FakeAnimation<float>* held = newAnimation();
+    qor::Animation<float>* held = newAnimation();
     copy->setAnimation(held);
     held->release();
     copy->copyUnsafe(&source);
@@ -217,12 +214,12 @@ TEST_F(Elements3D, SkeletonIndicesAndBoneMatricesFollowOneDepthFirstWalk)
 TEST_F(Elements3D, CopyAnimationMergesClonedActionsAndBindsTheirNodes)
 {
     qor::Element3D<float> source;
-    FakeAnimation<float>* sourceAnimation = newAnimation();
-    FakeAnimationAction<float>* walk = sourceAnimation->addAction("walk", 1.5);
-    walk->addNode("arm");
-    walk->addNode("ghost");
-    walk->addNode("flat");
-    sourceAnimation->addAction("run", 2);
+    qor::Animation<float>* sourceAnimation = newAnimation();
+    qor::AnimationAction<float>* walk = animationTest::addAction(sourceAnimation, "walk", 1.5);
+    animationTest::addNode(walk, "arm");
+    animationTest::addNode(walk, "ghost");
+    animationTest::addNode(walk, "flat");
+    animationTest::addAction(sourceAnimation, "run", 2);
     source.setAnimation(sourceAnimation);
     sourceAnimation->release();
 
@@ -241,19 +238,19 @@ TEST_F(Elements3D, CopyAnimationMergesClonedActionsAndBindsTheirNodes)
     ASSERT_EQ(2u, actions->getSize());
     auto copied = actions->findConst(qor::String("walk"));
     ASSERT_TRUE(copied != actions->endConst());
-    auto* copiedWalk = dynamic_cast<FakeAnimationAction<float>*>(copied->m_second);
+    auto* copiedWalk = dynamic_cast<qor::AnimationAction<float>*>(copied->m_second);
     ASSERT_NE(nullptr, copiedWalk);
     EXPECT_NE(walk, copiedWalk);
     ASSERT_EQ(3u, copiedWalk->getNodes()->getSize());
-    auto nodeOf = [](const FakeAnimationAction<float>* action, int i) {
-        return dynamic_cast<FakeAnimationNode<float>*>(action->getNodes()->getData()[i]);
+    auto nodeOf = [](const qor::AnimationAction<float>* action, int i) {
+        return dynamic_cast<qor::AnimationNode<float>*>(action->getNodes()->getData()[i]);
     };
-    EXPECT_EQ(static_cast<qor::IObject*>(arm), nodeOf(copiedWalk, 0)->m_reference.getObject());
-    EXPECT_TRUE(arm->getGUID() == nodeOf(copiedWalk, 0)->m_reference.getGUID());
-    EXPECT_EQ(nullptr, nodeOf(copiedWalk, 1)->m_reference.getObject());
-    EXPECT_EQ(nullptr, nodeOf(copiedWalk, 2)->m_reference.getObject());
+    EXPECT_EQ(static_cast<qor::IObject*>(arm), nodeOf(copiedWalk, 0)->getNodeReference().getObject());
+    EXPECT_TRUE(arm->getGUID() == nodeOf(copiedWalk, 0)->getNodeReference().getGUID());
+    EXPECT_EQ(nullptr, nodeOf(copiedWalk, 1)->getNodeReference().getObject());
+    EXPECT_EQ(nullptr, nodeOf(copiedWalk, 2)->getNodeReference().getObject());
     // The source's actions stay as they were.
-    EXPECT_EQ(nullptr, nodeOf(walk, 0)->m_reference.getObject());
+    EXPECT_EQ(nullptr, nodeOf(walk, 0)->getNodeReference().getObject());
     EXPECT_EQ(2u, sourceAnimation->getActions()->getSize());
 
     // A second merge of the same names adds the durations although no action is added.
@@ -270,7 +267,7 @@ TEST_F(Elements3D, CopyAnimationWithoutSourceActionsOrCreator)
     EXPECT_TRUE(target.copyAnimationFromElement3D(&withoutAnimation));
     EXPECT_EQ(nullptr, target.getAnimation());
     qor::Element3D<float> withoutActions;
-    FakeAnimation<float>* empty = newAnimation();
+    qor::Animation<float>* empty = newAnimation();
     withoutActions.setAnimation(empty);
     empty->release();
     EXPECT_TRUE(target.copyAnimationFromElement3D(&withoutActions));
@@ -278,8 +275,8 @@ TEST_F(Elements3D, CopyAnimationWithoutSourceActionsOrCreator)
 
     // No animation can be made: false, nothing changed.
     qor::Element3D<float> source;
-    FakeAnimation<float>* animation = newAnimation();
-    animation->addAction("walk", 1);
+    qor::Animation<float>* animation = newAnimation();
+    animationTest::addAction(animation, "walk", 1);
     source.setAnimation(animation);
     animation->release();
     m_data->m_project->m_entries[qor::ObjectCreationSlot<qor::IAnimation<float> >::position] = nullptr;
@@ -292,17 +289,17 @@ TEST_F(Elements3D, CopyAnimationWithoutSourceActionsOrCreator)
 TEST_F(Elements3D, CopyAnimationSkipsNullAndForeignEntriesOfTheSourceMap)
 {
     qor::Element3D<float> source;
-    FakeAnimation<float>* animation = newAnimation();
-    animation->addAction("first", 1);
+    qor::Animation<float>* animation = newAnimation();
+    animationTest::addAction(animation, "first", 1);
     animation->getMutableActions(0)->pushBack(qor::String("missing"), nullptr, nullptr);
     qor::IObject* foreign = qor_createObject<qor::IArrayOfObjects>();
     animation->getMutableActions(0)->pushBack(qor::String("foreign"), foreign, nullptr);
     foreign->release();
-    FakeAnimationAction<double>* otherScalar = new FakeAnimationAction<double>();
-    otherScalar->m_name = "double";
+    qor::AnimationAction<double>* otherScalar = new qor::AnimationAction<double>();
+    otherScalar->setName("double");
     animation->getMutableActions(0)->pushBack(qor::String("double"), otherScalar, nullptr);
     otherScalar->release();
-    animation->addAction("last", 2);
+    animationTest::addAction(animation, "last", 2);
     source.setAnimation(animation);
     animation->release();
 
@@ -355,7 +352,7 @@ TEST_F(Elements3D, TextFormatsWriteThisLevelAfterTheElementAndOnlyInTheSecondPas
 {
     qor::Element3D<float> element;
     element.setName("node");
-    FakeAnimation<float>* animation = newAnimation();
+    qor::Animation<float>* animation = newAnimation();
     element.setAnimation(animation);
     animation->release();
     const std::string xml = xmlOf(&element);
@@ -401,8 +398,8 @@ TEST_F(Elements3D, EveryPrefixOfABinaryFileReadsAsFailureOrAPartialElement)
 TEST_F(Elements3D, AWrapperTakesTheMergedAnimationAndWalksItsChildren)
 {
     qor::Element3D<float> source;
-    FakeAnimation<float>* animation = newAnimation();
-    animation->addAction("wave", 1)->addNode("hand");
+    qor::Animation<float>* animation = newAnimation();
+    animationTest::addNode(animationTest::addAction(animation, "wave", 1), "hand");
     source.setAnimation(animation);
     animation->release();
 
@@ -413,9 +410,9 @@ TEST_F(Elements3D, AWrapperTakesTheMergedAnimationAndWalksItsChildren)
     ASSERT_NE(nullptr, wrapped.getAnimation());
     EXPECT_EQ(1.0, wrapped.getAnimation()->getDuration());
     auto walk = wrapped.getAnimation()->getActions()->findConst(qor::String("wave"));
-    auto* node = dynamic_cast<FakeAnimationNode<float>*>(
-        dynamic_cast<FakeAnimationAction<float>*>(walk->m_second)->getNodes()->getData()[0]);
-    EXPECT_EQ(static_cast<qor::IObject*>(hand), node->m_reference.getObject());
+    auto* node = dynamic_cast<qor::AnimationNode<float>*>(
+        dynamic_cast<qor::AnimationAction<float>*>(walk->m_second)->getNodes()->getData()[0]);
+    EXPECT_EQ(static_cast<qor::IObject*>(hand), node->getNodeReference().getObject());
 
     uint32_t counter = 0;
     wrapped.calculateTempMatrixIndices(counter);
@@ -426,7 +423,7 @@ TEST_F(Elements3D, AWrapperTakesTheMergedAnimationAndWalksItsChildren)
 TEST_F(Elements3D, TheHeaderPassDeclaresTheThreeKeysAfterTheElementLevel)
 {
     qor::Element3D<float> element;
-    FakeAnimation<float>* animation = newAnimation();
+    qor::Animation<float>* animation = newAnimation();
     element.setAnimation(animation);
     animation->release();
     objectTest::RecordingSerializer recorder(1);

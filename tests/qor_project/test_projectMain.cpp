@@ -20,6 +20,8 @@ struct ProjectClass {
     unsigned int m_entry;
 };
 const ProjectClass g_projectClasses[] = {
+    {"AnimationNode{float}", 0}, {"AnimationNode{double}", 1}, {"AnimationAction{float}", 2},
+    {"AnimationAction{double}", 3}, {"Animation{float}", 4}, {"Animation{double}", 5},
     {"Template", 6},
     {"DynamicTemplate", 7},
     {"ProgrammableTemplate", 8},
@@ -73,7 +75,13 @@ const ProjectClass g_projectClasses[] = {
     {"ClientAreaElement2D{float}", 78}, {"ClientAreaElement2D{double}", 79},
     {"FramedRectElement2D{float}", 80}, {"FramedRectElement2D{double}", 81},
     {"TextElement2D{float}", 82}, {"TextElement2D{double}", 83},
-    {"BoneBinding3D{float}", 90}, {"BoneBinding3D{double}", 91}, {"MeshVertexAttributes", 94},
+    {"ShapeElement3D{float}", 84}, {"ShapeElement3D{double}", 85},
+    {"RoundedBoxElement3D{float}", 86}, {"RoundedBoxElement3D{double}", 87},
+    {"SphereElement3D{float}", 88}, {"SphereElement3D{double}", 89},
+    {"BoneBinding3D{float}", 90}, {"BoneBinding3D{double}", 91},
+    {"PolygonHullElement3D{float}", 92}, {"PolygonHullElement3D{double}", 93}, {"MeshVertexAttributes", 94},
+    {"MeshSlice3D{float}", 95}, {"MeshSlice3D{double}", 96},
+    {"MeshElement3D{float}", 97}, {"MeshElement3D{double}", 98},
 };
 
 const char* const g_extensions[][2] = {

@@ -2,44 +2,191 @@
 
 #include "pallimex_replay.h"
 
+#include <cstring>
+
 namespace testData {
 
 namespace {
 
-// Widgets stay clear of the frame counter's rect at (24, 25, 72 x 25).
+using R = qor::Rect<float>;
+constexpr int NORMAL = 0;
+constexpr int OPTION = 1;
+constexpr int CHECK = 2;
+constexpr int SELECTION = 3;
+constexpr int EXIT = 4;
+constexpr int BAR_H = 0;
+constexpr int BAR_V = 1;
+constexpr int SINGLELINE = 0;
+constexpr int MULTILINE = 1;
+constexpr int ROWS = 1;
+constexpr int ROWS_COLUMNS = 2;
+constexpr int NONE = DEFAULT_BEHAVIOR;
+
+// The full test page. Widgets stay inside the 1920 x 1080 viewport and clear of the frame counter's
+// rect at (24, 25, 72 x 25).
 const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
-    {"PlainWidget1", "Widget2D{float}", qor::Rect<float>(200, 150, 240, 120), SKIN_PLAIN},
-    {"PlainWidget2", "Widget2D{float}", qor::Rect<float>(600, 150, 240, 120), SKIN_PLAIN},
-    {"PlainWidget3", "Widget2D{float}", qor::Rect<float>(1000, 400, 320, 200), SKIN_PLAIN},
+    {"PlainWidget1", "Widget2D{float}", R(1700, 80, 160, 80), SKIN_PLAIN, nullptr, NONE, nullptr, CONTENT_NONE, 1},
+    {"MenuBar1", "MenuBoxWidget2D{float}", R(300, 30, 400, 24), SKIN_MENU_BOX, nullptr, NONE, nullptr,
+     CONTENT_MENU_ITEMS, 1},
+    {"Button1", "ButtonWidget2D{float}", R(120, 80, 120, 32), SKIN_BUTTON, nullptr, NORMAL, "Button1", CONTENT_NONE, 1},
+    {"CheckButton1", "ButtonWidget2D{float}", R(260, 80, 120, 32), SKIN_BUTTON, nullptr, CHECK, "Check",
+     CONTENT_NONE, 1},
+    {"ExitButton1", "ButtonWidget2D{float}", R(400, 80, 120, 32), SKIN_BUTTON, nullptr, EXIT, "Exit", CONTENT_NONE, 1},
+    {"CheckBox1", "ButtonWidget2D{float}", R(540, 84, 140, 24), SKIN_CHECK_BOX, nullptr, CHECK, "CheckBox1",
+     CONTENT_NONE, 1},
+    {"SelectionButton1", "ButtonWidget2D{float}", R(700, 80, 120, 32), SKIN_BUTTON, nullptr, SELECTION, "Select1",
+     CONTENT_NONE, 1},
+    {"SelectionButton2", "ButtonWidget2D{float}", R(840, 80, 120, 32), SKIN_BUTTON, nullptr, SELECTION, "Select2",
+     CONTENT_NONE, 1},
+    // Two groups of options split by a separator.
+    {"OptionButton1", "ButtonWidget2D{float}", R(120, 130, 160, 24), SKIN_CHECK_BOX, nullptr, OPTION, "Option1",
+     CONTENT_NONE, 1},
+    {"OptionButton2", "ButtonWidget2D{float}", R(120, 160, 160, 24), SKIN_CHECK_BOX, nullptr, OPTION, "Option2",
+     CONTENT_NONE, 1},
+    {"OptionSeparator", "SeparatorWidget2D{float}", R(120, 190, 200, 8), SKIN_H_SEPARATOR, nullptr, NONE, nullptr,
+     CONTENT_NONE, 1},
+    {"OptionButton3", "ButtonWidget2D{float}", R(120, 204, 160, 24), SKIN_CHECK_BOX, nullptr, OPTION, "Option3",
+     CONTENT_NONE, 1},
+    {"OptionButton4", "ButtonWidget2D{float}", R(120, 234, 160, 24), SKIN_CHECK_BOX, nullptr, OPTION, "Option4",
+     CONTENT_NONE, 1},
+    {"HScrollBar1", "ScrollBarWidget2D{float}", R(120, 290, 300, 16), SKIN_H_SCROLL_BAR, nullptr, BAR_H, nullptr,
+     CONTENT_NONE, 1},
+    {"VScrollBar1", "ScrollBarWidget2D{float}", R(440, 130, 16, 200), SKIN_V_SCROLL_BAR, nullptr, BAR_V, nullptr,
+     CONTENT_NONE, 1},
+    {"TextBox1", "TextBoxWidget2D{float}", R(120, 340, 300, 24), SKIN_TEXT_BOX, nullptr, SINGLELINE,
+     "Single line text box", CONTENT_NONE, 1},
+    {"TextBox2", "TextBoxWidget2D{float}", R(120, 380, 300, 100), SKIN_TEXT_BOX, nullptr, MULTILINE,
+     "Multi line text box\nwith a second line\nand a third one", CONTENT_NONE, 1},
+    {"NumberBox1", "NumberBoxWidget2D{float}", R(120, 500, 120, 24), SKIN_NUMBER_BOX, nullptr, NONE, "42",
+     CONTENT_NONE, 1},
+    {"ComboBox1", "ComboBoxWidget2D{float}", R(260, 500, 160, 24), SKIN_COMBO_BOX, nullptr, NONE, nullptr,
+     CONTENT_COMBO_ITEMS, 1},
+    {"FormWindow1", "FormWindowWidget2D{float}", R(700, 300, 400, 260), SKIN_FORM_WINDOW, nullptr, NONE,
+     "FormWindow1", CONTENT_NONE, 1},
+    {"FormWindow2", "FormWindowWidget2D{float}", R(1150, 300, 400, 260), SKIN_FORM_WINDOW, nullptr, NONE,
+     "FormWindow2", CONTENT_NONE, 1},
+    {"FrameWindow1", "FrameWindowWidget2D{float}", R(1600, 300, 280, 200), SKIN_FRAME_WINDOW, nullptr, NONE,
+     "FrameWindow1", CONTENT_NONE, 1},
+    // A disabled window: it and its child take the Gray look and swallow clicks.
+    {"DisabledWindow", "FrameWindowWidget2D{float}", R(1000, 620, 260, 160), SKIN_FRAME_WINDOW, nullptr, NONE,
+     "Disabled", CONTENT_NONE, 0},
+    {"DisabledWindowButton", "ButtonWidget2D{float}", R(20, 20, 120, 32), SKIN_BUTTON, "DisabledWindow", NORMAL,
+     "Disabled", CONTENT_NONE, 1},
+    {"ListView1", "ListViewWidget2D{float}", R(120, 600, 240, 160), SKIN_LIST_VIEW, nullptr, ROWS, nullptr,
+     CONTENT_LIST_ITEMS, 1},
+    {"ListView2", "ListViewWidget2D{float}", R(380, 600, 300, 160), SKIN_LIST_VIEW, nullptr, ROWS_COLUMNS, nullptr,
+     CONTENT_LIST_ITEMS, 1},
+    {"TreeView1", "TreeViewWidget2D{float}", R(700, 620, 260, 200), SKIN_TREE_VIEW, nullptr, NONE, nullptr,
+     CONTENT_TREE_ITEMS, 1},
 };
 
-// Frames between the steps of one widget's scenario: hover, hover again once the previous frame's
-// hit test has seen the pointer, press, release.
+// The GPU page: the two form windows that show the shader pictures, and a few controls.
+const std::vector<WidgetLayout> GPU_PAGE_WIDGETS = {
+    {"FormWindow1", "FormWindowWidget2D{float}", R(100, 120, 820, 560), SKIN_FORM_WINDOW, nullptr, NONE,
+     "FormWindow1", CONTENT_NONE, 1},
+    {"FormWindow2", "FormWindowWidget2D{float}", R(1000, 120, 820, 560), SKIN_FORM_WINDOW, nullptr, NONE,
+     "FormWindow2", CONTENT_NONE, 1},
+    {"Button1", "ButtonWidget2D{float}", R(100, 760, 160, 32), SKIN_BUTTON, nullptr, NORMAL, "Button1", CONTENT_NONE, 1},
+    {"CheckButton1", "ButtonWidget2D{float}", R(280, 760, 160, 32), SKIN_BUTTON, nullptr, CHECK, "Check",
+     CONTENT_NONE, 1},
+    {"HScrollBar1", "ScrollBarWidget2D{float}", R(100, 820, 340, 16), SKIN_H_SCROLL_BAR, nullptr, BAR_H, nullptr,
+     CONTENT_NONE, 1},
+};
+
+using V = qor::Vector2<float>;
+
+// The rows of the list and tree views are 24 high below a 2-unit inset; a tree row's open sign
+// sits 3 units in from the row's left edge.
+const std::vector<ScenarioStep> CPU_SCENARIO = {
+    {"Button1", STEP_CLICK, V(60, 16), V(0, 0)},
+    {"CheckButton1", STEP_CLICK, V(60, 16), V(0, 0)},
+    {"OptionButton2", STEP_CLICK, V(8, 12), V(0, 0)},
+    {"OptionButton3", STEP_CLICK, V(8, 12), V(0, 0)},
+    // By the title bar ("WidgetMove").
+    {"FormWindow1", STEP_DRAG, V(120, 14), V(120, 60)},
+    {"TextBox1", STEP_DRAG, V(8, 12), V(120, 0)},
+    {"TreeView1", STEP_CLICK, V(10, 14), V(0, 0)},
+    {"ListView1", STEP_CLICK, V(60, 38), V(0, 0)},
+    {"DisabledWindowButton", STEP_CLICK, V(60, 16), V(0, 0)},
+    // The scroll bar's right arrow adds a small change.
+    {"HScrollBar1", STEP_CLICK, V(292, 8), V(0, 0)},
+    // FormWindow2's title bar buttons: minimise (the window becomes a bar at the page's bottom
+    // left), restore from that bar, maximise (the window fills the page), restore.
+    {"FormWindow2", STEP_CLICK, V(334, 16), V(0, 0)},
+    {nullptr, STEP_CLICK, V(94, 1064), V(0, 0)},
+    {"FormWindow2", STEP_CLICK, V(357, 16), V(0, 0)},
+    {nullptr, STEP_CLICK, V(1880, 22), V(0, 0)},
+};
+
+const std::vector<ScenarioStep> GPU_SCENARIO = {
+    {"Button1", STEP_CLICK, V(80, 16), V(0, 0)},
+    {"CheckButton1", STEP_CLICK, V(80, 16), V(0, 0)},
+};
+
+// Frames between two events; the 30 fps replay halves the frame numbers, so every event keeps a
+// frame of its own.
 constexpr uint32_t STEP_FRAMES = 2;
 constexpr uint32_t FIRST_FRAME = 10;
+// Moves of a drag between its press and its release.
+constexpr int DRAG_MOVES = 4;
 
 } // namespace
 
-const std::vector<WidgetLayout>& getPageWidgets(bool_t) { return CPU_PAGE_WIDGETS; }
+const std::vector<WidgetLayout>& getPageWidgets(bool_t gpuPage) { return gpuPage ? GPU_PAGE_WIDGETS : CPU_PAGE_WIDGETS; }
 
-std::vector<RecordedEvent> getScenario(bool_t gpuPage)
+const WidgetLayout* findWidget(bool_t gpuPage, const char* name)
+{
+    for (const WidgetLayout& widget : getPageWidgets(gpuPage))
+        if (std::strcmp(widget.m_name, name) == 0) return &widget;
+    return nullptr;
+}
+
+qor::Rect<float> getPageRect(bool_t gpuPage, const WidgetLayout& widget)
+{
+    qor::Rect<float> rect = widget.m_rect;
+    for (const WidgetLayout* parent = widget.m_parent != nullptr ? findWidget(gpuPage, widget.m_parent) : nullptr;
+         parent != nullptr; parent = parent->m_parent != nullptr ? findWidget(gpuPage, parent->m_parent) : nullptr) {
+        rect.x += parent->m_rect.x;
+        rect.y += parent->m_rect.y;
+    }
+    return rect;
+}
+
+const std::vector<ScenarioStep>& getScenarioSteps(bool_t gpuPage) { return gpuPage ? GPU_SCENARIO : CPU_SCENARIO; }
+
+std::vector<RecordedEvent> getScenario(bool_t gpuPage, std::vector<uint32_t>* stepEnds)
 {
     using pallimex::MOUSE_EVENT_LEFT_DOWN;
     using pallimex::MOUSE_EVENT_LEFT_UP;
     using pallimex::MOUSE_EVENT_MOVE;
     std::vector<RecordedEvent> events;
     uint32_t frame = FIRST_FRAME;
-    for (const WidgetLayout& widget : getPageWidgets(gpuPage)) {
-        const int x = int(widget.m_rect.x + widget.m_rect.width / 2);
-        const int y = int(widget.m_rect.y + widget.m_rect.height / 2);
-        const int steps[] = {MOUSE_EVENT_MOVE, MOUSE_EVENT_MOVE, MOUSE_EVENT_LEFT_DOWN, MOUSE_EVENT_LEFT_UP};
-        for (int flags : steps) {
-            events.push_back({frame, x, y, flags});
-            frame += STEP_FRAMES;
+    auto add = [&](float x, float y, int flags) {
+        events.push_back({frame, int(x), int(y), flags});
+        frame += STEP_FRAMES;
+    };
+    for (const ScenarioStep& step : getScenarioSteps(gpuPage)) {
+        const WidgetLayout* widget = step.m_widget != nullptr ? findWidget(gpuPage, step.m_widget) : nullptr;
+        const qor::Rect<float> rect = widget != nullptr ? getPageRect(gpuPage, *widget) : qor::Rect<float>(0, 0, 0, 0);
+        const float x = rect.x + step.m_at.x;
+        const float y = rect.y + step.m_at.y;
+        // Hover and the press candidate come from the previous frame's hit test: move, move again,
+        // then press.
+        add(x, y, MOUSE_EVENT_MOVE);
+        add(x, y, MOUSE_EVENT_MOVE);
+        add(x, y, MOUSE_EVENT_LEFT_DOWN);
+        if (step.m_kind == STEP_DRAG) {
+            for (int move = 1; move <= DRAG_MOVES; ++move)
+                add(x + step.m_by.x * move / DRAG_MOVES, y + step.m_by.y * move / DRAG_MOVES, MOUSE_EVENT_MOVE);
         }
+        if (stepEnds != nullptr) stepEnds->push_back(frame);
+        add(x + step.m_by.x, y + step.m_by.y, MOUSE_EVENT_LEFT_UP);
+        // A pause before the next step, so the effect is drawn before anything else moves.
+        frame += 2 * STEP_FRAMES;
     }
     // The last frame of interest is drawn before the record ends.
-    events.push_back({frame + 4 * STEP_FRAMES, 0, 0, 0});
+    frame += 4 * STEP_FRAMES;
+    events.push_back({frame, 0, 0, 0});
     return events;
 }
 

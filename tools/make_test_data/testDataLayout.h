@@ -1,6 +1,6 @@
-// The one description of the generated test pages: every widget with its class, place and skin, and
-// the scenario of mouse events played on them. The pages and the recorded events are both made from
-// it, so the events always hit what the pages hold.
+// The one description of the generated test pages: every widget with its class, place, skin and
+// settings, and the scenario of mouse events played on them. The pages, the recorded events and the
+// replay test are all made from it, so the events always hit what the pages hold.
 #ifndef PALLIMEX_TEST_DATA_LAYOUT_H
 #define PALLIMEX_TEST_DATA_LAYOUT_H
 
@@ -11,21 +11,87 @@
 
 namespace testData {
 
-// The looks a hand-built skin paints, one colour each.
+// The skins of the page's embedded pack: the hand-built plain one, the builders' widget skins and
+// the item skins the views' rows take.
 enum SkinEnum : unsigned int {
     SKIN_PLAIN = 0,
-    SKIN_COUNT = 1,
+    SKIN_BUTTON,
+    SKIN_CHECK_BOX,
+    SKIN_H_SCROLL_BAR,
+    SKIN_V_SCROLL_BAR,
+    SKIN_H_SEPARATOR,
+    SKIN_TEXT_BOX,
+    SKIN_NUMBER_BOX,
+    SKIN_COMBO_BOX,
+    SKIN_FORM_WINDOW,
+    SKIN_FRAME_WINDOW,
+    SKIN_LIST_VIEW,
+    SKIN_TREE_VIEW,
+    SKIN_MENU_BOX,
+    SKIN_LIST_ITEM,
+    SKIN_TREE_ITEM,
+    SKIN_MENU_BAR_ITEM,
+    // The popup menu box's widget template of the combo boxes and menu bars.
+    SKIN_POPUP_MENU_BOX,
+    SKIN_COUNT,
 };
+
+// The sample items a widget holds.
+enum ContentEnum : unsigned int {
+    CONTENT_NONE = 0,
+    // Five list items ("ListItem1".."ListItem5") and, for ROWS_COLUMNS, two columns.
+    CONTENT_LIST_ITEMS,
+    // Two top items with three children each ("TreeItem1".."TreeItem8"), the first top item closed.
+    CONTENT_TREE_ITEMS,
+    // Three menu bar items ("MenuItem1".."MenuItem3").
+    CONTENT_MENU_ITEMS,
+    // Five drop-down items ("ComboBoxItem1".."ComboBoxItem5") and the popup menu box.
+    CONTENT_COMBO_ITEMS,
+};
+
+// No behaviour of the class set: the class default stays.
+constexpr int DEFAULT_BEHAVIOR = -1;
 
 struct WidgetLayout {
     const char* m_name;
     const char* m_className;
+    // The canvas rect, relative to the parent's.
     qor::Rect<float> m_rect;
     SkinEnum m_skin;
+    // The parent widget's name; null for the page's root.
+    const char* m_parent;
+    // The value of the class's behaviour enumeration (button, scroll bar, text box, list view).
+    int m_behavior;
+    // The button's caption, the text box's text or the window's title; null for none.
+    const char* m_text;
+    ContentEnum m_content;
+    bool_t m_enabled;
 };
 
-// The widgets of a page, in page order.
+// The widgets of a page, parents before their children.
 const std::vector<WidgetLayout>& getPageWidgets(bool_t gpuPage);
+// The widget of that name on the page, or null.
+const WidgetLayout* findWidget(bool_t gpuPage, const char* name);
+// The widget's rect on the page: its rect moved by its parents'.
+qor::Rect<float> getPageRect(bool_t gpuPage, const WidgetLayout& widget);
+
+// What a scenario step does at its point: a click (two hovers, press, release) or a drag from the
+// point by the step's offset (hovers, press, one move a frame, release).
+enum StepKindEnum : unsigned int { STEP_CLICK = 0, STEP_DRAG = 1 };
+
+struct ScenarioStep {
+    // The widget the point is relative to; null for a point of the page (a window moved by an
+    // earlier step, a popup).
+    const char* m_widget;
+    StepKindEnum m_kind;
+    // The point, relative to the widget's page rect.
+    qor::Vector2<float> m_at;
+    // The drag's offset.
+    qor::Vector2<float> m_by;
+};
+
+// The steps of a page's scenario, in order.
+const std::vector<ScenarioStep>& getScenarioSteps(bool_t gpuPage);
 
 // One recorded event: the frame it is due, the position and the flags of the replay.
 struct RecordedEvent {
@@ -35,9 +101,10 @@ struct RecordedEvent {
     int m_flags;
 };
 
-// The scenario over the page's widgets: each is hovered twice and clicked; the record ends with an
-// event without flags after the last frame of interest.
-std::vector<RecordedEvent> getScenario(bool_t gpuPage);
+// The events of the page's scenario: every step's events on even frames two apart, the record ended
+// by an event without flags after the last frame of interest. stepEnds, when given, receives each
+// step's last frame (its release).
+std::vector<RecordedEvent> getScenario(bool_t gpuPage, std::vector<uint32_t>* stepEnds = nullptr);
 
 } // namespace testData
 

@@ -5,97 +5,24 @@
 #include "qor_api_core.h"
 #include "qor_classGUIDs.h"
 #include "qor_graphicsWrappers.h"
-#include "qor_physicsWrappers.h"
+#include "qor_itemCanvas2D.h"
 #include "qor_projectWrappers.h"
 #include "qor_wrapper.h"
 #include "testDataLayout.h"
+#include "testDataSkins.h"
+#include "testDataSupport.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
 
 namespace testData {
 
 namespace {
 
-// The colour of each look of a hand-built skin: the actions the engine selects on hover and press.
-struct LookColor {
-    const char* m_action;
-    qor::ColorRGBA<float> m_color;
-};
-const LookColor PLAIN_SKIN_LOOKS[] = {
-    {"Normal", qor::ColorRGBA<float>(0.2f, 0.6f, 0.2f, 1)},
-    {"MouseOn", qor::ColorRGBA<float>(0.9f, 0.8f, 0.1f, 1)},
-    {"Click", qor::ColorRGBA<float>(0.8f, 0.1f, 0.1f, 1)},
-};
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "make_test_data: %s\n", what);
-    std::exit(EXIT_FAILURE);
-}
-
-template <class I>
-I* create()
-{
-    I* made = qor_createObject<I>();
-    if (made == nullptr) fail("a framework class is missing");
-    return made;
-}
-template <class I>
-I* createByName()
-{
-    I* made = qor_createObjectFromAssociatedName<I>();
-    if (made == nullptr) fail("a framework class is missing");
-    return made;
-}
-
-// One look of a skin: a rect filling the widget in the look's colour, hit as the widget's region.
-qor::IRectElement2D<float>* createLook(const LookColor& look, const guid_t& colorMaterial)
-{
-    qor::IRectElement2D<float>* rect = create<qor::IRectElement2D<float> >();
-    rect->setName(look.m_action);
-    rect->setUseCanvasRect(1);
-    rect->setStretchToCanvas(1);
-    rect->setVisible(1);
-    rect->setCollision(1);
-    rect->setRect(qor::Rect<float>(0, 0, 16, 16));
-    rect->setCanvasRect(pallimex::edgeAnchoredCanvas(0));
-    pallimex::setFill(rect, colorMaterial, &look.m_color);
-    // The hit reaches the skin one level up, which hands it to the widget.
-    qor::ICollisionAttribute* collision = createByName<qor::ICollisionAttribute>();
-    collision->setEventParent(1);
-    collision->setEventString(look.m_action);
-    rect->setPhysicsAttribute(0, collision);
-    collision->release();
-    return rect;
-}
-
-// A dynamic template whose content shows one look per action.
-qor::IDynamicTemplate2D<float>* createPlainSkin(const char* name, const guid_t& colorMaterial)
-{
-    qor::IMultiAspectElement2D<float>* skin = create<qor::IMultiAspectElement2D<float> >();
-    skin->setName("Skin");
-    skin->setUseCanvasRect(1);
-    skin->setCanvasRect(pallimex::edgeAnchoredCanvas(0));
-    skin->setVisible(1);
-    for (const LookColor& look : PLAIN_SKIN_LOOKS) {
-        qor::IRectElement2D<float>* layer = createLook(look, colorMaterial);
-        skin->pushBack(layer);
-        qor::IElementAspect* aspect = create<qor::IElementAspect>();
-        aspect->setFeature("Normal");
-        aspect->setState("Normal");
-        aspect->setAction(look.m_action);
-        aspect->pushBackElementLayer(layer->getGUID());
-        skin->pushBackAspect(aspect);
-        aspect->release();
-        layer->release();
-    }
-    qor::IDynamicTemplate2D<float>* made = create<qor::IDynamicTemplate2D<float> >();
-    made->setName(name);
-    made->setContent(skin);
-    skin->release();
-    return made;
-}
+const qor::ColorRGBA<float> BLACK(0, 0, 0, 1);
+const qor::ColorRGBA<float> WHITE(1, 1, 1, 1);
+const qor::ColorRGBA<float> MOUSE_ON_BLUE(145.0f / 255, 201.0f / 255, 247.0f / 255, 1);
 
 qor::IResourcesCategory* addCategory(qor::IResourcesPack* pack, const char* name)
 {
@@ -103,6 +30,140 @@ qor::IResourcesCategory* addCategory(qor::IResourcesPack* pack, const char* name
     category->setName(name);
     pack->insertCategory(category);
     return category;
+}
+
+// A sample item as the widget-template builders make them: name, index, enabled, item canvas (fixed
+// size, the fit and add flags, margins and minimum size), aspect template, text in black, forced focus.
+struct ItemShape {
+    qor::RectSize<float> m_fixedSize;
+    bool_t m_fit[4];
+    float m_margins[4];
+    float m_minWidth;
+    float m_minHeight;
+};
+const ItemShape ROW_ITEM = {qor::RectSize<float>(0, 0), {1, 0, 0, 1}, {0, 0, 0, 0}, 8, 24};
+const ItemShape MENU_BAR_ITEM = {qor::RectSize<float>(22, 0), {0, 0, 1, 1}, {0, 0, 2, 0}, 16, 16};
+const ItemShape DROP_DOWN_ITEM = {qor::RectSize<float>(8, 8), {1, 0, 1, 1}, {0, 0, 0, 0}, 8, 8};
+
+template <class I>
+I* createItem(const char* name, uint32_t index, const std::string& text, const ItemShape& shape, const guid_t& skin)
+{
+    I* item = createByName<I>();
+    item->setName(name);
+    item->setIndex(index);
+    item->setEnabled(1);
+    item->setItemCanvas2D(qor::ItemCanvas2D<float>(shape.m_fixedSize, shape.m_fit[0], shape.m_fit[1], shape.m_fit[2],
+                                                   shape.m_fit[3], 0, 0, shape.m_margins[0], shape.m_margins[1],
+                                                   shape.m_margins[2], shape.m_margins[3], shape.m_minWidth, 65536,
+                                                   shape.m_minHeight, 65536));
+    item->getMutableAspectTemplate().refObject(nullptr, skin);
+    item->setText(text.c_str());
+    item->setTextColor(BLACK);
+    item->setIconSize(qor::RectSize<float>(0, 0));
+    item->setForcedFocus(1);
+    return item;
+}
+
+std::string numbered(const char* prefix, uint32_t number) { return prefix + std::to_string(number); }
+
+void addListItems(qor::IListViewWidget2D<float>* view, const guid_t (&skins)[SKIN_COUNT])
+{
+    qor::IListOfObjects* items = view->getMutableListItems(0);
+    for (uint32_t index = 0; index < 5; ++index) {
+        qor::IListItem2D<float>* item = createItem<qor::IListItem2D<float> >(
+            "ListItem", index, numbered("ListItem", index + 1), ROW_ITEM, skins[SKIN_LIST_ITEM]);
+        item->setBehavior(qor::ListItem2DBehaviorEnum::SELECTION);
+        items->pushBack(item);
+        item->release();
+    }
+}
+
+// Two top items with three children each; the first stays closed, so a click on its sign opens it.
+void addTreeItems(qor::ITreeViewWidget2D<float>* view, const guid_t (&skins)[SKIN_COUNT])
+{
+    qor::IListOfObjects* items = view->getMutableListItems(0);
+    uint32_t index = 0;
+    for (uint32_t top = 0; top < 2; ++top) {
+        qor::ITreeItem2D<float>* parent = createItem<qor::ITreeItem2D<float> >(
+            "TreeItem", index, numbered("TreeItem", index + 1), ROW_ITEM, skins[SKIN_TREE_ITEM]);
+        parent->setOpened(top == 1);
+        parent->setBehavior(qor::ListItem2DBehaviorEnum::SELECTION);
+        ++index;
+        for (uint32_t child = 0; child < 3; ++child, ++index) {
+            qor::ITreeItem2D<float>* item = createItem<qor::ITreeItem2D<float> >(
+                "TreeItem", index, numbered("TreeItem", index + 1), ROW_ITEM, skins[SKIN_TREE_ITEM]);
+            item->setOpened(1);
+            item->setBehavior(qor::ListItem2DBehaviorEnum::SELECTION);
+            parent->pushBack(item);
+            item->release();
+        }
+        items->pushBack(parent);
+        parent->release();
+    }
+}
+
+void addMenuItems(qor::IListOfObjects* items, const char* name, uint32_t count, const ItemShape& shape,
+                  const guid_t& skin)
+{
+    for (uint32_t index = 0; index < count; ++index) {
+        qor::IMenuItem2D<float>* item =
+            createItem<qor::IMenuItem2D<float> >(name, index, numbered(name, index + 1), shape, skin);
+        item->setStatus(qor::ListItem2DStatusEnum::NORMAL);
+        item->setBehavior(qor::ListItem2DBehaviorEnum::NORMAL);
+        items->pushBack(item);
+        item->release();
+    }
+}
+
+// The class's own settings from the layout row: behaviour, text, sample items and popup.
+void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const guid_t (&skins)[SKIN_COUNT])
+{
+    const qor::String text = layout.m_text != nullptr ? qor::String(layout.m_text) : qor::String();
+    const bool_t behavior = layout.m_behavior != DEFAULT_BEHAVIOR;
+    if (auto* button = dynamic_cast<qor::IButtonWidget2D<float>*>(widget)) {
+        if (behavior) button->setBehavior(qor::ButtonWidget2DBehaviorEnum(layout.m_behavior));
+        button->setText(text);
+        button->setTextColor(BLACK);
+    } else if (auto* bar = dynamic_cast<qor::IScrollBarWidget2D<float>*>(widget)) {
+        if (behavior) bar->setBehavior(qor::ScrollBarWidget2DBehaviorEnum(layout.m_behavior));
+        bar->setMin(0);
+        bar->setMax(100);
+        bar->setSmallChange(5);
+        bar->setLargeChange(20);
+        bar->setValue(30);
+    } else if (auto* textBox = dynamic_cast<qor::ITextBoxWidget2D<float>*>(widget)) {
+        if (behavior) textBox->setBehavior(qor::TextBoxWidget2DBehaviorEnum(layout.m_behavior));
+        textBox->setText(text);
+    } else if (auto* form = dynamic_cast<qor::IFormWindowWidget2D<float>*>(widget)) {
+        form->setTitle(text);
+    } else if (auto* frame = dynamic_cast<qor::IFrameWindowWidget2D<float>*>(widget)) {
+        frame->setTitle(text);
+    } else if (auto* combo = dynamic_cast<qor::IComboBoxWidget2D<float>*>(widget)) {
+        combo->setSelectedItemText("ComboBoxItem1");
+        combo->setSelectedItemTextColor(BLACK);
+        combo->setSelectedItemIconSize(qor::RectSize<float>(0, 0));
+        addMenuItems(combo->getMutableDropDownMenuItems(0), "ComboBoxItem", 5, DROP_DOWN_ITEM,
+                     skins[SKIN_MENU_BAR_ITEM]);
+        combo->getMutablePopupMenuBoxTemplateReference().refObject(nullptr, skins[SKIN_POPUP_MENU_BOX]);
+    } else if (auto* menu = dynamic_cast<qor::IMenuBoxWidget2D<float>*>(widget)) {
+        // A menu bar: items side by side, each opening the popup menu box.
+        menu->setIrregularItems(1);
+        menu->setHScroll(0);
+        menu->setVScroll(0);
+        menu->setOpenDropDown(1);
+        menu->setBehavior(qor::ListViewWidget2DBehaviorEnum::ICONS);
+        menu->setItemMouseOnBackgroundType(qor::DrawingPatternTypeEnum::COLOR);
+        menu->setItemMouseOnBackgroundColor(MOUSE_ON_BLUE);
+        addMenuItems(menu->getMutableListItems(0), "MenuItem", 3, MENU_BAR_ITEM, skins[SKIN_MENU_BAR_ITEM]);
+        menu->getMutablePopupMenuBoxTemplateReference().refObject(nullptr, skins[SKIN_POPUP_MENU_BOX]);
+    } else if (auto* tree = dynamic_cast<qor::ITreeViewWidget2D<float>*>(widget)) {
+        tree->setBackgroundColor(WHITE);
+        addTreeItems(tree, skins);
+    } else if (auto* view = dynamic_cast<qor::IListViewWidget2D<float>*>(widget)) {
+        view->setBackgroundColor(WHITE);
+        if (behavior) view->setBehavior(qor::ListViewWidget2DBehaviorEnum(layout.m_behavior));
+        addListItems(view, skins);
+    }
 }
 
 } // namespace
@@ -123,24 +184,30 @@ qor::IGuiPage2D<float>* createTestPage(bool_t gpuPage)
     qor::IMaterial* colorMaterial = pallimex::createColorMaterial();
     colorMaterial->setName("SkinColorMaterial");
     materials->pushBackResource(colorMaterial);
-    guid_t skins[SKIN_COUNT];
-    qor::IDynamicTemplate2D<float>* plainSkin = createPlainSkin("PlainSkin", colorMaterial->getGUID());
-    skins[SKIN_PLAIN] = plainSkin->getGUID();
-    templates->pushBackResource(plainSkin);
-    plainSkin->release();
+    guid_t skins[SKIN_COUNT] = {};
+    createSkins(templates, materials, textures, colorMaterial, skins);
     colorMaterial->release();
 
     qor::IElement* root = page->getMutableRoot(0);
+    std::map<std::string, qor::IWidget2D<float>*> placed;
     for (const WidgetLayout& layout : getPageWidgets(gpuPage)) {
         qor::IObject* created = qor_createObjectFromName(layout.m_className);
         qor::IWidget2D<float>* widget = dynamic_cast<qor::IWidget2D<float>*>(created);
         if (widget == nullptr) fail(layout.m_className);
         widget->setName(layout.m_name);
         widget->setVisible(1);
+        widget->setEnabled(layout.m_enabled);
         widget->setUseCanvasRect(1);
         widget->setCanvasRect(pallimex::placedCanvas(layout.m_rect, 0));
         widget->getMutableReference().refObject(nullptr, skins[layout.m_skin]);
-        root->pushBack(widget);
+        configure(widget, layout, skins);
+        if (layout.m_parent == nullptr) {
+            root->pushBack(widget);
+        } else {
+            auto parent = placed.find(layout.m_parent);
+            if (parent == placed.end() || !parent->second->pushBackToClientPage(widget)) fail(layout.m_name);
+        }
+        placed[layout.m_name] = widget;
         widget->release();
     }
     templates->release();

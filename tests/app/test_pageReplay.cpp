@@ -1,0 +1,376 @@
+// The generated CPU page and its recorded events, replayed as the application replays them (the
+// replay step, one laid-out, recorded and rendered frame per pass, the hit test after it) through
+// the mouse handlers the screen engine installs on a window, here one without X, on the cairo
+// device drawing off screen. Each scripted effect must show on the page's widgets, so a skin or
+// layout change that makes an event miss fails here.
+#include "../qor_gui/gui_test_support.h"
+#include "app_test_support.h"
+#include "pallimex_pageElements.h"
+#include "pallimex_replay.h"
+#include "pallimex_resources.h"
+#include "qor_api_core.h"
+#include "qor_cairoMain.h"
+#include "qor_classGUIDs.h"
+#include "qor_deviceRecords.h"
+#include "qor_fileContainer.h"
+#include "qor_graphicsWrappers.h"
+#include "qor_guiWrappers.h"
+#include "qor_main.h"
+#include "qor_test_environment.h"
+#include "testDataLayout.h"
+
+#include <dlfcn.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <cstdlib>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qor {
+bool_t engineInitialize(ApplicationData* appData);
+} // namespace qor
+
+namespace {
+
+const uint32_t FRAME_RATE = 60;
+const qor::Rect<int> VIEWPORT(0, 0, 1920, 1080);
+
+// The build's application directory, whose data/ and gfx/ the generator filled.
+std::string applicationDirectory()
+{
+    const char* directory = std::getenv("PALLIMEX_APPLICATION_DIRECTORY");
+    return directory != nullptr ? std::string(directory) + "/" : std::string();
+}
+
+template <class T>
+void releaseAndClear(T*& object)
+{
+    if (object != nullptr) object->release();
+    object = nullptr;
+}
+
+// The widgets the engine reported clicked, in order.
+std::vector<std::string>& clicks()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+void clicked(qor::IWidget2D<float>* widget, int) { clicks().push_back(widget != nullptr ? widget->getName().m_data : "null"); }
+
+// The scenario step of the widget at the point, by its place in the scenario.
+size_t stepOf(const char* widget, float x, float y)
+{
+    const std::vector<testData::ScenarioStep>& steps = testData::getScenarioSteps(0);
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const testData::ScenarioStep& step = steps[index];
+        if ((widget == nullptr) == (step.m_widget == nullptr) &&
+            (widget == nullptr || std::string(widget) == step.m_widget) && step.m_at.x == x && step.m_at.y == y)
+            return index;
+    }
+    ADD_FAILURE() << "no scenario step at " << x << ", " << y;
+    return 0;
+}
+
+// The modules' shut-down does not free everything a replayed page leaves in them yet (the
+// end-to-end runs check no leaks either): what this suite allocates is left out of the leak report.
+class LeaksIgnored {
+public:
+    LeaksIgnored()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~LeaksIgnored()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+};
+
+class PageReplay : public appTest::StartedFramework {
+protected:
+    void SetUp() override
+    {
+        m_leaksIgnored = new LeaksIgnored();
+        // Cairo keeps its caches for the life of the process; the module's unload must not hide
+        // them from the leak report's suppressions.
+        static void* const keptLoaded = dlopen("libcairo.so.2", RTLD_LAZY | RTLD_NODELETE);
+        (void)keptLoaded;
+        StartedFramework::SetUp();
+        if (HasFatalFailure()) return;
+        QOR_REQUIRE_ENVIRONMENT(!applicationDirectory().empty(), "PALLIMEX_APPLICATION_DIRECTORY names no build");
+        m_data->m_moduleEntryPoints[qor::MODULE_ENGINE] = &qor::engineInitialize;
+        m_data->m_moduleEntryPoints[qor::MODULE_CAIRO] = &qor::libCairoInitialize;
+        objectTest::logOf([&] {
+            ASSERT_TRUE(m_data->engineInitialize());
+            ASSERT_TRUE(m_data->libCairoInitialize());
+        });
+        if (HasFatalFailure()) return;
+        qor_addObjectAllocator<qor::PallimexData>();
+        // No display: the cursor and the keyboard are the system table's spies.
+        guiTest::SystemSpies::install(m_data);
+        startContext();
+        if (HasFatalFailure()) return;
+        loadPageAndEvents();
+    }
+
+    // The application's shut-down order: the page and the engines, the record, the drawable (unset
+    // first, since the device holds it), the context and the window.
+    void TearDown() override
+    {
+        releaseAndClear(m_page);
+        releaseAndClear(m_counter);
+        releaseAndClear(m_guiEngine);
+        releaseAndClear(m_graphicsEngine);
+        releaseAndClear(m_genericEngine);
+        releaseAndClear(m_physicsEngine);
+        releaseAndClear(m_record);
+        releaseAndClear(m_handler);
+        if (m_context != nullptr) m_context->setDrawableForRendering(nullptr);
+        releaseAndClear(m_drawable);
+        if (m_context != nullptr) m_context->deinitialize();
+        releaseAndClear(m_context);
+        releaseAndClear(m_window);
+        StartedFramework::TearDown();
+        qor::cairoDeinitialize();
+        delete m_leaksIgnored;
+    }
+
+    void startContext()
+    {
+        m_context = qor_createObject<qor::IGraphicsContext>();
+        qor::IGraphicsDevice* device = dynamic_cast<qor::IGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));
+        ASSERT_NE(nullptr, device);
+        m_context->setDevice(device);
+        qor::GraphicsDeviceSettings settings;
+        settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
+        settings.depthBits = 0;
+        settings.stencilBits = 0;
+        settings.backBuffer = 1;
+        settings.stereo = 0;
+        settings.reservedByte = 0;
+        settings.verticalSync = 0;
+        ASSERT_TRUE(m_context->initialize(nullptr, settings));
+        m_drawable = device->createOffscreenDrawable(VIEWPORT.width, VIEWPORT.height, qor::PIXEL_FORMAT_XRGB_32);
+        device->release();
+        ASSERT_NE(nullptr, m_drawable);
+        m_environment.worldViewMatrix.setIdentity();
+    }
+
+    // The page and its pack, the application's elements and engines, and the events record, as the
+    // application's start-up has them.
+    void loadPageAndEvents()
+    {
+        const qor::String directory = applicationDirectory().c_str();
+        pallimex::ApplicationResources resources;
+        pallimex::createApplicationResources(directory, resources);
+        m_handler = qor_createObjectFromAssociatedName<qor::IResourcesHandler>();
+        m_handler->getMutableResourcesPacks(0)->pushBack(resources.m_pack);
+        m_genericEngine = qor_createObjectFromAssociatedName<qor::IGenericEngine2D>();
+        m_genericEngine->setResourcesHandler(m_handler);
+        m_genericEngine->setGraphicsContext(m_context);
+        m_physicsEngine = qor_createObjectFromAssociatedName<qor::IPhysicsEngine2D>();
+        m_physicsEngine->setResourcesHandler(m_handler);
+        m_graphicsEngine = qor_createObject<qor::IGraphicsEngine2D>();
+        m_graphicsEngine->setContext(m_context);
+        m_graphicsEngine->setResourcesHandler(m_handler);
+        for (qor::IMaterial*& material : resources.m_imageMaterials) releaseAndClear(material);
+
+        const qor::String pagePath = "data\\testcpu_guipage.qgp";
+        qor::IObject* object = qor_loadFromFile(pagePath, qor::String(), directory);
+        ASSERT_NE(nullptr, object) << "the generated page";
+        m_page = dynamic_cast<qor::IGuiPage2D<float>*>(object);
+        ASSERT_NE(nullptr, m_page);
+        qor::HashMap<guid_t, guid_t> oldToNew;
+        resources.m_pack->mergeResourcesPack(m_page->getEmbeddedResourcesPack(), oldToNew);
+        m_page->replaceGUIDsWhereAvailable(1, oldToNew);
+        m_counter = pallimex::addApplicationElements(m_page, resources, 0, directory, pagePath);
+        releaseAndClear(resources.m_materialsCategory);
+        releaseAndClear(resources.m_pack);
+        m_page->setViewport(qor::Rect<float>(0, 0, 1920, 1080));
+
+        m_guiEngine = qor_createObjectFromAssociatedName<qor::IScreenGuiEngine>();
+        m_guiEngine->setGenericEngine2D(m_genericEngine);
+        m_guiEngine->setGraphicsEngine2D(m_graphicsEngine);
+        m_guiEngine->setPhysicsEngine2D(m_physicsEngine);
+        m_guiEngine->setCurrentPage(m_page);
+        m_window = new guiTest::EventWindow();
+        ASSERT_TRUE(m_guiEngine->setScreenWindow(m_window));
+        m_handlers.m_mouseDown = m_window->getEventMouseDown();
+        m_handlers.m_mouseMove = m_window->getEventMouseMove();
+        m_handlers.m_mouseUp = m_window->getEventMouseUp();
+        clicks().clear();
+        m_guiEngine->setEventClick(&clicked);
+
+        qor::IObject* record = qor_loadFromFile("data\\cpuanim_60fps.xml", "xml", directory);
+        m_record = dynamic_cast<qor::PallimexData*>(record);
+        ASSERT_NE(nullptr, m_record) << "the generated events";
+        ASSERT_TRUE(pallimex::beginReplay(m_record->m_mouseEvents, m_replay));
+        testData::getScenario(0, &m_stepEnds);
+    }
+
+    // One pass of the main loop: the events due, then a frame laid out, recorded and replayed
+    // (rasterised into one pixel only), then the hit test. False once the record has been replayed.
+    bool pass()
+    {
+        if (!pallimex::replayDueEvents(m_replay, m_frameCount, FRAME_RATE, m_window, m_handlers)) return false;
+        m_environment.time = float(m_frameCount) / float(FRAME_RATE);
+        ++m_frameCount;
+        EXPECT_TRUE(m_guiEngine->beginIteration());
+        m_context->setViewport(VIEWPORT);
+        m_context->setScissor(qor::Rect<int>(0, 0, 1, 1));
+        EXPECT_TRUE(m_context->setDrawableForRendering(m_drawable));
+        EXPECT_TRUE(m_context->prepareForRendering());
+        qor::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, m_environment);
+        EXPECT_NE(nullptr, layer);
+        if (layer == nullptr) return false;
+        EXPECT_TRUE(m_guiEngine->drawPage());
+        m_context->endDraw2DRenderingLayer();
+        m_guiEngine->endIteration();
+        EXPECT_TRUE(m_context->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+        m_context->draw2DRenderingLayer(layer);
+        m_context->endFrameRendering(0);
+        layer->release();
+        m_guiEngine->solvePhysics(uint64_t(1000000000 / FRAME_RATE), uint64_t(qor_getCurrentTime()));
+        return true;
+    }
+
+    // Replays until the step's release has been handled and drawn, and the next frame hit-tested.
+    void replayThroughStep(size_t step)
+    {
+        const uint32_t last = m_stepEnds.at(step) + 2;
+        objectTest::logOf([&] {
+            while (m_frameCount <= last && pass()) {
+            }
+        });
+    }
+
+    template <class I>
+    I* widget(const char* name)
+    {
+        qor::IElement* found = m_page->getMutableRoot(0)->findByNameAndIndex(name, 0, 1);
+        return dynamic_cast<I*>(found);
+    }
+
+    LeaksIgnored* m_leaksIgnored = nullptr;
+    qor::IGraphicsContext* m_context = nullptr;
+    qor::IDeviceDrawable* m_drawable = nullptr;
+    qor::Draw2DEnvironment m_environment;
+    qor::IResourcesHandler* m_handler = nullptr;
+    qor::IGenericEngine2D* m_genericEngine = nullptr;
+    qor::IPhysicsEngine2D* m_physicsEngine = nullptr;
+    qor::IGraphicsEngine2D* m_graphicsEngine = nullptr;
+    qor::IScreenGuiEngine* m_guiEngine = nullptr;
+    qor::IGuiPage2D<float>* m_page = nullptr;
+    qor::ITextElement2D<float>* m_counter = nullptr;
+    guiTest::EventWindow* m_window = nullptr;
+    qor::PallimexData* m_record = nullptr;
+    pallimex::MouseEventHandlers m_handlers;
+    pallimex::ReplayState m_replay;
+    uint32_t m_frameCount = 0;
+    std::vector<uint32_t> m_stepEnds;
+};
+
+bool isChecked(qor::IButtonWidget2D<float>* button)
+{
+    return button != nullptr && button->getStatus() == qor::ButtonWidget2DStatusEnum::CHECK;
+}
+
+} // namespace
+
+TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
+{
+    // The drag of FormWindow1 as the layout scripts it.
+    const testData::WidgetLayout* formLayout = testData::findWidget(0, "FormWindow1");
+    const testData::WidgetLayout* secondLayout = testData::findWidget(0, "FormWindow2");
+    ASSERT_NE(nullptr, formLayout);
+    ASSERT_NE(nullptr, secondLayout);
+    qor::Vector2<float> drag(0, 0);
+    for (const testData::ScenarioStep& step : testData::getScenarioSteps(0))
+        if (step.m_widget != nullptr && std::string(step.m_widget) == "FormWindow1") drag = step.m_by;
+    ASSERT_NE(0.0f, drag.x);
+
+    // Before the replay nothing is checked, opened or selected.
+    ASSERT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
+    auto* tree = widget<qor::ITreeViewWidget2D<float> >("TreeView1");
+    auto* list = widget<qor::IListViewWidget2D<float> >("ListView1");
+    auto* bar = widget<qor::IScrollBarWidget2D<float> >("HScrollBar1");
+    auto* second = widget<qor::IFormWindowWidget2D<float> >("FormWindow2");
+    ASSERT_NE(nullptr, tree);
+    ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, bar);
+    ASSERT_NE(nullptr, second);
+    qor::IViewItem* treeItem = tree->findListItemByNameAndIndex("TreeItem", 0, 1);
+    auto* listItem = dynamic_cast<qor::IListItem2D<float>*>(list->findListItemByNameAndIndex("ListItem", 1, 0));
+    ASSERT_NE(nullptr, treeItem);
+    ASSERT_NE(nullptr, listItem);
+    ASSERT_FALSE(treeItem->isOpened());
+    ASSERT_EQ(qor::ListItem2DStatusEnum::NORMAL, listItem->getStatus());
+    const double barValue = bar->getValue();
+
+    // FormWindow2 minimised to a 160 x 31 bar, restored, maximised to the page, restored.
+    const qor::Rect<float> secondRect = secondLayout->m_rect;
+    auto secondText = [&] {
+        const qor::Rect<float>& rect = second->getCanvasRect();
+        return std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.width) + " x " +
+               std::to_string(rect.height);
+    };
+    replayThroughStep(stepOf("FormWindow2", 334, 16));
+    EXPECT_EQ(160, second->getCanvasRect().width) << "minimised: " << secondText();
+    EXPECT_EQ(31, second->getCanvasRect().height) << "minimised: " << secondText();
+    replayThroughStep(stepOf(nullptr, 94, 1064));
+    EXPECT_EQ(secondRect, static_cast<const qor::Rect<float>&>(second->getCanvasRect())) << "restored: " << secondText();
+    replayThroughStep(stepOf("FormWindow2", 357, 16));
+    EXPECT_EQ(qor::Rect<float>(0, 0, 0, 0), static_cast<const qor::Rect<float>&>(second->getCanvasRect()))
+        << "maximised: " << secondText();
+
+    objectTest::logOf([&] {
+        while (pass()) {
+        }
+    });
+    EXPECT_EQ(0u, m_replay.m_numOfEvents - m_replay.m_currentEvent) << "events left";
+    EXPECT_EQ(secondRect, static_cast<const qor::Rect<float>&>(second->getCanvasRect())) << "restored: " << secondText();
+
+    // The check button and one option in each group, split by the separator.
+    EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
+    EXPECT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("Button1")));
+    const struct {
+        const char* name;
+        bool checked;
+    } options[] = {{"OptionButton1", false}, {"OptionButton2", true}, {"OptionButton3", true}, {"OptionButton4", false}};
+    for (const auto& option : options)
+        EXPECT_EQ(option.checked, isChecked(widget<qor::IButtonWidget2D<float> >(option.name))) << option.name;
+    // Clicks reach the enabled buttons; the disabled window swallows its child's.
+    const std::vector<std::string>& clicked = clicks();
+    EXPECT_NE(clicked.end(), std::find(clicked.begin(), clicked.end(), "Button1"));
+    EXPECT_NE(clicked.end(), std::find(clicked.begin(), clicked.end(), "CheckButton1"));
+    EXPECT_EQ(clicked.end(), std::find(clicked.begin(), clicked.end(), "DisabledWindowButton"));
+
+    // The window dragged by its title bar.
+    auto* form = widget<qor::IFormWindowWidget2D<float> >("FormWindow1");
+    ASSERT_NE(nullptr, form);
+    const qor::Rect<float>& moved = form->getCanvasRect();
+    EXPECT_EQ(formLayout->m_rect.x + drag.x, moved.x);
+    EXPECT_EQ(formLayout->m_rect.y + drag.y, moved.y);
+    EXPECT_EQ(formLayout->m_rect.width, moved.width);
+    EXPECT_EQ(formLayout->m_rect.height, moved.height);
+
+    // The text dragged over from its start.
+    auto* textBox = widget<qor::ITextBoxWidget2D<float> >("TextBox1");
+    ASSERT_NE(nullptr, textBox);
+    const uint32_t start = textBox->getSelectionStartPositionInBytes();
+    const uint32_t end = textBox->getSelectionEndPositionInBytes();
+    EXPECT_EQ(0u, std::min(start, end));
+    EXPECT_GT(std::max(start, end), 4u);
+
+    // The tree's first item opened by its sign, the list's second item selected, the scroll bar one
+    // small change further.
+    EXPECT_TRUE(treeItem->isOpened());
+    EXPECT_EQ(qor::ListItem2DStatusEnum::CHECK, listItem->getStatus());
+    EXPECT_EQ(barValue + bar->getSmallChange(), bar->getValue());
+}

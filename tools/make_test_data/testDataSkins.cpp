@@ -1,0 +1,439 @@
+#include "testDataSkins.h"
+
+#include "pallimex_pageElements.h"
+#include "pallimex_resources.h"
+#include "qor_api_core.h"
+#include "qor_api_image.h"
+#include "qor_physicsWrappers.h"
+#include "qor_projectWrappers.h"
+#include "qor_utils.h"
+#include "testDataSupport.h"
+
+#include <functional>
+#include <vector>
+
+namespace testData {
+
+const AtlasColor BUTTON_CELL_COLORS[2][4] = {
+    {{200, 200, 200}, {150, 200, 250}, {90, 140, 220}, {170, 170, 170}},
+    {{110, 210, 110}, {90, 200, 170}, {40, 150, 70}, {150, 175, 150}},
+};
+
+namespace {
+
+using R = qor::Rect<float>;
+using Template = qor::ITemplate2D<float>;
+
+// ---- Atlases painted in code.
+
+// An RGB picture whose cells are filled with their colour inside a darker one-pixel border.
+class Atlas {
+public:
+    Atlas(const char* name, unsigned int width, unsigned int height, AtlasColor background)
+        : m_name(name), m_width(width), m_height(height), m_pixels(size_t(width) * height * 3)
+    {
+        fill(0, 0, width, height, background);
+    }
+
+    void fill(unsigned int x, unsigned int y, unsigned int width, unsigned int height, AtlasColor color)
+    {
+        for (unsigned int row = y; row < y + height && row < m_height; ++row)
+            for (unsigned int column = x; column < x + width && column < m_width; ++column) {
+                unsigned char* pixel = &m_pixels[(size_t(row) * m_width + column) * 3];
+                pixel[0] = color.r;
+                pixel[1] = color.g;
+                pixel[2] = color.b;
+            }
+    }
+    void cell(unsigned int x, unsigned int y, unsigned int width, unsigned int height, AtlasColor color)
+    {
+        const AtlasColor border = {uint8_t(color.r * 3 / 5), uint8_t(color.g * 3 / 5), uint8_t(color.b * 3 / 5)};
+        fill(x, y, width, height, border);
+        if (width > 2 && height > 2) fill(x + 1, y + 1, width - 2, height - 2, color);
+    }
+    void cell(const R& rect, AtlasColor color)
+    {
+        cell(unsigned(rect.x), unsigned(rect.y), unsigned(rect.width), unsigned(rect.height), color);
+    }
+    // A grid of columns x rows cells of the size given from (x, y), coloured by colorOf(column, row).
+    void grid(unsigned int x, unsigned int y, unsigned int width, unsigned int height, unsigned int columns,
+              unsigned int rows, const std::function<AtlasColor(unsigned int, unsigned int)>& colorOf)
+    {
+        for (unsigned int row = 0; row < rows; ++row)
+            for (unsigned int column = 0; column < columns; ++column)
+                cell(x + column * width, y + row * height, width, height, colorOf(column, row));
+    }
+
+    // The texture (into textures) and a material over it (into materials); the material is the
+    // caller's, borrowed from the category.
+    qor::IMaterial* publish(qor::IResourcesCategory* textures, qor::IResourcesCategory* materials) const
+    {
+        qor::IImage* image = createByName<qor::IImage>();
+        image->init(m_width, m_height, m_width * 3, qor::PIXEL_FORMAT_RGB_24, qor::COLOR_SPACE_RGB,
+                    qor::PixelFormatEnum(-1), 0);
+        unsigned char* data = static_cast<unsigned char*>(image->getData());
+        for (unsigned int row = 0; row < m_height; ++row)
+            std::copy(&m_pixels[size_t(row) * m_width * 3], &m_pixels[size_t(row + 1) * m_width * 3],
+                      data + size_t(row) * image->getPitch());
+        qor::IImageTexture2D* texture = create<qor::IImageTexture2D>();
+        texture->setName(qor::String(m_name) + "Texture");
+        texture->initImageData(m_width, m_height, qor::PIXEL_FORMAT_ARGB_32, qor::PixelFormatEnum(-1), 0);
+        if (!texture->setColorChannel(image)) fail("an atlas texture cannot take its image");
+        image->release();
+        textures->pushBackResource(texture);
+        qor::IMaterial* material = pallimex::createImageMaterial(texture->getGUID(), qor::String(m_name) + "Material");
+        texture->release();
+        materials->pushBackResource(material);
+        material->release();
+        return material;
+    }
+
+private:
+    const char* m_name;
+    unsigned int m_width;
+    unsigned int m_height;
+    std::vector<unsigned char> m_pixels;
+};
+
+AtlasColor scaled(AtlasColor color, unsigned int percent)
+{
+    auto channel = [percent](uint8_t value) { return uint8_t(std::min(255u, value * percent / 100)); };
+    return {channel(color.r), channel(color.g), channel(color.b)};
+}
+
+const AtlasColor NO_CELL = {255, 0, 255};
+const AtlasColor DARK = {40, 40, 40};
+
+// The regular buttons: 32 x 24 cells, looks in columns, the Normal and Check states in rows.
+const R BUTTON_CELL(0, 0, 32, 24);
+const R BUTTON_INNER(4, 4, 24, 16);
+// The check boxes and option buttons: 16 x 16 cells in the same grid.
+const R CHECK_BOX_CELL(0, 0, 16, 16);
+// The window buttons: one 21 x 21 column per kind (minimise, maximise, normalise, exit), one row per
+// look (Normal, MouseOn, Click, Gray).
+const R WINDOW_BUTTON_CELL(0, 0, 21, 21);
+// Text fields, combo box frames, views and menu boxes: one framed 32 x 24 cell.
+const R FIELD_CELL(0, 0, 32, 24);
+const R FIELD_INNER(3, 3, 26, 18);
+const R VIEW_INNER(2, 2, 28, 20);
+// The combo box's button takes the scroll-bar atlas's third row.
+const R COMBO_BUTTON_CELL(0, 0, 16, 16);
+const R COMBO_BUTTON_INNER(3, 3, 10, 10);
+
+qor::IMaterial* paintButtonAtlas(const char* name, const R& cell, Categories& categories)
+{
+    Atlas atlas(name, unsigned(cell.width) * 4, unsigned(cell.height) * 2, NO_CELL);
+    atlas.grid(0, 0, unsigned(cell.width), unsigned(cell.height), 4, 2,
+               [](unsigned int column, unsigned int row) { return BUTTON_CELL_COLORS[row][column]; });
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+qor::IMaterial* paintWindowButtonAtlas(Categories& categories)
+{
+    static const AtlasColor kinds[4] = {{70, 130, 200}, {70, 170, 90}, {200, 160, 60}, {200, 70, 70}};
+    static const unsigned int looks[4] = {100, 125, 70, 0};
+    Atlas atlas("WindowButtonAtlas", 84, 84, NO_CELL);
+    atlas.grid(0, 0, 21, 21, 4, 4, [](unsigned int column, unsigned int row) {
+        return row == 3 ? AtlasColor{150, 150, 150} : scaled(kinds[column], looks[row]);
+    });
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+// The scroll-bar buttons' fixed layout: rows of three 16 x 16 cells (Normal, MouseOn, Click) from
+// (0, 0), (0, 16) and (0, 32); the 17 x 17 cells of kind 3 at (48, 0) and (48, 17), their click
+// cells two rows lower; the arrow and grip icons at (65, 0), (65, 17), (0, 48), (7, 48), (14, 48) and
+// (24, 48).
+qor::IMaterial* paintScrollBarAtlas(const char* name, AtlasColor base, Categories& categories)
+{
+    static const unsigned int looks[3] = {100, 120, 75};
+    Atlas atlas(name, 80, 68, NO_CELL);
+    atlas.grid(0, 0, 16, 16, 3, 3, [&](unsigned int column, unsigned int) { return scaled(base, looks[column]); });
+    atlas.grid(48, 0, 17, 17, 1, 2, [&](unsigned int, unsigned int) { return scaled(base, 90); });
+    atlas.grid(48, 34, 17, 17, 1, 2, [&](unsigned int, unsigned int) { return scaled(base, 70); });
+    for (const R& icon : {R(65, 0, 7, 8), R(65, 17, 8, 7), R(0, 48, 7, 10), R(7, 48, 7, 10), R(14, 48, 10, 10),
+                          R(24, 48, 10, 10)})
+        atlas.fill(unsigned(icon.x), unsigned(icon.y), unsigned(icon.width), unsigned(icon.height), DARK);
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+qor::IMaterial* paintFieldAtlas(Categories& categories)
+{
+    Atlas atlas("FieldAtlas", 32, 24, NO_CELL);
+    atlas.fill(0, 0, 32, 24, {120, 120, 130});
+    atlas.fill(1, 1, 30, 22, {250, 250, 250});
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+// A window atlas of two rows (the normal look, then the gray and out-of-focus one) of the cell size
+// given; the client part of a framed cell is lighter.
+qor::IMaterial* paintWindowAtlas(const char* name, unsigned int width, unsigned int rowHeight, AtlasColor title,
+                                 const R* client, Categories& categories)
+{
+    Atlas atlas(name, width, rowHeight * 2, NO_CELL);
+    for (unsigned int row = 0; row < 2; ++row) {
+        const AtlasColor color = row == 0 ? title : AtlasColor{150, 150, 160};
+        atlas.cell(0, row * rowHeight, width, rowHeight, color);
+        if (client != nullptr)
+            atlas.fill(unsigned(client->x), row * rowHeight + unsigned(client->y), unsigned(client->width),
+                       unsigned(client->height), {236, 236, 240});
+    }
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+// A frame window atlas: the normal cell (143 x 87) above the minimised one (143 x 23).
+qor::IMaterial* paintFrameWindowAtlas(const char* name, AtlasColor title, Categories& categories)
+{
+    Atlas atlas(name, 143, 110, NO_CELL);
+    atlas.cell(0, 0, 143, 87, title);
+    atlas.fill(5, 24, 133, 57, {236, 236, 240});
+    atlas.cell(0, 87, 143, 23, title);
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+// The tree rows' open and close signs: closed at x 10, its mouse-on look at 20, open at 30 and 40.
+qor::IMaterial* paintSignAtlas(Categories& categories)
+{
+    Atlas atlas("TreeSignAtlas", 50, 10, NO_CELL);
+    atlas.grid(10, 0, 10, 10, 4, 1, [](unsigned int column, unsigned int) {
+        static const AtlasColor signs[4] = {{90, 90, 90}, {60, 60, 200}, {200, 90, 90}, {200, 60, 60}};
+        return signs[column];
+    });
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+qor::IMaterial* paintSeparatorAtlas(Categories& categories)
+{
+    Atlas atlas("SeparatorAtlas", 4, 4, {130, 130, 140});
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+// ---- The hand-built plain skin: one colour per look.
+
+struct LookColor {
+    const char* m_action;
+    qor::ColorRGBA<float> m_color;
+};
+const LookColor PLAIN_SKIN_LOOKS[] = {
+    {"Normal", qor::ColorRGBA<float>(0.2f, 0.6f, 0.2f, 1)},
+    {"MouseOn", qor::ColorRGBA<float>(0.9f, 0.8f, 0.1f, 1)},
+    {"Click", qor::ColorRGBA<float>(0.8f, 0.1f, 0.1f, 1)},
+};
+
+// One look of a skin: a rect filling the widget in the look's colour, hit as the widget's region.
+qor::IRectElement2D<float>* createLook(const LookColor& look, const guid_t& colorMaterial)
+{
+    qor::IRectElement2D<float>* rect = create<qor::IRectElement2D<float> >();
+    rect->setName(look.m_action);
+    rect->setUseCanvasRect(1);
+    rect->setStretchToCanvas(1);
+    rect->setVisible(1);
+    rect->setCollision(1);
+    rect->setRect(qor::Rect<float>(0, 0, 16, 16));
+    rect->setCanvasRect(pallimex::edgeAnchoredCanvas(0));
+    pallimex::setFill(rect, colorMaterial, &look.m_color);
+    // The hit reaches the skin one level up, which hands it to the widget.
+    qor::ICollisionAttribute* collision = createByName<qor::ICollisionAttribute>();
+    collision->setEventParent(1);
+    collision->setEventString(look.m_action);
+    rect->setPhysicsAttribute(0, collision);
+    collision->release();
+    return rect;
+}
+
+Template* createPlainSkin(const guid_t& colorMaterial)
+{
+    qor::IMultiAspectElement2D<float>* skin = create<qor::IMultiAspectElement2D<float> >();
+    skin->setName("Skin");
+    skin->setUseCanvasRect(1);
+    skin->setCanvasRect(pallimex::edgeAnchoredCanvas(0));
+    skin->setVisible(1);
+    for (const LookColor& look : PLAIN_SKIN_LOOKS) {
+        qor::IRectElement2D<float>* layer = createLook(look, colorMaterial);
+        skin->pushBack(layer);
+        qor::IElementAspect* aspect = create<qor::IElementAspect>();
+        aspect->setFeature("Normal");
+        aspect->setState("Normal");
+        aspect->setAction(look.m_action);
+        aspect->pushBackElementLayer(layer->getGUID());
+        skin->pushBackAspect(aspect);
+        aspect->release();
+        layer->release();
+    }
+    qor::IDynamicTemplate2D<float>* made = create<qor::IDynamicTemplate2D<float> >();
+    made->setName("PlainSkin");
+    made->setContent(skin);
+    skin->release();
+    return made;
+}
+
+// The popup menu box's widget template: a menu box that takes its content's size, bound to the menu
+// box skin, as the widget-template builders make it.
+Template* createPopupMenuBoxTemplate(const guid_t& menuBoxSkin)
+{
+    qor::IMenuBoxWidget2D<float>* menu = createByName<qor::IMenuBoxWidget2D<float> >();
+    menu->setName("MenuBoxGeneric");
+    menu->setCanvasRect(qor::ExtRect<float>(qor::Rect<float>(0, 0, 0, 4), 0, 0, 21, 21, 32, 65536, 32, 65536,
+                                            qor::ExtVector2<float>()));
+    menu->setUseCanvasRect(1);
+    menu->setStretchToCanvas(0);
+    menu->setMarginLeft(9);
+    menu->setMarginRight(21);
+    menu->getMutableReference().refObject(nullptr, menuBoxSkin);
+    menu->setHScroll(0);
+    menu->setVScroll(1);
+    menu->setOpenDropDown(0);
+    menu->setMaxHeightInRows(10);
+    menu->setIrregularItems(1);
+    menu->setItemMouseOnBackgroundType(qor::DrawingPatternTypeEnum::COLOR);
+    menu->setItemMouseOnBackgroundColor(qor::ColorRGBA<float>(145.0f / 255, 201.0f / 255, 247.0f / 255, 1));
+    menu->setBackgroundColor(qor::ColorRGBA<float>(224.0f / 255, 223.0f / 255, 227.0f / 255, 1));
+    Template* made = create<Template>();
+    made->setName("PopupMenuBoxTemplate");
+    made->setContent(menu);
+    menu->release();
+    return made;
+}
+
+// Keeps every template made, for the pack, and the GUIDs of the page's skins.
+class SkinSet {
+public:
+    SkinSet(qor::IResourcesCategory* templates, guid_t (&skins)[SKIN_COUNT]) : m_templates(templates), m_skins(skins) {}
+
+    // The template into the pack (a failed build ends the generator); it stays usable by pointer.
+    Template* add(Template* made, const char* name)
+    {
+        if (made == nullptr) fail(name);
+        made->setName(name);
+        m_templates->pushBackResource(made);
+        made->release();
+        return made;
+    }
+    Template* add(SkinEnum skin, Template* made, const char* name)
+    {
+        add(made, name);
+        m_skins[skin] = made->getGUID();
+        return made;
+    }
+
+private:
+    qor::IResourcesCategory* m_templates;
+    guid_t (&m_skins)[SKIN_COUNT];
+};
+
+} // namespace
+
+void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* materials,
+                 qor::IResourcesCategory* textures, qor::IMaterial* colorMaterial, guid_t (&skins)[SKIN_COUNT])
+{
+    Categories categories = {templates, materials, textures};
+    qor::IMaterial* buttonAtlas = paintButtonAtlas("ButtonAtlas", BUTTON_CELL, categories);
+    qor::IMaterial* checkBoxAtlas = paintButtonAtlas("CheckBoxAtlas", CHECK_BOX_CELL, categories);
+    qor::IMaterial* windowButtonAtlas = paintWindowButtonAtlas(categories);
+    qor::IMaterial* scrollAtlas = paintScrollBarAtlas("ScrollBarAtlas", {120, 160, 220}, categories);
+    qor::IMaterial* scrollGrayAtlas = paintScrollBarAtlas("ScrollBarGrayAtlas", {170, 170, 170}, categories);
+    qor::IMaterial* fieldAtlas = paintFieldAtlas(categories);
+    const R formClient(15, 37, 175, 81);
+    qor::IMaterial* formAtlas = paintWindowAtlas("FormWindowAtlas", 208, 132, {60, 110, 190}, &formClient, categories);
+    qor::IMaterial* formMinimizedAtlas =
+        paintWindowAtlas("FormWindowMinimizedAtlas", 160, 31, {60, 110, 190}, nullptr, categories);
+    qor::IMaterial* formMaximizedAtlas =
+        paintWindowAtlas("FormWindowMaximizedAtlas", 71, 26, {60, 110, 190}, nullptr, categories);
+    qor::IMaterial* frameAtlas = paintFrameWindowAtlas("FrameWindowAtlas", {70, 140, 90}, categories);
+    qor::IMaterial* frameGrayAtlas = paintFrameWindowAtlas("FrameWindowGrayAtlas", {150, 150, 150}, categories);
+    qor::IMaterial* frameOutOfFocusAtlas =
+        paintFrameWindowAtlas("FrameWindowOutOfFocusAtlas", {120, 150, 130}, categories);
+    qor::IMaterial* signAtlas = paintSignAtlas(categories);
+    qor::IMaterial* separatorAtlas = paintSeparatorAtlas(categories);
+    qor::IMaterial* const text = colorMaterial;
+
+    SkinSet set(templates, skins);
+    skins[SKIN_PLAIN] = set.add(createPlainSkin(colorMaterial->getGUID()), "PlainSkin")->getGUID();
+
+    // Buttons and window buttons.
+    set.add(SKIN_BUTTON,
+            qor::guiCreateRegularButtonAspectTemplate(BUTTON_CELL, BUTTON_INNER, BUTTON_CELL, buttonAtlas, nullptr, text),
+            "RegularButtonSkin");
+    set.add(SKIN_CHECK_BOX, qor::guiCreateCheckButtonAspectTemplate(CHECK_BOX_CELL, CHECK_BOX_CELL, checkBoxAtlas, text),
+            "CheckBoxSkin");
+    static const char* const windowButtonNames[4] = {"WindowMinimizeButtonSkin", "WindowMaximizeButtonSkin",
+                                                     "WindowNormalizeButtonSkin", "WindowExitButtonSkin"};
+    Template* windowButtons[4];
+    for (unsigned int kind = 0; kind < 4; ++kind)
+        windowButtons[kind] = set.add(
+            qor::guiCreateWindowButtonAspectTemplate(WINDOW_BUTTON_CELL, WINDOW_BUTTON_CELL, windowButtonAtlas, kind, 1),
+            windowButtonNames[kind]);
+
+    // Scroll-bar buttons of kinds 0 to 3 for both orientations, then the scroll and step bars: the
+    // arrows (kinds 1 and 2) change by small steps, the track (kind 3) by large ones, the grip (kind
+    // 0) slides.
+    Template* barButtons[2][4];
+    for (unsigned int vertical = 0; vertical < 2; ++vertical)
+        for (unsigned int kind = 0; kind < 4; ++kind) {
+            const std::string name = std::string(vertical ? "V" : "H") + "ScrollBarButtonSkin" + std::to_string(kind);
+            barButtons[vertical][kind] = set.add(
+                qor::guiCreateScrollBarButtonAspectTemplate(scrollAtlas, scrollGrayAtlas, kind, vertical),
+                name.c_str());
+        }
+    Template* scrollBars[2];
+    for (unsigned int vertical = 0; vertical < 2; ++vertical) {
+        Template* parts[5] = {barButtons[vertical][1], barButtons[vertical][2], barButtons[vertical][3],
+                              barButtons[vertical][3], barButtons[vertical][0]};
+        scrollBars[vertical] = set.add(vertical ? SKIN_V_SCROLL_BAR : SKIN_H_SCROLL_BAR,
+                                       qor::guiCreateScrollBarAspectTemplate(parts, vertical),
+                                       vertical ? "VScrollBarSkin" : "HScrollBarSkin");
+    }
+    Template* stepParts[2] = {barButtons[1][1], barButtons[1][2]};
+    Template* stepBar = set.add(qor::guiCreateStepBarAspectTemplate(stepParts, 1), "VStepBarSkin");
+
+    // Windows.
+    set.add(SKIN_FORM_WINDOW,
+            qor::guiCreateFormWindowAspectTemplate(windowButtons, formAtlas, formMinimizedAtlas, formMaximizedAtlas, text,
+                                                   colorMaterial, nullptr),
+            "FormWindowSkin");
+    Template* frameButtons[3] = {windowButtons[0], windowButtons[2], windowButtons[3]};
+    set.add(SKIN_FRAME_WINDOW,
+            qor::guiCreateFrameWindowAspectTemplate(frameButtons, frameAtlas, frameGrayAtlas, frameOutOfFocusAtlas, text,
+                                                    colorMaterial, nullptr),
+            "FrameWindowSkin");
+
+    // Text and number boxes, the combo box and the separator.
+    set.add(SKIN_TEXT_BOX,
+            qor::guiCreateTextBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_CELL, fieldAtlas, text, colorMaterial,
+                                                nullptr, colorMaterial, colorMaterial, nullptr, nullptr),
+            "TextBoxSkin");
+    set.add(SKIN_NUMBER_BOX,
+            qor::guiCreateNumberBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_CELL, fieldAtlas, text, colorMaterial,
+                                                  nullptr, colorMaterial, colorMaterial, stepBar),
+            "NumberBoxSkin");
+    set.add(SKIN_COMBO_BOX,
+            qor::guiCreateComboBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_INNER, FIELD_CELL, COMBO_BUTTON_CELL,
+                                                 COMBO_BUTTON_INNER, COMBO_BUTTON_CELL, fieldAtlas, scrollAtlas,
+                                                 scrollGrayAtlas, colorMaterial, nullptr, text, colorMaterial, nullptr),
+            "ComboBoxSkin");
+    set.add(SKIN_H_SEPARATOR, qor::guiCreateSeparatorAspectTemplate(separatorAtlas, 0), "HSeparatorSkin");
+
+    // Item skins, then the views. The items show no icon, but their rows still write the icon's
+    // image into its fill, which the colour material gives them.
+    set.add(SKIN_LIST_ITEM, qor::guiCreateSingleRowListItemAspectTemplate(colorMaterial, colorMaterial, text),
+            "ListItemSkin");
+    set.add(SKIN_TREE_ITEM,
+            qor::guiCreateSingleRowTreeItemAspectTemplate(colorMaterial, colorMaterial, text, signAtlas, 0),
+            "TreeItemSkin");
+    set.add(SKIN_MENU_BAR_ITEM, qor::guiCreateMenuBarItemAspectTemplate(colorMaterial, text), "MenuBarItemSkin");
+    set.add(SKIN_LIST_VIEW,
+            qor::guiCreateListViewAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, fieldAtlas,
+                                                 colorMaterial, nullptr, scrollBars[0], scrollBars[1]),
+            "ListViewSkin");
+    set.add(SKIN_TREE_VIEW,
+            qor::guiCreateTreeViewAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, fieldAtlas,
+                                                 colorMaterial, nullptr, scrollBars[0], scrollBars[1]),
+            "TreeViewSkin");
+    Template* menuBox = set.add(SKIN_MENU_BOX,
+                                qor::guiCreateMenuBoxAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL,
+                                                                    fieldAtlas, colorMaterial, nullptr, scrollBars[0],
+                                                                    scrollBars[1]),
+                                "MenuBoxSkin");
+    skins[SKIN_POPUP_MENU_BOX] = set.add(createPopupMenuBoxTemplate(menuBox->getGUID()), "PopupMenuBox")->getGUID();
+}
+
+} // namespace testData
