@@ -174,6 +174,8 @@ const char* const g_guiFileFormats[][2] = {
     X(28, guiCreateMenuBarItemAspectTemplate) \
     X(29, guiCreateComboBoxAspectTemplate) \
     X(30, guiCreateSeparatorAspectTemplate) \
+    X(31, guiCreateTabPageItemAspectTemplate) \
+    X(32, guiCreateTabStripAspectTemplate) \
     X(33, guiCreateDockingLayoutAspectTemplate) \
     X(34, guiCreateToolBarAspectTemplate) \
     X(35, guiCreateToolBarButtonAspectTemplate) \

@@ -151,6 +151,17 @@ ITemplate2D<float>* guiCreateColorMenuItemAspectTemplate(IMaterial* backgroundMa
 // The menu bar item: background and text materials, both required.
 ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(IMaterial* backgroundMaterial, IMaterial* textMaterial);
 
+// The tab page item: the atlas frame of a tab (the selected tab's from the next row, in its own
+// material); frame materials required, the icon and text materials and the exit button template may
+// be null. The tab strip: cell, container, inner and outer rects; every material may be null.
+ITemplate2D<float>* guiCreateTabPageItemAspectTemplate(const Rect<float>& aspectRect, const Rect<float>& innerRect,
+                                                       const Rect<float>& outerRect, IMaterial* frameMaterial,
+                                                       IMaterial* selectedFrameMaterial, IMaterial* iconMaterial,
+                                                       IMaterial* textMaterial, ITemplate2D<float>* exitButtonTemplate);
+ITemplate2D<float>* guiCreateTabStripAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,
+                                                    const Rect<float>& innerRect, const Rect<float>& outerRect,
+                                                    IMaterial* frameMaterial, IMaterial* colorMaterial,
+                                                    IMaterial* imageMaterial);
 // The docking layout: one docking layout element whose separators and thickness the widget sets.
 ITemplate2D<float>* guiCreateDockingLayoutAspectTemplate();
 // The tool bar: cell, container, inner, outer and background rects; frame, colour and image

@@ -316,6 +316,27 @@ inline std::vector<std::string> descriptorsOf(const Template* made)
     return rows;
 }
 
+// A new widget of the class registered for I, shown through the template and unfolded, as a page
+// does when it lays the widget out; null when the class is missing.
+template <class I>
+I* unfoldedWidget(Template* shown)
+{
+    I* widget = dynamic_cast<I*>(qor_createObjectFromName(qor_getNameAssociatedToType<I>(nullptr)));
+    if (widget == nullptr) return nullptr;
+    widget->getMutableReference().refObject(shown, shown->getGUID());
+    // Resolved, as a page's look-up by GUID leaves it.
+    widget->getMutableReference().setDirty(0);
+    widget->setUnfoldedAspect(dynamic_cast<Element*>(shown->getContent(0)));
+    return widget;
+}
+
+// The one element of the widget's unfolded tree named name, or null.
+inline Element* unfoldedPart(const qor::IInstanceElement2D<float>* widget, const std::string& name)
+{
+    std::vector<Element*> found = named(widget->getUnfoldedAspect(), name);
+    return found.size() == 1 ? found[0] : nullptr;
+}
+
 // Sends the value (taken over) down every propagation path of the template's descriptor of that
 // name into the template's own content, as an instance does into its unfolded tree; the count of
 // elements that took it.

@@ -1,6 +1,8 @@
 // What every skin builder shares: its slot in the gui function table, the shape of what it returns,
 // ownership, and the WARNING and null of a null required argument or a failed creation.
+#include "qor_menuBox.h"
 #include "qor_moduleFunctionEntry.h"
+#include "qor_textBox.h"
 #include "skin_test_support.h"
 
 #include <set>
@@ -186,6 +188,16 @@ std::vector<BuilderRow> builderRows()
          [=](skinTest::StartedSkins& f) { return qor::guiCreateMenuBarItemAspectTemplate(skins(f).m("b"), skins(f).m("t")); }},
         {"separator", 30, QOR_TEST_ENTRY(guiCreateSeparatorAspectTemplate), &QOR_SEPARATOR_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins& f) { return qor::guiCreateSeparatorAspectTemplate(skins(f).m("l"), 1); }},
+        {"tab page item", 31, QOR_TEST_ENTRY(guiCreateTabPageItemAspectTemplate), &QOR_BUTTON_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateTabPageItemAspectTemplate(cell, inner, outer, skins(f).m("f"), skins(f).m("s"),
+                                                            skins(f).m("i"), skins(f).m("t"), skins(f).t("x"));
+         }},
+        {"tab strip", 32, QOR_TEST_ENTRY(guiCreateTabStripAspectTemplate), &QOR_TAB_STRIP_WIDGET_2D_CLASS_GUID,
+         [=](skinTest::StartedSkins& f) {
+             return qor::guiCreateTabStripAspectTemplate(cell, inner, inner, outer, skins(f).m("f"), skins(f).m("c"),
+                                                         skins(f).m("i"));
+         }},
         {"docking layout", 33, QOR_TEST_ENTRY(guiCreateDockingLayoutAspectTemplate),
          &QOR_DOCKING_LAYOUT_WIDGET_2D_CLASS_GUID,
          [=](skinTest::StartedSkins&) { return qor::guiCreateDockingLayoutAspectTemplate(); }},
@@ -369,6 +381,10 @@ TEST_F(SkinBuilders, ANullRequiredArgumentGivesAWarningAndNull)
         {"qor::ITemplate2D<float>* qor::guiCreateIconListItemAspectTemplate(qor::IMaterial*, qor::IMaterial*, "
          "qor::IMaterial*)",
          [&] { return qor::guiCreateIconListItemAspectTemplate(m("b"), m("i"), nullptr); }},
+        {"qor::ITemplate2D<float>* qor::guiCreateTabPageItemAspectTemplate(const qor::Rect<float>&, "
+         "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
+         "qor::IMaterial*, qor::ITemplate2D<float>*)",
+         [&] { return qor::guiCreateTabPageItemAspectTemplate(r, r, r, m("f"), nullptr, m("i"), m("t"), t("1")); }},
         {"qor::ITemplate2D<float>* qor::guiCreateToolBarButtonAspectTemplate(const qor::Rect<float>&, "
          "const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, "
          "qor::IMaterial*, qor::IMaterial*, qor::IMaterial*)",
@@ -402,6 +418,8 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
     for (const BuilderRow& row : builderRows()) row.build(*this)->release();
     const qor::String buttonName = qor_getNameAssociatedToType<qor::IButtonWidget2D<float> >(nullptr);
     const qor::String scrollBarName = qor_getNameAssociatedToType<qor::IScrollBarWidget2D<float> >(nullptr);
+    const qor::String textBoxName = qor_getNameAssociatedToType<qor::ITextBoxWidget2D<float> >(nullptr);
+    const qor::String menuItemName = qor_getNameAssociatedToType<qor::IMenuItem2D<float> >(nullptr);
     const unsigned int drawingSlot = qor::ObjectCreationSlot<qor::IDrawingAttribute>::position;
     const qor::objectAllocator_FUNC drawingCreator = m_data->m_graphics->m_entries[drawingSlot];
     const struct {
@@ -416,7 +434,7 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
              else
                  qor_addObjectAllocator<skinTest::StandInButton>();
          },
-         {"form window", "frame window", "scroll bar", "step bar", "any property item"}},
+         {"form window", "frame window", "scroll bar", "step bar", "any property item", "tab page item"}},
         {"no scroll bar class",
          [&](bool broken) {
              if (broken)
@@ -426,13 +444,30 @@ TEST_F(SkinBuilders, AFailedCreationReleasesWhatWasBuiltAndGivesNull)
          },
          {"text box", "number box", "number box item", "list view", "menu box", "tree view",
           "property view", "scroll client area"}},
+        {"no text box class",
+         [&](bool broken) {
+             if (broken)
+                 m_data->m_objectAllocators.remove(textBoxName);
+             else
+                 qor_addObjectAllocator<qor::TextBoxWidget2D<float> >();
+         },
+         {"text property item", "any property item", "list property item", "boolean property item",
+          "number property item"}},
+        {"no menu item class",
+         [&](bool broken) {
+             if (broken)
+                 m_data->m_objectAllocators.remove(menuItemName);
+             else
+                 qor_addObjectAllocator<qor::MenuItem2D<float> >();
+         },
+         {"boolean property item"}},
         {"no drawing attribute",
          [&](bool broken) { m_data->m_graphics->m_entries[drawingSlot] = broken ? nullptr : drawingCreator; },
          {"regular button", "icon button", "window button", "scroll-bar button", "check button", "form window",
           "frame window", "text box", "text box item", "number box", "number box item", "combo box", "separator", "list view",
           "menu box", "tree view", "property view", "single-row list item",
           "icon list item", "tree item", "parent property item", "menu bar item", "tool bar", "tool bar button",
-          "frame box", "scroll client area", "menu item", "colour menu item"}},
+          "frame box", "scroll client area", "menu item", "colour menu item", "tab page item", "tab strip"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);

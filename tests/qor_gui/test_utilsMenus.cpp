@@ -216,3 +216,24 @@ TEST_F(MenuSkins, VariablesReachTheirLooks)
     EXPECT_EQ(0u, reached);
     bare->release();
 }
+
+TEST_F(MenuSkins, AnItemButtonWritesItsTextAndBackgroundIntoItsLooks)
+{
+    Template* made = menuItem(material("icon"), material("arrow"));
+    auto button = skinTest::unfoldedWidget<qor::IButtonWidget2D<float> >(made);
+    ASSERT_NE(nullptr, button);
+    EXPECT_TRUE(button->setAspectVariableValueString(qor::String("Text.String"), qor::String("Open")));
+    EXPECT_TRUE(button->setAspectVariableValueUInt8(qor::String("MouseOn.Background.Color.Hidden"), 0));
+    for (const char* part : {"Caption_Normal-Normal-Normal", "CaptionGray1_Gray-Check-Normal",
+                             "CaptionGray2_Gray-Normal-Parent"}) {
+        auto text = dynamic_cast<qor::ITextElement2D<float>*>(
+            skinTest::unfoldedPart(button, std::string("MenuItemAspect_") + part));
+        ASSERT_NE(nullptr, text) << part;
+        EXPECT_STREQ("Open", text->getText().m_data) << part;
+    }
+    EXPECT_FALSE(skinTest::unfoldedPart(button, "MenuItemAspect_BackgroundColorRect_MouseOn-Normal-Parent")->isHidden(0));
+    EXPECT_TRUE(skinTest::unfoldedPart(button, "MenuItemAspect_BackgroundColorRect_MouseOn-Check-Normal")->isHidden(0));
+    EXPECT_TRUE(skinTest::unfoldedPart(button, "MenuItemAspect_BackgroundColorRect_Normal-Normal-Normal")->isHidden(0));
+    button->release();
+    made->release();
+}

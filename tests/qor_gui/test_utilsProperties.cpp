@@ -216,3 +216,24 @@ TEST_F(PropertySkins, VariablesReachTheEmbeddedWidgets)
     EXPECT_EQ(10.0, widget<qor::INumberBoxWidget2D<float> >(number, "NumberBoxValue")->getMaxRange());
     number->release();
 }
+
+TEST_F(PropertySkins, AWidgetShownThroughARowRoutesItsVariablesToTheRowsWidgets)
+{
+    Template* made = qor::guiCreateNumberPropertyItemAspectTemplate(boundTemplate("textBox"), boundTemplate("numberBox"));
+    auto row = skinTest::unfoldedWidget<qor::IWidget2D<float> >(made);
+    ASSERT_NE(nullptr, row);
+    EXPECT_TRUE(row->setAspectVariableValueString(qor::String("Name.Text"), qor::String("Width")));
+    // The number box keeps its value a whole multiple of its step.
+    EXPECT_TRUE(row->setAspectVariableValueDouble(qor::String("Multiple"), 0.5));
+    EXPECT_TRUE(row->setAspectVariableValueDouble(qor::String("Value"), 12.5));
+    auto name = dynamic_cast<qor::ITextBoxWidget2D<float>*>(skinTest::unfoldedPart(row, "TextBoxName"));
+    auto value = dynamic_cast<qor::INumberBoxWidget2D<float>*>(skinTest::unfoldedPart(row, "NumberBoxValue"));
+    ASSERT_NE(nullptr, name);
+    ASSERT_NE(nullptr, value);
+    EXPECT_STREQ("Width", name->getTextByRef()->m_data);
+    EXPECT_EQ(12.5, value->getValue());
+    // The template's own widgets keep their start.
+    EXPECT_EQ(0.0, widget<qor::INumberBoxWidget2D<float> >(made, "NumberBoxValue")->getValue());
+    row->release();
+    made->release();
+}
