@@ -77,6 +77,11 @@ const DescriptorRow ICON_IMAGE_ROWS[20] = {
 
 #undef QOR_SKIN_ICON_ROWS
 
+const ColorRGBA<float> COLOUR_BLACK(0, 0, 0, 1);
+const ColorRGBA<float> COLOUR_WHITE(1, 1, 1, 1);
+const ColorRGBA<float> COLOUR_CAPTION_GRAY(157.0f / 255.0f, 157.0f / 255.0f, 157.0f / 255.0f, 1);
+const ColorRGBA<float> COLOUR_BACKGROUND(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
+
 const DescriptorRow BACKGROUND_ROWS[5] = {
     {"Background.Image.Hidden", VARIABLE_TYPE_UINT8, {"nodes[$_ImageBackground_*].hidden"}},
     {"Background.Image", VARIABLE_TYPE_GUID, {"nodes[$_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"}},
@@ -294,14 +299,12 @@ ITemplate2D<float>* SkinBuild::finish(Held<Node> content, const guid_t& compatib
     return made.take();
 }
 
-namespace {
-
-Held<ScrollBar> scrollBar(SkinBuild& build, const std::string& name, ScrollBarWidget2DBehaviorEnum behavior,
-                          const ExtRect<float>& canvas, ITemplate2D<float>* boundTemplate)
+Held<ScrollBar> embeddedScrollBar(SkinBuild& build, const char* name, ITemplate2D<float>* boundTemplate,
+                                  ScrollBarWidget2DBehaviorEnum behavior, const ExtRect<float>& canvas)
 {
     Held<ScrollBar> bar = build.createByName<ScrollBar>();
     if (!bar) return bar;
-    bar->setName(String(name.c_str()));
+    bar->setName(String(name));
     bar->setEventParentCount(1);
     bar->setBehavior(behavior);
     bar->setCanvasRect(canvas);
@@ -311,26 +314,24 @@ Held<ScrollBar> scrollBar(SkinBuild& build, const std::string& name, ScrollBarWi
     return bar;
 }
 
-} // namespace
-
 ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
                                 ITemplate2D<float>* vTemplate, Content* sharedIn)
 {
     ScrollBarPair pair;
-    pair.horizontal = scrollBar(build, std::string(prefix) + "HScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
-                                canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM, WAnchor::NEXT_LEFT,
-                                           HAnchor::BOTTOM, 48, 8),
-                                hTemplate);
+    pair.horizontal = embeddedScrollBar(build, (std::string(prefix) + "HScrollBar").c_str(), hTemplate,
+                                        ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
+                                        canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM, WAnchor::NEXT_LEFT,
+                                                   HAnchor::BOTTOM, 48, 8));
     if (pair.horizontal) {
         pair.horizontal->setEnabled(0);
         pair.horizontal->setSmallChange(16);
         pair.horizontal->setLargeChange(1658);
     }
     SkinBuild::push(sharedIn, pair.horizontal);
-    pair.vertical = scrollBar(build, std::string(prefix) + "VScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V,
-                              canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::NEXT_TOP,
-                                         8, 48),
-                              vTemplate);
+    pair.vertical = embeddedScrollBar(build, (std::string(prefix) + "VScrollBar").c_str(), vTemplate,
+                                      ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V,
+                                      canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT,
+                                                 HAnchor::NEXT_TOP, 8, 48));
     SkinBuild::push(sharedIn, pair.vertical);
     if (pair.horizontal && pair.vertical) {
         pair.horizontal->getMutableHConstraintNext().refObject(nullptr, pair.vertical->getGUID());
@@ -348,6 +349,41 @@ void placeBesideScrollBars(Node* root, const ScrollBarPair& bars)
     if (bars.horizontal && bars.vertical) {
         root->getMutableHConstraintNext().refObject(nullptr, bars.vertical->getGUID());
         root->getMutableVConstraintNext().refObject(nullptr, bars.horizontal->getGUID());
+    }
+}
+
+void pushFrame(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+               bool_t thinBorder, const Rect<float>& cell, const Rect<float>& inner, const Rect<float>& outer,
+               IMaterial* frameMaterial)
+{
+    const String name = partName(aspectElementName, "FramedRect", aspectName);
+    if (thinBorder) {
+        Held<RectPart> line = build.rectPart(name, fillCanvas());
+        build.paint(line.get(), STROKE, frameMaterial, COLOUR_BLACK);
+        SkinBuild::push(parent, line);
+    } else {
+        Held<FramedPart> frame = build.framedRect(name, cell, inner, outer, frameMaterial, 0);
+        SkinBuild::push(parent, frame);
+    }
+}
+
+void pushBackgrounds(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+                     const ExtRect<float>& canvas, IMaterial* colorMaterial, IMaterial* imageMaterial)
+{
+    if (colorMaterial != nullptr) {
+        Held<RectPart> colour = build.rectPart(partName(aspectElementName, "ColorBackground", aspectName), canvas);
+        if (colour) colour->setClipContent(0);
+        build.paint(colour.get(), FILL, colorMaterial, COLOUR_BACKGROUND);
+        SkinBuild::push(parent, colour);
+    }
+    if (imageMaterial != nullptr) {
+        Held<RectPart> image = build.rectPart(partName(aspectElementName, "ImageBackground", aspectName), canvas);
+        if (image) {
+            image->setClipContent(0);
+            image->setHidden(1);
+        }
+        build.paint(image.get(), FILL, imageMaterial);
+        SkinBuild::push(parent, image);
     }
 }
 

@@ -40,6 +40,13 @@ using HAnchor = SizeHeightAnchorEnum;
 const uint32_t FILL = 0;
 const uint32_t STROKE = 1;
 
+// The colours of the skins: black lines and captions, the white and gray copies of gray captions,
+// the colour background.
+extern const ColorRGBA<float> COLOUR_BLACK;
+extern const ColorRGBA<float> COLOUR_WHITE;
+extern const ColorRGBA<float> COLOUR_CAPTION_GRAY;
+extern const ColorRGBA<float> COLOUR_BACKGROUND;
+
 // The one counted reference a builder holds on an object it made: released when the owner goes,
 // unless handed on with take().
 template <class I>
@@ -289,6 +296,10 @@ struct ScrollBarPair {
     Held<ScrollBar> horizontal;
     Held<ScrollBar> vertical;
 };
+// A scroll bar widget bound to the template's GUID: named, event parent count 1, its behaviour,
+// placed by the canvas rect.
+Held<ScrollBar> embeddedScrollBar(SkinBuild& build, const char* name, ITemplate2D<float>* boundTemplate,
+                                  ScrollBarWidget2DBehaviorEnum behavior, const ExtRect<float>& canvas);
 ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
                                 ITemplate2D<float>* vTemplate, Content* sharedIn);
 // The aspect root of a scrollable skin: (0, 0, 0, 0) LEFT TOP NEXT_LEFT NEXT_TOP, 8 by 8 at least, up
@@ -307,6 +318,17 @@ struct BorderVariant {
     IMaterial* frame;
 };
 
+// The frame of a framed skin's aspect, "<name>_FramedRect_<aspect name>" filling the parent: a framed
+// rect cut from the cell and stroked with the material or, with the thin border flag, a rect
+// stroked in black with it.
+void pushFrame(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+               bool_t thinBorder, const Rect<float>& cell, const Rect<float>& inner, const Rect<float>& outer,
+               IMaterial* frameMaterial);
+// The colour background (with its material: the background colour) and the image background (with
+// its material: hidden until shown), both placed by the canvas rect and not clipping.
+void pushBackgrounds(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+                     const ExtRect<float>& canvas, IMaterial* colorMaterial, IMaterial* imageMaterial);
+
 // The framed container aspect element of the tool bar and scroll client area skins (in
 // qor_utilsToolBars.cpp): an optional frame (a framed rect cut from the cell, or with the thin
 // border flag a rect stroked in black), optional colour and image backgrounds, and the clipping
@@ -319,6 +341,17 @@ Held<Node> createResizableFramedContainerAspect(SkinBuild& build, const char* as
                                                 const Rect<float>& background, bool_t thinBorder,
                                                 IMaterial* frameMaterial, IMaterial* colorMaterial,
                                                 IMaterial* imageMaterial);
+
+// A framed container skin (in qor_utilsToolBars.cpp): into the content, after any shared children,
+// one framed container aspect element "<prefix>Aspect" per border variant, placed up to the scroll
+// bars when there are any (the bars then also in each aspect's layers); the content named
+// "<prefix>TemplateContent" and the template, compatible with the class, with the tables' variables.
+ITemplate2D<float>* finishFramedContainerSkin(SkinBuild& build, Held<Content> content, const char* prefix,
+                                              const Rect<float>& cell, const Rect<float>& outer,
+                                              const BorderVariant (&variants)[3], IMaterial* colorMaterial,
+                                              IMaterial* imageMaterial, const ScrollBarPair& bars,
+                                              const guid_t& compatibleClass,
+                                              std::initializer_list<DescriptorTable> tables);
 
 // Logs the WARNING of a builder given a null required argument, and answers true when any is null.
 bool_t anyNullArgument(const char* signature, std::initializer_list<const void*> arguments);

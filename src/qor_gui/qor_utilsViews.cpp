@@ -11,9 +11,6 @@ using namespace skin;
 
 namespace {
 
-const ColorRGBA<float> BLACK(0, 0, 0, 1);
-const ColorRGBA<float> BACKGROUND(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
-
 const char* const MENU_BOX_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateMenuBoxAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
     "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
@@ -42,17 +39,8 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
                                               IMaterial* imageMaterial)
 {
     Held<Node> root = build.create<Node>();
-    if (frameMaterial != nullptr) {
-        if (thinBorder) {
-            Held<RectPart> line = build.rectPart(partName(name, "FramedRect", aspectName), fillCanvas());
-            build.paint(line.get(), STROKE, frameMaterial, BLACK);
-            build.push(root.get(), line);
-        } else {
-            Held<FramedPart> frame =
-                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 0);
-            build.push(root.get(), frame);
-        }
-    }
+    if (frameMaterial != nullptr)
+        pushFrame(build, root.get(), name, aspectName, thinBorder, cell, inner, outer, frameMaterial);
     const Rect<float>& K = container;
     Held<RectPart> client = build.rectPart(
         partName(name, "Container", aspectName),
@@ -61,21 +49,7 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
     build.collide(client.get(), "ClientContainer", 2);
     build.push(root.get(), client);
     const ExtRect<float> backgroundCanvas = shiftedByOuter(Rect<float>(0, 0, cell.width, cell.height), outer);
-    if (colorMaterial != nullptr) {
-        Held<RectPart> colour = build.rectPart(partName(name, "ColorBackground", aspectName), backgroundCanvas);
-        if (colour) colour->setClipContent(0);
-        build.paint(colour.get(), FILL, colorMaterial, BACKGROUND);
-        build.push(client.get(), colour);
-    }
-    if (imageMaterial != nullptr) {
-        Held<RectPart> image = build.rectPart(partName(name, "ImageBackground", aspectName), backgroundCanvas);
-        if (image) {
-            image->setClipContent(0);
-            image->setHidden(1);
-        }
-        build.paint(image.get(), FILL, imageMaterial);
-        build.push(client.get(), image);
-    }
+    pushBackgrounds(build, client.get(), name, aspectName, backgroundCanvas, colorMaterial, imageMaterial);
     Held<IContainerViewElement2D<float> > view =
         build.element<IContainerViewElement2D<float> >(partName(name, "ContainerView", aspectName), fillCanvas(8, 8));
     if (view) {

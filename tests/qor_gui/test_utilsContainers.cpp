@@ -15,20 +15,6 @@ using skinTest::Template;
 
 class ContainerSkins : public skinTest::StartedSkins {
 protected:
-    std::string dump(const qor::IElement* element)
-    {
-        skinTest::TreeDump dumper([this](const guid_t& guid) { return nameOf(guid); });
-        return dumper.element(element);
-    }
-    static Element* content(const Template* made) { return dynamic_cast<Element*>(made->getContent(0)); }
-    static size_t countMatching(const Template* made, const char* pattern)
-    {
-        qor::IListOfObjects* found =
-            content(made)->findElementsByNameAndIndexRange(qor::String(pattern), 0, 0xFFFFFFFF, 1, nullptr);
-        const size_t count = found != nullptr ? found->getSize() : 0;
-        if (found != nullptr) found->release();
-        return count;
-    }
 
     // The cell (20, 40, 60, 50) cut along the inner rect (5, 8, 50, 36): columns 5, 50 and 5 wide, rows
     // 8, 36 and 6 high; the widget covers the outer rect (2, 3, 56, 44), 2 and 3 inside the cell.
@@ -268,9 +254,9 @@ TEST_F(ContainerSkins, FrameBoxNullMaterialsLeaveOutWhatTheyPaint)
         Template* made = frameBox(entry.frame ? material("frame") : nullptr, entry.colour ? material("colour") : nullptr,
                                   entry.image ? material("image") : nullptr);
         ASSERT_NE(nullptr, made);
-        EXPECT_EQ(entry.frames, countMatching(made, "FrameBoxAspect_FramedRect_*"));
-        EXPECT_EQ(entry.pieces, countMatching(made, "*AspectShape*"));
-        EXPECT_EQ(entry.titles, countMatching(made, "FrameBoxAspect_Caption*"));
+        EXPECT_EQ(entry.frames, skinTest::countMatching(made, "FrameBoxAspect_FramedRect_*"));
+        EXPECT_EQ(entry.pieces, skinTest::countMatching(made, "*AspectShape*"));
+        EXPECT_EQ(entry.titles, skinTest::countMatching(made, "FrameBoxAspect_Caption*"));
         // Titles without a "fill" take no colour: the path reaches nothing there.
         size_t recoloured = 0;
         const std::string log = objectTest::logOf([&] {
@@ -279,11 +265,11 @@ TEST_F(ContainerSkins, FrameBoxNullMaterialsLeaveOutWhatTheyPaint)
         });
         EXPECT_EQ(entry.recolouredTitles, recoloured);
         EXPECT_EQ(entry.frame && !entry.colour, log.find("Unable to find 'fill' attribute") != std::string::npos);
-        EXPECT_EQ(entry.colourBackgrounds, countMatching(made, "FrameBoxAspect_ColorBackground_*"));
-        EXPECT_EQ(entry.imageBackgrounds, countMatching(made, "FrameBoxAspect_ImageBackground_*"));
+        EXPECT_EQ(entry.colourBackgrounds, skinTest::countMatching(made, "FrameBoxAspect_ColorBackground_*"));
+        EXPECT_EQ(entry.imageBackgrounds, skinTest::countMatching(made, "FrameBoxAspect_ImageBackground_*"));
         // Header and client container stay in every look.
-        EXPECT_EQ(4u, countMatching(made, "FrameBoxAspect_ContainerHeader_*"));
-        EXPECT_EQ(4u, countMatching(made, "WidgetClientViewRect"));
+        EXPECT_EQ(4u, skinTest::countMatching(made, "FrameBoxAspect_ContainerHeader_*"));
+        EXPECT_EQ(4u, skinTest::countMatching(made, "WidgetClientViewRect"));
         made->release();
     }
 }
