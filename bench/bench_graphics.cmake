@@ -4,3 +4,7 @@ set(bench_graphics_textLayout_INCLUDES ${CMAKE_SOURCE_DIR}/tests/qor_graphics ${
 # resources handler of the engine module.
 set(bench_graphics_engineSync_INCLUDES ${CMAKE_SOURCE_DIR}/tests/qor_graphics ${CMAKE_SOURCE_DIR}/tests)
 set(bench_graphics_engineSync_LIBRARIES qor_engine)
+# The scene bench records into the recording device of the graphics tests, over the resources
+# handler of the engine module.
+set(bench_graphics_drawScene_INCLUDES ${CMAKE_SOURCE_DIR}/tests/qor_graphics ${CMAKE_SOURCE_DIR}/tests)
+set(bench_graphics_drawScene_LIBRARIES qor_engine)

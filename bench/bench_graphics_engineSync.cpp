@@ -2,7 +2,7 @@
 // updateMaterialAssociatedToAttribute over attributes whose materials and textures are already on
 // the device (clean), reported per attribute, through the recording context of the graphics tests
 // (no device work). The frame budgets are 16.7 ms (60 Hz) and 33.3 ms (30 Hz).
-#include "qor_graphicsMain.h"
+#include "bench_graphics_support.h"
 #include "recording_graphics_context.h"
 
 #include <benchmark/benchmark.h>
@@ -11,20 +11,6 @@
 #include <vector>
 
 namespace {
-
-qor::ApplicationData* startGraphics()
-{
-    static qor::ApplicationData* data = [] {
-        qor::ApplicationData* created = new qor::ApplicationData();
-        qor_setApplicationData(created);
-        created->m_logFile = stderr;
-        created->m_logFileOpened = 1;
-        created->m_moduleEntryPoints[qor::MODULE_GRAPHICS] = &qor::graphicsInitialize;
-        if (!created->graphicsInitialize()) std::abort();
-        return created;
-    }();
-    return data;
-}
 
 qor::IResourcesCategory* categoryIn(qor::IResourcesPack* pack, const char* name)
 {
@@ -37,7 +23,7 @@ qor::IResourcesCategory* categoryIn(qor::IResourcesPack* pack, const char* name)
 
 void BM_CleanAttributesPerFrame(benchmark::State& state)
 {
-    startGraphics();
+    benchSupport::startGraphics();
     const int count = int(state.range(0));
     qor::ResourcesHandler* handler = new qor::ResourcesHandler();
     qor::ResourcesPack* pack = new qor::ResourcesPack();

@@ -2,25 +2,13 @@
 // when its 2D layer is closed, over the recording device of the graphics tests (fixed advances, no
 // rasterising), reported per word. The frame budgets are 16.7 ms (60 Hz) and 33.3 ms (30 Hz).
 #include "fake_graphics_device.h"
-#include "qor_graphicsMain.h"
+#include "bench_graphics_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace {
-
-qor::ApplicationData* startGraphics()
-{
-    static qor::ApplicationData* data = [] {
-        qor::ApplicationData* created = new qor::ApplicationData();
-        qor_setApplicationData(created);
-        created->m_moduleEntryPoints[qor::MODULE_GRAPHICS] = &qor::graphicsInitialize;
-        created->graphicsInitialize();
-        return created;
-    }();
-    return data;
-}
 
 // words of 3 to 9 letters, a line break every twelve words.
 std::string generatedText(int words)
@@ -35,7 +23,7 @@ std::string generatedText(int words)
 
 void BM_TextLayoutPerWord(benchmark::State& state)
 {
-    startGraphics();
+    benchSupport::startGraphics();
     const int words = int(state.range(0));
     auto* device = new graphicsTest::FakeGraphicsDevice();
     qor::IGraphicsContext* context = qor_createObject<qor::IGraphicsContext>();

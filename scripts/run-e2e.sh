@@ -37,9 +37,18 @@ export DISPLAY=":$(head -n 1 "$display_file")"
 case "$mode" in
   software)
     arguments=(--software-rendering --force-60-fps)
-    # The shut-down does not yet free everything the modules hold (module registries and page
-    # resources), so LeakSanitizer is off for the runs; AddressSanitizer stays on.
-    export ASAN_OPTIONS=detect_leaks=0
+    # LeakSanitizer checks the shut-down. The device loads cairo at run time and unloads it with its
+    # font and glyph caches still allocated, blocks no leak report could attribute: cairo preloaded
+    # stays mapped, its caches stay reachable, and the check sees the framework's own blocks only.
+    # (The sanitizer's runtime must come first among preloaded libraries.)
+    asan_runtime=$(ldd "$build/bin64/Pallimex" | grep -o '/[^ ]*libasan\.so[^ ]*' || true)
+    cairo_library=$(ldconfig -p | grep -o '/[^ ]*/libcairo\.so\.2$' | head -n 1 || true)
+    if [ -n "$asan_runtime" ] && [ -n "$cairo_library" ]; then
+      preload="$asan_runtime $cairo_library"
+      export ASAN_OPTIONS=detect_leaks=1
+    else
+      export ASAN_OPTIONS=detect_leaks=0
+    fi
     ;;
   gpu)
     arguments=(--gpu-rendering)
@@ -55,10 +64,11 @@ case "$mode" in
 esac
 
 status=0
+preload=${preload:-}
 for target in $("$python" "$checker" targets "$mode"); do
   frame="$scratch/frame_${mode}_$target.png"
   log_before=$(ls "$build/log" 2>/dev/null | wc -l)
-  if ! (cd "$build/bin64" && ./Pallimex "${arguments[@]}" --frame_target "$target" --output "$frame"); then
+  if ! (cd "$build/bin64" && LD_PRELOAD="$preload" ./Pallimex "${arguments[@]}" --frame_target "$target" --output "$frame"); then
     echo "FAILED: frame $target: Pallimex exited with a failure status"
     status=1
     continue

@@ -125,7 +125,8 @@ void GraphicsContext::recordText(const char* function, TextSource text, bool_t b
         command->release();
         return;
     }
-    deviceCommand->addRef();
+    // The device answers with a reference for its caller (the buffer holds its own): it passes to the
+    // composed command.
     command->m_deviceCommand = deviceCommand;
     m_currentDraw2DRenderingLayer.peek()->getMutableComposedDrawCommands(0)->pushBack(command);
     command->release();

@@ -171,7 +171,37 @@ const char* const g_guiFileFormats[][2] = {
     X(34, guiCreateToolBarAspectTemplate) \
     X(35, guiCreateToolBarButtonAspectTemplate) \
     X(36, guiCreateFrameBoxAspectTemplate) \
-    X(37, guiCreateScrollClientAreaAspectTemplate)
+    X(37, guiCreateScrollClientAreaAspectTemplate) \
+    X(38, guiCreateRegularButtonWidgetTemplate) \
+    X(39, guiCreateOptionRadioWidgetTemplate) \
+    X(40, guiCreateCheckBoxWidgetTemplate) \
+    X(41, guiCreateFormWindowWidgetTemplate) \
+    X(42, guiCreateFrameWindowWidgetTemplate) \
+    X(43, guiCreateToolBarWidgetTemplate) \
+    X(44, guiCreateToolBarRegularButtonWidgetTemplate) \
+    X(45, guiCreateToolBarOptionButtonWidgetTemplate) \
+    X(46, guiCreateToolBarCheckButtonWidgetTemplate) \
+    X(47, guiCreateFrameBoxWidgetTemplate) \
+    X(48, guiCreateTextBoxWidgetTemplate) \
+    X(49, guiCreateNumberBoxWidgetTemplate) \
+    X(50, guiCreateOptionButtonWidgetTemplate) \
+    X(51, guiCreateCheckButtonWidgetTemplate) \
+    X(52, guiCreateHScrollBarWidgetTemplate) \
+    X(53, guiCreateVScrollBarWidgetTemplate) \
+    X(54, guiCreateHStepBarWidgetTemplate) \
+    X(55, guiCreateVStepBarWidgetTemplate) \
+    X(56, guiCreateHSeparatorWidgetTemplate) \
+    X(57, guiCreateVSeparatorWidgetTemplate) \
+    X(58, guiCreateScrollClientAreaWidgetTemplate) \
+    X(59, guiCreateIconViewWidgetTemplate) \
+    X(60, guiCreateListViewWidgetTemplate) \
+    X(61, guiCreateTreeViewWidgetTemplate) \
+    X(62, guiCreateComboBoxWidgetTemplate) \
+    X(63, guiCreateColorComboBoxWidgetTemplate) \
+    X(64, guiCreateTabStripWidgetTemplate) \
+    X(65, guiCreateMenuBoxWidgetTemplate) \
+    X(66, guiCreateMenuBarWidgetTemplate) \
+    X(67, guiCreateIconsMenuBoxWidgetTemplate)
 
 } // namespace
 

@@ -156,6 +156,62 @@ ITemplate2D<float>* guiCreateScrollClientAreaAspectTemplate(const Rect<float>& c
                                                             IMaterial* imageMaterial,
                                                             ITemplate2D<float>* hScrollBarTemplate,
                                                             ITemplate2D<float>* vScrollBarTemplate);
+// Widget templates: one ready-made widget bound by GUID to the aspect template passed first; the
+// views, combo boxes, tab strip and menu bar also hold sample items bound to the item template
+// passed second, the combo boxes and the menu bar name their popup menu box template last. Every
+// template they bind is required (the menu bar's third one is not used).
+ITemplate2D<float>* guiCreateRegularButtonWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateOptionRadioWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateCheckBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateFormWindowWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateFrameWindowWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateToolBarWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+// An all-zero image GUID leaves that image of the button unset.
+ITemplate2D<float>* guiCreateToolBarRegularButtonWidgetTemplate(ITemplate2D<float>* aspectTemplate,
+                                                                const RectSize<float>& iconSize,
+                                                                const guid_t& iconImageGUID,
+                                                                const guid_t& grayIconImageGUID,
+                                                                unsigned int subImageID);
+ITemplate2D<float>* guiCreateToolBarOptionButtonWidgetTemplate(ITemplate2D<float>* aspectTemplate,
+                                                               const RectSize<float>& iconSize,
+                                                               const guid_t& iconImageGUID,
+                                                               const guid_t& grayIconImageGUID,
+                                                               unsigned int subImageID);
+ITemplate2D<float>* guiCreateToolBarCheckButtonWidgetTemplate(ITemplate2D<float>* aspectTemplate,
+                                                              const RectSize<float>& iconSize,
+                                                              const guid_t& iconImageGUID,
+                                                              const guid_t& grayIconImageGUID,
+                                                              unsigned int subImageID);
+ITemplate2D<float>* guiCreateFrameBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateTextBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateNumberBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateOptionButtonWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateCheckButtonWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateHScrollBarWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateVScrollBarWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateHStepBarWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateVStepBarWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateHSeparatorWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateVSeparatorWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+ITemplate2D<float>* guiCreateScrollClientAreaWidgetTemplate(ITemplate2D<float>* aspectTemplate);
+// The sixteen icon items take their sub-images from the C library's generator, which is not seeded.
+ITemplate2D<float>* guiCreateIconViewWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate,
+                                                    const guid_t& iconImageGUID, const guid_t& grayIconImageGUID);
+ITemplate2D<float>* guiCreateListViewWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate);
+ITemplate2D<float>* guiCreateTreeViewWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate);
+ITemplate2D<float>* guiCreateComboBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate,
+                                                    ITemplate2D<float>* menuBoxTemplate);
+ITemplate2D<float>* guiCreateColorComboBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate,
+                                                         ITemplate2D<float>* itemTemplate,
+                                                         ITemplate2D<float>* menuBoxTemplate);
+ITemplate2D<float>* guiCreateTabStripWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate);
+ITemplate2D<float>* guiCreateMenuBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate, const ColorRGBA<float>& background,
+                                                   unsigned int maxHeightInRows);
+ITemplate2D<float>* guiCreateMenuBarWidgetTemplate(ITemplate2D<float>* aspectTemplate, ITemplate2D<float>* itemTemplate,
+                                                   ITemplate2D<float>* unusedTemplate, ITemplate2D<float>* menuBoxTemplate);
+ITemplate2D<float>* guiCreateIconsMenuBoxWidgetTemplate(ITemplate2D<float>* aspectTemplate,
+                                                        const ColorRGBA<float>& background, unsigned int width,
+                                                        unsigned int height);
 
 } // namespace qor
 

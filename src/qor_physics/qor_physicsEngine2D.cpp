@@ -180,8 +180,9 @@ CollisionEvent* PhysicsEngine2D::collisionBetweenOnePointAndScene(const Vector2<
     List<UnfoldedSceneElement>& entries = m_currentScene->getSceneReserved()->getMutableUnfoldedScene();
     bool_t inside = 1;
     Array<bool_t> clipStack;
-    List<UnfoldedSceneElement>::iterator it = entries.end();
-    for (unsigned long left = entries.getSize(); left > 0; --left) {
+    // The list keeps no count (getSize walks it): stop at its front instead.
+    const List<UnfoldedSceneElement>::iterator front = entries.begin();
+    for (List<UnfoldedSceneElement>::iterator it = entries.end(); it != front;) {
         --it;
         const UnfoldedSceneElement& entry = *it;
         if (entry.m_type == UnfoldedSceneElementTypeEnum::ITERATE) {

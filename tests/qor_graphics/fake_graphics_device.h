@@ -345,6 +345,8 @@ public:
         command->setRect(rect);
         if (transform != nullptr) command->setTransform(*transform);
         command->setTransformUniformBuffer(transformUniformBuffer);
+        // One reference for the buffer's list, one for the caller, as the devices answer.
+        command->addRef();
         buffer->getMutableDrawCommands().pushBack(command);
         return command;
     }

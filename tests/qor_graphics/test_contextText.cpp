@@ -349,6 +349,30 @@ TEST_F(TextLayout, TextByReferenceIsLaidOutAsItIsWhenTheLayerCloses)
     text->release();
 }
 
+// The device answers a text command with a reference for its caller beside its buffer's own: the
+// context hands that reference to the composed command and takes none of its own, so the command
+// goes with the layer and its buffer.
+TEST_F(TextLayout, TheDeviceTextCommandIsHeldByTheBufferAndTheComposedCommandOnly)
+{
+    qor::TextPage page;
+    qor::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, qor::Draw2DEnvironment());
+    ASSERT_NE(nullptr, layer);
+    m_context->cmdDraw2DText("a", qor::TextIndentationEnum::LEFT, qor::FontDescription(), page,
+                             qor::Rect<float>(0, 0, 50, 20), 1.0f, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, "", nullptr);
+    const qor::List<qor::DeviceDraw2DCommand*>& commands = layer->getCommandBuffer(0)->getDrawCommands();
+    ASSERT_EQ(1u, commands.getSize());
+    qor::DeviceDraw2DCommand* recorded = commands.frontConst();
+    // Two holders: a count of one extra reference.
+    EXPECT_EQ(1u, recorded->getRefCount());
+    recorded->addRef();
+    m_context->endDraw2DRenderingLayer();
+    layer->release();
+    // Only the test's reference is left.
+    EXPECT_EQ(0u, recorded->getRefCount());
+    recorded->release();
+}
+
 TEST_F(TextLayout, RefusedTextRecordingReleasesTheFeedbackObject)
 {
     qor::IObject* feedbackObject = qor_createObject<qor::IListOfObjects>();

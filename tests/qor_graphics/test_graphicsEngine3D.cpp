@@ -4,6 +4,7 @@
 #include "qor_api_project3DRecords.h"
 #include "qor_element3D.h"
 #include "qor_graphicsEngine3D.h"
+#include "qor_api_projectInstances.h"
 #include "recording_graphics_context.h"
 
 #include <cstring>
@@ -126,7 +127,7 @@ protected:
 
     // A visible mesh under the scene's root (which holds it) with one dirty slice painted by a mesh
     // attribute naming the test material.
-    TestMesh* addMesh(TestSlice*& slice)
+    TestMesh* addMesh(TestSlice*& slice, qor::IElement* parent = nullptr)
     {
         TestMesh* mesh = new TestMesh();
         mesh->getElementReserved()->setTempVisible(1);
@@ -137,7 +138,7 @@ protected:
         attribute->release();
         mesh->m_slices->pushBack(slice);
         slice->release();
-        EXPECT_TRUE(m_scene->getMutableRoot(0)->pushBack(mesh));
+        EXPECT_TRUE((parent != nullptr ? parent : m_scene->getMutableRoot(0))->pushBack(mesh));
         mesh->release();
         return mesh;
     }
@@ -151,6 +152,32 @@ protected:
         slice->m_normals.assign(4, qor::Vector3<float>(0, 0, 1));
         slice->m_colors.assign(4, qor::Vector4<float>(1, 0.5f, 0.25f, 1));
         slice->addQuad(0, 1, 2, 3);
+    }
+
+    // A mesh named name under parent whose one slice is a fan of triangles over as many points plus
+    // two: it draws as "draw3D 0 <3 x triangles>", which tells the meshes of a walk apart.
+    TestMesh* addFan(const char* name, uint32_t triangles, qor::IElement* parent = nullptr)
+    {
+        TestSlice* slice = nullptr;
+        TestMesh* mesh = addMesh(slice, parent);
+        mesh->setName(name);
+        for (uint32_t point = 0; point < triangles + 2; ++point) {
+            mesh->m_hull.m_points.pushBack(qor::Vector3<float>(float(point), 0, 0));
+            slice->m_vertices.push_back(point);
+        }
+        for (uint32_t triangle = 0; triangle < triangles; ++triangle) slice->addTriangle(0, triangle + 1, triangle + 2);
+        return mesh;
+    }
+
+    // A visible element of class Interface under parent, which holds it.
+    template <class Interface>
+    Interface* addVisible(qor::IElement* parent)
+    {
+        Interface* element = qor_createObject<Interface>();
+        element->getElementReserved()->setTempVisible(1);
+        EXPECT_TRUE(parent->pushBack(element));
+        element->release();
+        return element;
     }
 
     void layout(std::initializer_list<std::pair<qor::VertexAttributeFormatEnum, qor::VariableTypeEnum> > entries)
@@ -251,6 +278,61 @@ TEST_F(GraphicsEngines3D, MeshSlicesBecomeInterleavedBuffersOnce)
     EXPECT_EQ(Calls(), drawFrame());
     mesh->getElementReserved()->setTempVisible(1);
     mesh->setHidden(1);
+    EXPECT_EQ(Calls(), drawFrame());
+}
+
+// The walk below the root: an instance draws its unfolded aspect and then its own children; a
+// multi-aspect element only the layers of its running aspect, none of its children; a shortcut
+// target even when hidden; an element not temporarily visible nothing of its subtree.
+TEST_F(GraphicsEngines3D, WalkThroughInstancesAspectsAndShortcuts)
+{
+    layout({{qor::VERTEX_ATTRIBUTE_FORMAT_POSITION, qor::VARIABLE_TYPE_VECTOR3_FLOAT}});
+    qor::IElement* root = m_scene->getMutableRoot(0);
+    root->setShortcutArrivalKeyword(qor::String("scene"));
+    root->getElementReserved()->setTempVisible(1);
+
+    // Instance: aspect (1 triangle), then its own child (2).
+    qor::IInstanceElement3D<float>* instance = addVisible<qor::IInstanceElement3D<float> >(root);
+    qor::IElement3D<float>* content = qor_createObject<qor::IElement3D<float> >();
+    instance->setUnfoldedAspect(content);
+    content->release();
+    // The instance unfolds a clone of the content: the mesh goes below the clone.
+    qor::IElement3D<float>* aspect = instance->getUnfoldedAspect();
+    ASSERT_NE(nullptr, aspect);
+    aspect->getElementReserved()->setTempVisible(1);
+    addFan("aspectMesh", 1, aspect);
+    addFan("instanceChild", 2, instance);
+
+    // Multi-aspect: the running aspect shows its first child (3), not its second (4).
+    qor::IMultiAspectElement3D<float>* multiAspect = addVisible<qor::IMultiAspectElement3D<float> >(root);
+    TestMesh* shown = addFan("shownLayer", 3, multiAspect);
+    addFan("otherChild", 4, multiAspect);
+    qor::IElementAspect* normal = qor_createObject<qor::IElementAspect>();
+    normal->setFeature("Normal");
+    normal->setState("Normal");
+    normal->setAction("Normal");
+    normal->pushBackElementLayer(shown->getGUID());
+    ASSERT_TRUE(multiAspect->pushBackAspect(normal));
+    normal->release();
+    ASSERT_TRUE(multiAspect->selectAspectAction("Normal"));
+
+    // Shortcut: a hidden mesh of the root (5) reached from a plain element.
+    TestMesh* hiddenTarget = addFan("hiddenTarget", 5);
+    hiddenTarget->setHidden(1);
+    qor::IElement3D<float>* departure = addVisible<qor::IElement3D<float> >(root);
+    departure->setShortcutDeparture(qor::String("scene"), qor::String("hiddenTarget"), 0);
+    ASSERT_EQ(static_cast<qor::IElement*>(hiddenTarget), departure->findByShortcut());
+
+    const Calls drawn = drawFrame();
+    Calls draws;
+    for (const std::string& call : drawn)
+        if (call.rfind("draw3D", 0) == 0) draws.push_back(call);
+    EXPECT_EQ((Calls{"draw3D 0 3", "draw3D 0 6", "draw3D 0 9", "draw3D 0 15"}), draws);
+
+    // Not temporarily visible: nothing below the instance, the multi-aspect element or the departure.
+    instance->getElementReserved()->setTempVisible(0);
+    multiAspect->getElementReserved()->setTempVisible(0);
+    departure->getElementReserved()->setTempVisible(0);
     EXPECT_EQ(Calls(), drawFrame());
 }
 
