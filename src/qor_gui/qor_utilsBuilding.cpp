@@ -196,7 +196,7 @@ Held<TextPart> SkinBuild::caption(const String& name, const Rect<float>& rect, c
 }
 
 Held<FramedPart> SkinBuild::framedRect(const String& name, const Rect<float>& cell, const Rect<float>& inner,
-                                       const Rect<float>& outer, IMaterial* material, bool_t withFill)
+                                       const Rect<float>& outer, IMaterial* material, bool_t strokeOnly)
 {
     Held<FramedPart> made = create<FramedPart>();
     if (!made) return made;
@@ -208,8 +208,28 @@ Held<FramedPart> SkinBuild::framedRect(const String& name, const Rect<float>& ce
     made->setFilledRect(movedBy(inner, cell));
     place(made.get(), name, fillCanvas(), 0);
     paint(made.get(), STROKE, material);
-    if (withFill) paint(made.get(), FILL, material);
+    if (!strokeOnly) paint(made.get(), FILL, material);
     return made;
+}
+
+void SkinBuild::pushBackgrounds(Node* parent, const char* name, const String& aspectName, const ExtRect<float>& canvas,
+                                IMaterial* colorMaterial, IMaterial* imageMaterial)
+{
+    if (colorMaterial != nullptr) {
+        Held<RectPart> colour = rectPart(partName(name, "ColorBackground", aspectName), canvas);
+        if (colour) colour->setClipContent(0);
+        paint(colour.get(), FILL, colorMaterial, COLOUR_BACKGROUND);
+        push(parent, colour);
+    }
+    if (imageMaterial != nullptr) {
+        Held<RectPart> image = rectPart(partName(name, "ImageBackground", aspectName), canvas);
+        if (image) {
+            image->setClipContent(0);
+            image->setHidden(1);
+        }
+        paint(image.get(), FILL, imageMaterial);
+        push(parent, image);
+    }
 }
 
 Held<RectPart> SkinBuild::clientContainer(const String& name)
@@ -362,28 +382,8 @@ void pushFrame(SkinBuild& build, Node* parent, const char* aspectElementName, co
         build.paint(line.get(), STROKE, frameMaterial, COLOUR_BLACK);
         SkinBuild::push(parent, line);
     } else {
-        Held<FramedPart> frame = build.framedRect(name, cell, inner, outer, frameMaterial, 0);
+        Held<FramedPart> frame = build.framedRect(name, cell, inner, outer, frameMaterial, 1);
         SkinBuild::push(parent, frame);
-    }
-}
-
-void pushBackgrounds(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
-                     const ExtRect<float>& canvas, IMaterial* colorMaterial, IMaterial* imageMaterial)
-{
-    if (colorMaterial != nullptr) {
-        Held<RectPart> colour = build.rectPart(partName(aspectElementName, "ColorBackground", aspectName), canvas);
-        if (colour) colour->setClipContent(0);
-        build.paint(colour.get(), FILL, colorMaterial, COLOUR_BACKGROUND);
-        SkinBuild::push(parent, colour);
-    }
-    if (imageMaterial != nullptr) {
-        Held<RectPart> image = build.rectPart(partName(aspectElementName, "ImageBackground", aspectName), canvas);
-        if (image) {
-            image->setClipContent(0);
-            image->setHidden(1);
-        }
-        build.paint(image.get(), FILL, imageMaterial);
-        SkinBuild::push(parent, image);
     }
 }
 

@@ -221,9 +221,13 @@ public:
                            IMaterial* textMaterial, const ColorRGBA<float>& colour, TextIndentationEnum indentation,
                            TextPageTypeEnum pageType, VerticalPlacementEnum vPlacement);
     // The standard framed rect frame: crop and over rect the cell, outer, inner and filled rects the
-    // cell-relative rects moved by the cell; "stroke" and (unless left out) "fill" by the material.
+    // cell-relative rects moved by the cell; "stroke" and (unless stroke only) "fill" by the material.
     Held<FramedPart> framedRect(const String& name, const Rect<float>& cell, const Rect<float>& inner,
-                                const Rect<float>& outer, IMaterial* material, bool_t withFill = 1);
+                                const Rect<float>& outer, IMaterial* material, bool_t strokeOnly = 0);
+    // The colour background (the colour material, uniform "color" (224, 223, 227) / 255) and the
+    // hidden image background, each only with its material, neither clipping, pushed into parent.
+    void pushBackgrounds(Node* parent, const char* name, const String& aspectName, const ExtRect<float>& canvas,
+                         IMaterial* colorMaterial, IMaterial* imageMaterial);
     // The standard client container: clip content, collision "ClientContainer" at 2.
     Held<RectPart> clientContainer(const String& name);
     // The standard client view rect "WidgetClientViewRect" departing to the widget's client page: a
@@ -324,10 +328,6 @@ struct BorderVariant {
 void pushFrame(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
                bool_t thinBorder, const Rect<float>& cell, const Rect<float>& inner, const Rect<float>& outer,
                IMaterial* frameMaterial);
-// The colour background (with its material: the background colour) and the image background (with
-// its material: hidden until shown), both placed by the canvas rect and not clipping.
-void pushBackgrounds(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
-                     const ExtRect<float>& canvas, IMaterial* colorMaterial, IMaterial* imageMaterial);
 
 // The framed container aspect element of the tool bar and scroll client area skins (in
 // qor_utilsToolBars.cpp): an optional frame (a framed rect cut from the cell, or with the thin

@@ -174,7 +174,7 @@ Held<Node> createResizableFrameBoxAspect(SkinBuild& build, const char* name, con
                                          IMaterial* colorMaterial, IMaterial* imageMaterial, bool_t gray)
 {
     Held<Node> root = build.create<Node>();
-    pushBackgrounds(build, root.get(), name, aspectName, fillCanvas(), colorMaterial, imageMaterial);
+    build.pushBackgrounds(root.get(), name, aspectName, fillCanvas(), colorMaterial, imageMaterial);
     if (frameMaterial != nullptr) {
         if (thinBorder)
             pushFrame(build, root.get(), name, aspectName, 1, cell, inner, outer, frameMaterial);

@@ -13,7 +13,6 @@ namespace {
 
 const ColorRGBA<float> BLACK(0, 0, 0, 1);
 const ColorRGBA<float> GRAY_TEXT(157.0f / 255.0f, 157.0f / 255.0f, 157.0f / 255.0f, 1);
-const ColorRGBA<float> BACKGROUND(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
 const ColorRGBA<float> SELECTION(153.0f / 255.0f, 201.0f / 255.0f, 239.0f / 255.0f, 1);
 const ColorRGBA<float> OUT_OF_FOCUS_SELECTION(229.0f / 255.0f, 235.0f / 255.0f, 241.0f / 255.0f, 1);
 
@@ -62,21 +61,7 @@ ExtRect<float> marginsCanvas(const Rect<float>& inner, const Rect<float>& outer,
 void pushBackgrounds(SkinBuild& build, Node* parent, const char* name, const String& aspectName,
                      const ExtRect<float>& canvas, const TextBoxMaterials& materials)
 {
-    if (materials.colorBackground != nullptr) {
-        Held<RectPart> colour = build.rectPart(partName(name, "ColorBackground", aspectName), canvas);
-        if (colour) colour->setClipContent(0);
-        build.paint(colour.get(), FILL, materials.colorBackground, BACKGROUND);
-        build.push(parent, colour);
-    }
-    if (materials.imageBackground != nullptr) {
-        Held<RectPart> image = build.rectPart(partName(name, "ImageBackground", aspectName), canvas);
-        if (image) {
-            image->setClipContent(0);
-            image->setHidden(1);
-        }
-        build.paint(image.get(), FILL, materials.imageBackground);
-        build.push(parent, image);
-    }
+    build.pushBackgrounds(parent, name, aspectName, canvas, materials.colorBackground, materials.imageBackground);
 }
 
 // The text of a text box: "_Text_" (or "_TextGray_"), multi-line, with cursor and selection paint.
@@ -137,16 +122,8 @@ Held<Node> createResizableTextBoxAspect(SkinBuild& build, const char* name, cons
             build.paint(outline.get(), STROKE, materials.frame, BLACK);
             build.push(root.get(), outline);
         } else {
-            Held<FramedPart> frame = build.create<FramedPart>();
-            if (frame) {
-                frame->setCropRect(cell);
-                frame->setOverRect(cell);
-                frame->setOuterRect(movedBy(outer, cell));
-                frame->setInnerRect(movedBy(inner, cell));
-                frame->setFilledRect(movedBy(inner, cell));
-                SkinBuild::place(frame.get(), partName(name, "FramedRect", aspectName), fillCanvas(), 0);
-            }
-            build.paint(frame.get(), STROKE, materials.frame);
+            Held<FramedPart> frame =
+                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, materials.frame, 1);
             build.push(root.get(), frame);
         }
     }

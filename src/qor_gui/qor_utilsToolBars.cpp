@@ -90,7 +90,7 @@ Held<Node> createResizableFramedContainerAspect(SkinBuild& build, const char* as
     Held<Node> root = build.create<Node>();
     if (frameMaterial != nullptr)
         pushFrame(build, root.get(), name, aspectName, thinBorder, cell, inner, outer, frameMaterial);
-    pushBackgrounds(build, root.get(), name, aspectName, shiftedByOuter(background, outer), colorMaterial,
+    build.pushBackgrounds(root.get(), name, aspectName, shiftedByOuter(background, outer), colorMaterial,
                     imageMaterial);
     Held<RectPart> client = build.rectPart(partName(name, "Container", aspectName), shiftedByOuter(container, outer));
     if (client) client->setClipContent(1);

@@ -49,7 +49,7 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
     build.collide(client.get(), "ClientContainer", 2);
     build.push(root.get(), client);
     const ExtRect<float> backgroundCanvas = shiftedByOuter(Rect<float>(0, 0, cell.width, cell.height), outer);
-    pushBackgrounds(build, client.get(), name, aspectName, backgroundCanvas, colorMaterial, imageMaterial);
+    build.pushBackgrounds(client.get(), name, aspectName, backgroundCanvas, colorMaterial, imageMaterial);
     Held<IContainerViewElement2D<float> > view =
         build.element<IContainerViewElement2D<float> >(partName(name, "ContainerView", aspectName), fillCanvas(8, 8));
     if (view) {
