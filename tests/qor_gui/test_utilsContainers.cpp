@@ -174,10 +174,8 @@ TEST_F(LaidOutSkins, ScrollClientAreaLaysItsBoxOutBesideTheBars)
         // The client container 3 inside the box's edges.
         EXPECT_EQ("(3, 3, 178, 78)",
                   solved(skinTest::named(children[2], "ScrollClientAreaAspect_Container_Normal-Normal-Normal")[0]));
-        // The layout binds each bar to the other as a counted reference, so the two would keep each
-        // other alive after the page: unbound here (the engine's binding of sibling constraints).
-        children[0]->getMutableHConstraintNext().refObject(nullptr, children[1]->getGUID());
-        children[1]->getMutableVConstraintNext().refObject(nullptr, children[0]->getGUID());
+        // The layout bound the bars to each other; they still go with the page.
+        EXPECT_EQ(static_cast<qor::IObject*>(children[1]), children[0]->getHConstraintNext().getObject());
     }
     made->release();
 }
