@@ -387,6 +387,18 @@ void pushFrame(SkinBuild& build, Node* parent, const char* aspectElementName, co
     }
 }
 
+void pushClientArea(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+                    const ExtRect<float>& canvas, const char* widgetClassName)
+{
+    Held<RectPart> client = build.rectPart(partName(aspectElementName, "Container", aspectName), canvas);
+    if (client) client->setClipContent(1);
+    build.collide(client.get(), "ClientContainer", 2);
+    SkinBuild::push(parent, client);
+    Held<IClientAreaElement2D<float> > view =
+        build.clientViewRect<IClientAreaElement2D<float> >(fillCanvas(), widgetClassName);
+    SkinBuild::push(client.get(), view);
+}
+
 bool_t anyNullArgument(const char* signature, std::initializer_list<const void*> arguments)
 {
     for (const void* argument : arguments) {

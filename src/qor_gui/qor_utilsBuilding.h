@@ -329,6 +329,12 @@ void pushFrame(SkinBuild& build, Node* parent, const char* aspectElementName, co
                bool_t thinBorder, const Rect<float>& cell, const Rect<float>& inner, const Rect<float>& outer,
                IMaterial* frameMaterial);
 
+// The clipping client container "<name>_Container_<aspect name>" (hits reported as "ClientContainer"
+// two levels up) placed by the canvas rect, holding the client area "WidgetClientViewRect" whose view
+// departs to the widget's client page.
+void pushClientArea(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+                    const ExtRect<float>& canvas, const char* widgetClassName);
+
 // The framed container aspect element of the tool bar and scroll client area skins (in
 // qor_utilsToolBars.cpp): an optional frame (a framed rect cut from the cell, or with the thin
 // border flag a rect stroked in black), optional colour and image backgrounds, and the clipping

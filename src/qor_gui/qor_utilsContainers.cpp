@@ -185,15 +185,10 @@ Held<Node> createResizableFrameBoxAspect(SkinBuild& build, const char* name, con
                                            canvasRect(0, 0, 0, 6, XAnchor::LEFT, YAnchor::TOP, WAnchor::RIGHT,
                                                       HAnchor::HEIGHT));
     build.push(root.get(), header);
+    // Below the header.
     ExtRect<float> clientCanvas = shiftedByOuter(container, outer);
     clientCanvas.yAnchor = anchorValue(YAnchor::PREV_BOTTOM);
-    Held<RectPart> client = build.rectPart(partName(name, "Container", aspectName), clientCanvas);
-    if (client) client->setClipContent(1);
-    build.collide(client.get(), "ClientContainer", 2);
-    build.push(root.get(), client);
-    Held<IClientAreaElement2D<float> > view =
-        build.clientViewRect<IClientAreaElement2D<float> >(fillCanvas(), widgetClassName);
-    build.push(client.get(), view);
+    pushClientArea(build, root.get(), name, aspectName, clientCanvas, widgetClassName);
     if (root) {
         SkinBuild::place(root.get(), String(name), fillCanvas(1, 1), 0);
         root->setClipContent(0);

@@ -91,14 +91,8 @@ Held<Node> createResizableFramedContainerAspect(SkinBuild& build, const char* as
     if (frameMaterial != nullptr)
         pushFrame(build, root.get(), name, aspectName, thinBorder, cell, inner, outer, frameMaterial);
     build.pushBackgrounds(root.get(), name, aspectName, shiftedByOuter(background, outer), colorMaterial,
-                    imageMaterial);
-    Held<RectPart> client = build.rectPart(partName(name, "Container", aspectName), shiftedByOuter(container, outer));
-    if (client) client->setClipContent(1);
-    build.collide(client.get(), "ClientContainer", 2);
-    build.push(root.get(), client);
-    Held<IClientAreaElement2D<float> > view =
-        build.clientViewRect<IClientAreaElement2D<float> >(fillCanvas(), widgetClassName);
-    build.push(client.get(), view);
+                          imageMaterial);
+    pushClientArea(build, root.get(), name, aspectName, shiftedByOuter(container, outer), widgetClassName);
     if (root) {
         SkinBuild::place(root.get(), String(name), fillCanvas(1, 1), 0);
         root->setClipContent(1);
