@@ -77,6 +77,11 @@ const DescriptorRow ICON_IMAGE_ROWS[20] = {
 
 #undef QOR_SKIN_ICON_ROWS
 
+const ColorRGBA<float> COLOUR_BLACK(0, 0, 0, 1);
+const ColorRGBA<float> COLOUR_WHITE(1, 1, 1, 1);
+const ColorRGBA<float> COLOUR_CAPTION_GRAY(157.0f / 255.0f, 157.0f / 255.0f, 157.0f / 255.0f, 1);
+const ColorRGBA<float> COLOUR_BACKGROUND(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
+
 const DescriptorRow BACKGROUND_ROWS[5] = {
     {"Background.Image.Hidden", VARIABLE_TYPE_UINT8, {"nodes[$_ImageBackground_*].hidden"}},
     {"Background.Image", VARIABLE_TYPE_GUID, {"nodes[$_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"}},
@@ -236,7 +241,7 @@ Held<TextPart> SkinBuild::caption(const String& name, const Rect<float>& rect, c
 }
 
 Held<FramedPart> SkinBuild::framedRect(const String& name, const Rect<float>& cell, const Rect<float>& inner,
-                                       const Rect<float>& outer, IMaterial* material, bool_t withFill)
+                                       const Rect<float>& outer, IMaterial* material, bool_t strokeOnly)
 {
     Held<FramedPart> made = create<FramedPart>();
     if (!made) return made;
@@ -248,18 +253,17 @@ Held<FramedPart> SkinBuild::framedRect(const String& name, const Rect<float>& ce
     made->setFilledRect(movedBy(inner, cell));
     place(made.get(), name, fillCanvas(), 0);
     paint(made.get(), STROKE, material);
-    if (withFill) paint(made.get(), FILL, material);
+    if (!strokeOnly) paint(made.get(), FILL, material);
     return made;
 }
 
 void SkinBuild::pushBackgrounds(Node* parent, const char* name, const String& aspectName, const ExtRect<float>& canvas,
                                 IMaterial* colorMaterial, IMaterial* imageMaterial)
 {
-    static const ColorRGBA<float> background(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
     if (colorMaterial != nullptr) {
         Held<RectPart> colour = rectPart(partName(name, "ColorBackground", aspectName), canvas);
         if (colour) colour->setClipContent(0);
-        paint(colour.get(), FILL, colorMaterial, background);
+        paint(colour.get(), FILL, colorMaterial, COLOUR_BACKGROUND);
         push(parent, colour);
     }
     if (imageMaterial != nullptr) {
@@ -360,14 +364,12 @@ ITemplate2D<float>* SkinBuild::finish(Held<Node> content, const guid_t& compatib
     return made.take();
 }
 
-namespace {
-
-Held<ScrollBar> scrollBar(SkinBuild& build, const std::string& name, ScrollBarWidget2DBehaviorEnum behavior,
-                          const ExtRect<float>& canvas, ITemplate2D<float>* boundTemplate)
+Held<ScrollBar> embeddedScrollBar(SkinBuild& build, const char* name, ITemplate2D<float>* boundTemplate,
+                                  ScrollBarWidget2DBehaviorEnum behavior, const ExtRect<float>& canvas)
 {
     Held<ScrollBar> bar = build.createByName<ScrollBar>();
     if (!bar) return bar;
-    bar->setName(String(name.c_str()));
+    bar->setName(String(name));
     bar->setEventParentCount(1);
     bar->setBehavior(behavior);
     bar->setCanvasRect(canvas);
@@ -377,26 +379,24 @@ Held<ScrollBar> scrollBar(SkinBuild& build, const std::string& name, ScrollBarWi
     return bar;
 }
 
-} // namespace
-
 ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
                                 ITemplate2D<float>* vTemplate, Content* sharedIn)
 {
     ScrollBarPair pair;
-    pair.horizontal = scrollBar(build, std::string(prefix) + "HScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
-                                canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM, WAnchor::NEXT_LEFT,
-                                           HAnchor::BOTTOM, 48, 8),
-                                hTemplate);
+    pair.horizontal = embeddedScrollBar(build, (std::string(prefix) + "HScrollBar").c_str(), hTemplate,
+                                        ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
+                                        canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM, WAnchor::NEXT_LEFT,
+                                                   HAnchor::BOTTOM, 48, 8));
     if (pair.horizontal) {
         pair.horizontal->setEnabled(0);
         pair.horizontal->setSmallChange(16);
         pair.horizontal->setLargeChange(1658);
     }
     SkinBuild::push(sharedIn, pair.horizontal);
-    pair.vertical = scrollBar(build, std::string(prefix) + "VScrollBar", ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V,
-                              canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::NEXT_TOP,
-                                         8, 48),
-                              vTemplate);
+    pair.vertical = embeddedScrollBar(build, (std::string(prefix) + "VScrollBar").c_str(), vTemplate,
+                                      ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V,
+                                      canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT,
+                                                 HAnchor::NEXT_TOP, 8, 48));
     SkinBuild::push(sharedIn, pair.vertical);
     if (pair.horizontal && pair.vertical) {
         pair.horizontal->getMutableHConstraintNext().refObject(nullptr, pair.vertical->getGUID());
@@ -415,6 +415,33 @@ void placeBesideScrollBars(Node* root, const ScrollBarPair& bars)
         root->getMutableHConstraintNext().refObject(nullptr, bars.vertical->getGUID());
         root->getMutableVConstraintNext().refObject(nullptr, bars.horizontal->getGUID());
     }
+}
+
+void pushFrame(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+               bool_t thinBorder, const Rect<float>& cell, const Rect<float>& inner, const Rect<float>& outer,
+               IMaterial* frameMaterial)
+{
+    const String name = partName(aspectElementName, "FramedRect", aspectName);
+    if (thinBorder) {
+        Held<RectPart> line = build.rectPart(name, fillCanvas());
+        build.paint(line.get(), STROKE, frameMaterial, COLOUR_BLACK);
+        SkinBuild::push(parent, line);
+    } else {
+        Held<FramedPart> frame = build.framedRect(name, cell, inner, outer, frameMaterial, 1);
+        SkinBuild::push(parent, frame);
+    }
+}
+
+void pushClientArea(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+                    const ExtRect<float>& canvas, const char* widgetClassName)
+{
+    Held<RectPart> client = build.rectPart(partName(aspectElementName, "Container", aspectName), canvas);
+    if (client) client->setClipContent(1);
+    build.collide(client.get(), "ClientContainer", 2);
+    SkinBuild::push(parent, client);
+    Held<IClientAreaElement2D<float> > view =
+        build.clientViewRect<IClientAreaElement2D<float> >(fillCanvas(), widgetClassName);
+    SkinBuild::push(client.get(), view);
 }
 
 bool_t anyNullArgument(const char* signature, std::initializer_list<const void*> arguments)

@@ -40,6 +40,13 @@ using HAnchor = SizeHeightAnchorEnum;
 const uint32_t FILL = 0;
 const uint32_t STROKE = 1;
 
+// The colours of the skins: black lines and captions, the white and gray copies of gray captions,
+// the colour background.
+extern const ColorRGBA<float> COLOUR_BLACK;
+extern const ColorRGBA<float> COLOUR_WHITE;
+extern const ColorRGBA<float> COLOUR_CAPTION_GRAY;
+extern const ColorRGBA<float> COLOUR_BACKGROUND;
+
 // The one counted reference a builder holds on an object it made: released when the owner goes,
 // unless handed on with take().
 template <class I>
@@ -232,9 +239,9 @@ public:
                            IMaterial* textMaterial, const ColorRGBA<float>& colour, TextIndentationEnum indentation,
                            TextPageTypeEnum pageType, VerticalPlacementEnum vPlacement);
     // The standard framed rect frame: crop and over rect the cell, outer, inner and filled rects the
-    // cell-relative rects moved by the cell; "stroke" and (unless left out) "fill" by the material.
+    // cell-relative rects moved by the cell; "stroke" and (unless stroke only) "fill" by the material.
     Held<FramedPart> framedRect(const String& name, const Rect<float>& cell, const Rect<float>& inner,
-                                const Rect<float>& outer, IMaterial* material, bool_t withFill = 1);
+                                const Rect<float>& outer, IMaterial* material, bool_t strokeOnly = 0);
     // The colour background (the colour material, uniform "color" (224, 223, 227) / 255) and the
     // hidden image background, each only with its material, neither clipping, pushed into parent.
     void pushBackgrounds(Node* parent, const char* name, const String& aspectName, const ExtRect<float>& canvas,
@@ -311,6 +318,10 @@ struct ScrollBarPair {
     Held<ScrollBar> horizontal;
     Held<ScrollBar> vertical;
 };
+// A scroll bar widget bound to the template's GUID: named, event parent count 1, its behaviour,
+// placed by the canvas rect.
+Held<ScrollBar> embeddedScrollBar(SkinBuild& build, const char* name, ITemplate2D<float>* boundTemplate,
+                                  ScrollBarWidget2DBehaviorEnum behavior, const ExtRect<float>& canvas);
 ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
                                 ITemplate2D<float>* vTemplate, Content* sharedIn);
 // The aspect root of a scrollable skin: (0, 0, 0, 0) LEFT TOP NEXT_LEFT NEXT_TOP, 8 by 8 at least, up
@@ -329,6 +340,19 @@ struct BorderVariant {
     IMaterial* frame;
 };
 
+// The frame of a framed skin's aspect, "<name>_FramedRect_<aspect name>" filling the parent: a framed
+// rect cut from the cell and stroked with the material or, with the thin border flag, a rect
+// stroked in black with it.
+void pushFrame(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+               bool_t thinBorder, const Rect<float>& cell, const Rect<float>& inner, const Rect<float>& outer,
+               IMaterial* frameMaterial);
+
+// The clipping client container "<name>_Container_<aspect name>" (hits reported as "ClientContainer"
+// two levels up) placed by the canvas rect, holding the client area "WidgetClientViewRect" whose view
+// departs to the widget's client page.
+void pushClientArea(SkinBuild& build, Node* parent, const char* aspectElementName, const String& aspectName,
+                    const ExtRect<float>& canvas, const char* widgetClassName);
+
 // The framed container aspect element of the tool bar and scroll client area skins (in
 // qor_utilsToolBars.cpp): an optional frame (a framed rect cut from the cell, or with the thin
 // border flag a rect stroked in black), optional colour and image backgrounds, and the clipping
@@ -341,6 +365,17 @@ Held<Node> createResizableFramedContainerAspect(SkinBuild& build, const char* as
                                                 const Rect<float>& background, bool_t thinBorder,
                                                 IMaterial* frameMaterial, IMaterial* colorMaterial,
                                                 IMaterial* imageMaterial);
+
+// A framed container skin (in qor_utilsToolBars.cpp): into the content, after any shared children,
+// one framed container aspect element "<prefix>Aspect" per border variant, placed up to the scroll
+// bars when there are any (the bars then also in each aspect's layers); the content named
+// "<prefix>TemplateContent" and the template, compatible with the class, with the tables' variables.
+ITemplate2D<float>* finishFramedContainerSkin(SkinBuild& build, Held<Content> content, const char* prefix,
+                                              const Rect<float>& cell, const Rect<float>& outer,
+                                              const BorderVariant (&variants)[3], IMaterial* colorMaterial,
+                                              IMaterial* imageMaterial, const ScrollBarPair& bars,
+                                              const guid_t& compatibleClass,
+                                              std::initializer_list<DescriptorTable> tables);
 
 // Logs the WARNING of a builder given a null required argument, and answers true when any is null.
 bool_t anyNullArgument(const char* signature, std::initializer_list<const void*> arguments);

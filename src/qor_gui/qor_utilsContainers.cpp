@@ -17,13 +17,7 @@ const char* const SCROLL_CLIENT_AREA_SIGNATURE =
     "const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, "
     "qor::IMaterial*, qor::ITemplate2D<float>*, qor::ITemplate2D<float>*)";
 
-const ColorRGBA<float> BLACK(0, 0, 0, 1);
-const ColorRGBA<float> WHITE(1, 1, 1, 1);
-const ColorRGBA<float> GRAY(157.0f / 255.0f, 157.0f / 255.0f, 157.0f / 255.0f, 1);
-const ColorRGBA<float> BACKGROUND(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
-
 const char* const FRAME_BOX_ASPECT = "FrameBoxAspect";
-const char* const SCROLL_CLIENT_AREA_ASPECT = "ScrollClientAreaAspect";
 
 // ---- docking layout
 
@@ -108,9 +102,9 @@ void pushTitles(SkinBuild& build, Node* frame, const char* name, const String& a
         TextIndentationEnum indentation;
     };
     static const Title titles[3] = {
-        {"Caption", 0, 0, XAnchor::PREV_RIGHT, &BLACK, TextIndentationEnum::CENTER},
-        {"CaptionGray1", 1, 1, XAnchor::PREV_RIGHT, &WHITE, TextIndentationEnum::LEFT},
-        {"CaptionGray2", -1, 0, XAnchor::PREV_LEFT, &GRAY, TextIndentationEnum::LEFT},
+        {"Caption", 0, 0, XAnchor::PREV_RIGHT, &COLOUR_BLACK, TextIndentationEnum::CENTER},
+        {"CaptionGray1", 1, 1, XAnchor::PREV_RIGHT, &COLOUR_WHITE, TextIndentationEnum::LEFT},
+        {"CaptionGray2", -1, 0, XAnchor::PREV_LEFT, &COLOUR_CAPTION_GRAY, TextIndentationEnum::LEFT},
     };
     const TextPage defaults;
     for (const Title* title = gray ? titles + 1 : titles; title != (gray ? titles + 3 : titles + 1); ++title) {
@@ -180,43 +174,21 @@ Held<Node> createResizableFrameBoxAspect(SkinBuild& build, const char* name, con
                                          IMaterial* colorMaterial, IMaterial* imageMaterial, bool_t gray)
 {
     Held<Node> root = build.create<Node>();
-    if (colorMaterial != nullptr) {
-        Held<RectPart> colour = build.rectPart(partName(name, "ColorBackground", aspectName), fillCanvas());
-        if (colour) colour->setClipContent(0);
-        build.paint(colour.get(), FILL, colorMaterial, BACKGROUND);
-        build.push(root.get(), colour);
-    }
-    if (imageMaterial != nullptr) {
-        Held<RectPart> image = build.rectPart(partName(name, "ImageBackground", aspectName), fillCanvas());
-        if (image) {
-            image->setClipContent(0);
-            image->setHidden(1);
-        }
-        build.paint(image.get(), FILL, imageMaterial);
-        build.push(root.get(), image);
-    }
+    build.pushBackgrounds(root.get(), name, aspectName, fillCanvas(), colorMaterial, imageMaterial);
     if (frameMaterial != nullptr) {
-        if (thinBorder) {
-            Held<RectPart> outline = build.rectPart(partName(name, "FramedRect", aspectName), fillCanvas());
-            build.paint(outline.get(), STROKE, frameMaterial, BLACK);
-            build.push(root.get(), outline);
-        } else {
+        if (thinBorder)
+            pushFrame(build, root.get(), name, aspectName, 1, cell, inner, outer, frameMaterial);
+        else
             pushCutFrame(build, root.get(), name, aspectName, cell, inner, outer, frameMaterial, colorMaterial, gray);
-        }
     }
     Held<RectPart> header = build.rectPart(partName(name, "ContainerHeader", aspectName),
                                            canvasRect(0, 0, 0, 6, XAnchor::LEFT, YAnchor::TOP, WAnchor::RIGHT,
                                                       HAnchor::HEIGHT));
     build.push(root.get(), header);
+    // Below the header.
     ExtRect<float> clientCanvas = shiftedByOuter(container, outer);
     clientCanvas.yAnchor = anchorValue(YAnchor::PREV_BOTTOM);
-    Held<RectPart> client = build.rectPart(partName(name, "Container", aspectName), clientCanvas);
-    if (client) client->setClipContent(1);
-    build.collide(client.get(), "ClientContainer", 2);
-    build.push(root.get(), client);
-    Held<IClientAreaElement2D<float> > view =
-        build.clientViewRect<IClientAreaElement2D<float> >(fillCanvas(), widgetClassName);
-    build.push(client.get(), view);
+    pushClientArea(build, root.get(), name, aspectName, clientCanvas, widgetClassName);
     if (root) {
         SkinBuild::place(root.get(), String(name), fillCanvas(1, 1), 0);
         root->setClipContent(0);
@@ -317,21 +289,11 @@ ITemplate2D<float>* guiCreateScrollClientAreaAspectTemplate(const Rect<float>& c
     Held<Content> content = build.create<Content>();
     ScrollBarPair bars = makeScrollBarPair(build, "ScrollClientArea", hScrollBarTemplate, vScrollBarTemplate,
                                            content.get());
-    for (const BorderVariant& variant : variants) {
-        const AspectWords words = {"Normal", "Normal", variant.feature};
-        Held<Node> root = createResizableFramedContainerAspect(
-            build, SCROLL_CLIENT_AREA_ASPECT, words.name(), "ScrollClientAreaWidget2D", cell, variant.container,
-            variant.inner, out, variant.background, variant.thinBorder, variant.frame, colorMaterial, imageMaterial);
-        placeBesideScrollBars(root.get(), bars);
-        build.push(content.get(), root);
-        build.pushAspect(content.get(), words, {root.get(), bars.horizontal.get(), bars.vertical.get()});
-    }
-    bars.horizontal.reset();
-    bars.vertical.reset();
-    SkinBuild::nameContent(content.get(), "ScrollClientAreaTemplateContent", 8, 8);
-    return build.finish(Held<Node>(content.take()), QOR_SCROLL_CLIENT_AREA_WIDGET_2D_CLASS_GUID,
-                        {g_clientViewRows, BACKGROUND_ROWS, DescriptorTable(g_scrollClientAreaBarRows, "ScrollClientArea")},
-                        SCROLL_CLIENT_AREA_ASPECT);
+    // The bars stay the content's; the builder's own references go at the end of the build.
+    return finishFramedContainerSkin(build, std::move(content), "ScrollClientArea", cell, out, variants, colorMaterial,
+                                     imageMaterial, bars, QOR_SCROLL_CLIENT_AREA_WIDGET_2D_CLASS_GUID,
+                                     {g_clientViewRows, BACKGROUND_ROWS,
+                                      DescriptorTable(g_scrollClientAreaBarRows, "ScrollClientArea")});
 }
 
 } // namespace qor

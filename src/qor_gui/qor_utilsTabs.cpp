@@ -148,7 +148,7 @@ Held<Node> createTabStripClientBox(SkinBuild& build, const char* name, const Str
     Held<Node> box = build.create<Node>();
     if (frameMaterial != nullptr) {
         Held<FramedPart> frame =
-            build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 0);
+            build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 1);
         build.push(box.get(), frame);
     }
     Held<RectPart> client = build.rectPart(partName(name, "Container", aspectName), shiftedByOuter(container, outer));

@@ -115,7 +115,7 @@ Held<Node> createResizableTextBoxAspect(SkinBuild& build, const char* name, cons
             build.push(root.get(), outline);
         } else {
             Held<FramedPart> frame =
-                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, materials.frame, 0);
+                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, materials.frame, 1);
             build.push(root.get(), frame);
         }
     }
@@ -148,21 +148,6 @@ struct EmbeddedBars {
 
     bool_t both() const { return horizontal && vertical; }
 };
-
-Held<IScrollBarWidget2D<float> > embeddedBar(SkinBuild& build, const char* name, ITemplate2D<float>* boundTemplate,
-                                             ScrollBarWidget2DBehaviorEnum behavior, const ExtRect<float>& canvas)
-{
-    Held<IScrollBarWidget2D<float> > bar = build.createByName<IScrollBarWidget2D<float> >();
-    if (!bar) return bar;
-    bar->setName(String(name));
-    bar->setEventParentCount(1);
-    bar->setBehavior(behavior);
-    bar->setCanvasRect(canvas);
-    bar->setUseCanvasRect(1);
-    bar->setStretchToCanvas(0);
-    bar->getMutableReference().refObject(nullptr, boundTemplate->getGUID());
-    return bar;
-}
 
 // The skin's prefix in the descriptor paths is "$".
 #define QOR_SKIN_TEXT_PATH(tail) "nodes[$_Text*]." tail
@@ -263,7 +248,7 @@ ITemplate2D<float>* buildTextBox(const char* name, const char* contentName, cons
     Held<Content> content = build.create<Content>();
     EmbeddedBars bars;
     if (hTemplate != nullptr) {
-        bars.horizontal = embeddedBar(
+        bars.horizontal = embeddedScrollBar(
             build, "TextHScrollBar", hTemplate, ScrollBarWidget2DBehaviorEnum::BEHAVIOR_H,
             canvasRect(0, -16, 0, 0, XAnchor::LEFT, YAnchor::BOTTOM,
                        vTemplate != nullptr ? WAnchor::NEXT_LEFT : WAnchor::RIGHT, HAnchor::BOTTOM, 48, 8));
@@ -280,7 +265,7 @@ ITemplate2D<float>* buildTextBox(const char* name, const char* contentName, cons
             stepBar ? canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT, HAnchor::BOTTOM, 8, 8)
                     : canvasRect(-16, 0, 0, 0, XAnchor::RIGHT, YAnchor::TOP, WAnchor::RIGHT,
                                  hTemplate != nullptr ? HAnchor::NEXT_TOP : HAnchor::BOTTOM, 8, 48);
-        bars.vertical = embeddedBar(build, barName, vTemplate, ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V, canvas);
+        bars.vertical = embeddedScrollBar(build, barName, vTemplate, ScrollBarWidget2DBehaviorEnum::BEHAVIOR_V, canvas);
         build.push(content.get(), bars.vertical);
     }
     if (bars.both()) {

@@ -15,12 +15,6 @@ const char* const TOOL_BAR_BUTTON_SIGNATURE =
     "const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, "
     "qor::IMaterial*, qor::IMaterial*, qor::IMaterial*)";
 
-const ColorRGBA<float> BLACK(0, 0, 0, 1);
-const ColorRGBA<float> WHITE(1, 1, 1, 1);
-const ColorRGBA<float> GRAY(157.0f / 255.0f, 157.0f / 255.0f, 157.0f / 255.0f, 1);
-const ColorRGBA<float> BACKGROUND(224.0f / 255.0f, 223.0f / 255.0f, 227.0f / 255.0f, 1);
-
-const char* const TOOL_BAR_ASPECT = "ToolBarAspect";
 const char* const TOOL_BAR_BUTTON_ASPECT = "ToolBarButtonAspect";
 
 const DescriptorRow g_iconSizeRows[] = {
@@ -38,11 +32,7 @@ Held<Node> createToolBarButtonAspect(SkinBuild& build, const char* name, const S
                                      IMaterial* textMaterial, bool_t gray)
 {
     Held<Node> root = build.create<Node>();
-    if (frameMaterial != nullptr) {
-        Held<FramedPart> frame =
-            build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 0);
-        build.push(root.get(), frame);
-    }
+    if (frameMaterial != nullptr) pushFrame(build, root.get(), name, aspectName, 0, cell, inner, outer, frameMaterial);
     Held<RectPart> client = build.rectPart(partName(name, "ContainerRect", aspectName), shiftedByOuter(container, outer));
     if (client) client->setClipContent(1);
     build.collide(client.get(), "ClientContainer", 2);
@@ -65,9 +55,9 @@ Held<Node> createToolBarButtonAspect(SkinBuild& build, const char* name, const S
         YAnchor originAnchor;
         const ColorRGBA<float>* colour;
     };
-    static const Caption captions[3] = {{"Caption", 0, 5, 0, 0, YAnchor::TOP, &BLACK},
-                                        {"CaptionGray1", 1, 6, 1, 0, YAnchor::TOP, &WHITE},
-                                        {"CaptionGray2", 0, 0, 0, 1, YAnchor::BOTTOM, &GRAY}};
+    static const Caption captions[3] = {{"Caption", 0, 5, 0, 0, YAnchor::TOP, &COLOUR_BLACK},
+                                        {"CaptionGray1", 1, 6, 1, 0, YAnchor::TOP, &COLOUR_WHITE},
+                                        {"CaptionGray2", 0, 0, 0, 1, YAnchor::BOTTOM, &COLOUR_CAPTION_GRAY}};
     const TextPage defaults;
     for (const Caption* caption = gray ? captions + 1 : captions; caption != (gray ? captions + 3 : captions + 1);
          ++caption) {
@@ -98,45 +88,38 @@ Held<Node> createResizableFramedContainerAspect(SkinBuild& build, const char* as
 {
     const char* name = aspectElementName;
     Held<Node> root = build.create<Node>();
-    if (frameMaterial != nullptr) {
-        if (thinBorder) {
-            Held<RectPart> line = build.rectPart(partName(name, "FramedRect", aspectName), fillCanvas());
-            build.paint(line.get(), STROKE, frameMaterial, BLACK);
-            build.push(root.get(), line);
-        } else {
-            Held<FramedPart> frame =
-                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 0);
-            build.push(root.get(), frame);
-        }
-    }
-    const ExtRect<float> backgroundCanvas = shiftedByOuter(background, outer);
-    if (colorMaterial != nullptr) {
-        Held<RectPart> colour = build.rectPart(partName(name, "ColorBackground", aspectName), backgroundCanvas);
-        if (colour) colour->setClipContent(0);
-        build.paint(colour.get(), FILL, colorMaterial, BACKGROUND);
-        build.push(root.get(), colour);
-    }
-    if (imageMaterial != nullptr) {
-        Held<RectPart> image = build.rectPart(partName(name, "ImageBackground", aspectName), backgroundCanvas);
-        if (image) {
-            image->setClipContent(0);
-            image->setHidden(1);
-        }
-        build.paint(image.get(), FILL, imageMaterial);
-        build.push(root.get(), image);
-    }
-    Held<RectPart> client = build.rectPart(partName(name, "Container", aspectName), shiftedByOuter(container, outer));
-    if (client) client->setClipContent(1);
-    build.collide(client.get(), "ClientContainer", 2);
-    build.push(root.get(), client);
-    Held<IClientAreaElement2D<float> > view =
-        build.clientViewRect<IClientAreaElement2D<float> >(fillCanvas(), widgetClassName);
-    build.push(client.get(), view);
+    if (frameMaterial != nullptr)
+        pushFrame(build, root.get(), name, aspectName, thinBorder, cell, inner, outer, frameMaterial);
+    build.pushBackgrounds(root.get(), name, aspectName, shiftedByOuter(background, outer), colorMaterial,
+                          imageMaterial);
+    pushClientArea(build, root.get(), name, aspectName, shiftedByOuter(container, outer), widgetClassName);
     if (root) {
         SkinBuild::place(root.get(), String(name), fillCanvas(1, 1), 0);
         root->setClipContent(1);
     }
     return root;
+}
+
+ITemplate2D<float>* finishFramedContainerSkin(SkinBuild& build, Held<Content> content, const char* prefix,
+                                              const Rect<float>& cell, const Rect<float>& outer,
+                                              const BorderVariant (&variants)[3], IMaterial* colorMaterial,
+                                              IMaterial* imageMaterial, const ScrollBarPair& bars,
+                                              const guid_t& compatibleClass,
+                                              std::initializer_list<DescriptorTable> tables)
+{
+    const std::string aspectElement = std::string(prefix) + "Aspect";
+    const std::string widgetClass = std::string(prefix) + "Widget2D";
+    for (const BorderVariant& variant : variants) {
+        const AspectWords words = {"Normal", "Normal", variant.feature};
+        Held<Node> root = createResizableFramedContainerAspect(
+            build, aspectElement.c_str(), words.name(), widgetClass.c_str(), cell, variant.container, variant.inner,
+            outer, variant.background, variant.thinBorder, variant.frame, colorMaterial, imageMaterial);
+        placeBesideScrollBars(root.get(), bars);
+        build.push(content.get(), root);
+        build.pushAspect(content.get(), words, {root.get(), bars.horizontal.get(), bars.vertical.get()});
+    }
+    SkinBuild::nameContent(content.get(), (std::string(prefix) + "TemplateContent").c_str(), 8, 8);
+    return build.finish(Held<Node>(content.take()), compatibleClass, tables, aspectElement.c_str());
 }
 
 } // namespace skin
@@ -154,18 +137,9 @@ ITemplate2D<float>* guiCreateToolBarAspectTemplate(const Rect<float>& cell, cons
     };
     SkinBuild build;
     Held<Content> content = build.create<Content>();
-    for (const BorderVariant& variant : variants) {
-        const AspectWords words = {"Normal", "Normal", variant.feature};
-        Held<Node> root = createResizableFramedContainerAspect(
-            build, TOOL_BAR_ASPECT, words.name(), "ToolBarWidget2D", cell, variant.container, variant.inner, out,
-            variant.background, variant.thinBorder, variant.frame, colorMaterial, imageMaterial);
-        if (root) root->setCanvasRect(upToNextCanvas());
-        build.push(content.get(), root);
-        build.pushAspect(content.get(), words, {root.get()});
-    }
-    SkinBuild::nameContent(content.get(), "ToolBarTemplateContent", 8, 8);
-    return build.finish(Held<Node>(content.take()), QOR_TOOL_BAR_WIDGET_2D_CLASS_GUID, {BACKGROUND_ROWS},
-                        TOOL_BAR_ASPECT);
+    return finishFramedContainerSkin(build, std::move(content), "ToolBar", cell, out, variants, colorMaterial,
+                                     imageMaterial, ScrollBarPair(), QOR_TOOL_BAR_WIDGET_2D_CLASS_GUID,
+                                     {BACKGROUND_ROWS});
 }
 
 ITemplate2D<float>* guiCreateToolBarButtonAspectTemplate(const Rect<float>& cell, const Rect<float>& containerRect,

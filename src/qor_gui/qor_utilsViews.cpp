@@ -11,8 +11,6 @@ using namespace skin;
 
 namespace {
 
-const ColorRGBA<float> BLACK(0, 0, 0, 1);
-
 const char* const MENU_BOX_SIGNATURE =
     "qor::ITemplate2D<float>* qor::guiCreateMenuBoxAspectTemplate(const qor::Rect<float>&, const qor::Rect<float>&, "
     "const qor::Rect<float>&, const qor::Rect<float>&, qor::IMaterial*, qor::IMaterial*, qor::IMaterial*, "
@@ -43,17 +41,8 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
                                               IMaterial* imageMaterial)
 {
     Held<Node> root = build.create<Node>();
-    if (frameMaterial != nullptr) {
-        if (thinBorder) {
-            Held<RectPart> line = build.rectPart(partName(name, "FramedRect", aspectName), fillCanvas());
-            build.paint(line.get(), STROKE, frameMaterial, BLACK);
-            build.push(root.get(), line);
-        } else {
-            Held<FramedPart> frame =
-                build.framedRect(partName(name, "FramedRect", aspectName), cell, inner, outer, frameMaterial, 0);
-            build.push(root.get(), frame);
-        }
-    }
+    if (frameMaterial != nullptr)
+        pushFrame(build, root.get(), name, aspectName, thinBorder, cell, inner, outer, frameMaterial);
     const Rect<float>& K = container;
     Held<RectPart> client = build.rectPart(
         partName(name, "Container", aspectName),
@@ -61,8 +50,8 @@ Held<Node> createResizableContainerViewAspect(SkinBuild& build, const char* name
     if (client) client->setClipContent(1);
     build.collide(client.get(), "ClientContainer", 2);
     build.push(root.get(), client);
-    build.pushBackgrounds(client.get(), name, aspectName, shiftedByOuter(0, 0, 0, 0, cell, outer), colorMaterial,
-                          imageMaterial);
+    const ExtRect<float> backgroundCanvas = shiftedByOuter(Rect<float>(0, 0, cell.width, cell.height), outer);
+    build.pushBackgrounds(client.get(), name, aspectName, backgroundCanvas, colorMaterial, imageMaterial);
     Held<IContainerViewElement2D<float> > view =
         build.element<IContainerViewElement2D<float> >(partName(name, "ContainerView", aspectName), fillCanvas(8, 8));
     if (view) {

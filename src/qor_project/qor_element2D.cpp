@@ -153,6 +153,22 @@ void Element2D<T>::init_This()
 template <typename T>
 void Element2D<T>::release_This()
 {
+    // The layout binds siblings to each other as neighbours, each holding the other (two scroll bars
+    // that end at each other): the children drop those bindings before the list lets them go, or they
+    // would keep each other alive. Their GUIDs stay, so a later layout binds them again.
+    if (const IListOfObjects* nodes = this->getNodes()) {
+        for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+            IElement2D<T>* child = dynamic_cast<IElement2D<T>*>(*it);
+            if (child == nullptr) continue;
+            for (GUIDReference<IElement2D<T> >* neighbour :
+                 {&child->getMutableHConstraintPrev(), &child->getMutableVConstraintPrev(),
+                  &child->getMutableHConstraintNext(), &child->getMutableVConstraintNext()}) {
+                if (neighbour->getObject() == nullptr) continue;
+                const guid_t guid = neighbour->getGUID();
+                neighbour->refObject(nullptr, guid);
+            }
+        }
+    }
     m_transform = Transform2D<T>();
     m_cropRect = Rect<T>();
     m_canvasRect = ExtRect<T>();

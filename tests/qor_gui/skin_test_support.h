@@ -122,6 +122,10 @@ protected:
         return made;
     }
 
+    // The tree dump of the element, materials and templates by their names.
+    std::string dump(const qor::IElement* element);
+    static Element* content(const Template* made) { return dynamic_cast<Element*>(made->getContent(0)); }
+
     static std::string key(const guid_t& guid) { return guidKey(guid); }
     std::string nameOf(const guid_t& guid) const
     {
@@ -186,6 +190,16 @@ inline std::vector<qor::IElementAspect*> aspectsOf(const qor::IElement* content)
 inline std::string aspectName(const qor::IElementAspect* aspect)
 {
     return std::string(aspect->getAction().m_data) + "-" + aspect->getState().m_data + "-" + aspect->getFeature().m_data;
+}
+
+// The count of the template content's elements whose names match the pattern ("*" any run).
+inline size_t countMatching(const qor::ITemplate2D<float>* made, const char* pattern)
+{
+    qor::IListOfObjects* found =
+        made->getContent(0)->findElementsByNameAndIndexRange(qor::String(pattern), 0, 0xFFFFFFFF, 1, nullptr);
+    const size_t count = found != nullptr ? found->getSize() : 0;
+    if (found != nullptr) found->release();
+    return count;
 }
 
 // Every element below root (root included) whose name is exactly name.
@@ -297,6 +311,12 @@ private:
 
     std::function<std::string(const guid_t&)> m_nameOf;
 };
+
+inline std::string StartedSkins::dump(const qor::IElement* element)
+{
+    TreeDump dumper([this](const guid_t& guid) { return nameOf(guid); });
+    return dumper.element(element);
+}
 
 // "name type: path; path" of each descriptor of the template, in order.
 inline std::vector<std::string> descriptorsOf(const Template* made)

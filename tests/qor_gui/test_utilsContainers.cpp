@@ -5,6 +5,7 @@
 #include "qor_resourcesCategory.h"
 #include "qor_resourcesHandler.h"
 #include "qor_resourcesPack.h"
+#include "qor_scrollClientArea.h"
 #include "skin_test_support.h"
 
 namespace {
@@ -15,20 +16,6 @@ using skinTest::Template;
 
 class ContainerSkins : public skinTest::StartedSkins {
 protected:
-    std::string dump(const qor::IElement* element)
-    {
-        skinTest::TreeDump dumper([this](const guid_t& guid) { return nameOf(guid); });
-        return dumper.element(element);
-    }
-    static Element* content(const Template* made) { return dynamic_cast<Element*>(made->getContent(0)); }
-    static size_t countMatching(const Template* made, const char* pattern)
-    {
-        qor::IListOfObjects* found =
-            content(made)->findElementsByNameAndIndexRange(qor::String(pattern), 0, 0xFFFFFFFF, 1, nullptr);
-        const size_t count = found != nullptr ? found->getSize() : 0;
-        if (found != nullptr) found->release();
-        return count;
-    }
 
     // The cell (20, 40, 60, 50) cut along the inner rect (5, 8, 50, 36): columns 5, 50 and 5 wide, rows
     // 8, 36 and 6 high; the widget covers the outer rect (2, 3, 56, 44), 2 and 3 inside the cell.
@@ -45,6 +32,69 @@ protected:
                                                             Rect<float>(3, 3, 34, 24), Rect<float>(1, 1, 38, 28),
                                                             material("frame"), material("colour"), material("image"),
                                                             boundTemplate("h"), boundTemplate("v"));
+    }
+};
+
+// A page laid out by the generic engine, the templates found by GUID in its "Templates" category.
+class LaidOutPage {
+public:
+    explicit LaidOutPage(const Rect<float>& viewport)
+        : m_handler(new qor::ResourcesHandler()), m_templates(new qor::ResourcesCategory()),
+          m_page(new qor::GuiPage2D<float>()), m_engine(new qor::GenericEngine2D())
+    {
+        qor::ResourcesPack* pack = new qor::ResourcesPack();
+        m_templates->setName(qor::String("Templates"));
+        pack->insertCategory(m_templates);
+        m_handler->getMutableResourcesPacks(0)->pushBack(pack);
+        pack->release();
+        m_page->setViewport(viewport);
+        m_engine->setResourcesHandler(m_handler);
+        m_engine->setCurrentScene(m_page);
+    }
+    ~LaidOutPage()
+    {
+        m_engine->release();
+        m_page->release();
+        m_templates->release();
+        m_handler->release();
+    }
+
+    // The widget (taken over), bound to the template and placed at the rect.
+    template <class W>
+    W* add(W* widget, Template* made, const Rect<float>& rect)
+    {
+        m_templates->pushBackResource(made);
+        widget->setCanvasRect(qor::ExtRect<float>(rect, 0, 0, 0, 0, 0, 65536, 0, 65536, qor::ExtVector2<float>()));
+        widget->setUseCanvasRect(1);
+        widget->getMutableReference().setGUID(made->getGUID());
+        m_page->getMutableRoot(0)->pushBack(widget);
+        widget->release();
+        return widget;
+    }
+    // Two frames: the first unfolds the skins, the second lays out what the widgets wrote.
+    bool_t layOut()
+    {
+        for (int frame = 0; frame < 2; ++frame) {
+            if (!m_engine->beginIteration()) return 0;
+            m_engine->endIteration();
+        }
+        return 1;
+    }
+
+private:
+    qor::ResourcesHandler* m_handler;
+    qor::ResourcesCategory* m_templates;
+    qor::GuiPage2D<float>* m_page;
+    qor::GenericEngine2D* m_engine;
+};
+
+class LaidOutSkins : public ContainerSkins {
+protected:
+    void SetUp() override
+    {
+        ContainerSkins::SetUp();
+        m_data->m_moduleEntryPoints[qor::MODULE_ENGINE] = &qor::engineInitialize;
+        ASSERT_TRUE(m_data->engineInitialize());
     }
 };
 
@@ -74,54 +124,59 @@ TEST_F(ContainerSkins, DockingLayoutIsOneElementWithItsSeparatorVariables)
 
 // A docking layout widget bound to the skin and laid out by the engine: its sixteenth horizontal
 // separator reaches index 15 of the unfolded docking layout element and is solved there.
-TEST_F(ContainerSkins, DockingLayoutWidgetSetsItsSixteenthSeparatorThroughTheSkin)
+TEST_F(LaidOutSkins, DockingLayoutWidgetSetsItsSixteenthSeparatorThroughTheSkin)
 {
-    m_data->m_moduleEntryPoints[qor::MODULE_ENGINE] = &qor::engineInitialize;
-    ASSERT_TRUE(m_data->engineInitialize());
     Template* made = qor::guiCreateDockingLayoutAspectTemplate();
     ASSERT_NE(nullptr, made);
-    qor::ResourcesHandler* handler = new qor::ResourcesHandler();
-    qor::ResourcesPack* pack = new qor::ResourcesPack();
-    qor::ResourcesCategory* templates = new qor::ResourcesCategory();
-    templates->setName(qor::String("Templates"));
-    pack->insertCategory(templates);
-    handler->getMutableResourcesPacks(0)->pushBack(pack);
-    pack->release();
-    templates->pushBackResource(made);
-
-    qor::GuiPage2D<float>* page = new qor::GuiPage2D<float>();
-    page->setViewport(Rect<float>(0, 0, 400, 300));
-    qor::DockingLayoutWidget2D<float>* widget = new qor::DockingLayoutWidget2D<float>();
-    widget->setName(qor::String("Docking"));
-    widget->setCanvasRect(qor::ExtRect<float>(Rect<float>(0, 0, 400, 300), 0, 0, 0, 0, 0, 65536, 0, 65536,
-                                              qor::ExtVector2<float>()));
-    widget->setUseCanvasRect(1);
-    widget->getMutableReference().setGUID(made->getGUID());
-    page->getMutableRoot(0)->pushBack(widget);
-    widget->release();
-    qor::Array<qor::ExtPositionY<float> > rows;
-    for (int index = 0; index < 16; ++index) rows.pushBack(qor::ExtPositionY<float>(10.0f + 10.0f * index, 0));
-    widget->setHSeparators(rows);
-
-    qor::GenericEngine2D* engine = new qor::GenericEngine2D();
-    engine->setResourcesHandler(handler);
-    engine->setCurrentScene(page);
-    for (int frame = 0; frame < 2; ++frame) {
-        ASSERT_TRUE(engine->beginIteration());
-        engine->endIteration();
+    {
+        LaidOutPage page(Rect<float>(0, 0, 400, 300));
+        qor::DockingLayoutWidget2D<float>* widget =
+            page.add(new qor::DockingLayoutWidget2D<float>(), made, Rect<float>(0, 0, 400, 300));
+        qor::Array<qor::ExtPositionY<float> > rows;
+        for (int index = 0; index < 16; ++index) rows.pushBack(qor::ExtPositionY<float>(10.0f + 10.0f * index, 0));
+        widget->setHSeparators(rows);
+        ASSERT_TRUE(page.layOut());
+        auto docking = dynamic_cast<qor::IDockingLayoutElement2D<float>*>(widget->getUnfoldedAspect());
+        ASSERT_NE(nullptr, docking);
+        ASSERT_EQ(16u, docking->getHSeparators().getSize());
+        EXPECT_EQ(10.0f, docking->getHSeparators()[0].y);
+        EXPECT_EQ(160.0f, docking->getHSeparators()[15].y);
+        const qor::Array<float>& solved = docking->getDockingLayoutElement2DReserved()->getSolvedHSeparators();
+        ASSERT_EQ(16u, solved.getSize());
+        EXPECT_EQ(160.0f, solved[15]);
     }
-    auto docking = dynamic_cast<qor::IDockingLayoutElement2D<float>*>(widget->getUnfoldedAspect());
-    ASSERT_NE(nullptr, docking);
-    ASSERT_EQ(16u, docking->getHSeparators().getSize());
-    EXPECT_EQ(10.0f, docking->getHSeparators()[0].y);
-    EXPECT_EQ(160.0f, docking->getHSeparators()[15].y);
-    const qor::Array<float>& solved = docking->getDockingLayoutElement2DReserved()->getSolvedHSeparators();
-    ASSERT_EQ(16u, solved.getSize());
-    EXPECT_EQ(160.0f, solved[15]);
-    engine->release();
-    page->release();
-    templates->release();
-    handler->release();
+    made->release();
+}
+
+// A 200 by 100 scroll client area with both bars shown: the bars along the bottom and right edges
+// end at each other, the framed box fills the rest.
+TEST_F(LaidOutSkins, ScrollClientAreaLaysItsBoxOutBesideTheBars)
+{
+    Template* made = scrollClientArea();
+    ASSERT_NE(nullptr, made);
+    {
+        LaidOutPage page(Rect<float>(0, 0, 400, 300));
+        qor::ScrollClientAreaWidget2D<float>* widget =
+            page.add(new qor::ScrollClientAreaWidget2D<float>(), made, Rect<float>(0, 0, 200, 100));
+        widget->setBorder(qor::BorderTypeEnum::NORMAL);
+        widget->setHScrollAutoHide(0);
+        widget->setVScrollAutoHide(0);
+        ASSERT_TRUE(page.layOut());
+        Element* unfolded = widget->getUnfoldedAspect();
+        ASSERT_NE(nullptr, unfolded);
+        std::vector<Element*> children = skinTest::childrenOf(unfolded);
+        ASSERT_EQ(5u, children.size());
+        auto solved = [](Element* element) { return skinTest::rectText(element->getElement2DReserved()->getSolvedRect()); };
+        EXPECT_EQ("ScrollClientAreaHScrollBar", std::string(children[0]->getName().m_data));
+        EXPECT_EQ("(0, 84, 184, 16)", solved(children[0]));
+        EXPECT_EQ("(184, 0, 16, 84)", solved(children[1]));
+        EXPECT_EQ("(0, 0, 184, 84)", solved(children[2]));
+        // The client container 3 inside the box's edges.
+        EXPECT_EQ("(3, 3, 178, 78)",
+                  solved(skinTest::named(children[2], "ScrollClientAreaAspect_Container_Normal-Normal-Normal")[0]));
+        // The layout bound the bars to each other; they still go with the page.
+        EXPECT_EQ(static_cast<qor::IObject*>(children[1]), children[0]->getHConstraintNext().getObject());
+    }
     made->release();
 }
 
@@ -268,9 +323,9 @@ TEST_F(ContainerSkins, FrameBoxNullMaterialsLeaveOutWhatTheyPaint)
         Template* made = frameBox(entry.frame ? material("frame") : nullptr, entry.colour ? material("colour") : nullptr,
                                   entry.image ? material("image") : nullptr);
         ASSERT_NE(nullptr, made);
-        EXPECT_EQ(entry.frames, countMatching(made, "FrameBoxAspect_FramedRect_*"));
-        EXPECT_EQ(entry.pieces, countMatching(made, "*AspectShape*"));
-        EXPECT_EQ(entry.titles, countMatching(made, "FrameBoxAspect_Caption*"));
+        EXPECT_EQ(entry.frames, skinTest::countMatching(made, "FrameBoxAspect_FramedRect_*"));
+        EXPECT_EQ(entry.pieces, skinTest::countMatching(made, "*AspectShape*"));
+        EXPECT_EQ(entry.titles, skinTest::countMatching(made, "FrameBoxAspect_Caption*"));
         // Titles without a "fill" take no colour: the path reaches nothing there.
         size_t recoloured = 0;
         const std::string log = objectTest::logOf([&] {
@@ -279,11 +334,11 @@ TEST_F(ContainerSkins, FrameBoxNullMaterialsLeaveOutWhatTheyPaint)
         });
         EXPECT_EQ(entry.recolouredTitles, recoloured);
         EXPECT_EQ(entry.frame && !entry.colour, log.find("Unable to find 'fill' attribute") != std::string::npos);
-        EXPECT_EQ(entry.colourBackgrounds, countMatching(made, "FrameBoxAspect_ColorBackground_*"));
-        EXPECT_EQ(entry.imageBackgrounds, countMatching(made, "FrameBoxAspect_ImageBackground_*"));
+        EXPECT_EQ(entry.colourBackgrounds, skinTest::countMatching(made, "FrameBoxAspect_ColorBackground_*"));
+        EXPECT_EQ(entry.imageBackgrounds, skinTest::countMatching(made, "FrameBoxAspect_ImageBackground_*"));
         // Header and client container stay in every look.
-        EXPECT_EQ(4u, countMatching(made, "FrameBoxAspect_ContainerHeader_*"));
-        EXPECT_EQ(4u, countMatching(made, "WidgetClientViewRect"));
+        EXPECT_EQ(4u, skinTest::countMatching(made, "FrameBoxAspect_ContainerHeader_*"));
+        EXPECT_EQ(4u, skinTest::countMatching(made, "WidgetClientViewRect"));
         made->release();
     }
 }

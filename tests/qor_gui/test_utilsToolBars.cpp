@@ -8,21 +8,6 @@ using skinTest::Template;
 
 class ToolBarSkins : public skinTest::StartedSkins {
 protected:
-    std::string dump(const qor::IElement* element)
-    {
-        skinTest::TreeDump dumper([this](const guid_t& guid) { return nameOf(guid); });
-        return dumper.element(element);
-    }
-    static Element* content(const Template* made) { return dynamic_cast<Element*>(made->getContent(0)); }
-    // The elements of the content whose names match the pattern ("*" any run of characters).
-    static size_t countMatching(const Template* made, const char* pattern)
-    {
-        qor::IListOfObjects* found =
-            content(made)->findElementsByNameAndIndexRange(qor::String(pattern), 0, 0xFFFFFFFF, 1, nullptr);
-        const size_t count = found != nullptr ? found->getSize() : 0;
-        if (found != nullptr) found->release();
-        return count;
-    }
 
     // Outer frame rect (10, 10, 80, 20) in the cell (100, 50, 100, 40); the background 2 inside it.
     Template* toolBar(qor::IMaterial* frame, qor::IMaterial* colour, qor::IMaterial* image)
@@ -127,16 +112,16 @@ TEST_F(ToolBarSkins, NullMaterialsLeaveOutWhatTheyPaint)
         Template* made = toolBar(entry.frame ? material("frame") : nullptr, entry.colour ? material("colour") : nullptr,
                                  entry.image ? material("image") : nullptr);
         ASSERT_NE(nullptr, made);
-        EXPECT_EQ(entry.frames, countMatching(made, "ToolBarAspect_FramedRect_*"));
-        EXPECT_EQ(entry.thinLine ? 1u : 0u, countMatching(made, "ToolBarAspect_FramedRect_Normal-Normal-ThinBorder"));
+        EXPECT_EQ(entry.frames, skinTest::countMatching(made, "ToolBarAspect_FramedRect_*"));
+        EXPECT_EQ(entry.thinLine ? 1u : 0u, skinTest::countMatching(made, "ToolBarAspect_FramedRect_Normal-Normal-ThinBorder"));
         EXPECT_EQ(entry.colourBackgrounds,
                   skinTest::applyVariable(made, "Background.Color", qor_createVariableValue<qor::ColorRGBA<float> >(
                                                                          "v", qor::ColorRGBA<float>(1, 0, 0, 1))));
         EXPECT_EQ(entry.imageBackgrounds,
                   skinTest::applyVariable(made, "Background.Image.SubImageID", qor_createVariableValue<unsigned int>("v", 2)));
         // The client container and its client view stay in every aspect.
-        EXPECT_EQ(3u, countMatching(made, "ToolBarAspect_Container_*"));
-        EXPECT_EQ(3u, countMatching(made, "WidgetClientViewRect"));
+        EXPECT_EQ(3u, skinTest::countMatching(made, "ToolBarAspect_Container_*"));
+        EXPECT_EQ(3u, skinTest::countMatching(made, "WidgetClientViewRect"));
         made->release();
     }
 }
@@ -194,7 +179,7 @@ TEST_F(ToolBarSkins, ToolBarButtonLooksFramesAndCaptions)
     // Without an icon material the icon rects stay, unpainted, and keep the captions in place.
     made = toolBarButton(nullptr);
     ASSERT_NE(nullptr, made);
-    EXPECT_EQ(8u, countMatching(made, "ToolBarButtonAspect_IconRect_*"));
+    EXPECT_EQ(8u, skinTest::countMatching(made, "ToolBarButtonAspect_IconRect_*"));
     EXPECT_EQ(std::string::npos, dump(content(made)).find("fill icon"));
     made->release();
 }

@@ -333,6 +333,36 @@ TYPED_TEST(Elements2D, GUIDReplacementRetargetsConstraintsOnly)
     element.getMutableVConstraintNext().clear();
 }
 
+// Siblings bound to each other as layout neighbours (each holding the other) go with their parent;
+// one still held elsewhere keeps the GUID of its neighbour, unbound, for a later layout.
+TYPED_TEST(Elements2D, SiblingsBoundAsNeighboursGoWithTheirParent)
+{
+    typedef TypeParam T;
+    for (bool keepOne : {false, true}) {
+        SCOPED_TRACE(keepOne ? "one kept" : "none kept");
+        const unsigned long before = qor_getProcessMemoryAmount();
+        qor::Element2D<T>* parent = new qor::Element2D<T>();
+        qor::Element2D<T>* first = new qor::Element2D<T>();
+        qor::Element2D<T>* second = new qor::Element2D<T>();
+        parent->pushBack(first);
+        parent->pushBack(second);
+        first->getMutableHConstraintNext().refObject(second, second->getGUID());
+        second->getMutableVConstraintNext().refObject(first, first->getGUID());
+        first->getMutableVConstraintPrev().refObject(second, second->getGUID());
+        first->release();
+        if (!keepOne) second->release();
+        const guid_t firstGUID = first->getGUID();
+        parent->release();
+        if (keepOne) {
+            EXPECT_EQ(nullptr, second->getVConstraintNext().getObject());
+            EXPECT_EQ(firstGUID, second->getVConstraintNext().getGUID());
+            EXPECT_TRUE(second->getVConstraintNext().isDirty());
+            second->release();
+        }
+        EXPECT_EQ(before, qor_getProcessMemoryAmount());
+    }
+}
+
 TYPED_TEST(Elements2D, CopiesRefuseTheOtherScalarAndBaseElements)
 {
     typedef TypeParam T;
