@@ -338,6 +338,7 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
 
     // The check button and one option in each group, split by the separator.
     EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
+    EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("ToolBarButton2")));
     EXPECT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("Button1")));
     const struct {
         const char* name;
