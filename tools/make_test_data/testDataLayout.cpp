@@ -129,6 +129,12 @@ const std::vector<ScenarioStep> CPU_SCENARIO = {
     // The scroll bar's right arrow adds a small change.
     {"HScrollBar1", STEP_CLICK, V(292, 8), V(0, 0)},
     {"ToolBarButton2", STEP_CLICK, V(30, 12), V(0, 0)},
+    // The combo box's button opens its popup.
+    {"ComboBox1", STEP_CLICK, V(150, 12), V(0, 0)},
+    // Its third item, in the popup below the box (rows 30 high from 537): hovered and pressed. (The
+    // drop-down rows take the menu bar item's skin until a menu item skin is in the tree, and the
+    // box does not take the pick from them yet.)
+    {nullptr, STEP_CLICK, V(330, 597), V(0, 0)},
     // FormWindow2's title bar buttons: minimise (the window becomes a bar at the page's bottom
     // left), restore from that bar, maximise (the window fills the page), restore.
     {"FormWindow2", STEP_CLICK, V(334, 16), V(0, 0)},
