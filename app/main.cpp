@@ -1,6 +1,7 @@
 // Pallimex, the GUI rendering benchmark: start-up of the framework's modules, the command line and
 // the graphics back end. Every fatal path logs its ERROR and ends the process with a failure status.
 #include "pallimex_commandLine.h"
+#include "pallimex_engines.h"
 #include "pallimex_frameClock.h"
 #include "pallimex_messages.h"
 #include "pallimex_pageElements.h"
@@ -363,17 +364,13 @@ void startGraphicsContext()
 // The resources handler holding the pack, and the generic, physics and graphics 2D engines on it.
 void startEngines(qor::IResourcesPack* pack)
 {
-    resourcesHandler = createByName<qor::IResourcesHandler>();
-    qor::IListOfObjects* packs = resourcesHandler->getMutableResourcesPacks(0);
-    packs->pushBack(pack);
-    genericEngine2D = createByName<qor::IGenericEngine2D>();
-    genericEngine2D->setResourcesHandler(resourcesHandler);
-    genericEngine2D->setGraphicsContext(context);
-    physicsEngine2D = createByName<qor::IPhysicsEngine2D>();
-    physicsEngine2D->setResourcesHandler(resourcesHandler);
-    graphicsEngine2D = createOrExit<qor::IGraphicsEngine2D>();
-    graphicsEngine2D->setContext(context);
-    graphicsEngine2D->setResourcesHandler(resourcesHandler);
+    pallimex::PageEngines engines;
+    const char* missing = pallimex::createPageEngines(pack, context, engines);
+    resourcesHandler = engines.m_resourcesHandler;
+    genericEngine2D = engines.m_genericEngine2D;
+    physicsEngine2D = engines.m_physicsEngine2D;
+    graphicsEngine2D = engines.m_graphicsEngine2D;
+    if (missing != nullptr) exitWithError(MAIN_SIGNATURE, "Unable to create an object of class %s", missing);
 }
 
 // The page file, taken as a float GUI page, with its embedded resources merged into the
@@ -386,12 +383,7 @@ void loadGuiPage(const qor::String& pagePath, const qor::String& applicationDire
     mainGuiPage = object->findClassGUID(QOR_GUI_PAGE_2D_CLASS_GUID) ? dynamic_cast<qor::IGuiPage2D<float>*>(object) : nullptr;
     if (mainGuiPage == nullptr)
         exitWithError(MAIN_SIGNATURE, "File: %s is not a valid gui page 2D. Unable to copy into current gui page", pagePath.m_data);
-    const qor::IResourcesPack* embedded = mainGuiPage->getEmbeddedResourcesPack();
-    if (embedded == nullptr) return;
-    qor::HashMap<guid_t, guid_t> oldToNew;
-    pack->mergeResourcesPack(embedded, oldToNew);
-    mainGuiPage->replaceGUIDsWhereAvailable(1, oldToNew);
-    oldToNew.clear();
+    pallimex::mergeEmbeddedResources(mainGuiPage, pack);
 }
 
 // The events record; a record without one complete event is refused before the loop reads it.
@@ -413,9 +405,7 @@ void bindGuiEngine()
 {
     guiEngine2D->setCurrentPage(mainGuiPage);
     guiEngine2D->setScreenWindow(window);
-    mouseEventHandlers.m_mouseDown = window->getEventMouseDown();
-    mouseEventHandlers.m_mouseMove = window->getEventMouseMove();
-    mouseEventHandlers.m_mouseUp = window->getEventMouseUp();
+    mouseEventHandlers = pallimex::getMouseEventHandlers(window);
 #define PALLIMEX_CLEAR_WINDOW_EVENT(X, Event, Callback) window->setEvent##Event(nullptr);
     QOR_WINDOW_EVENTS(PALLIMEX_CLEAR_WINDOW_EVENT, ~)
 #undef PALLIMEX_CLEAR_WINDOW_EVENT

@@ -36,6 +36,15 @@ qor::WindowEvent5_FUNC handlerOf(uint32_t flags, const MouseEventHandlers& handl
 
 } // namespace
 
+MouseEventHandlers getMouseEventHandlers(const qor::IWindow* window)
+{
+    MouseEventHandlers handlers;
+    handlers.m_mouseDown = window->getEventMouseDown();
+    handlers.m_mouseMove = window->getEventMouseMove();
+    handlers.m_mouseUp = window->getEventMouseUp();
+    return handlers;
+}
+
 bool_t beginReplay(const qor::Array<int>& mouseEvents, ReplayState& state)
 {
     const uint64_t numOfEvents = mouseEvents.getSize() / MOUSE_EVENT_VALUES;

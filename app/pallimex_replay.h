@@ -38,6 +38,9 @@ struct MouseEventHandlers {
     qor::WindowEvent5_FUNC m_mouseUp = nullptr;
 };
 
+// The mouse handlers the window holds now (those the GUI engine installed on it).
+MouseEventHandlers getMouseEventHandlers(const qor::IWindow* window);
+
 // Where the replay stands in a record, and the button states it has replayed.
 struct ReplayState {
     // The next event; null before beginReplay.

@@ -5,6 +5,7 @@
 // layout change that makes an event miss fails here.
 #include "../qor_gui/gui_test_support.h"
 #include "app_test_support.h"
+#include "pallimex_engines.h"
 #include "pallimex_pageElements.h"
 #include "pallimex_replay.h"
 #include "pallimex_resources.h"
@@ -169,16 +170,12 @@ protected:
         const qor::String directory = applicationDirectory().c_str();
         pallimex::ApplicationResources resources;
         pallimex::createApplicationResources(directory, resources);
-        m_handler = qor_createObjectFromAssociatedName<qor::IResourcesHandler>();
-        m_handler->getMutableResourcesPacks(0)->pushBack(resources.m_pack);
-        m_genericEngine = qor_createObjectFromAssociatedName<qor::IGenericEngine2D>();
-        m_genericEngine->setResourcesHandler(m_handler);
-        m_genericEngine->setGraphicsContext(m_context);
-        m_physicsEngine = qor_createObjectFromAssociatedName<qor::IPhysicsEngine2D>();
-        m_physicsEngine->setResourcesHandler(m_handler);
-        m_graphicsEngine = qor_createObject<qor::IGraphicsEngine2D>();
-        m_graphicsEngine->setContext(m_context);
-        m_graphicsEngine->setResourcesHandler(m_handler);
+        pallimex::PageEngines engines;
+        ASSERT_EQ(nullptr, pallimex::createPageEngines(resources.m_pack, m_context, engines));
+        m_handler = engines.m_resourcesHandler;
+        m_genericEngine = engines.m_genericEngine2D;
+        m_physicsEngine = engines.m_physicsEngine2D;
+        m_graphicsEngine = engines.m_graphicsEngine2D;
         for (qor::IMaterial*& material : resources.m_imageMaterials) releaseAndClear(material);
 
         const qor::String pagePath = "data\\testcpu_guipage.qgp";
@@ -186,9 +183,7 @@ protected:
         ASSERT_NE(nullptr, object) << "the generated page";
         m_page = dynamic_cast<qor::IGuiPage2D<float>*>(object);
         ASSERT_NE(nullptr, m_page);
-        qor::HashMap<guid_t, guid_t> oldToNew;
-        resources.m_pack->mergeResourcesPack(m_page->getEmbeddedResourcesPack(), oldToNew);
-        m_page->replaceGUIDsWhereAvailable(1, oldToNew);
+        pallimex::mergeEmbeddedResources(m_page, resources.m_pack);
         m_counter = pallimex::addApplicationElements(m_page, resources, 0, directory, pagePath);
         releaseAndClear(resources.m_materialsCategory);
         releaseAndClear(resources.m_pack);
@@ -201,9 +196,7 @@ protected:
         m_guiEngine->setCurrentPage(m_page);
         m_window = new guiTest::EventWindow();
         ASSERT_TRUE(m_guiEngine->setScreenWindow(m_window));
-        m_handlers.m_mouseDown = m_window->getEventMouseDown();
-        m_handlers.m_mouseMove = m_window->getEventMouseMove();
-        m_handlers.m_mouseUp = m_window->getEventMouseUp();
+        m_handlers = pallimex::getMouseEventHandlers(m_window);
         clicks().clear();
         m_guiEngine->setEventClick(&clicked);
 
@@ -338,6 +331,7 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
 
     // The check button and one option in each group, split by the separator.
     EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
+    EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("ToolBarButton2")));
     EXPECT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("Button1")));
     const struct {
         const char* name;

@@ -78,6 +78,24 @@ const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
      CONTENT_LIST_ITEMS, 1},
     {"TreeView1", "TreeViewWidget2D{float}", R(700, 620, 260, 200), SKIN_TREE_VIEW, nullptr, NONE, nullptr,
      CONTENT_TREE_ITEMS, 1},
+    {"ToolBar1", "ToolBarWidget2D{float}", R(120, 800, 400, 32), SKIN_TOOL_BAR, nullptr, NONE, nullptr, CONTENT_NONE, 1},
+    {"ToolBarButton1", "ButtonWidget2D{float}", R(4, 4, 60, 24), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool1",
+     CONTENT_NONE, 1},
+    {"ToolBarButton2", "ButtonWidget2D{float}", R(68, 4, 60, 24), SKIN_TOOL_BAR_BUTTON, "ToolBar1", CHECK, "Tool2",
+     CONTENT_NONE, 1},
+    {"ToolBarButton3", "ButtonWidget2D{float}", R(132, 4, 60, 24), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool3",
+     CONTENT_NONE, 1},
+    // A scroll client area with a widget in its client page. (Content larger than the view, which
+    // shows the scroll bars, keeps the page and the device alive past the shut-down on this page:
+    // left out until that is mended.)
+    {"ScrollArea1", "ScrollClientAreaWidget2D{float}", R(120, 860, 400, 180), SKIN_SCROLL_CLIENT_AREA, nullptr, NONE,
+     nullptr, CONTENT_NONE, 1},
+    {"ScrollAreaContent", "Widget2D{float}", R(10, 10, 300, 120), SKIN_PLAIN, "ScrollArea1", NONE, nullptr,
+     CONTENT_NONE, 1},
+    {"FrameBox1", "FrameBoxWidget2D{float}", R(560, 860, 300, 160), SKIN_FRAME_BOX, nullptr, NONE, "FrameBox1",
+     CONTENT_NONE, 1},
+    {"DockingLayout1", "DockingLayoutWidget2D{float}", R(900, 860, 600, 180), SKIN_DOCKING_LAYOUT, nullptr, NONE,
+     nullptr, CONTENT_SEPARATORS, 1},
 };
 
 // The GPU page: the two form windows that show the shader pictures, and a few controls.
@@ -110,6 +128,13 @@ const std::vector<ScenarioStep> CPU_SCENARIO = {
     {"DisabledWindowButton", STEP_CLICK, V(60, 16), V(0, 0)},
     // The scroll bar's right arrow adds a small change.
     {"HScrollBar1", STEP_CLICK, V(292, 8), V(0, 0)},
+    {"ToolBarButton2", STEP_CLICK, V(30, 12), V(0, 0)},
+    // The combo box's button opens its popup.
+    {"ComboBox1", STEP_CLICK, V(150, 12), V(0, 0)},
+    // Its third item, in the popup below the box (rows 30 high from 537): hovered and pressed. (The
+    // drop-down rows take the menu bar item's skin until a menu item skin is in the tree, and the
+    // box does not take the pick from them yet.)
+    {nullptr, STEP_CLICK, V(330, 597), V(0, 0)},
     // FormWindow2's title bar buttons: minimise (the window becomes a bar at the page's bottom
     // left), restore from that bar, maximise (the window fills the page), restore.
     {"FormWindow2", STEP_CLICK, V(334, 16), V(0, 0)},

@@ -31,6 +31,11 @@ enum SkinEnum : unsigned int {
     SKIN_LIST_ITEM,
     SKIN_TREE_ITEM,
     SKIN_MENU_BAR_ITEM,
+    SKIN_TOOL_BAR,
+    SKIN_TOOL_BAR_BUTTON,
+    SKIN_FRAME_BOX,
+    SKIN_SCROLL_CLIENT_AREA,
+    SKIN_DOCKING_LAYOUT,
     // The popup menu box's widget template of the combo boxes and menu bars.
     SKIN_POPUP_MENU_BOX,
     SKIN_COUNT,
@@ -47,6 +52,8 @@ enum ContentEnum : unsigned int {
     CONTENT_MENU_ITEMS,
     // Five drop-down items ("ComboBoxItem1".."ComboBoxItem5") and the popup menu box.
     CONTENT_COMBO_ITEMS,
+    // A vertical separator 300 units in from the left and one horizontal 90 down.
+    CONTENT_SEPARATORS,
 };
 
 // No behaviour of the class set: the class default stays.

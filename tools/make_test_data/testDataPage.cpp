@@ -156,6 +156,18 @@ void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const 
         menu->setItemMouseOnBackgroundColor(MOUSE_ON_BLUE);
         addMenuItems(menu->getMutableListItems(0), "MenuItem", 3, MENU_BAR_ITEM, skins[SKIN_MENU_BAR_ITEM]);
         menu->getMutablePopupMenuBoxTemplateReference().refObject(nullptr, skins[SKIN_POPUP_MENU_BOX]);
+    } else if (auto* box = dynamic_cast<qor::IFrameBoxWidget2D<float>*>(widget)) {
+        box->setTitle(text);
+    } else if (auto* area = dynamic_cast<qor::IScrollClientAreaWidget2D<float>*>(widget)) {
+        area->setBorder(qor::BorderTypeEnum::NORMAL);
+    } else if (auto* docking = dynamic_cast<qor::IDockingLayoutWidget2D<float>*>(widget)) {
+        qor::Array<qor::ExtPositionX<float> > vertical;
+        vertical.pushBack(qor::ExtPositionX<float>(300, 0));
+        qor::Array<qor::ExtPositionY<float> > horizontal;
+        horizontal.pushBack(qor::ExtPositionY<float>(90, 0));
+        docking->setVSeparators(vertical);
+        docking->setHSeparators(horizontal);
+        docking->setThickness(6);
     } else if (auto* tree = dynamic_cast<qor::ITreeViewWidget2D<float>*>(widget)) {
         tree->setBackgroundColor(WHITE);
         addTreeItems(tree, skins);

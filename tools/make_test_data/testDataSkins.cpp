@@ -102,6 +102,7 @@ AtlasColor scaled(AtlasColor color, unsigned int percent)
 }
 
 const AtlasColor NO_CELL = {255, 0, 255};
+const qor::ColorRGBA<float> WINDOW_GREY(224.0f / 255, 223.0f / 255, 227.0f / 255, 1);
 const AtlasColor DARK = {40, 40, 40};
 
 // The regular buttons: 32 x 24 cells, looks in columns, the Normal and Check states in rows.
@@ -266,34 +267,6 @@ Template* createPlainSkin(const guid_t& colorMaterial)
     return made;
 }
 
-// The popup menu box's widget template: a menu box that takes its content's size, bound to the menu
-// box skin, as the widget-template builders make it.
-Template* createPopupMenuBoxTemplate(const guid_t& menuBoxSkin)
-{
-    qor::IMenuBoxWidget2D<float>* menu = createByName<qor::IMenuBoxWidget2D<float> >();
-    menu->setName("MenuBoxGeneric");
-    menu->setCanvasRect(qor::ExtRect<float>(qor::Rect<float>(0, 0, 0, 4), 0, 0, 21, 21, 32, 65536, 32, 65536,
-                                            qor::ExtVector2<float>()));
-    menu->setUseCanvasRect(1);
-    menu->setStretchToCanvas(0);
-    menu->setMarginLeft(9);
-    menu->setMarginRight(21);
-    menu->getMutableReference().refObject(nullptr, menuBoxSkin);
-    menu->setHScroll(0);
-    menu->setVScroll(1);
-    menu->setOpenDropDown(0);
-    menu->setMaxHeightInRows(10);
-    menu->setIrregularItems(1);
-    menu->setItemMouseOnBackgroundType(qor::DrawingPatternTypeEnum::COLOR);
-    menu->setItemMouseOnBackgroundColor(qor::ColorRGBA<float>(145.0f / 255, 201.0f / 255, 247.0f / 255, 1));
-    menu->setBackgroundColor(qor::ColorRGBA<float>(224.0f / 255, 223.0f / 255, 227.0f / 255, 1));
-    Template* made = create<Template>();
-    made->setName("PopupMenuBoxTemplate");
-    made->setContent(menu);
-    menu->release();
-    return made;
-}
-
 // Keeps every template made, for the pack, and the GUIDs of the page's skins.
 class SkinSet {
 public:
@@ -433,7 +406,27 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
                                                                     fieldAtlas, colorMaterial, nullptr, scrollBars[0],
                                                                     scrollBars[1]),
                                 "MenuBoxSkin");
-    skins[SKIN_POPUP_MENU_BOX] = set.add(createPopupMenuBoxTemplate(menuBox->getGUID()), "PopupMenuBox")->getGUID();
+    skins[SKIN_POPUP_MENU_BOX] =
+        set.add(qor::guiCreateMenuBoxWidgetTemplate(menuBox, WINDOW_GREY, 10), "PopupMenuBox")->getGUID();
+
+    // Containers: tool bar and its buttons, frame box, scroll client area, docking layout.
+    set.add(SKIN_TOOL_BAR,
+            qor::guiCreateToolBarAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, FIELD_CELL, fieldAtlas,
+                                                colorMaterial, nullptr),
+            "ToolBarSkin");
+    set.add(SKIN_TOOL_BAR_BUTTON,
+            qor::guiCreateToolBarButtonAspectTemplate(BUTTON_CELL, BUTTON_INNER, BUTTON_INNER, BUTTON_CELL, buttonAtlas,
+                                                      checkBoxAtlas, nullptr, nullptr, text),
+            "ToolBarButtonSkin");
+    set.add(SKIN_FRAME_BOX,
+            qor::guiCreateFrameBoxAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, FIELD_CELL, fieldAtlas,
+                                                 colorMaterial, nullptr),
+            "FrameBoxSkin");
+    set.add(SKIN_SCROLL_CLIENT_AREA,
+            qor::guiCreateScrollClientAreaAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, fieldAtlas,
+                                                         colorMaterial, nullptr, scrollBars[0], scrollBars[1]),
+            "ScrollClientAreaSkin");
+    set.add(SKIN_DOCKING_LAYOUT, qor::guiCreateDockingLayoutAspectTemplate(), "DockingLayoutSkin");
 }
 
 } // namespace testData
