@@ -73,7 +73,9 @@ for target in $("$python" "$checker" targets "$mode"); do
     status=1
     continue
   fi
-  log=$(ls -t "$build/log"/Pallimex_*.log | grep -v _framerate | head -n 1)
+  # The newest main log; grep stops at the first line (a reader that stopped early would break the
+  # pipe of the writer before it, which pipefail would report as a failure).
+  log=$(ls -t "$build/log"/Pallimex_*.log | grep -v -m 1 _framerate || true)
   "$python" "$checker" check "$mode" "$target" "$frame" "$log" || status=1
 done
 exit "$status"
