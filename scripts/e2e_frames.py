@@ -82,14 +82,34 @@ FRAMES["gpu"] = GPU_FRAMES
 WALLPAPER_SAMPLES_BY_MODE = {"software": WALLPAPER_SAMPLES, "gpu": GPU_WALLPAPER_SAMPLES}
 
 
+# What tells the two pictures apart (app/shaders): the ball circles over a dark grid, most of it dark
+# whatever the time; the landscape has sky along its top and a green bank along its bottom.
+def dark_grid(rows):
+    samples = [p for row in rows for p in row]
+    return sum(1 for p in samples if max(p) < 120) >= 0.6 * len(samples)
+
+
+def sky_over_bank(rows):
+    return all(p[2] - p[0] > 40 for p in rows[0]) and all(p[1] > max(p[0], p[2]) for p in rows[-1])
+
+
+SHADER_PICTURES = {"FormWindow1": ("the ball over a dark grid", dark_grid),
+                   "FormWindow2": ("the landscape's sky over its green bank", sky_over_bank)}
+
+
 def check_shader_windows(image):
-    """Each form window's client area shows a shader picture: on a grid of samples most pixels are
-    neither the clear colour nor the window background, and the picture is not one flat colour."""
+    """Each form window's client area shows its shader picture: on a grid of samples most pixels are
+    neither the clear colour nor the window background, the picture is not one flat colour, and it
+    is the window's own picture."""
     failures = []
     for name, (x, y, width, height) in GPU_FORM_WINDOWS.items():
         left, top, right, bottom = FORM_WINDOW_FRAME
         x0, y0, x1, y1 = x + left + 4, y + top + 4, x + width - right - 4, y + height - bottom - 4
-        samples = [image.getpixel((sx, sy)) for sy in range(y0, y1, 16) for sx in range(x0, x1, 16)]
+        rows = [[image.getpixel((sx, sy)) for sx in range(x0, x1, 16)] for sy in range(y0, y1, 16)]
+        samples = [p for row in rows for p in row]
+        description, shows_picture = SHADER_PICTURES[name]
+        if not shows_picture(rows):
+            failures.append(f"{name}'s client area does not show {description}")
         foreign = [p for p in samples if near(p, CLEAR_COLOUR, 6) or near(p, WINDOW_BACKGROUND, 6)]
         if len(foreign) > len(samples) // 20:
             failures.append(f"{name}'s client area shows the clear colour or the window background at "
