@@ -51,6 +51,74 @@ FRAMES = {
     },
     "gpu": {},
 }
+
+# ---- The GPU run.
+# The device takes the surface's first format, on lavapipe B8G8R8A8_SRGB: every colour the shaders
+# write (texels of the UNORM textures, uniform colours, the clear colour) is stored encoded, so the
+# frame reads lighter than the software one (0.5 reads back 188).
+def srgb(linear):
+    """The 8-bit value an sRGB target stores for a linear colour channel in [0, 1]."""
+    encoded = 12.92 * linear if linear <= 0.0031308 else 1.055 * linear ** (1 / 2.4) - 0.055
+    return round(255 * encoded)
+
+
+def srgb_texel(colour):
+    return tuple(srgb(channel / 255) for channel in colour)
+
+
+CLEAR_COLOUR = tuple(srgb(channel) for channel in (0.3647059, 0.41960785, 0.6))
+# The form window skin's client fill (tools/make_test_data's form window atlas).
+WINDOW_BACKGROUND = srgb_texel((236, 236, 240))
+# The GPU page's form windows (tools/make_test_data's layout) and the skin's frame around the client
+# page (left, top, right, bottom), which holds the application's shader rect.
+GPU_FORM_WINDOWS = {"FormWindow1": (100, 120, 820, 560), "FormWindow2": (1000, 120, 820, 560)}
+FORM_WINDOW_FRAME = (15, 37, 18, 14)
+GPU_WALLPAPER_SAMPLES = [((50, 300), srgb_texel((30, 50, 110))), ((1870, 300), srgb_texel((200, 170, 90)))]
+# One frame of the GPU run, after the scenario has clicked Button1 and checked CheckButton1 (released
+# at frame 28): each frame on lavapipe costs a lot even scissored to a pixel, and CI has two cores.
+POINTS.update({"GPU Button1": (180, 776), "GPU CheckButton1": (428, 776)})
+GPU_FRAMES = {30: {"GPU Button1": srgb_texel(BUTTON_NORMAL), "GPU CheckButton1": srgb_texel(CHECKED_NORMAL)}}
+FRAMES["gpu"] = GPU_FRAMES
+WALLPAPER_SAMPLES_BY_MODE = {"software": WALLPAPER_SAMPLES, "gpu": GPU_WALLPAPER_SAMPLES}
+
+
+# What tells the two pictures apart (app/shaders): the ball circles over a dark grid, most of it dark
+# whatever the time; the landscape has sky along its top and a green bank along its bottom.
+def dark_grid(rows):
+    samples = [p for row in rows for p in row]
+    return sum(1 for p in samples if max(p) < 120) >= 0.6 * len(samples)
+
+
+def sky_over_bank(rows):
+    return all(p[2] - p[0] > 40 for p in rows[0]) and all(p[1] > max(p[0], p[2]) for p in rows[-1])
+
+
+SHADER_PICTURES = {"FormWindow1": ("the ball over a dark grid", dark_grid),
+                   "FormWindow2": ("the landscape's sky over its green bank", sky_over_bank)}
+
+
+def check_shader_windows(image):
+    """Each form window's client area shows its shader picture: on a grid of samples most pixels are
+    neither the clear colour nor the window background, the picture is not one flat colour, and it
+    is the window's own picture."""
+    failures = []
+    for name, (x, y, width, height) in GPU_FORM_WINDOWS.items():
+        left, top, right, bottom = FORM_WINDOW_FRAME
+        x0, y0, x1, y1 = x + left + 4, y + top + 4, x + width - right - 4, y + height - bottom - 4
+        rows = [[image.getpixel((sx, sy)) for sx in range(x0, x1, 16)] for sy in range(y0, y1, 16)]
+        samples = [p for row in rows for p in row]
+        description, shows_picture = SHADER_PICTURES[name]
+        if not shows_picture(rows):
+            failures.append(f"{name}'s client area does not show {description}")
+        foreign = [p for p in samples if near(p, CLEAR_COLOUR, 6) or near(p, WINDOW_BACKGROUND, 6)]
+        if len(foreign) > len(samples) // 20:
+            failures.append(f"{name}'s client area shows the clear colour or the window background at "
+                            f"{len(foreign)} of {len(samples)} samples")
+        if len(set(samples)) < 8:
+            failures.append(f"{name}'s client area shows {len(set(samples))} colours, no shader picture")
+    return failures
+
+
 # Log lines every run of a mode must or must not have.
 LOG_REQUIRED = {"gpu": ["Selected GPU rendering with Vulkan", "Creating Vulkan graphics device"]}
 LOG_FORBIDDEN = {"gpu": ["Unable to initialize vulkan module. Fallback to Cairo software rendering"]}
@@ -72,13 +140,15 @@ def check(mode, target, png, log):
             failures.append("the frame counter's rect is not white")
         if sum(1 for p in counter if max(p) < 100) < 20:
             failures.append("the frame counter shows no dark text")
-        for point, colour in WALLPAPER_SAMPLES:
+        for point, colour in WALLPAPER_SAMPLES_BY_MODE[mode]:
             if not near(image.getpixel(point), colour, 16):
                 failures.append(f"wallpaper at {point} is {image.getpixel(point)}, expected {colour}")
         for name, colour in FRAMES[mode].get(target, {}).items():
             point = POINTS[name]
             if not near(image.getpixel(point), colour, 3):
                 failures.append(f"{name} at {point} is {image.getpixel(point)}, expected {colour}")
+        if mode == "gpu":
+            failures += check_shader_windows(image)
     text = open(log, encoding="utf-8", errors="replace").read()
     failures += [f"log lacks '{line}'" for line in LOG_REQUIRED.get(mode, []) if line not in text]
     failures += [f"log has '{line}'" for line in LOG_FORBIDDEN.get(mode, []) if line in text]

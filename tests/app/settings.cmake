@@ -9,3 +9,5 @@ cmake_language(DEFER CALL add_dependencies test_app pallimex_test_data)
 # own display).
 add_test(NAME e2e.software COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-e2e.sh ${CMAKE_BINARY_DIR} software)
 set_tests_properties(e2e.software PROPERTIES LABELS e2e)
+add_test(NAME e2e.gpu COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-e2e.sh ${CMAKE_BINARY_DIR} gpu)
+set_tests_properties(e2e.gpu PROPERTIES LABELS e2e)
