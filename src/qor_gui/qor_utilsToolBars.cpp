@@ -17,10 +17,8 @@ const char* const TOOL_BAR_BUTTON_SIGNATURE =
 
 const char* const TOOL_BAR_BUTTON_ASPECT = "ToolBarButtonAspect";
 
-const DescriptorRow g_iconSizeRows[] = {
+const DescriptorRow g_iconVisibleRows[] = {
     {"Icon.Image.Visible", VARIABLE_TYPE_UINT8, {"nodes[$_IconRect_*].visible"}},
-    {"Icon.Width", VARIABLE_TYPE_FLOAT, {"nodes[$_IconRect_*].canvasRect.width"}},
-    {"Icon.Height", VARIABLE_TYPE_FLOAT, {"nodes[$_IconRect_*].canvasRect.height"}},
 };
 
 // One look of a tool bar button: an optional frame filling the widget, the clipping client container
@@ -176,7 +174,7 @@ ITemplate2D<float>* guiCreateToolBarButtonAspectTemplate(const Rect<float>& cell
     SkinBuild::nameContent(content.get(), "ToolBarButtonTemplateContent", 8, 8);
     return build.finish(Held<Node>(content.take()), QOR_BUTTON_WIDGET_2D_CLASS_GUID,
                         {TEXT_FONT_ROWS, DescriptorTable(ICON_IMAGE_ROWS, "ToolBarButtonAspect_IconRect"),
-                         g_iconSizeRows},
+                         g_iconVisibleRows, ICON_SIZE_ROWS},
                         TOOL_BAR_BUTTON_ASPECT);
 }
 
