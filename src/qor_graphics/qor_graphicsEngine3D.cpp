@@ -171,7 +171,12 @@ void GraphicsEngine3D::drawMesh(IMeshElement3D<T>* mesh, const Matrix4x4<float>&
 {
     IGraphicsContext* context = m_context.peek();
     IDeviceStorageBuffer* bones = nullptr;
-    IElement3D<T>* skeleton = element3DOf<T>(mesh->getSkeletonRootNode().getObject(), false);
+    // The skeleton root is an ancestor of the mesh, which holds only its GUID: it is looked up the
+    // tree here, its count dropped after the bones are taken.
+    const GUIDReference<IElement3D<T> >& root = mesh->getSkeletonRootNode();
+    IObject* found = root.getObject() == nullptr && !(root.getGUID() == guid_t{}) ? mesh->findParentByGUID(root.getGUID())
+                                                                                  : nullptr;
+    IElement3D<T>* skeleton = element3DOf<T>(found != nullptr ? found : root.getObject(), false);
     if (skeleton != nullptr) {
         Matrix4x4<T> inverse = matrix;
         inverse.inverse();
@@ -181,6 +186,7 @@ void GraphicsEngine3D::drawMesh(IMeshElement3D<T>* mesh, const Matrix4x4<float>&
                                                                   matrices.getData());
         mesh->setDeviceBonesStorageBuffer(bones);
     }
+    if (found != nullptr) found->release();
     forEachObject(mesh->getSlices(), [&](IObject* object) {
         if (object == nullptr || !(object->getClassGUID() == QOR_MESH_SLICE_3D_CLASS_GUID)) return;
         IMeshSlice3D<T>* slice = dynamic_cast<IMeshSlice3D<T>*>(object);

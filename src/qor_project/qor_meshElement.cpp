@@ -77,9 +77,22 @@ struct PointInfluences {
     }
 };
 
-// The node a bone binding names below the skeleton root (resolved by GUID while dirty), or null.
+// Whether node is the mesh itself or one of its ancestors, which hold the mesh.
+bool holdsMesh(const IElement* mesh, IObject* node, const guid_t& guid)
+{
+    if (node == static_cast<const IObject*>(mesh)) return true;
+    ITreeNodeListOfObjects* ancestor = mesh->findParentByGUID(guid);
+    if (ancestor == nullptr) return false;
+    const bool same = static_cast<IObject*>(ancestor) == node;
+    ancestor->release();
+    return same;
+}
+
+// The node a bone binding names below the skeleton root (resolved by GUID while dirty), or null. A
+// node that holds the mesh (the mesh itself, or a bone above it) is not bound: a count on it would
+// keep the tree alive; the reference stays dirty, so it is looked up again at the next use.
 template <typename T>
-IObject* resolveBoneNode(IElement3D<T>* root, GUIDReference<IElement3D<T> >& reference)
+IObject* resolveBoneNode(const IElement* mesh, IElement3D<T>* root, GUIDReference<IElement3D<T> >& reference)
 {
     if (!reference.isDirty()) return reference.getObject();
     const guid_t guid = reference.getGUID();
@@ -90,11 +103,21 @@ IObject* resolveBoneNode(IElement3D<T>* root, GUIDReference<IElement3D<T> >& ref
             char text[QOR_GUID_TEXT_SIZE];
             qor_formatGUID(guid, text);
             QOR_SKINNING_WARNING("Unable to find node with guid %s used by bone binding. Remove link", text);
+        } else if (holdsMesh(mesh, found, guid)) {
+            return found;
         }
         reference.refObject(found, guid_t{});
     }
     reference.setDirty(0);
     return found;
+}
+
+// The mesh as the tree sees it: its top-level object when it has one.
+template <typename T>
+const IElement* elementOf(const MeshElement3D<T>* mesh)
+{
+    const IElement* self = dynamic_cast<const IElement*>(mesh->getTLIObject());
+    return self != nullptr ? self : mesh;
 }
 
 // The node as a 3D element of this scalar type, or null.
@@ -178,26 +201,29 @@ bool_t MeshElement3D<T>::writeSerialized_Backwards(ISerializer* serializer, bool
 
 // ---- skinning
 
+// The skeleton root is an ancestor of the mesh, which it holds: a counted reference on it would keep
+// the tree alive for ever. Like the parent links, it is held without a count: the reference keeps
+// only the GUID, and the root is looked up the tree again at every use (a short upward walk).
 template <typename T>
 IElement3D<T>* MeshElement3D<T>::resolveSkeletonRoot(IObject*& taken)
 {
     GUIDReference<IElement3D<T> >& reference = this->m_skeletonRootNode;
     taken = nullptr;
-    if (!reference.isDirty()) return asElement3D<T>(reference.getObject());
+    // An object a caller bound by hand is theirs to keep.
+    if (!reference.isDirty() && reference.getObject() != nullptr) return asElement3D<T>(reference.getObject());
     const guid_t guid = reference.getGUID();
     reference.setDirty(0);
     if (guid == guid_t{}) return nullptr;
-    const IElement* self = dynamic_cast<const IElement*>(this->getTLIObject());
-    if (self == nullptr) self = this;
+    const IElement* self = elementOf(this);
     taken = self->findParentByGUID(guid);
     if (taken == nullptr) {
         char text[QOR_GUID_TEXT_SIZE];
         qor_formatGUID(guid, text);
         QOR_SKINNING_WARNING("Unable to find skeleton root node with guid:%s referenced by this mesh. Remove link",
                              text);
+        reference.refObject(nullptr, guid_t{});
+        reference.setDirty(0);
     }
-    reference.refObject(taken, guid_t{});
-    reference.setDirty(0);
     return asElement3D<T>(taken);
 }
 
@@ -208,6 +234,7 @@ void MeshElement3D<T>::calculateVertexAttributesForBones()
 {
     IObject* taken = nullptr;
     IElement3D<T>* root = resolveSkeletonRoot(taken);
+    const IElement* self = elementOf(this);
     const uint64_t points = this->m_polygonHull.m_points.getSize();
     if (root != nullptr && points >= POINT_COUNT_LIMIT) {
         QOR_SKINNING_WARNING("The hull has %lu points: a skinned mesh has fewer than %lu",
@@ -234,7 +261,7 @@ void MeshElement3D<T>::calculateVertexAttributesForBones()
         if (binding == nullptr) {
             QOR_SKINNING_WARNING("Entry %u of the bone bindings is no bone binding of this scalar type, it is skipped",
                                  position);
-        } else if (IElement3D<T>* node = asElement3D<T>(resolveBoneNode(root, binding->getMutableNodeReference()))) {
+        } else if (IElement3D<T>* node = asElement3D<T>(resolveBoneNode(self, root, binding->getMutableNodeReference()))) {
             Element3DReserved<T>* companion = node->getElement3DReserved();
             companion->setTempOffsetMatrix(binding->getOffsetMatrix());
             const uint32_t bone = companion->getTempMatrixIndex();

@@ -35,8 +35,8 @@ public:
     Companion* m_meshElement3DReserved;
 
 private:
-    // The skeleton root the reference names (resolved by GUID while dirty), or null; taken receives
-    // the count a lookup added, which the caller drops.
+    // The skeleton root the reference names (an ancestor, looked up by GUID at every use, never held),
+    // or null; taken receives the count the lookup added, which the caller drops.
     IElement3D<T>* resolveSkeletonRoot(IObject*& taken);
 };
 

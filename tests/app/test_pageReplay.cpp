@@ -21,9 +21,6 @@
 #include "testDataLayout.h"
 
 #include <dlfcn.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <cstdlib>
 #include <algorithm>
@@ -75,29 +72,10 @@ size_t stepOf(const char* widget, float x, float y)
     return 0;
 }
 
-// The modules' shut-down does not free everything a replayed page leaves in them yet (the
-// end-to-end runs check no leaks either): what this suite allocates is left out of the leak report.
-class LeaksIgnored {
-public:
-    LeaksIgnored()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-    }
-    ~LeaksIgnored()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
-};
-
 class PageReplay : public appTest::StartedFramework {
 protected:
     void SetUp() override
     {
-        m_leaksIgnored = new LeaksIgnored();
         // Cairo keeps its caches for the life of the process; the module's unload must not hide
         // them from the leak report's suppressions.
         static void* const keptLoaded = dlopen("libcairo.so.2", RTLD_LAZY | RTLD_NODELETE);
@@ -139,7 +117,6 @@ protected:
         releaseAndClear(m_window);
         StartedFramework::TearDown();
         qor::cairoDeinitialize();
-        delete m_leaksIgnored;
     }
 
     void startContext()
@@ -250,7 +227,6 @@ protected:
         return dynamic_cast<I*>(found);
     }
 
-    LeaksIgnored* m_leaksIgnored = nullptr;
     qor::IGraphicsContext* m_context = nullptr;
     qor::IDeviceDrawable* m_drawable = nullptr;
     qor::Draw2DEnvironment m_environment;

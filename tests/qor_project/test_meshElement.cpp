@@ -15,6 +15,17 @@ class MeshElements : public projectTest::StartedProject {};
 
 typedef qor::MeshElement3D<float> Mesh;
 
+// A mesh that counts the live instances, so that a test sees the tree free it.
+struct CountedMesh : public Mesh {
+    static int& alive()
+    {
+        static int count = 0;
+        return count;
+    }
+    CountedMesh() { ++alive(); }
+    ~CountedMesh() override { --alive(); }
+};
+
 template <class Interface>
 Interface* addChild(qor::IElement* parent, const char* name)
 {
@@ -44,7 +55,7 @@ struct Scene {
         m_a1 = addChild<qor::IElement3D<float> >(m_a, "A1");
         m_b = addChild<qor::IElement3D<float> >(m_top, "B");
         m_c = addChild<qor::IElement3D<float> >(m_top, "C");
-        m_mesh = new Mesh();
+        m_mesh = new CountedMesh();
         m_mesh->setName("mesh");
         m_top->pushBack(m_mesh);
         m_mesh->release();
@@ -58,13 +69,9 @@ struct Scene {
         m_mesh->getMutableSlices(0)->pushBack(m_slice);
         m_slice->release();
     }
-    // The resolved references hold counts on the skeleton, which holds the mesh: they are dropped
-    // first, or the tree would keep itself alive.
     ~Scene()
     {
-        m_mesh->getMutableSkeletonRootNode().clear();
-        m_mesh->setBoneBindings(nullptr);
-        m_top->release();
+        if (m_top != nullptr) m_top->release();
     }
 
     // A binding of node with the given (point, weight) pairs.
@@ -170,7 +177,8 @@ TEST_F(MeshElements, TheSkeletonIsNumberedAndResolvedByGUID)
     EXPECT_NE(nullptr, plain->getFogCoordsData());
     EXPECT_EQ(nullptr, plain->getBoneWeightsData());
     EXPECT_FALSE(scene.m_mesh->getSkeletonRootNode().isDirty());
-    EXPECT_EQ(scene.m_top, scene.m_mesh->getSkeletonRootNode().getObject());
+    // The root is an ancestor: the reference keeps its GUID, not a count on it.
+    EXPECT_EQ(nullptr, scene.m_mesh->getSkeletonRootNode().getObject());
 
     // A second run logs nothing new about nodes and gives the same channels.
     const std::vector<uint32_t> bones = scene.bonesOf(0);
@@ -196,6 +204,29 @@ TEST_F(MeshElements, TheSkeletonIsNumberedAndResolvedByGUID)
     log = objectTest::logOf([&] { scene.m_mesh->calculateVertexAttributesForBones(); });
     EXPECT_TRUE(log.empty()) << log;
     EXPECT_FALSE(scene.m_mesh->getSkeletonRootNode().isDirty());
+}
+
+TEST_F(MeshElements, ReleasingTheSceneFreesASkinnedMesh)
+{
+    const int before = CountedMesh::alive();
+    Scene scene(2);
+    ASSERT_EQ(before + 1, CountedMesh::alive());
+    scene.bind(scene.m_a1, {{0, 0.5f}});
+    scene.bind(scene.m_b, {{1, 0.5f}});
+    // A bone binding may name the mesh itself, which holds the binding.
+    scene.bind(scene.m_mesh, {{1, 0.25f}});
+    // Skinned twice: the root found once, then found again by its GUID.
+    const std::string log = objectTest::logOf([&] {
+        scene.m_mesh->calculateVertexAttributesForBones();
+        scene.m_mesh->calculateVertexAttributesForBones();
+    });
+    EXPECT_TRUE(log.find("Unable to find skeleton root") == std::string::npos) << log;
+    EXPECT_TRUE(scene.m_top->getGUID() == scene.m_mesh->getSkeletonRootNode().getGUID());
+    EXPECT_EQ(2u, scene.bonesOf(0)[0]);
+    EXPECT_EQ(5u, scene.bonesOf(1)[1]);
+    scene.m_top->release();
+    scene.m_top = nullptr;
+    EXPECT_EQ(before, CountedMesh::alive());
 }
 
 TEST_F(MeshElements, VerticesBeyondTheHullGetNoInfluence)
