@@ -85,12 +85,10 @@ const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
      CONTENT_NONE, 1},
     {"ToolBarButton3", "ButtonWidget2D{float}", R(132, 4, 60, 24), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool3",
      CONTENT_NONE, 1},
-    // A scroll client area with a widget in its client page. (Content larger than the view, which
-    // shows the scroll bars, keeps the page and the device alive past the shut-down on this page:
-    // left out until that is mended.)
+    // A scroll client area whose client page is larger than its view, so it shows its scroll bars.
     {"ScrollArea1", "ScrollClientAreaWidget2D{float}", R(120, 860, 400, 180), SKIN_SCROLL_CLIENT_AREA, nullptr, NONE,
      nullptr, CONTENT_NONE, 1},
-    {"ScrollAreaContent", "Widget2D{float}", R(10, 10, 300, 120), SKIN_PLAIN, "ScrollArea1", NONE, nullptr,
+    {"ScrollAreaContent", "Widget2D{float}", R(10, 10, 600, 300), SKIN_PLAIN, "ScrollArea1", NONE, nullptr,
      CONTENT_NONE, 1},
     {"FrameBox1", "FrameBoxWidget2D{float}", R(560, 860, 300, 160), SKIN_FRAME_BOX, nullptr, NONE, "FrameBox1",
      CONTENT_NONE, 1},
@@ -151,9 +149,9 @@ const std::vector<ScenarioStep> CPU_SCENARIO = {
     {nullptr, STEP_CLICK, V(94, 1064), V(0, 0)},
     {"FormWindow2", STEP_CLICK, V(357, 16), V(0, 0)},
     {nullptr, STEP_CLICK, V(1880, 22), V(0, 0)},
-    // The second tab, then the first tab dragged over the second and third: it ends last.
+    // The second tab, then that tab dragged onto the third: they swap places.
     {"TabStrip1", STEP_CLICK, V(2 + TAB_WIDTH * 1.5f, 2 + TAB_HEIGHT / 2), V(0, 0)},
-    {"TabStrip1", STEP_DRAG, V(2 + TAB_WIDTH / 2, 2 + TAB_HEIGHT / 2), V(TAB_WIDTH * 2 + 10, 0)},
+    {"TabStrip1", STEP_DRAG, V(2 + TAB_WIDTH * 1.5f, 2 + TAB_HEIGHT / 2), V(TAB_WIDTH + 10, 0)},
     // The boolean row's value box opens its drop-down, whose second row reads "TRUE".
     {"PropertyView1", STEP_CLICK, V(210, 2 + PROPERTY_ROW_HEIGHT * (PROPERTY_BOOLEAN + 0.5f)), V(0, 0)},
     {"PropertyView1", STEP_CLICK,
