@@ -415,4 +415,10 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     EXPECT_EQ(1u, strip->getCurrentClientPageIndex());
     EXPECT_EQ(3u, itemTexts(strip).size());
     EXPECT_EQ(1, flag->getBooleanValue());
+
+    // The docking layout's vertical separator follows the drag.
+    auto* docking = widget<qor::IDockingLayoutWidget2D<float> >("DockingLayout1");
+    ASSERT_NE(nullptr, docking);
+    ASSERT_EQ(1u, docking->getVSeparators().getSize());
+    EXPECT_EQ(300 + 60, docking->getVSeparators()[0].x);
 }

@@ -94,6 +94,11 @@ const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
      CONTENT_NONE, 1},
     {"DockingLayout1", "DockingLayoutWidget2D{float}", R(900, 860, 600, 180), SKIN_DOCKING_LAYOUT, nullptr, NONE,
      nullptr, CONTENT_SEPARATORS, 1},
+    // Docked on both sides of the docking layout's vertical separator, so it can be dragged.
+    {"DockedLeft", "Widget2D{float}", R(0, 0, 0, 0), SKIN_PLAIN, "DockingLayout1", NONE, nullptr, CONTENT_NONE, 1, 0,
+     1},
+    {"DockedRight", "Widget2D{float}", R(0, 0, 0, 0), SKIN_PLAIN, "DockingLayout1", NONE, nullptr, CONTENT_NONE, 1, 0,
+     2},
     // A tab strip with a button on each of its first two client pages.
     {"TabStrip1", "TabStripWidget2D{float}", R(1300, 600, 300, 180), SKIN_TAB_STRIP, nullptr, NONE, nullptr,
      CONTENT_TAB_PAGES, 1},
@@ -152,6 +157,8 @@ const std::vector<ScenarioStep> CPU_SCENARIO = {
     // The second tab, then that tab dragged onto the third: they swap places.
     {"TabStrip1", STEP_CLICK, V(2 + TAB_WIDTH * 1.5f, 2 + TAB_HEIGHT / 2), V(0, 0)},
     {"TabStrip1", STEP_DRAG, V(2 + TAB_WIDTH * 1.5f, 2 + TAB_HEIGHT / 2), V(TAB_WIDTH + 10, 0)},
+    // The docking layout's vertical separator, 300 in and 6 thick, dragged 60 to the right.
+    {"DockingLayout1", STEP_DRAG, V(302, 40), V(60, 0)},
     // The boolean row's value box opens its drop-down, whose second row reads "TRUE".
     {"PropertyView1", STEP_CLICK, V(210, 2 + PROPERTY_ROW_HEIGHT * (PROPERTY_BOOLEAN + 0.5f)), V(0, 0)},
     {"PropertyView1", STEP_CLICK,

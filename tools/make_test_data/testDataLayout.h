@@ -95,6 +95,9 @@ struct WidgetLayout {
     bool_t m_enabled;
     // The parent's client page the widget goes into (a tab strip's page).
     uint32_t m_clientPage = 0;
+    // Docked to the parent docking layout's first vertical separator: 1 fills the parent left of it,
+    // 2 right of it (the rect is then unused); 0 placed by the rect.
+    uint32_t m_dockedSide = 0;
 };
 
 // The widgets of a page, parents before their children.

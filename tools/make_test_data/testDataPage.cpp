@@ -117,6 +117,20 @@ void addMenuItems(qor::IListOfObjects* items, const char* name, uint32_t count, 
     }
 }
 
+// A canvas filling the parent docking layout on one side of its first vertical separator.
+qor::ExtRect<float> dockedCanvas(uint32_t side)
+{
+    using qor::anchorValue;
+    const unsigned char separator = anchorValue(qor::PositionXAnchorEnum::V_SEPARATOR_1);
+    const unsigned char toSeparator = anchorValue(qor::SizeWidthAnchorEnum::V_SEPARATOR_1);
+    return qor::ExtRect<float>(qor::Rect<float>(0, 0, 0, 0),
+                               side == 1 ? anchorValue(qor::PositionXAnchorEnum::LEFT) : separator,
+                               anchorValue(qor::PositionYAnchorEnum::TOP),
+                               side == 1 ? toSeparator : anchorValue(qor::SizeWidthAnchorEnum::RIGHT),
+                               anchorValue(qor::SizeHeightAnchorEnum::BOTTOM), 4, 65536, 4, 65536,
+                               qor::ExtVector2<float>());
+}
+
 // Three tabs, the first selected, each showing the client page of its index.
 void addTabPages(qor::ITabStripWidget2D<float>* strip, const guid_t (&skins)[SKIN_COUNT])
 {
@@ -266,7 +280,8 @@ qor::IGuiPage2D<float>* createTestPage(bool_t gpuPage)
         widget->setVisible(1);
         widget->setEnabled(layout.m_enabled);
         widget->setUseCanvasRect(1);
-        widget->setCanvasRect(pallimex::placedCanvas(layout.m_rect, 0));
+        widget->setCanvasRect(layout.m_dockedSide != 0 ? dockedCanvas(layout.m_dockedSide)
+                                                       : pallimex::placedCanvas(layout.m_rect, 0));
         widget->getMutableReference().refObject(nullptr, skins[layout.m_skin]);
         configure(widget, layout, skins);
         if (layout.m_parent == nullptr) {
