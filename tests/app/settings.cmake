@@ -8,6 +8,7 @@ cmake_language(DEFER CALL add_dependencies test_app pallimex_test_data)
 # The end-to-end runs of the built executable on the generated pages (scripts/run-e2e.sh starts its
 # own display).
 add_test(NAME e2e.software COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-e2e.sh ${CMAKE_BINARY_DIR} software)
-set_tests_properties(e2e.software PROPERTIES LABELS e2e)
 add_test(NAME e2e.gpu COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-e2e.sh ${CMAKE_BINARY_DIR} gpu)
-set_tests_properties(e2e.gpu PROPERTIES LABELS e2e)
+# Both runs write their logs into the one application directory and read back the newest: one at a
+# time.
+set_tests_properties(e2e.software e2e.gpu PROPERTIES LABELS e2e RESOURCE_LOCK pallimex_application_log)

@@ -72,6 +72,26 @@ size_t stepOf(const char* widget, float x, float y)
     return 0;
 }
 
+// The nth scenario step on the widget.
+size_t nthStepOf(const char* widget, size_t nth)
+{
+    const std::vector<testData::ScenarioStep>& steps = testData::getScenarioSteps(0);
+    for (size_t index = 0; index < steps.size(); ++index)
+        if (steps[index].m_widget != nullptr && std::string(widget) == steps[index].m_widget && nth-- == 0) return index;
+    ADD_FAILURE() << "no step " << nth << " on " << widget;
+    return 0;
+}
+
+// The texts of a list view's items, in order.
+std::vector<std::string> itemTexts(qor::IListViewWidget2D<float>* view)
+{
+    std::vector<std::string> texts;
+    qor::IListOfObjects* items = view->getMutableListItems(0);
+    for (qor::ListOfObjectsIterator it = items->begin(); it != items->end(); ++it)
+        if (auto* item = dynamic_cast<qor::IListItem2D<float>*>(*it)) texts.push_back(item->getText().m_data);
+    return texts;
+}
+
 class PageReplay : public appTest::StartedFramework {
 protected:
     void SetUp() override
@@ -172,6 +192,8 @@ protected:
         m_guiEngine->setPhysicsEngine2D(m_physicsEngine);
         m_guiEngine->setCurrentPage(m_page);
         m_window = new guiTest::EventWindow();
+        // The application's window: popups are placed within its client rect.
+        m_window->setClientRect(VIEWPORT);
         ASSERT_TRUE(m_guiEngine->setScreenWindow(m_window));
         m_handlers = pallimex::getMouseEventHandlers(m_window);
         clicks().clear();
@@ -281,6 +303,19 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     ASSERT_FALSE(treeItem->isOpened());
     ASSERT_EQ(qor::ListItem2DStatusEnum::NORMAL, listItem->getStatus());
     const double barValue = bar->getValue();
+    auto* combo = widget<qor::IComboBoxWidget2D<float> >("ComboBox1");
+    auto* strip = widget<qor::ITabStripWidget2D<float> >("TabStrip1");
+    auto* properties = widget<qor::IPropertyViewWidget2D<float> >("PropertyView1");
+    ASSERT_NE(nullptr, combo);
+    ASSERT_NE(nullptr, strip);
+    ASSERT_NE(nullptr, properties);
+    auto* flag = dynamic_cast<qor::IBooleanPropertyItem2D<float>*>(
+        properties->findListItemByNameAndIndex("BooleanProperty", testData::PROPERTY_BOOLEAN, 0));
+    ASSERT_NE(nullptr, flag);
+    ASSERT_EQ(std::string("ComboBoxItem1"), combo->getSelectedItemText().m_data);
+    ASSERT_EQ(0u, strip->getCurrentClientPageIndex());
+    ASSERT_EQ((std::vector<std::string>{"Page1", "Page2", "Page3"}), itemTexts(strip));
+    ASSERT_EQ(0, flag->getBooleanValue());
 
     // FormWindow2 minimised to a 160 x 31 bar, restored, maximised to the page, restored.
     const qor::Rect<float> secondRect = secondLayout->m_rect;
@@ -297,6 +332,10 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     replayThroughStep(stepOf("FormWindow2", 357, 16));
     EXPECT_EQ(qor::Rect<float>(0, 0, 0, 0), static_cast<const qor::Rect<float>&>(second->getCanvasRect()))
         << "maximised: " << secondText();
+
+    // The second tab shows the second client page.
+    replayThroughStep(nthStepOf("TabStrip1", 0));
+    EXPECT_EQ(1u, strip->getCurrentClientPageIndex());
 
     objectTest::logOf([&] {
         while (pass()) {
@@ -343,4 +382,19 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     EXPECT_TRUE(treeItem->isOpened());
     EXPECT_EQ(qor::ListItem2DStatusEnum::CHECK, listItem->getStatus());
     EXPECT_EQ(barValue + bar->getSmallChange(), bar->getValue());
+
+    // The combo box's third drop-down item picked; the selected second tab dragged onto the third,
+    // still showing its page; "TRUE" picked in the boolean property row. (The tabs keep their order:
+    // the press re-lays the strip out and the captured tab button, replaced, no longer finds its
+    // strip, so the engine cannot reorder on the drag's later moves.)
+    EXPECT_EQ(std::string("ComboBoxItem3"), combo->getSelectedItemText().m_data);
+    EXPECT_EQ(1u, strip->getCurrentClientPageIndex());
+    EXPECT_EQ(3u, itemTexts(strip).size());
+    EXPECT_EQ(1, flag->getBooleanValue());
+
+    // The docking layout's vertical separator follows the drag.
+    auto* docking = widget<qor::IDockingLayoutWidget2D<float> >("DockingLayout1");
+    ASSERT_NE(nullptr, docking);
+    ASSERT_EQ(1u, docking->getVSeparators().getSize());
+    EXPECT_EQ(300 + 60, docking->getVSeparators()[0].x);
 }

@@ -85,17 +85,29 @@ const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
      CONTENT_NONE, 1},
     {"ToolBarButton3", "ButtonWidget2D{float}", R(132, 4, 60, 24), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool3",
      CONTENT_NONE, 1},
-    // A scroll client area with a widget in its client page. (Content larger than the view, which
-    // shows the scroll bars, keeps the page and the device alive past the shut-down on this page:
-    // left out until that is mended.)
+    // A scroll client area whose client page is larger than its view, so it shows its scroll bars.
     {"ScrollArea1", "ScrollClientAreaWidget2D{float}", R(120, 860, 400, 180), SKIN_SCROLL_CLIENT_AREA, nullptr, NONE,
      nullptr, CONTENT_NONE, 1},
-    {"ScrollAreaContent", "Widget2D{float}", R(10, 10, 300, 120), SKIN_PLAIN, "ScrollArea1", NONE, nullptr,
+    {"ScrollAreaContent", "Widget2D{float}", R(10, 10, 600, 300), SKIN_PLAIN, "ScrollArea1", NONE, nullptr,
      CONTENT_NONE, 1},
     {"FrameBox1", "FrameBoxWidget2D{float}", R(560, 860, 300, 160), SKIN_FRAME_BOX, nullptr, NONE, "FrameBox1",
      CONTENT_NONE, 1},
     {"DockingLayout1", "DockingLayoutWidget2D{float}", R(900, 860, 600, 180), SKIN_DOCKING_LAYOUT, nullptr, NONE,
      nullptr, CONTENT_SEPARATORS, 1},
+    // Docked on both sides of the docking layout's vertical separator, so it can be dragged.
+    {"DockedLeft", "Widget2D{float}", R(0, 0, 0, 0), SKIN_PLAIN, "DockingLayout1", NONE, nullptr, CONTENT_NONE, 1, 0,
+     1},
+    {"DockedRight", "Widget2D{float}", R(0, 0, 0, 0), SKIN_PLAIN, "DockingLayout1", NONE, nullptr, CONTENT_NONE, 1, 0,
+     2},
+    // A tab strip with a button on each of its first two client pages.
+    {"TabStrip1", "TabStripWidget2D{float}", R(1300, 600, 300, 180), SKIN_TAB_STRIP, nullptr, NONE, nullptr,
+     CONTENT_TAB_PAGES, 1},
+    {"TabPage1Button", "ButtonWidget2D{float}", R(20, 20, 120, 32), SKIN_BUTTON, "TabStrip1", NORMAL, "OnPage1",
+     CONTENT_NONE, 1, 0},
+    {"TabPage2Button", "ButtonWidget2D{float}", R(20, 60, 120, 32), SKIN_BUTTON, "TabStrip1", NORMAL, "OnPage2",
+     CONTENT_NONE, 1, 1},
+    {"PropertyView1", "PropertyViewWidget2D{float}", R(1620, 560, 280, 120), SKIN_PROPERTY_VIEW, nullptr, NONE,
+     nullptr, CONTENT_PROPERTIES, 1},
 };
 
 // The GPU page: the two form windows that show the shader pictures, and a few controls.
@@ -113,6 +125,9 @@ const std::vector<WidgetLayout> GPU_PAGE_WIDGETS = {
 
 using V = qor::Vector2<float>;
 
+// A drop-down opens under its box; its rows (the menu item skin's) are 26 high below a 4-unit inset.
+constexpr float MENU_ROW_HEIGHT = 26;
+constexpr float MENU_INSET = 4;
 // The rows of the list and tree views are 24 high below a 2-unit inset; a tree row's open sign
 // sits 3 units in from the row's left edge.
 const std::vector<ScenarioStep> CPU_SCENARIO = {
@@ -131,16 +146,23 @@ const std::vector<ScenarioStep> CPU_SCENARIO = {
     {"ToolBarButton2", STEP_CLICK, V(30, 12), V(0, 0)},
     // The combo box's button opens its popup.
     {"ComboBox1", STEP_CLICK, V(150, 12), V(0, 0)},
-    // Its third item, in the popup below the box (rows 30 high from 537): hovered and pressed. (The
-    // drop-down rows take the menu bar item's skin until a menu item skin is in the tree, and the
-    // box does not take the pick from them yet.)
-    {nullptr, STEP_CLICK, V(330, 597), V(0, 0)},
+    // Its third item, in the popup below the box.
+    {"ComboBox1", STEP_CLICK, V(70, 24 + MENU_INSET + MENU_ROW_HEIGHT * 2.5f), V(0, 0)},
     // FormWindow2's title bar buttons: minimise (the window becomes a bar at the page's bottom
     // left), restore from that bar, maximise (the window fills the page), restore.
     {"FormWindow2", STEP_CLICK, V(334, 16), V(0, 0)},
     {nullptr, STEP_CLICK, V(94, 1064), V(0, 0)},
     {"FormWindow2", STEP_CLICK, V(357, 16), V(0, 0)},
     {nullptr, STEP_CLICK, V(1880, 22), V(0, 0)},
+    // The second tab, then that tab dragged onto the third: they swap places.
+    {"TabStrip1", STEP_CLICK, V(2 + TAB_WIDTH * 1.5f, 2 + TAB_HEIGHT / 2), V(0, 0)},
+    {"TabStrip1", STEP_DRAG, V(2 + TAB_WIDTH * 1.5f, 2 + TAB_HEIGHT / 2), V(TAB_WIDTH + 10, 0)},
+    // The docking layout's vertical separator, 300 in and 6 thick, dragged 60 to the right.
+    {"DockingLayout1", STEP_DRAG, V(302, 40), V(60, 0)},
+    // The boolean row's value box opens its drop-down, whose second row reads "TRUE".
+    {"PropertyView1", STEP_CLICK, V(210, 2 + PROPERTY_ROW_HEIGHT * (PROPERTY_BOOLEAN + 0.5f)), V(0, 0)},
+    {"PropertyView1", STEP_CLICK,
+     V(210, 2 + PROPERTY_ROW_HEIGHT * (PROPERTY_BOOLEAN + 1) + MENU_INSET + MENU_ROW_HEIGHT * 1.5f), V(0, 0)},
 };
 
 const std::vector<ScenarioStep> GPU_SCENARIO = {

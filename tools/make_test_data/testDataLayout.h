@@ -38,6 +38,16 @@ enum SkinEnum : unsigned int {
     SKIN_DOCKING_LAYOUT,
     // The popup menu box's widget template of the combo boxes and menu bars.
     SKIN_POPUP_MENU_BOX,
+    // The drop-down rows of the combo boxes.
+    SKIN_MENU_ITEM,
+    SKIN_TAB_STRIP,
+    SKIN_TAB_PAGE_ITEM,
+    SKIN_PROPERTY_VIEW,
+    // One row skin per property value kind.
+    SKIN_TEXT_PROPERTY_ITEM,
+    SKIN_LIST_PROPERTY_ITEM,
+    SKIN_BOOLEAN_PROPERTY_ITEM,
+    SKIN_NUMBER_PROPERTY_ITEM,
     SKIN_COUNT,
 };
 
@@ -54,7 +64,17 @@ enum ContentEnum : unsigned int {
     CONTENT_COMBO_ITEMS,
     // A vertical separator 300 units in from the left and one horizontal 90 down.
     CONTENT_SEPARATORS,
+    // Three tabs of TAB_WIDTH x TAB_HEIGHT ("Page1".."Page3"), each showing the client page of its
+    // index; the first selected.
+    CONTENT_TAB_PAGES,
+    // One property row of each value kind, PROPERTY_ROW_HEIGHT high, in the order of PropertyRowEnum.
+    CONTENT_PROPERTIES,
 };
+
+constexpr float TAB_WIDTH = 80;
+constexpr float TAB_HEIGHT = 24;
+constexpr float PROPERTY_ROW_HEIGHT = 24;
+enum PropertyRowEnum : unsigned int { PROPERTY_TEXT = 0, PROPERTY_LIST, PROPERTY_BOOLEAN, PROPERTY_NUMBER, PROPERTY_COUNT };
 
 // No behaviour of the class set: the class default stays.
 constexpr int DEFAULT_BEHAVIOR = -1;
@@ -73,6 +93,11 @@ struct WidgetLayout {
     const char* m_text;
     ContentEnum m_content;
     bool_t m_enabled;
+    // The parent's client page the widget goes into (a tab strip's page).
+    uint32_t m_clientPage = 0;
+    // Docked to the parent docking layout's first vertical separator: 1 fills the parent left of it,
+    // 2 right of it (the rect is then unused); 0 placed by the rect.
+    uint32_t m_dockedSide = 0;
 };
 
 // The widgets of a page, parents before their children.

@@ -44,6 +44,8 @@ struct ItemShape {
 const ItemShape ROW_ITEM = {qor::RectSize<float>(0, 0), {1, 0, 0, 1}, {0, 0, 0, 0}, 8, 24};
 const ItemShape MENU_BAR_ITEM = {qor::RectSize<float>(22, 0), {0, 0, 1, 1}, {0, 0, 2, 0}, 16, 16};
 const ItemShape DROP_DOWN_ITEM = {qor::RectSize<float>(8, 8), {1, 0, 1, 1}, {0, 0, 0, 0}, 8, 8};
+const ItemShape TAB_ITEM = {qor::RectSize<float>(TAB_WIDTH, TAB_HEIGHT), {0, 0, 0, 0}, {0, 0, 0, 0}, 16, 16};
+const ItemShape PROPERTY_ROW = {qor::RectSize<float>(0, PROPERTY_ROW_HEIGHT), {1, 0, 0, 0}, {0, 0, 0, 0}, 8, 8};
 
 template <class I>
 I* createItem(const char* name, uint32_t index, const std::string& text, const ItemShape& shape, const guid_t& skin)
@@ -115,6 +117,70 @@ void addMenuItems(qor::IListOfObjects* items, const char* name, uint32_t count, 
     }
 }
 
+// A canvas filling the parent docking layout on one side of its first vertical separator.
+qor::ExtRect<float> dockedCanvas(uint32_t side)
+{
+    using qor::anchorValue;
+    const unsigned char separator = anchorValue(qor::PositionXAnchorEnum::V_SEPARATOR_1);
+    const unsigned char toSeparator = anchorValue(qor::SizeWidthAnchorEnum::V_SEPARATOR_1);
+    return qor::ExtRect<float>(qor::Rect<float>(0, 0, 0, 0),
+                               side == 1 ? anchorValue(qor::PositionXAnchorEnum::LEFT) : separator,
+                               anchorValue(qor::PositionYAnchorEnum::TOP),
+                               side == 1 ? toSeparator : anchorValue(qor::SizeWidthAnchorEnum::RIGHT),
+                               anchorValue(qor::SizeHeightAnchorEnum::BOTTOM), 4, 65536, 4, 65536,
+                               qor::ExtVector2<float>());
+}
+
+// Three tabs, the first selected, each showing the client page of its index.
+void addTabPages(qor::ITabStripWidget2D<float>* strip, const guid_t (&skins)[SKIN_COUNT])
+{
+    strip->setBackgroundColor(WHITE);
+    strip->setIrregularItems(1);
+    strip->setBehavior(qor::ListViewWidget2DBehaviorEnum::ICONS);
+    qor::IListOfObjects* items = strip->getMutableListItems(0);
+    for (uint32_t index = 0; index < 3; ++index) {
+        qor::ITabPageItem2D<float>* tab = createItem<qor::ITabPageItem2D<float> >(
+            "TabPageItem", index, numbered("Page", index + 1), TAB_ITEM, skins[SKIN_TAB_PAGE_ITEM]);
+        tab->setStatus(index == 0 ? qor::ListItem2DStatusEnum::CHECK : qor::ListItem2DStatusEnum::NORMAL);
+        tab->setBehavior(qor::ListItem2DBehaviorEnum::SELECTION);
+        tab->setPageIndex(index);
+        items->pushBack(tab);
+        tab->release();
+    }
+    strip->setCurrentClientPage(0);
+}
+
+// One row of each value kind, in the order of PropertyRowEnum; the boolean one starts "FALSE".
+void addProperties(qor::IPropertyViewWidget2D<float>* view, const guid_t (&skins)[SKIN_COUNT])
+{
+    view->setBackgroundColor(WHITE);
+    qor::IListOfObjects* items = view->getMutableListItems(0);
+    auto push = [items](qor::IListItem2D<float>* item) {
+        item->setBehavior(qor::ListItem2DBehaviorEnum::NORMAL);
+        items->pushBack(item);
+        item->release();
+    };
+    auto* text = createItem<qor::ITextPropertyItem2D<float> >("TextProperty", PROPERTY_TEXT, "Text", PROPERTY_ROW,
+                                                              skins[SKIN_TEXT_PROPERTY_ITEM]);
+    text->setTextValue("Some text");
+    push(text);
+    auto* list = createItem<qor::IListPropertyItem2D<float> >("ListProperty", PROPERTY_LIST, "List", PROPERTY_ROW,
+                                                              skins[SKIN_LIST_PROPERTY_ITEM]);
+    addMenuItems(list->getMutableListItems(0), "ListChoice", 2, DROP_DOWN_ITEM, skins[SKIN_MENU_ITEM]);
+    list->setSelectedName("ListChoice");
+    list->setSelectedIndex(0);
+    list->setSelectedText("ListChoice1");
+    push(list);
+    auto* flag = createItem<qor::IBooleanPropertyItem2D<float> >("BooleanProperty", PROPERTY_BOOLEAN, "Boolean",
+                                                                 PROPERTY_ROW, skins[SKIN_BOOLEAN_PROPERTY_ITEM]);
+    flag->setBooleanValue(0);
+    push(flag);
+    auto* number = createItem<qor::INumberPropertyItem2D<float> >("NumberProperty", PROPERTY_NUMBER, "Number",
+                                                                  PROPERTY_ROW, skins[SKIN_NUMBER_PROPERTY_ITEM]);
+    number->setValue(12);
+    push(number);
+}
+
 // The class's own settings from the layout row: behaviour, text, sample items and popup.
 void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const guid_t (&skins)[SKIN_COUNT])
 {
@@ -143,7 +209,7 @@ void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const 
         combo->setSelectedItemTextColor(BLACK);
         combo->setSelectedItemIconSize(qor::RectSize<float>(0, 0));
         addMenuItems(combo->getMutableDropDownMenuItems(0), "ComboBoxItem", 5, DROP_DOWN_ITEM,
-                     skins[SKIN_MENU_BAR_ITEM]);
+                     skins[SKIN_MENU_ITEM]);
         combo->getMutablePopupMenuBoxTemplateReference().refObject(nullptr, skins[SKIN_POPUP_MENU_BOX]);
     } else if (auto* menu = dynamic_cast<qor::IMenuBoxWidget2D<float>*>(widget)) {
         // A menu bar: items side by side, each opening the popup menu box.
@@ -168,6 +234,10 @@ void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const 
         docking->setVSeparators(vertical);
         docking->setHSeparators(horizontal);
         docking->setThickness(6);
+    } else if (auto* strip = dynamic_cast<qor::ITabStripWidget2D<float>*>(widget)) {
+        addTabPages(strip, skins);
+    } else if (auto* properties = dynamic_cast<qor::IPropertyViewWidget2D<float>*>(widget)) {
+        addProperties(properties, skins);
     } else if (auto* tree = dynamic_cast<qor::ITreeViewWidget2D<float>*>(widget)) {
         tree->setBackgroundColor(WHITE);
         addTreeItems(tree, skins);
@@ -210,14 +280,20 @@ qor::IGuiPage2D<float>* createTestPage(bool_t gpuPage)
         widget->setVisible(1);
         widget->setEnabled(layout.m_enabled);
         widget->setUseCanvasRect(1);
-        widget->setCanvasRect(pallimex::placedCanvas(layout.m_rect, 0));
+        widget->setCanvasRect(layout.m_dockedSide != 0 ? dockedCanvas(layout.m_dockedSide)
+                                                       : pallimex::placedCanvas(layout.m_rect, 0));
         widget->getMutableReference().refObject(nullptr, skins[layout.m_skin]);
         configure(widget, layout, skins);
         if (layout.m_parent == nullptr) {
             root->pushBack(widget);
         } else {
             auto parent = placed.find(layout.m_parent);
-            if (parent == placed.end() || !parent->second->pushBackToClientPage(widget)) fail(layout.m_name);
+            if (parent == placed.end()) fail(layout.m_name);
+            // A child of another client page than the first goes there, and the parent shows its
+            // first page again.
+            if (layout.m_clientPage != 0) parent->second->setCurrentClientPage(layout.m_clientPage);
+            if (!parent->second->pushBackToClientPage(widget)) fail(layout.m_name);
+            if (layout.m_clientPage != 0) parent->second->setCurrentClientPage(0);
         }
         placed[layout.m_name] = widget;
         widget->release();

@@ -370,15 +370,15 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
             "FrameWindowSkin");
 
     // Text and number boxes, the combo box and the separator.
-    set.add(SKIN_TEXT_BOX,
+    Template* textBox = set.add(SKIN_TEXT_BOX,
             qor::guiCreateTextBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_CELL, fieldAtlas, text, colorMaterial,
                                                 nullptr, colorMaterial, colorMaterial, nullptr, nullptr),
             "TextBoxSkin");
-    set.add(SKIN_NUMBER_BOX,
+    Template* numberBox = set.add(SKIN_NUMBER_BOX,
             qor::guiCreateNumberBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_CELL, fieldAtlas, text, colorMaterial,
                                                   nullptr, colorMaterial, colorMaterial, stepBar),
             "NumberBoxSkin");
-    set.add(SKIN_COMBO_BOX,
+    Template* comboBox = set.add(SKIN_COMBO_BOX,
             qor::guiCreateComboBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_INNER, FIELD_CELL, COMBO_BUTTON_CELL,
                                                  COMBO_BUTTON_INNER, COMBO_BUTTON_CELL, fieldAtlas, scrollAtlas,
                                                  scrollGrayAtlas, colorMaterial, nullptr, text, colorMaterial, nullptr),
@@ -406,8 +406,35 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
                                                                     fieldAtlas, colorMaterial, nullptr, scrollBars[0],
                                                                     scrollBars[1]),
                                 "MenuBoxSkin");
-    skins[SKIN_POPUP_MENU_BOX] =
-        set.add(qor::guiCreateMenuBoxWidgetTemplate(menuBox, WINDOW_GREY, 10), "PopupMenuBox")->getGUID();
+    Template* popupMenuBox =
+        set.add(SKIN_POPUP_MENU_BOX, qor::guiCreateMenuBoxWidgetTemplate(menuBox, WINDOW_GREY, 10), "PopupMenuBox");
+    Template* menuItem = set.add(SKIN_MENU_ITEM, qor::guiCreateMenuItemAspectTemplate(colorMaterial, nullptr, text, nullptr),
+                                 "MenuItemSkin");
+
+    // The tab strip and its tabs: the button atlas's Normal row frames a tab, its Check row the
+    // selected one.
+    set.add(SKIN_TAB_PAGE_ITEM,
+            qor::guiCreateTabPageItemAspectTemplate(BUTTON_CELL, BUTTON_INNER, BUTTON_CELL, buttonAtlas, buttonAtlas,
+                                                    nullptr, text, nullptr),
+            "TabPageItemSkin");
+    set.add(SKIN_TAB_STRIP,
+            qor::guiCreateTabStripAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, fieldAtlas,
+                                                 colorMaterial, nullptr),
+            "TabStripSkin");
+
+    // The property view and one row skin per value kind, over the text, number and combo boxes.
+    set.add(SKIN_PROPERTY_VIEW,
+            qor::guiCreatePropertyViewAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, fieldAtlas,
+                                                     colorMaterial, nullptr, scrollBars[0], scrollBars[1]),
+            "PropertyViewSkin");
+    set.add(SKIN_TEXT_PROPERTY_ITEM, qor::guiCreateTextPropertyItemAspectTemplate(textBox), "TextPropertyItemSkin");
+    set.add(SKIN_LIST_PROPERTY_ITEM,
+            qor::guiCreateListPropertyItemAspectTemplate(textBox, comboBox, popupMenuBox, 0), "ListPropertyItemSkin");
+    set.add(SKIN_BOOLEAN_PROPERTY_ITEM,
+            qor::guiCreateBooleanPropertyItemAspectTemplate(textBox, comboBox, menuItem, popupMenuBox),
+            "BooleanPropertyItemSkin");
+    set.add(SKIN_NUMBER_PROPERTY_ITEM, qor::guiCreateNumberPropertyItemAspectTemplate(textBox, numberBox),
+            "NumberPropertyItemSkin");
 
     // Containers: tool bar and its buttons, frame box, scroll client area, docking layout.
     set.add(SKIN_TOOL_BAR,
