@@ -1,19 +1,23 @@
-// The Vulkan device's 2D layers on Mesa's lavapipe beside the cairo device: the submission of a
-// layer of N rects (endCommandBuffer2D: descriptor sets, quad buffers, the recorded secondary
-// command buffer) and one frame that runs it, against the cairo device replaying the same N rects
-// into an off-screen drawable of the same size; and a material's way to its pipeline: the GLSL
-// generation alone, then the whole refresh (GLSL, two shaderc compilations, the pipeline). Needs an
-// X display (Xvfb will do).
+// The Vulkan device's 2D layers on Mesa's lavapipe beside the cairo device: a layer of N rects plus
+// one line of text, recorded through a graphics context over each device. Measured: the close of the
+// layer (the text line's layout, then endCommandBuffer2D: descriptor sets, quad buffers, glyph
+// uploads, the recorded secondary command buffer) and one frame that runs it, the cairo device
+// replaying the same layer into an off-screen drawable of the same size; a material's way to its
+// pipeline: the GLSL generation alone, then the whole refresh (GLSL, two shaderc compilations, the
+// pipeline); and the device-memory pool's allocate / free by key once its free lists are warm. Needs
+// an X display (Xvfb will do) and the system's fonts.
 #include "qor_api_system.h"
 #include "qor_cairoDevice.h"
 #include "qor_cairoMain.h"
 #include "qor_libShadercMain.h"
 #include "qor_materialNodes.h"
+#include "qor_systemMain.h"
 #include "qor_systemObjects.h"
 #include "qor_vulkanDevice.h"
 #include "qor_vulkanMain.h"
 #include "qor_vulkanMaterial.h"
 #include "qor_vulkanMaterialGLSL.h"
+#include "qor_vulkanSurfaceChoices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +27,7 @@
 #include <cstdlib>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,7 +95,23 @@ public:
 struct Devices {
     qor::VulkanGraphicsDevice* m_vulkan = nullptr;
     qor::CairoGraphicsDevice* m_cairo = nullptr;
+    // A context over each device: the layers are recorded and closed through them.
+    qor::IGraphicsContext* m_vulkanContext = nullptr;
+    qor::IGraphicsContext* m_cairoContext = nullptr;
 };
+
+// A context bound to the device, which it initializes; null on failure.
+qor::IGraphicsContext* contextOver(qor::IGraphicsDevice* device, qor::IWindow* window,
+                                   const qor::GraphicsDeviceSettings& settings)
+{
+    if (device == nullptr) return nullptr;
+    qor::IGraphicsContext* context = qor_createObject<qor::IGraphicsContext>();
+    if (context == nullptr) return nullptr;
+    context->setDevice(device);
+    if (context->initialize(window, settings)) return context;
+    context->release();
+    return nullptr;
+}
 
 // Both devices, made once: lavapipe as the only Vulkan driver, the cairo device off-screen.
 const Devices& devices()
@@ -108,11 +129,15 @@ const Devices& devices()
         data->m_moduleEntryPoints[qor::MODULE_VULKAN] = &qor::libVulkanInitialize;
         data->m_moduleEntryPoints[qor::MODULE_SHADERC] = &qor::libShadercInitialize;
         data->m_moduleEntryPoints[qor::MODULE_CAIRO] = &qor::libCairoInitialize;
+        data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &qor::systemInitialize;
         Display* display = XOpenDisplay(nullptr);
-        if (display == nullptr || !data->libVulkanInitialize() || !data->libCairoInitialize()) return result;
+        if (display == nullptr || !data->systemInitialize() || !data->libVulkanInitialize() ||
+            !data->libCairoInitialize())
+            return result;
         auto* vulkan = dynamic_cast<qor::VulkanGraphicsDevice*>(qor_createObjectFromName("VulkanGraphicsDevice"));
         BenchWindow* window = new BenchWindow(display);
-        if (vulkan == nullptr || !vulkan->initialize(window, qor::GraphicsDeviceSettings())) return result;
+        qor::IGraphicsContext* vulkanContext = contextOver(vulkan, window, qor::GraphicsDeviceSettings());
+        if (vulkanContext == nullptr) return result;
         qor::IDeviceDrawable* drawable = vulkan->createWindowDrawable(window);
         vulkan->setDrawableForRendering(drawable);
         vulkan->setViewport(qor::Rect<int>(0, 0, SIZE, SIZE));
@@ -123,13 +148,16 @@ const Devices& devices()
         settings.depthBits = 0;
         settings.stencilBits = 0;
         settings.backBuffer = 0;
-        if (cairo == nullptr || !cairo->initialize(nullptr, settings)) return result;
+        qor::IGraphicsContext* cairoContext = contextOver(cairo, nullptr, settings);
+        if (cairoContext == nullptr) return result;
         qor::IDeviceDrawable* offscreen = cairo->createOffscreenDrawable(SIZE, SIZE, qor::PIXEL_FORMAT_XRGB_32);
         if (offscreen == nullptr) return result;
         cairo->setDrawableForRendering(offscreen);
         offscreen->release();
         result.m_vulkan = vulkan;
         result.m_cairo = cairo;
+        result.m_vulkanContext = vulkanContext;
+        result.m_cairoContext = cairoContext;
         return result;
     }();
     return made;
@@ -154,37 +182,63 @@ qor::IDrawingAttribute* colourPaint(qor::IGraphicsDevice* device)
     return attribute;
 }
 
-// A layer of N 12 x 12 rects on a grid of 16 x 16 cells, each placed by its transform.
-qor::IDeviceCommandBuffer2D* rectLayer(qor::IGraphicsDevice* device, qor::IDrawingAttribute* paint, int rects)
+// The device measured and the context over it.
+template <bool Vulkan>
+struct Side {
+    static qor::IGraphicsDevice* device()
+    {
+        return Vulkan ? static_cast<qor::IGraphicsDevice*>(devices().m_vulkan)
+                      : static_cast<qor::IGraphicsDevice*>(devices().m_cairo);
+    }
+    static qor::IGraphicsContext* context() { return Vulkan ? devices().m_vulkanContext : devices().m_cairoContext; }
+};
+
+const char* const TEXT_LINE = "Pallimex draws 0123456789 glyphs: the quick brown fox";
+
+// Opens a layer of N 12 x 12 rects on a grid of 16 x 16 cells, each placed by its transform, and one
+// line of 14-pixel text across the bottom; the layer stays open on the context.
+qor::IDraw2DRenderingLayer* recordLayer(qor::IGraphicsContext* context, qor::IDrawingAttribute* paint, int rects)
 {
-    qor::IDeviceCommandBuffer2D* layer = device->beginCommandBuffer2D(nullptr, qor::Draw2DEnvironment());
+    qor::IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, qor::Draw2DEnvironment());
+    if (layer == nullptr) return nullptr;
     for (int index = 0; index < rects; ++index) {
         qor::Matrix3x3<float> matrix;
         matrix.translate(qor::Vector2<float>(float(index % 16 * 16 + 2), float(index / 16 % 16 * 16 + 2)));
-        device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 12, 12), &matrix, nullptr, paint, nullptr);
+        context->cmdDraw2DRect(qor::Rect<float>(0, 0, 12, 12), &matrix, nullptr, paint, nullptr);
     }
+    context->cmdDraw2DText(qor::String(TEXT_LINE), qor::TextIndentationEnum(0),
+                           qor::FontDescription("Liberation Sans", 14, 0, 0, 0, 0), qor::TextPage(),
+                           qor::Rect<float>(4, SIZE - 24, SIZE - 8, 20), 1.0f, nullptr, nullptr, paint, nullptr,
+                           nullptr, nullptr, nullptr, nullptr, qor::String(), nullptr);
     return layer;
 }
 
-void frame(qor::IGraphicsDevice* device, qor::IDeviceCommandBuffer2D* layer)
+void frame(qor::IGraphicsDevice* device, qor::IDraw2DRenderingLayer* layer)
 {
     device->prepareForRendering();
     device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f);
-    if (layer != nullptr) device->execCommandBuffer2D(layer);
+    if (layer != nullptr) device->execCommandBuffer2D(layer->getCommandBuffer(0));
     device->endFrameRendering(1);
 }
 
-void BM_VulkanEndCommandBuffer2D(benchmark::State& state)
+// The close of the layer: the context lays the text line out, then the device ends its buffer.
+template <bool Vulkan>
+void BM_EndLayer(benchmark::State& state)
 {
-    qor::VulkanGraphicsDevice* device = devices().m_vulkan;
+    qor::IGraphicsDevice* device = Side<Vulkan>::device();
+    qor::IGraphicsContext* context = Side<Vulkan>::context();
     if (device == nullptr) return state.SkipWithError("no X display or no Vulkan driver");
     qor::IDrawingAttribute* paint = colourPaint(device);
     const int rects = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        qor::IDeviceCommandBuffer2D* layer = rectLayer(device, paint, rects);
+        qor::IDraw2DRenderingLayer* layer = recordLayer(context, paint, rects);
+        if (layer == nullptr) {
+            state.SkipWithError("the layer did not open");
+            break;
+        }
         state.ResumeTiming();
-        device->endCommandBuffer2D(layer);
+        context->endDraw2DRenderingLayer();
         state.PauseTiming();
         // The frame frees the layer's staging uploads.
         frame(device, layer);
@@ -198,17 +252,41 @@ void BM_VulkanEndCommandBuffer2D(benchmark::State& state)
 template <bool Vulkan>
 void BM_Frame(benchmark::State& state)
 {
-    qor::IGraphicsDevice* device =
-        Vulkan ? static_cast<qor::IGraphicsDevice*>(devices().m_vulkan) : static_cast<qor::IGraphicsDevice*>(devices().m_cairo);
+    qor::IGraphicsDevice* device = Side<Vulkan>::device();
+    qor::IGraphicsContext* context = Side<Vulkan>::context();
     if (device == nullptr) return state.SkipWithError("no X display or no Vulkan driver");
     qor::IDrawingAttribute* paint = colourPaint(device);
     const int rects = int(state.range(0));
-    qor::IDeviceCommandBuffer2D* layer = rectLayer(device, paint, rects);
-    device->endCommandBuffer2D(layer);
+    qor::IDraw2DRenderingLayer* layer = recordLayer(context, paint, rects);
+    if (layer == nullptr) {
+        paint->release();
+        return state.SkipWithError("the layer did not open");
+    }
+    context->endDraw2DRenderingLayer();
     for (auto _ : state) frame(device, layer);
     state.SetItemsProcessed(state.iterations() * rects);
     layer->release();
     paint->release();
+}
+
+// One block per key taken from the pool and all given back, per iteration: after the first round
+// every block comes from a free list (a hash look-up, a list pop, then a push on the way back).
+void BM_VulkanMemoryPool(benchmark::State& state)
+{
+    qor::VulkanGraphicsDevice* device = devices().m_vulkan;
+    if (device == nullptr) return state.SkipWithError("no X display or no Vulkan driver");
+    uint32_t typeIndex = 0;
+    if (!device->memoryTypeFromProperties(~0u, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, typeIndex))
+        return state.SkipWithError("no device-local memory type");
+    const int keys = int(state.range(0));
+    std::vector<VkDeviceMemory> blocks(keys);
+    for (auto _ : state) {
+        // Sizes from 256 bytes up, one power of two per key.
+        for (int key = 0; key < keys; ++key) blocks[key] = device->allocateDeviceMemory(VkDeviceSize(256) << key, typeIndex);
+        for (int key = 0; key < keys; ++key) device->freeDeviceMemory(blocks[key]);
+        benchmark::DoNotOptimize(blocks.data());
+    }
+    state.SetItemsProcessed(state.iterations() * keys);
 }
 
 void BM_MaterialGLSL(benchmark::State& state)
@@ -245,6 +323,8 @@ void BM_MaterialRefresh(benchmark::State& state)
 
 BENCHMARK(BM_MaterialGLSL)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MaterialRefresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VulkanEndCommandBuffer2D)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VulkanMemoryPool)->Arg(1)->Arg(16)->Unit(benchmark::kNanosecond);
+BENCHMARK_TEMPLATE(BM_EndLayer, true)->Name("BM_VulkanEndLayer")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_EndLayer, false)->Name("BM_CairoEndLayer")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Frame, true)->Name("BM_VulkanFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Frame, false)->Name("BM_CairoFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
