@@ -554,16 +554,21 @@ namespace {
 // Drags a tab button over another tab of the same strip: the dragged tab takes that tab's place.
 void reorderTabs(ScreenGuiEngine* engine, IWidget2D<float>* button, IViewItem2D<float>* dragged)
 {
-    ItemViewLookup lookup(button);
-    ITabStripWidget2D<float>* strip = lookup.viewAs<ITabStripWidget2D<float> >(QOR_TAB_STRIP_WIDGET_2D_CLASS_GUID);
     CollisionEvent* event = engine->m_collisionEvent;
-    if (lookup.container() == nullptr || strip == nullptr || event == nullptr) return;
+    if (event == nullptr) return;
     IButtonWidget2D<float>* pointed = as<IButtonWidget2D<float> >(event->getParent(), QOR_BUTTON_WIDGET_2D_CLASS_GUID);
     if (pointed == nullptr) return;
     IViewItem2D<float>* target = linkedItemOf(pointed);
     if (as<ITabPageItem2D<float> >(target, QOR_TAB_PAGE_ITEM_2D_CLASS_GUID) == nullptr || target == dragged) return;
     ItemViewLookup pointedLookup(pointed);
-    if (pointedLookup.view() != lookup.view()) return;
+    ITabStripWidget2D<float>* strip =
+        pointedLookup.viewAs<ITabStripWidget2D<float> >(QOR_TAB_STRIP_WIDGET_2D_CLASS_GUID);
+    if (pointedLookup.container() == nullptr || strip == nullptr) return;
+    // Pressing a tab re-lays the strip out and replaces its tab buttons, so the captured button may
+    // hang in no view any more: its tab then belongs to the strip whose items hold it (checked by
+    // the find below). A button still in a view must be in the pointed strip.
+    ItemViewLookup lookup(button);
+    if (lookup.view() != nullptr && lookup.view() != pointedLookup.view()) return;
     IListOfObjects* items = strip->getMutableListItems(0);
     if (items == nullptr) return;
     ListOfObjectsIterator draggedAt = items->find(dragged);

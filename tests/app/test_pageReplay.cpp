@@ -384,12 +384,10 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     EXPECT_EQ(barValue + bar->getSmallChange(), bar->getValue());
 
     // The combo box's third drop-down item picked; the selected second tab dragged onto the third,
-    // still showing its page; "TRUE" picked in the boolean property row. (The tabs keep their order:
-    // the press re-lays the strip out and the captured tab button, replaced, no longer finds its
-    // strip, so the engine cannot reorder on the drag's later moves.)
+    // still showing its page; "TRUE" picked in the boolean property row.
     EXPECT_EQ(std::string("ComboBoxItem3"), combo->getSelectedItemText().m_data);
     EXPECT_EQ(1u, strip->getCurrentClientPageIndex());
-    EXPECT_EQ(3u, itemTexts(strip).size());
+    EXPECT_EQ((std::vector<std::string>{"Page1", "Page3", "Page2"}), itemTexts(strip));
     EXPECT_EQ(1, flag->getBooleanValue());
 
     // The docking layout's vertical separator follows the drag.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -704,6 +705,50 @@ TEST_F(ScreenWidgetPress, DraggingATabMovesItIntoThePlaceOfTheTabUnderThePointer
     move(505, 5, 1);
     EXPECT_EQ(before, strip->order());
     release(505, 5);
+}
+
+// Pressing a tab re-lays its strip out: the captured button is replaced and hangs in no view, yet
+// the drag goes on moving its tab, within the strip that holds the tab only.
+TEST_F(ScreenWidgetPress, ATabWhoseButtonWasReplacedAfterThePressStillMoves)
+{
+    std::vector<std::unique_ptr<guiTest::ItemRows> > allRows;
+    auto stripWithTabs = [&](const char* name, std::initializer_list<const char*> tabs, float top) {
+        FakeTabStrip* strip = new FakeTabStrip(name);
+        view(strip);
+        auto* rows = new guiTest::ItemRows(strip);
+        allRows.emplace_back(rows);
+        float left = 0;
+        for (const char* tabName : tabs) {
+            FakeTabItem* tab = new FakeTabItem(tabName);
+            strip->m_items->pushBack(tab);
+            rowAt(*rows, (std::string("tab") + tabName).c_str(), tab, {left, top, 90, 10}, "",
+                  qor::ButtonWidget2DBehaviorEnum::SELECTION);
+            tab->release();
+            left += 100;
+        }
+        return std::make_pair(strip, rows);
+    };
+    auto strip = stripWithTabs("strip", {"a", "b", "c"}, 0);
+    auto other = stripWithTabs("other", {"x", "y"}, 50);
+    pointAt(105, 5);
+    press(105, 5);
+    // The strip drops the pressed button from its rows.
+    qor::IContainerViewElement2D<float>* rows = strip.second->m_container;
+    ASSERT_TRUE(rows->remove(m_engine->m_capturedWidget.peek()));
+    ASSERT_EQ(nullptr, m_engine->m_capturedWidget.peek()->getParent(1));
+    for (const auto& c : {std::make_pair(5, "bac"), std::make_pair(205, "acb")}) {
+        pointAt(c.first, 5);
+        move(c.first, 5, 1);
+        EXPECT_EQ(c.second, strip.first->order()) << c.first;
+    }
+    // Over a tab of another strip nothing moves (the move that brings the pointer there still acts
+    // on c, the last hit).
+    pointAt(5, 55);
+    const std::string before = strip.first->order();
+    move(5, 55, 1);
+    EXPECT_EQ(before, strip.first->order());
+    EXPECT_EQ("xy", other.first->order());
+    release(5, 55);
 }
 
 TEST_F(ScreenWidgetPress, ASelectionDragScrollsAtTheEdgesAndFollowsTheText)
