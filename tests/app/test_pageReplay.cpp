@@ -316,6 +316,9 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     ASSERT_EQ(0u, strip->getCurrentClientPageIndex());
     ASSERT_EQ((std::vector<std::string>{"Page1", "Page2", "Page3"}), itemTexts(strip));
     ASSERT_EQ(0, flag->getBooleanValue());
+    auto* number = widget<qor::INumberBoxWidget2D<float> >("NumberBox1");
+    ASSERT_NE(nullptr, number);
+    const double numberValue = number->getValue();
 
     // FormWindow2 minimised to a 160 x 31 bar, restored, maximised to the page, restored.
     const qor::Rect<float> secondRect = secondLayout->m_rect;
@@ -389,6 +392,9 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     EXPECT_EQ(1u, strip->getCurrentClientPageIndex());
     EXPECT_EQ((std::vector<std::string>{"Page1", "Page3", "Page2"}), itemTexts(strip));
     EXPECT_EQ(1, flag->getBooleanValue());
+
+    // The number box one step further through its step bar.
+    EXPECT_EQ(numberValue + number->getStepValue(), number->getValue());
 
     // The docking layout's vertical separator follows the drag.
     auto* docking = widget<qor::IDockingLayoutWidget2D<float> >("DockingLayout1");

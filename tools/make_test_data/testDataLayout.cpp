@@ -163,6 +163,8 @@ const std::vector<ScenarioStep> CPU_SCENARIO = {
     {"PropertyView1", STEP_CLICK, V(210, 2 + PROPERTY_ROW_HEIGHT * (PROPERTY_BOOLEAN + 0.5f)), V(0, 0)},
     {"PropertyView1", STEP_CLICK,
      V(210, 2 + PROPERTY_ROW_HEIGHT * (PROPERTY_BOOLEAN + 1) + MENU_INSET + MENU_ROW_HEIGHT * 1.5f), V(0, 0)},
+    // The upper button of the number box's step bar, at its right edge.
+    {"NumberBox1", STEP_CLICK, V(112, 6), V(0, 0)},
 };
 
 const std::vector<ScenarioStep> GPU_SCENARIO = {
