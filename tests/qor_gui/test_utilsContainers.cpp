@@ -35,58 +35,7 @@ protected:
     }
 };
 
-// A page laid out by the generic engine, the templates found by GUID in its "Templates" category.
-class LaidOutPage {
-public:
-    explicit LaidOutPage(const Rect<float>& viewport)
-        : m_handler(new qor::ResourcesHandler()), m_templates(new qor::ResourcesCategory()),
-          m_page(new qor::GuiPage2D<float>()), m_engine(new qor::GenericEngine2D())
-    {
-        qor::ResourcesPack* pack = new qor::ResourcesPack();
-        m_templates->setName(qor::String("Templates"));
-        pack->insertCategory(m_templates);
-        m_handler->getMutableResourcesPacks(0)->pushBack(pack);
-        pack->release();
-        m_page->setViewport(viewport);
-        m_engine->setResourcesHandler(m_handler);
-        m_engine->setCurrentScene(m_page);
-    }
-    ~LaidOutPage()
-    {
-        m_engine->release();
-        m_page->release();
-        m_templates->release();
-        m_handler->release();
-    }
-
-    // The widget (taken over), bound to the template and placed at the rect.
-    template <class W>
-    W* add(W* widget, Template* made, const Rect<float>& rect)
-    {
-        m_templates->pushBackResource(made);
-        widget->setCanvasRect(qor::ExtRect<float>(rect, 0, 0, 0, 0, 0, 65536, 0, 65536, qor::ExtVector2<float>()));
-        widget->setUseCanvasRect(1);
-        widget->getMutableReference().setGUID(made->getGUID());
-        m_page->getMutableRoot(0)->pushBack(widget);
-        widget->release();
-        return widget;
-    }
-    // Two frames: the first unfolds the skins, the second lays out what the widgets wrote.
-    bool_t layOut()
-    {
-        for (int frame = 0; frame < 2; ++frame) {
-            if (!m_engine->beginIteration()) return 0;
-            m_engine->endIteration();
-        }
-        return 1;
-    }
-
-private:
-    qor::ResourcesHandler* m_handler;
-    qor::ResourcesCategory* m_templates;
-    qor::GuiPage2D<float>* m_page;
-    qor::GenericEngine2D* m_engine;
-};
+using skinTest::LaidOutPage;
 
 class LaidOutSkins : public ContainerSkins {
 protected:
