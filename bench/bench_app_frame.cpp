@@ -6,6 +6,7 @@
 // what the framework adds to the drawing itself: layout, the engines' walks, material and texture
 // lookups and the device's command records. The frame budgets are 16.7 ms (60 Hz) and 33.3 ms
 // (30 Hz). Needs the build's generated data (the generator runs in every build of the tree).
+#include "bench_support.h"
 #include "gui_test_support.h"
 #include "pallimex_engines.h"
 #include "pallimex_pageElements.h"
@@ -48,10 +49,7 @@ class GeneratedPage {
 public:
     GeneratedPage()
     {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
+        qor::ApplicationData* data = benchSupport::newApplicationData();
         data->m_moduleEntryPoints[qor::MODULE_PICTURE] = &qor::pictureInitialize;
         data->m_moduleEntryPoints[qor::MODULE_GUI] = &qor::guiInitialize;
         data->m_moduleEntryPoints[qor::MODULE_ENGINE] = &qor::engineInitialize;

@@ -4,6 +4,7 @@
 #ifndef QOR_BENCH_GRAPHICS_SUPPORT_H
 #define QOR_BENCH_GRAPHICS_SUPPORT_H
 
+#include "bench_support.h"
 #include "qor_graphicsMain.h"
 
 #include <cstdlib>
@@ -13,10 +14,7 @@ namespace benchSupport {
 inline qor::ApplicationData* startGraphics()
 {
     static qor::ApplicationData* data = [] {
-        qor::ApplicationData* created = new qor::ApplicationData();
-        qor_setApplicationData(created);
-        created->m_logFile = stderr;
-        created->m_logFileOpened = 1;
+        qor::ApplicationData* created = benchSupport::newApplicationData();
         created->m_moduleEntryPoints[qor::MODULE_GRAPHICS] = &qor::graphicsInitialize;
         if (!created->graphicsInitialize()) std::abort();
         return created;

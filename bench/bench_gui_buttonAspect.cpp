@@ -1,6 +1,7 @@
 // The full aspect publication of 200 buttons (the 35 variables every unfolding writes) into instance
 // elements bound to a template that declares them, beside the same 35 values stored by name into a
 // std::unordered_map per button.
+#include "bench_support.h"
 #include "qor_applicationData.h"
 #include "qor_button.h"
 #include "qor_projectMain.h"
@@ -20,10 +21,7 @@ const int BUTTON_COUNT = 200;
 void startProject()
 {
     static qor::ApplicationData* data = [] {
-        qor::ApplicationData* created = new qor::ApplicationData();
-        qor_setApplicationData(created);
-        created->m_logFile = stderr;
-        created->m_logFileOpened = 1;
+        qor::ApplicationData* created = benchSupport::newApplicationData();
         created->m_moduleEntryPoints[qor::MODULE_PROJECT] = &qor::projectInitialize;
         created->projectInitialize();
         return created;

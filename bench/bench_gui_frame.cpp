@@ -4,6 +4,7 @@
 // solvePhysics) one by one and as a whole frame, and one replayed move and press (move, frame, move,
 // frame, press, frame, release, frame) over a button. No well-known library does this job; the
 // frame budgets are 16.7 ms (60 Hz) and 33.3 ms (30 Hz).
+#include "bench_support.h"
 #include "gui_test_support.h"
 #include "qor_engineMain.h"
 #include "qor_genericEngine2D.h"
@@ -33,10 +34,7 @@ bool_t startSystemWithoutDisplay(qor::ApplicationData* data) { return data->core
 void startModules()
 {
     static const bool started = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
+        qor::ApplicationData* data = benchSupport::newApplicationData();
         data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &startSystemWithoutDisplay;
         data->m_moduleEntryPoints[qor::MODULE_GUI] = &qor::guiInitialize;
         data->m_moduleEntryPoints[qor::MODULE_ENGINE] = &qor::engineInitialize;

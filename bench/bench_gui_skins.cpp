@@ -2,6 +2,7 @@
 // box, list view, menu box, frame box), and cloning a skin's content as an instance does when it
 // unfolds. The gui module is started without its display (the system module's place is taken by the
 // core start), as the builders need none.
+#include "bench_support.h"
 #include "qor_api_graphics.h"
 #include "qor_guiMain.h"
 #include "qor_moduleFunctionEntry.h"
@@ -30,10 +31,7 @@ struct Inputs {
 const Inputs& inputs()
 {
     static const Inputs made = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
+        qor::ApplicationData* data = benchSupport::newApplicationData();
         data->m_moduleEntryPoints[qor::MODULE_GUI] = &qor::guiInitialize;
         data->m_moduleEntryPoints[qor::MODULE_SYSTEM] = &startSystemWithoutDisplay;
         if (!data->guiInitialize()) std::abort();

@@ -3,6 +3,7 @@
 // off-screen drawable, against a loop of cairo_rectangle / set_source / fill on an image surface of
 // the same size. Reported per rect; the difference is what the device adds per record (material
 // lookup, pattern construction, matrix checks).
+#include "bench_support.h"
 #include "qor_cairoDevice.h"
 #include "qor_cairoMain.h"
 #include "qor_graphicsWrappers.h"
@@ -24,10 +25,7 @@ const int SIZE = 512;
 qor::CairoGraphicsDevice* startDevice()
 {
     static qor::CairoGraphicsDevice* device = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
+        qor::ApplicationData* data = benchSupport::newApplicationData();
         data->m_moduleEntryPoints[qor::MODULE_CAIRO] = &qor::libCairoInitialize;
         if (!data->libCairoInitialize()) std::abort();
         auto* made = dynamic_cast<qor::CairoGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));

@@ -6,6 +6,7 @@
 // pipeline: the GLSL generation alone, then the whole refresh (GLSL, two shaderc compilations, the
 // pipeline); and the device-memory pool's allocate / free by key once its free lists are warm. Needs
 // an X display (Xvfb will do) and the system's fonts.
+#include "bench_support.h"
 #include "qor_api_system.h"
 #include "qor_cairoDevice.h"
 #include "qor_cairoMain.h"
@@ -122,10 +123,7 @@ const Devices& devices()
         const std::string runtime = "/tmp/qor_vulkan_bench_runtime_" + std::to_string(getuid());
         mkdir(runtime.c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
+        qor::ApplicationData* data = benchSupport::newApplicationData();
         data->m_moduleEntryPoints[qor::MODULE_VULKAN] = &qor::libVulkanInitialize;
         data->m_moduleEntryPoints[qor::MODULE_SHADERC] = &qor::libShadercInitialize;
         data->m_moduleEntryPoints[qor::MODULE_CAIRO] = &qor::libCairoInitialize;

@@ -3,6 +3,7 @@
 // the entry drawn first (the whole list is walked) and for one that hits the entry drawn last. Then
 // the point-in-transformed-rect test alone beside cairo's cairo_matrix_invert +
 // cairo_matrix_transform_point. The frame budgets are 16.7 ms (60 Hz) and 33.3 ms (30 Hz).
+#include "bench_support.h"
 #include "physics_test_support.h"
 
 #include <benchmark/benchmark.h>
@@ -17,10 +18,7 @@ namespace {
 void startPhysics()
 {
     static const bool started = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
+        qor::ApplicationData* data = benchSupport::newApplicationData();
         data->m_moduleEntryPoints[qor::MODULE_PHYSICS] = &qor::physicsInitialize;
         if (!data->physicsInitialize()) std::abort();
         return true;

@@ -2,6 +2,7 @@
 // pushes along three propagation paths into the unfolded copy, beside the same three paths set on
 // the unfolded copy directly; a feedback read of a rect beside reading the rect through a variable
 // reference.
+#include "bench_support.h"
 #include "qor_applicationData.h"
 #include "qor_instance.h"
 #include "qor_projectMain.h"
@@ -14,10 +15,7 @@ namespace {
 void startProject()
 {
     static qor::ApplicationData* data = [] {
-        qor::ApplicationData* created = new qor::ApplicationData();
-        qor_setApplicationData(created);
-        created->m_logFile = stderr;
-        created->m_logFileOpened = 1;
+        qor::ApplicationData* created = benchSupport::newApplicationData();
         created->m_moduleEntryPoints[qor::MODULE_PROJECT] = &qor::projectInitialize;
         created->projectInitialize();
         return created;

@@ -5,18 +5,27 @@
 
 #include "qor_coreMain.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace benchSupport {
+
+// A new registry, current for the program, its log on standard error; the caller starts the modules
+// it measures through its entry points.
+inline qor::ApplicationData* newApplicationData()
+{
+    qor::ApplicationData* data = new qor::ApplicationData();
+    qor_setApplicationData(data);
+    data->m_logFile = stderr;
+    data->m_logFileOpened = 1;
+    return data;
+}
 
 // The registry with the core module started, made once.
 inline void startCore()
 {
     static const bool started = [] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
+        qor::ApplicationData* data = newApplicationData();
         data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
         if (!data->coreInitialize()) std::abort();
         return true;

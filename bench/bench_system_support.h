@@ -3,6 +3,7 @@
 #ifndef QOR_BENCH_SYSTEM_SUPPORT_H
 #define QOR_BENCH_SYSTEM_SUPPORT_H
 
+#include "bench_support.h"
 #include "qor_coreMain.h"
 #include "qor_systemMain.h"
 
@@ -16,10 +17,7 @@ typedef bool_t (*ModuleStart)(qor::ApplicationData*);
 inline void startSystem(ModuleStart pictureStart)
 {
     static const bool started = [pictureStart] {
-        qor::ApplicationData* data = new qor::ApplicationData();
-        qor_setApplicationData(data);
-        data->m_logFile = stderr;
-        data->m_logFileOpened = 1;
+        qor::ApplicationData* data = benchSupport::newApplicationData();
         data->m_moduleEntryPoints[qor::MODULE_CORE] = &qor::coreInitialize;
         if (pictureStart != nullptr) {
             data->m_moduleEntryPoints[qor::MODULE_PICTURE] = pictureStart;
