@@ -12,3 +12,6 @@ add_test(NAME e2e.gpu COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-e2e.sh ${CMAKE_BIN
 # Both runs write their logs into the one application directory and read back the newest: one at a
 # time.
 set_tests_properties(e2e.software e2e.gpu PROPERTIES LABELS e2e RESOURCE_LOCK pallimex_application_log)
+# The suites that run the executable or replay the whole scenario take longest: each in a process of
+# its own, so that they run beside the others.
+set(PROCESS_PER_SUITE ScratchApplication PageReplay ExitStatus)

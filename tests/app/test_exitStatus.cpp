@@ -45,6 +45,14 @@ const char* const FIVE_INTEGERS_RECORD =
     "<info> \"\" </info>\\n</fileHeader>\\n<fileObject class=\"PallimexData\" guid=\"\" version=\"100\" "
     "framerate=\"60\">\\n<mouseEvents> 10 0 0 5 5 </mouseEvents>\\n</fileObject>\\n";
 
+// A short events record: two moves, then the last event at frame 6. Runs that go to the last event
+// end there instead of replaying the whole generated scenario (which the replay test and the
+// end-to-end runs cover).
+const char* const SHORT_RECORD =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\\n<fileHeader format=\"xml\" version=\"100\">\\n"
+    "<info> \"\" </info>\\n</fileHeader>\\n<fileObject class=\"PallimexData\" guid=\"\" version=\"100\" "
+    "framerate=\"60\">\\n<mouseEvents>\\n2 0 0 5 5 1\\n4 0 0 5 5 1\\n6 0 0 5 5 0\\n</mouseEvents>\\n</fileObject>\\n";
+
 struct ExitCase {
     const char* m_arguments;
     bool m_succeeds;
@@ -143,6 +151,7 @@ protected:
 TEST_F(ScratchApplication, RunsEndWithTheirStatus)
 {
     if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
     const std::string frame = path("frame.png");
     const struct {
         const char* m_name;

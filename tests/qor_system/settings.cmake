@@ -8,3 +8,5 @@ if(TARGET qor_picture)
 endif()
 # The font-scan fixtures are copied from the packaged TrueType files.
 list(APPEND TEST_ENVIRONMENT "QOR_TEST_FONT_FOLDER=/usr/share/fonts/truetype/liberation")
+# The grabber suites start X servers of their own, which the module's display must not yet know.
+set(PROCESS_PER_SUITE GrabberDepth24 GrabberDepth16)
