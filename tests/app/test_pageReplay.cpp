@@ -350,6 +350,7 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     for (qor::ListOfObjectsIterator it = columnsView->getColumns()->begin(); it != columnsView->getColumns()->end(); ++it) {
         auto* column = dynamic_cast<qor::IListColumn2D<float>*>(*it);
         ASSERT_NE(nullptr, column);
+        ASSERT_LT(columnTexts.size(), testData::LIST_COLUMN_COUNT);
         EXPECT_EQ(testData::LIST_COLUMNS[columnTexts.size()].m_width, column->getWidth());
         columnTexts.push_back(column->getText().m_data);
     }
