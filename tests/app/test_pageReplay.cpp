@@ -347,7 +347,8 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     EXPECT_EQ(qor::ListViewWidget2DBehaviorEnum::ROWS_COLUMNS, columnsView->getBehavior());
     ASSERT_NE(nullptr, columnsView->getColumns());
     std::vector<std::string> columnTexts;
-    for (qor::ListOfObjectsIterator it = columnsView->getColumns()->begin(); it != columnsView->getColumns()->end(); ++it) {
+    qor::IListOfObjects* columns = columnsView->getColumns();
+    for (qor::ListOfObjectsIterator it = columns->begin(); it != columns->end(); ++it) {
         auto* column = dynamic_cast<qor::IListColumn2D<float>*>(*it);
         ASSERT_NE(nullptr, column);
         ASSERT_LT(columnTexts.size(), testData::LIST_COLUMN_COUNT);

@@ -139,15 +139,11 @@ void addMenuItems(qor::IListOfObjects* items, const char* name, uint32_t count, 
 // A canvas filling the parent docking layout on one side of its first vertical separator.
 qor::ExtRect<float> dockedCanvas(uint32_t side)
 {
-    using qor::anchorValue;
-    const unsigned char separator = anchorValue(qor::PositionXAnchorEnum::V_SEPARATOR_1);
-    const unsigned char toSeparator = anchorValue(qor::SizeWidthAnchorEnum::V_SEPARATOR_1);
-    return qor::ExtRect<float>(qor::Rect<float>(0, 0, 0, 0),
-                               side == 1 ? anchorValue(qor::PositionXAnchorEnum::LEFT) : separator,
-                               anchorValue(qor::PositionYAnchorEnum::TOP),
-                               side == 1 ? toSeparator : anchorValue(qor::SizeWidthAnchorEnum::RIGHT),
-                               anchorValue(qor::SizeHeightAnchorEnum::BOTTOM), 4, 65536, 4, 65536,
-                               qor::ExtVector2<float>());
+    return anchoredCanvas(qor::Rect<float>(0, 0, 0, 0),
+                          side == 1 ? qor::PositionXAnchorEnum::LEFT : qor::PositionXAnchorEnum::V_SEPARATOR_1,
+                          qor::PositionYAnchorEnum::TOP,
+                          side == 1 ? qor::SizeWidthAnchorEnum::V_SEPARATOR_1 : qor::SizeWidthAnchorEnum::RIGHT,
+                          qor::SizeHeightAnchorEnum::BOTTOM, 4);
 }
 
 // Three tabs, the first selected, each showing the client page of its index.

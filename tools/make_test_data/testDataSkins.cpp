@@ -11,7 +11,6 @@
 #include "testDataSupport.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -225,7 +224,10 @@ const LookColor PLAIN_SKIN_LOOKS[] = {
     {"Click", qor::ColorRGBA<float>(0.8f, 0.1f, 0.1f, 1)},
 };
 
-qor::ColorRGBA<float> colorOf(AtlasColor color) { return qor::ColorRGBA<float>(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1); }
+qor::ColorRGBA<float> colorOf(AtlasColor color)
+{
+    return qor::ColorRGBA<float>(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+}
 
 // The picture box's picture: four quadrants, each a framed cell of its own colour.
 const qor::Rect<float> PICTURE_RECT(0, 0, 64, 48);
@@ -243,7 +245,8 @@ const AtlasColor TABLE_CELL = {250, 250, 245};
 // takes the canvas's size, and its children are placed in the canvas's units.
 const qor::Rect<float> LOOK_RECT(0, 0, 16, 16);
 qor::IRectElement2D<float>* createRect(const char* name, const qor::ExtRect<float>& canvas, const guid_t& material,
-                                       const qor::ColorRGBA<float>* color, const qor::Rect<float>* stretched = &LOOK_RECT)
+                                       const qor::ColorRGBA<float>* color,
+                                       const qor::Rect<float>* stretched = &LOOK_RECT)
 {
     qor::IRectElement2D<float>* rect = create<qor::IRectElement2D<float> >();
     rect->setName(name);
@@ -277,7 +280,7 @@ struct SkinLayer {
     const char* m_action;
     qor::IElement2D<float>* m_layer;
 };
-qor::IDynamicTemplate2D<float>* createHandBuiltSkin(std::initializer_list<SkinLayer> layers)
+qor::IDynamicTemplate2D<float>* createHandBuiltSkin(const std::vector<SkinLayer>& layers)
 {
     qor::IMultiAspectElement2D<float>* skin = create<qor::IMultiAspectElement2D<float> >();
     skin->setName("Skin");
@@ -314,9 +317,9 @@ void addSkinVariable(qor::IDynamicTemplate2D<float>* skin, const std::string& na
 
 Template* createPlainSkin(const guid_t& colorMaterial)
 {
-    return createHandBuiltSkin({{PLAIN_SKIN_LOOKS[0].m_action, createLook(PLAIN_SKIN_LOOKS[0], colorMaterial)},
-                                {PLAIN_SKIN_LOOKS[1].m_action, createLook(PLAIN_SKIN_LOOKS[1], colorMaterial)},
-                                {PLAIN_SKIN_LOOKS[2].m_action, createLook(PLAIN_SKIN_LOOKS[2], colorMaterial)}});
+    std::vector<SkinLayer> looks;
+    for (const LookColor& look : PLAIN_SKIN_LOOKS) looks.push_back({look.m_action, createLook(look, colorMaterial)});
+    return createHandBuiltSkin(looks);
 }
 
 qor::IMaterial* paintPictureAtlas(Categories& categories)
@@ -324,7 +327,8 @@ qor::IMaterial* paintPictureAtlas(Categories& categories)
     const unsigned int width = unsigned(PICTURE_RECT.width);
     const unsigned int height = unsigned(PICTURE_RECT.height);
     Atlas atlas("PictureAtlas", width, height, NO_CELL);
-    atlas.grid(0, 0, width / 2, height / 2, 2, 2, [](unsigned int column, unsigned int row) { return PICTURE_QUADRANTS[row][column]; });
+    atlas.grid(0, 0, width / 2, height / 2, 2, 2,
+               [](unsigned int column, unsigned int row) { return PICTURE_QUADRANTS[row][column]; });
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
@@ -340,14 +344,11 @@ Template* createProgressBarSkin(const guid_t& colorMaterial)
 {
     const qor::ColorRGBA<float> track = colorOf(PROGRESS_TRACK);
     const qor::ColorRGBA<float> fill = colorOf(PROGRESS_FILL);
-    qor::IRectElement2D<float>* root = createRect("ProgressTrack", pallimex::edgeAnchoredCanvas(0), colorMaterial, &track,
-                                                  nullptr);
-    using qor::anchorValue;
-    const qor::ExtRect<float> filled(qor::Rect<float>(0, 0, 0, 0), anchorValue(qor::PositionXAnchorEnum::LEFT),
-                                     anchorValue(qor::PositionYAnchorEnum::TOP),
-                                     anchorValue(qor::SizeWidthAnchorEnum::PARENT_WIDTH_PERCENT),
-                                     anchorValue(qor::SizeHeightAnchorEnum::BOTTOM), 0, 65536, 0, 65536,
-                                     qor::ExtVector2<float>());
+    qor::IRectElement2D<float>* root =
+        createRect("ProgressTrack", pallimex::edgeAnchoredCanvas(0), colorMaterial, &track, nullptr);
+    const qor::ExtRect<float> filled =
+        anchoredCanvas(qor::Rect<float>(0, 0, 0, 0), qor::PositionXAnchorEnum::LEFT, qor::PositionYAnchorEnum::TOP,
+                       qor::SizeWidthAnchorEnum::PARENT_WIDTH_PERCENT, qor::SizeHeightAnchorEnum::BOTTOM);
     qor::IRectElement2D<float>* part = createRect("ProgressFill", filled, colorMaterial, &fill, nullptr);
     root->pushBack(part);
     part->release();
@@ -362,7 +363,12 @@ Template* createTableSkin(const guid_t& colorMaterial)
 {
     const qor::ColorRGBA<float> grid = colorOf(TABLE_GRID);
     const qor::ColorRGBA<float> black(0, 0, 0, 1);
-    qor::IRectElement2D<float>* root = createRect("TableGrid", pallimex::edgeAnchoredCanvas(0), colorMaterial, &grid, nullptr);
+    qor::IRectElement2D<float>* root =
+        createRect("TableGrid", pallimex::edgeAnchoredCanvas(0), colorMaterial, &grid, nullptr);
+    // A caption four units in from its cell's left edge, over its whole height.
+    const qor::ExtRect<float> captionCanvas =
+        anchoredCanvas(qor::Rect<float>(4, 0, 0, 0), qor::PositionXAnchorEnum::LEFT, qor::PositionYAnchorEnum::TOP,
+                       qor::SizeWidthAnchorEnum::RIGHT, qor::SizeHeightAnchorEnum::BOTTOM);
     std::vector<std::pair<std::string, std::string> > cells;
     for (uint32_t row = 0; row < TABLE_ROWS; ++row)
         for (uint32_t column = 0; column < TABLE_COLUMNS; ++column) {
@@ -385,12 +391,7 @@ Template* createTableSkin(const guid_t& colorMaterial)
             caption->getMutablePage().m_pageType = qor::TextPageTypeEnum::SINGLELINE;
             caption->getMutablePage().m_vPlacement = int32_t(qor::VerticalPlacementEnum::CENTER);
             caption->setRect(qor::Rect<float>(0, 0, 100, 100));
-            caption->setCanvasRect(qor::ExtRect<float>(qor::Rect<float>(4, 0, 0, 0),
-                                                       qor::anchorValue(qor::PositionXAnchorEnum::LEFT),
-                                                       qor::anchorValue(qor::PositionYAnchorEnum::TOP),
-                                                       qor::anchorValue(qor::SizeWidthAnchorEnum::RIGHT),
-                                                       qor::anchorValue(qor::SizeHeightAnchorEnum::BOTTOM), 0, 65536,
-                                                       0, 65536, qor::ExtVector2<float>()));
+            caption->setCanvasRect(captionCanvas);
             cell->pushBack(caption);
             caption->release();
             root->pushBack(cell);
