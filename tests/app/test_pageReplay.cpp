@@ -10,6 +10,7 @@
 #include "pallimex_replay.h"
 #include "pallimex_resources.h"
 #include "qor_api_core.h"
+#include "qor_api_variableValue.h"
 #include "qor_cairoMain.h"
 #include "qor_classGUIDs.h"
 #include "qor_deviceRecords.h"
@@ -18,7 +19,6 @@
 #include "qor_guiWrappers.h"
 #include "qor_main.h"
 #include "qor_test_environment.h"
-#include "qor_api_variableValue.h"
 #include "testDataLayout.h"
 
 #include <dlfcn.h>
@@ -345,9 +345,9 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     auto* columnsView = widget<qor::IListViewWidget2D<float> >("ListView2");
     ASSERT_NE(nullptr, columnsView);
     EXPECT_EQ(qor::ListViewWidget2DBehaviorEnum::ROWS_COLUMNS, columnsView->getBehavior());
-    ASSERT_NE(nullptr, columnsView->getColumns());
-    std::vector<std::string> columnTexts;
     qor::IListOfObjects* columns = columnsView->getColumns();
+    ASSERT_NE(nullptr, columns);
+    std::vector<std::string> columnTexts;
     for (qor::ListOfObjectsIterator it = columns->begin(); it != columns->end(); ++it) {
         auto* column = dynamic_cast<qor::IListColumn2D<float>*>(*it);
         ASSERT_NE(nullptr, column);
@@ -472,4 +472,3 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     ASSERT_EQ(1u, docking->getVSeparators().getSize());
     EXPECT_EQ(300 + 60, docking->getVSeparators()[0].x);
 }
-
