@@ -23,6 +23,11 @@ CHECKED_NORMAL = (110, 210, 110)
 WALLPAPER_BLUE = (30, 50, 110)
 WINDOW_GRAY = (150, 150, 160)
 SELECTED_ROW = (153, 201, 239)
+# The controls drawn only by their hand-built skins: the picture's quadrants, the progress bar filled
+# to 60 % of its 300-unit width with its track beyond, the table's header and data cells.
+PICTURE_TOP_LEFT, PICTURE_BOTTOM_RIGHT = (220, 60, 60), (60, 170, 80)
+PROGRESS_FILL, PROGRESS_TRACK = (40, 120, 220), (225, 225, 232)
+TABLE_HEADER, TABLE_CELL = (200, 215, 235), (250, 250, 245)
 # Points inside the widgets of the generated CPU page, clear of their captions.
 POINTS = {
     "PlainWidget1": (1780, 120),
@@ -35,6 +40,14 @@ POINTS = {
     "FormWindow1 before": (710, 310),
     "FormWindow1 after": (830, 370),
     "ListItem2": (200, 638),
+    # The picture box at (1000, 130, 128 x 96), the progress bar at (1000, 250, 300 x 20), the table at
+    # (1160, 130) with cells of 80 x 24; table points at the right end of their cells, clear of the text.
+    "PictureBox1 top left": (1032, 154),
+    "PictureBox1 bottom right": (1096, 202),
+    "ProgressBar1 filled": (1170, 260),
+    "ProgressBar1 track": (1190, 260),
+    "Table1 header": (1310, 143),
+    "Table1 data": (1392, 170),
 }
 
 # Per mode: frame target -> {point: expected colour}. An event of frame f shows in frame f + 1: the
@@ -43,7 +56,9 @@ POINTS = {
 FRAMES = {
     "software": {
         8: {"PlainWidget1": PLAIN_NORMAL, "Button1": BUTTON_NORMAL, "CheckButton1": BUTTON_NORMAL,
-            "FormWindow1 before": WINDOW_GRAY},
+            "FormWindow1 before": WINDOW_GRAY, "PictureBox1 top left": PICTURE_TOP_LEFT,
+            "PictureBox1 bottom right": PICTURE_BOTTOM_RIGHT, "ProgressBar1 filled": PROGRESS_FILL,
+            "ProgressBar1 track": PROGRESS_TRACK, "Table1 header": TABLE_HEADER, "Table1 data": TABLE_CELL},
         15: {"Button1": BUTTON_CLICK, "CheckButton1": BUTTON_NORMAL},
         140: {"CheckButton1": CHECKED_NORMAL, "OptionButton1": BUTTON_NORMAL, "OptionButton2": CHECKED_NORMAL,
               "OptionButton3": CHECKED_NORMAL, "FormWindow1 before": WALLPAPER_BLUE,

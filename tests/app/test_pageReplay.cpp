@@ -10,6 +10,7 @@
 #include "pallimex_replay.h"
 #include "pallimex_resources.h"
 #include "qor_api_core.h"
+#include "qor_api_variableValue.h"
 #include "qor_cairoMain.h"
 #include "qor_classGUIDs.h"
 #include "qor_deviceRecords.h"
@@ -90,6 +91,27 @@ std::vector<std::string> itemTexts(qor::IListViewWidget2D<float>* view)
     for (qor::ListOfObjectsIterator it = items->begin(); it != items->end(); ++it)
         if (auto* item = dynamic_cast<qor::IListItem2D<float>*>(*it)) texts.push_back(item->getText().m_data);
     return texts;
+}
+
+// The value the widget's instance keeps for a variable of its skin; null when it keeps none.
+template <class T>
+const T* skinVariable(qor::IWidget2D<float>* widget, const std::string& name)
+{
+    qor::IHashMapOfObjects<qor::String>* variables = widget->getAspectVariables(0);
+    if (variables == nullptr) return nullptr;
+    qor::HashMapOfObjectsIterator<qor::String> found = variables->find(qor::String(name.c_str()));
+    if (found == variables->end()) return nullptr;
+    auto* variable = dynamic_cast<qor::IAspectVariable*>(found->m_second);
+    auto* value = variable != nullptr ? dynamic_cast<qor::IVariableValue<T>*>(variable->getValue()) : nullptr;
+    return value != nullptr ? &value->getValue() : nullptr;
+}
+
+// A part of the widget's skin as the engine unfolded it for the widget.
+template <class I>
+I* unfoldedPart(qor::IWidget2D<float>* widget, const std::string& name)
+{
+    qor::IElement2D<float>* aspect = widget->getUnfoldedAspect();
+    return aspect != nullptr ? dynamic_cast<I*>(aspect->findByNameAndIndex(name.c_str(), 0, 1)) : nullptr;
 }
 
 class PageReplay : public appTest::StartedFramework {
@@ -319,6 +341,42 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     auto* number = widget<qor::INumberBoxWidget2D<float> >("NumberBox1");
     ASSERT_NE(nullptr, number);
     const double numberValue = number->getValue();
+    // The view drawn in columns holds its columns, in order, and its rows.
+    auto* columnsView = widget<qor::IListViewWidget2D<float> >("ListView2");
+    ASSERT_NE(nullptr, columnsView);
+    EXPECT_EQ(qor::ListViewWidget2DBehaviorEnum::ROWS_COLUMNS, columnsView->getBehavior());
+    qor::IListOfObjects* columns = columnsView->getColumns();
+    ASSERT_NE(nullptr, columns);
+    std::vector<std::string> columnTexts;
+    for (qor::ListOfObjectsIterator it = columns->begin(); it != columns->end(); ++it) {
+        auto* column = dynamic_cast<qor::IListColumn2D<float>*>(*it);
+        ASSERT_NE(nullptr, column);
+        ASSERT_LT(columnTexts.size(), testData::LIST_COLUMN_COUNT);
+        EXPECT_EQ(testData::LIST_COLUMNS[columnTexts.size()].m_width, column->getWidth());
+        columnTexts.push_back(column->getText().m_data);
+    }
+    EXPECT_EQ((std::vector<std::string>{"Name", "Value"}), columnTexts);
+    auto* columnsRow =
+        dynamic_cast<qor::IListItem2D<float>*>(columnsView->findListItemByNameAndIndex("ListItem", 2, 0));
+    ASSERT_NE(nullptr, columnsRow);
+    ASSERT_EQ(qor::ListItem2DStatusEnum::NORMAL, columnsRow->getStatus());
+
+    // The controls that show only what their skins draw hold their values.
+    auto* picture = widget<qor::IPictureBoxWidget2D<float> >("PictureBox1");
+    auto* progress = widget<qor::IProgressBarWidget2D<float> >("ProgressBar1");
+    auto* table = widget<qor::ITableWidget2D<float> >("Table1");
+    ASSERT_NE(nullptr, picture);
+    ASSERT_NE(nullptr, progress);
+    ASSERT_NE(nullptr, table);
+    const float* percent = skinVariable<float>(progress, testData::PROGRESS_VARIABLE);
+    ASSERT_NE(nullptr, percent);
+    EXPECT_EQ(testData::PROGRESS_PERCENT, *percent);
+    for (uint32_t row = 0; row < testData::TABLE_ROWS; ++row)
+        for (uint32_t column = 0; column < testData::TABLE_COLUMNS; ++column) {
+            const qor::String* text = skinVariable<qor::String>(table, testData::tableCellVariable(row, column));
+            ASSERT_NE(nullptr, text) << row << ", " << column;
+            EXPECT_EQ(testData::tableCellText(row, column), text->m_data);
+        }
 
     // FormWindow2 minimised to a 160 x 31 bar, restored, maximised to the page, restored.
     const qor::Rect<float> secondRect = secondLayout->m_rect;
@@ -395,6 +453,18 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
 
     // The number box one step further through its step bar.
     EXPECT_EQ(numberValue + number->getStepValue(), number->getValue());
+
+    // The skin-only controls' values reached the parts of their skins.
+    EXPECT_NE(nullptr, unfoldedPart<qor::IRectElement2D<float> >(picture, "Picture"));
+    auto* filled = unfoldedPart<qor::IRectElement2D<float> >(progress, "ProgressFill");
+    ASSERT_NE(nullptr, filled);
+    EXPECT_EQ(testData::PROGRESS_PERCENT, filled->getCanvasRect().width);
+    auto* caption = unfoldedPart<qor::ITextElement2D<float> >(table, "TableCellText_1_0");
+    ASSERT_NE(nullptr, caption);
+    EXPECT_EQ(testData::tableCellText(1, 0), caption->getText().m_data);
+
+    // The third row of the view drawn in columns selected.
+    EXPECT_EQ(qor::ListItem2DStatusEnum::CHECK, columnsRow->getStatus());
 
     // The docking layout's vertical separator follows the drag.
     auto* docking = widget<qor::IDockingLayoutWidget2D<float> >("DockingLayout1");

@@ -108,6 +108,13 @@ const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
      CONTENT_NONE, 1, 1},
     {"PropertyView1", "PropertyViewWidget2D{float}", R(1620, 560, 280, 120), SKIN_PROPERTY_VIEW, nullptr, NONE,
      nullptr, CONTENT_PROPERTIES, 1},
+    {"PictureBox1", "PictureBoxWidget2D{float}", R(1000, 130, 128, 96), SKIN_PICTURE_BOX, nullptr, NONE, nullptr,
+     CONTENT_NONE, 1},
+    {"ProgressBar1", "ProgressBarWidget2D{float}", R(1000, 250, 300, 20), SKIN_PROGRESS_BAR, nullptr, NONE, nullptr,
+     CONTENT_PROGRESS, 1},
+    {"Table1", "TableWidget2D{float}",
+     R(1160, 130, TABLE_COLUMNS * TABLE_CELL_WIDTH + 1, TABLE_ROWS * TABLE_CELL_HEIGHT + 1), SKIN_TABLE, nullptr, NONE,
+     nullptr, CONTENT_TABLE_CELLS, 1},
 };
 
 // The GPU page: the two form windows that show the shader pictures, and a few controls.
@@ -165,6 +172,8 @@ const std::vector<ScenarioStep> CPU_SCENARIO = {
      V(210, 2 + PROPERTY_ROW_HEIGHT * (PROPERTY_BOOLEAN + 1) + MENU_INSET + MENU_ROW_HEIGHT * 1.5f), V(0, 0)},
     // The upper button of the number box's step bar, at its right edge.
     {"NumberBox1", STEP_CLICK, V(112, 6), V(0, 0)},
+    // The third row of the list view drawn in columns, in its second column: the row spans them.
+    {"ListView2", STEP_CLICK, V(LIST_COLUMNS[0].m_width + 20, 2 + 24 * 2.5f), V(0, 0)},
 };
 
 const std::vector<ScenarioStep> GPU_SCENARIO = {
@@ -179,7 +188,22 @@ constexpr uint32_t FIRST_FRAME = 10;
 // Moves of a drag between its press and its release.
 constexpr int DRAG_MOVES = 4;
 
+// The table's texts: a header row, then the data rows.
+const char* const TABLE_TEXTS[TABLE_ROWS][TABLE_COLUMNS] = {
+    {"Item", "Count", "Share"},
+    {"Alpha", "12", "40%"},
+    {"Beta", "9", "30%"},
+    {"Gamma", "9", "30%"},
+};
+
 } // namespace
+
+std::string tableCellVariable(uint32_t row, uint32_t column)
+{
+    return "Table.Cell." + std::to_string(row) + "." + std::to_string(column);
+}
+
+std::string tableCellText(uint32_t row, uint32_t column) { return TABLE_TEXTS[row][column]; }
 
 const std::vector<WidgetLayout>& getPageWidgets(bool_t gpuPage) { return gpuPage ? GPU_PAGE_WIDGETS : CPU_PAGE_WIDGETS; }
 

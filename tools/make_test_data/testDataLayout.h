@@ -7,6 +7,7 @@
 #include "qor_geometry.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace testData {
@@ -48,13 +49,18 @@ enum SkinEnum : unsigned int {
     SKIN_LIST_PROPERTY_ITEM,
     SKIN_BOOLEAN_PROPERTY_ITEM,
     SKIN_NUMBER_PROPERTY_ITEM,
+    // Hand-built skins of the controls the builders leave out: a picture, a bar filled to the value
+    // the widget holds, a grid of cells showing the texts the widget holds.
+    SKIN_PICTURE_BOX,
+    SKIN_PROGRESS_BAR,
+    SKIN_TABLE,
     SKIN_COUNT,
 };
 
 // The sample items a widget holds.
 enum ContentEnum : unsigned int {
     CONTENT_NONE = 0,
-    // Five list items ("ListItem1".."ListItem5") and, for ROWS_COLUMNS, two columns.
+    // Five list items ("ListItem1".."ListItem5") and, for ROWS_COLUMNS, the LIST_COLUMNS.
     CONTENT_LIST_ITEMS,
     // Two top items with three children each ("TreeItem1".."TreeItem8"), the first top item closed.
     CONTENT_TREE_ITEMS,
@@ -69,12 +75,46 @@ enum ContentEnum : unsigned int {
     CONTENT_TAB_PAGES,
     // One property row of each value kind, PROPERTY_ROW_HEIGHT high, in the order of PropertyRowEnum.
     CONTENT_PROPERTIES,
+    // The progress bar's PROGRESS_PERCENT.
+    CONTENT_PROGRESS,
+    // The table's cell texts, tableCellText of every row and column.
+    CONTENT_TABLE_CELLS,
 };
 
 constexpr float TAB_WIDTH = 80;
 constexpr float TAB_HEIGHT = 24;
 constexpr float PROPERTY_ROW_HEIGHT = 24;
 enum PropertyRowEnum : unsigned int { PROPERTY_TEXT = 0, PROPERTY_LIST, PROPERTY_BOOLEAN, PROPERTY_NUMBER, PROPERTY_COUNT };
+
+// The columns of a ROWS_COLUMNS list view, "ListColumn1".. with these captions and widths.
+struct ListColumnLayout {
+    const char* m_text;
+    float m_width;
+};
+constexpr ListColumnLayout LIST_COLUMNS[] = {{"Name", 160}, {"Value", 120}};
+constexpr uint32_t LIST_COLUMN_COUNT = sizeof(LIST_COLUMNS) / sizeof(LIST_COLUMNS[0]);
+// The width of a row drawn in columns: its columns side by side.
+constexpr float listColumnsWidth()
+{
+    float width = 0;
+    for (const ListColumnLayout& column : LIST_COLUMNS) width += column.m_width;
+    return width;
+}
+
+// The progress bar's value: the part of its width filled, in percent, held in the aspect variable
+// PROGRESS_VARIABLE of its skin.
+constexpr float PROGRESS_PERCENT = 60;
+constexpr const char* PROGRESS_VARIABLE = "Progress.Value";
+
+// The table's grid: a header row and data rows of TABLE_COLUMNS cells, each TABLE_CELL_WIDTH x
+// TABLE_CELL_HEIGHT inside one-unit grid lines; each cell's text is held in the aspect variable
+// tableCellVariable of its skin.
+constexpr uint32_t TABLE_ROWS = 4;
+constexpr uint32_t TABLE_COLUMNS = 3;
+constexpr float TABLE_CELL_WIDTH = 80;
+constexpr float TABLE_CELL_HEIGHT = 24;
+std::string tableCellVariable(uint32_t row, uint32_t column);
+std::string tableCellText(uint32_t row, uint32_t column);
 
 // No behaviour of the class set: the class default stays.
 constexpr int DEFAULT_BEHAVIOR = -1;

@@ -42,6 +42,8 @@ struct ItemShape {
     float m_minHeight;
 };
 const ItemShape ROW_ITEM = {qor::RectSize<float>(0, 0), {1, 0, 0, 1}, {0, 0, 0, 0}, 8, 24};
+// A row drawn in columns takes its own width, not the view's: the columns' together.
+const ItemShape COLUMNS_ROW_ITEM = {qor::RectSize<float>(listColumnsWidth(), 0), {0, 0, 0, 1}, {0, 0, 0, 0}, 8, 24};
 const ItemShape MENU_BAR_ITEM = {qor::RectSize<float>(22, 0), {0, 0, 1, 1}, {0, 0, 2, 0}, 16, 16};
 const ItemShape DROP_DOWN_ITEM = {qor::RectSize<float>(8, 8), {1, 0, 1, 1}, {0, 0, 0, 0}, 8, 8};
 const ItemShape TAB_ITEM = {qor::RectSize<float>(TAB_WIDTH, TAB_HEIGHT), {0, 0, 0, 0}, {0, 0, 0, 0}, 16, 16};
@@ -68,12 +70,29 @@ I* createItem(const char* name, uint32_t index, const std::string& text, const I
 
 std::string numbered(const char* prefix, uint32_t number) { return prefix + std::to_string(number); }
 
+// The columns of a view drawn in columns: captions in black, the widths of the layout.
+void addListColumns(qor::IListViewWidget2D<float>* view)
+{
+    qor::IListOfObjects* columns = view->getMutableColumns(0);
+    for (uint32_t index = 0; index < LIST_COLUMN_COUNT; ++index) {
+        qor::IListColumn2D<float>* column = createByName<qor::IListColumn2D<float> >();
+        column->setName(numbered("ListColumn", index + 1).c_str());
+        column->setText(LIST_COLUMNS[index].m_text);
+        column->setTextColor(BLACK);
+        column->setWidth(LIST_COLUMNS[index].m_width);
+        columns->pushBack(column);
+        column->release();
+    }
+}
+
 void addListItems(qor::IListViewWidget2D<float>* view, const guid_t (&skins)[SKIN_COUNT])
 {
     qor::IListOfObjects* items = view->getMutableListItems(0);
+    const ItemShape& shape =
+        view->getBehavior() == qor::ListViewWidget2DBehaviorEnum::ROWS_COLUMNS ? COLUMNS_ROW_ITEM : ROW_ITEM;
     for (uint32_t index = 0; index < 5; ++index) {
         qor::IListItem2D<float>* item = createItem<qor::IListItem2D<float> >(
-            "ListItem", index, numbered("ListItem", index + 1), ROW_ITEM, skins[SKIN_LIST_ITEM]);
+            "ListItem", index, numbered("ListItem", index + 1), shape, skins[SKIN_LIST_ITEM]);
         item->setBehavior(qor::ListItem2DBehaviorEnum::SELECTION);
         items->pushBack(item);
         item->release();
@@ -120,15 +139,11 @@ void addMenuItems(qor::IListOfObjects* items, const char* name, uint32_t count, 
 // A canvas filling the parent docking layout on one side of its first vertical separator.
 qor::ExtRect<float> dockedCanvas(uint32_t side)
 {
-    using qor::anchorValue;
-    const unsigned char separator = anchorValue(qor::PositionXAnchorEnum::V_SEPARATOR_1);
-    const unsigned char toSeparator = anchorValue(qor::SizeWidthAnchorEnum::V_SEPARATOR_1);
-    return qor::ExtRect<float>(qor::Rect<float>(0, 0, 0, 0),
-                               side == 1 ? anchorValue(qor::PositionXAnchorEnum::LEFT) : separator,
-                               anchorValue(qor::PositionYAnchorEnum::TOP),
-                               side == 1 ? toSeparator : anchorValue(qor::SizeWidthAnchorEnum::RIGHT),
-                               anchorValue(qor::SizeHeightAnchorEnum::BOTTOM), 4, 65536, 4, 65536,
-                               qor::ExtVector2<float>());
+    return anchoredCanvas(qor::Rect<float>(0, 0, 0, 0),
+                          side == 1 ? qor::PositionXAnchorEnum::LEFT : qor::PositionXAnchorEnum::V_SEPARATOR_1,
+                          qor::PositionYAnchorEnum::TOP,
+                          side == 1 ? qor::SizeWidthAnchorEnum::V_SEPARATOR_1 : qor::SizeWidthAnchorEnum::RIGHT,
+                          qor::SizeHeightAnchorEnum::BOTTOM, 4);
 }
 
 // Three tabs, the first selected, each showing the client page of its index.
@@ -179,6 +194,37 @@ void addProperties(qor::IPropertyViewWidget2D<float>* view, const guid_t (&skins
                                                                   PROPERTY_ROW, skins[SKIN_NUMBER_PROPERTY_ITEM]);
     number->setValue(12);
     push(number);
+}
+
+// Sets the variables of the widget's skin: its instance keeps what it stores by the skin's
+// descriptors, and the page's file keeps that. The skin is bound only while they are set.
+template <class Set>
+void setSkinVariables(qor::IWidget2D<float>* widget, qor::IResourcesCategory* templates, const guid_t& skin, Set set)
+{
+    auto* shown = dynamic_cast<qor::ITemplate2D<float>*>(templates->getResource(0, skin));
+    if (shown == nullptr) fail("a skin is missing from the templates");
+    widget->getMutableReference().refObject(shown, skin);
+    widget->getMutableReference().setDirty(0);
+    if (!set()) fail("a skin variable cannot be set");
+    widget->getMutableReference().refObject(nullptr, skin);
+}
+
+void setSkinContent(qor::IWidget2D<float>* widget, const WidgetLayout& layout, qor::IResourcesCategory* templates,
+                    const guid_t (&skins)[SKIN_COUNT])
+{
+    if (layout.m_content == CONTENT_PROGRESS) {
+        setSkinVariables(widget, templates, skins[layout.m_skin],
+                         [widget] { return widget->setAspectVariableValueFloat(PROGRESS_VARIABLE, PROGRESS_PERCENT); });
+    } else if (layout.m_content == CONTENT_TABLE_CELLS) {
+        setSkinVariables(widget, templates, skins[layout.m_skin], [widget] {
+            bool_t set = 1;
+            for (uint32_t row = 0; row < TABLE_ROWS; ++row)
+                for (uint32_t column = 0; column < TABLE_COLUMNS; ++column)
+                    set &= widget->setAspectVariableValueString(tableCellVariable(row, column).c_str(),
+                                                                tableCellText(row, column).c_str());
+            return set;
+        });
+    }
 }
 
 // The class's own settings from the layout row: behaviour, text, sample items and popup.
@@ -244,6 +290,7 @@ void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const 
     } else if (auto* view = dynamic_cast<qor::IListViewWidget2D<float>*>(widget)) {
         view->setBackgroundColor(WHITE);
         if (behavior) view->setBehavior(qor::ListViewWidget2DBehaviorEnum(layout.m_behavior));
+        if (view->getBehavior() == qor::ListViewWidget2DBehaviorEnum::ROWS_COLUMNS) addListColumns(view);
         addListItems(view, skins);
     }
 }
@@ -284,6 +331,7 @@ qor::IGuiPage2D<float>* createTestPage(bool_t gpuPage)
                                                        : pallimex::placedCanvas(layout.m_rect, 0));
         widget->getMutableReference().refObject(nullptr, skins[layout.m_skin]);
         configure(widget, layout, skins);
+        setSkinContent(widget, layout, templates, skins);
         if (layout.m_parent == nullptr) {
             root->pushBack(widget);
         } else {

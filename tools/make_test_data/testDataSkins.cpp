@@ -4,12 +4,15 @@
 #include "pallimex_resources.h"
 #include "qor_api_core.h"
 #include "qor_api_image.h"
+#include "qor_api_variableDescriptor.h"
 #include "qor_physicsWrappers.h"
 #include "qor_projectWrappers.h"
 #include "qor_utils.h"
 #include "testDataSupport.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace testData {
@@ -208,7 +211,8 @@ qor::IMaterial* paintSeparatorAtlas(Categories& categories)
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
-// ---- The hand-built plain skin: one colour per look.
+// ---- Hand-built skins: the plain one with one colour per look, and those of the controls that show
+// only what their skin draws (picture box, progress bar, table).
 
 struct LookColor {
     const char* m_action;
@@ -220,18 +224,47 @@ const LookColor PLAIN_SKIN_LOOKS[] = {
     {"Click", qor::ColorRGBA<float>(0.8f, 0.1f, 0.1f, 1)},
 };
 
-// One look of a skin: a rect filling the widget in the look's colour, hit as the widget's region.
-qor::IRectElement2D<float>* createLook(const LookColor& look, const guid_t& colorMaterial)
+qor::ColorRGBA<float> colorOf(AtlasColor color)
+{
+    return qor::ColorRGBA<float>(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+}
+
+// The picture box's picture: four quadrants, each a framed cell of its own colour.
+const qor::Rect<float> PICTURE_RECT(0, 0, 64, 48);
+const AtlasColor PICTURE_QUADRANTS[2][2] = {{{220, 60, 60}, {240, 200, 40}}, {{50, 90, 200}, {60, 170, 80}}};
+// The progress bar's track and the part filled up to its value.
+const AtlasColor PROGRESS_TRACK = {225, 225, 232};
+const AtlasColor PROGRESS_FILL = {40, 120, 220};
+// The table's grid lines, header cells and data cells.
+const AtlasColor TABLE_GRID = {90, 90, 100};
+const AtlasColor TABLE_HEADER = {200, 215, 235};
+const AtlasColor TABLE_CELL = {250, 250, 245};
+
+// A visible rect painting its canvas with the material, in the colour when one is given. A stretched
+// rect scales its own rect (an image's pixels) and its children to the canvas; one not stretched
+// takes the canvas's size, and its children are placed in the canvas's units.
+const qor::Rect<float> LOOK_RECT(0, 0, 16, 16);
+qor::IRectElement2D<float>* createRect(const char* name, const qor::ExtRect<float>& canvas, const guid_t& material,
+                                       const qor::ColorRGBA<float>* color,
+                                       const qor::Rect<float>* stretched = &LOOK_RECT)
 {
     qor::IRectElement2D<float>* rect = create<qor::IRectElement2D<float> >();
-    rect->setName(look.m_action);
+    rect->setName(name);
     rect->setUseCanvasRect(1);
-    rect->setStretchToCanvas(1);
+    rect->setStretchToCanvas(stretched != nullptr);
     rect->setVisible(1);
+    rect->setRect(stretched != nullptr ? *stretched : LOOK_RECT);
+    rect->setCanvasRect(canvas);
+    pallimex::setFill(rect, material, color);
+    return rect;
+}
+
+// One look of the plain skin: a rect filling the widget in the look's colour, hit as the widget's region.
+qor::IRectElement2D<float>* createLook(const LookColor& look, const guid_t& colorMaterial)
+{
+    qor::IRectElement2D<float>* rect = createRect(look.m_action, pallimex::edgeAnchoredCanvas(0), colorMaterial,
+                                                  &look.m_color);
     rect->setCollision(1);
-    rect->setRect(qor::Rect<float>(0, 0, 16, 16));
-    rect->setCanvasRect(pallimex::edgeAnchoredCanvas(0));
-    pallimex::setFill(rect, colorMaterial, &look.m_color);
     // The hit reaches the skin one level up, which hands it to the widget.
     qor::ICollisionAttribute* collision = createByName<qor::ICollisionAttribute>();
     collision->setEventParent(1);
@@ -241,30 +274,133 @@ qor::IRectElement2D<float>* createLook(const LookColor& look, const guid_t& colo
     return rect;
 }
 
-Template* createPlainSkin(const guid_t& colorMaterial)
+// A skin over its layers: one aspect per layer (feature and state "Normal", the layer's action)
+// showing that layer. The skin takes the layers over.
+struct SkinLayer {
+    const char* m_action;
+    qor::IElement2D<float>* m_layer;
+};
+qor::IDynamicTemplate2D<float>* createHandBuiltSkin(const std::vector<SkinLayer>& layers)
 {
     qor::IMultiAspectElement2D<float>* skin = create<qor::IMultiAspectElement2D<float> >();
     skin->setName("Skin");
     skin->setUseCanvasRect(1);
     skin->setCanvasRect(pallimex::edgeAnchoredCanvas(0));
     skin->setVisible(1);
-    for (const LookColor& look : PLAIN_SKIN_LOOKS) {
-        qor::IRectElement2D<float>* layer = createLook(look, colorMaterial);
-        skin->pushBack(layer);
+    for (const SkinLayer& layer : layers) {
+        skin->pushBack(layer.m_layer);
         qor::IElementAspect* aspect = create<qor::IElementAspect>();
         aspect->setFeature("Normal");
         aspect->setState("Normal");
-        aspect->setAction(look.m_action);
-        aspect->pushBackElementLayer(layer->getGUID());
+        aspect->setAction(layer.m_action);
+        aspect->pushBackElementLayer(layer.m_layer->getGUID());
         skin->pushBackAspect(aspect);
         aspect->release();
-        layer->release();
+        layer.m_layer->release();
     }
     qor::IDynamicTemplate2D<float>* made = create<qor::IDynamicTemplate2D<float> >();
-    made->setName("PlainSkin");
     made->setContent(skin);
     skin->release();
     return made;
+}
+
+// A variable of the skin that a widget sets (its instance keeps the value), pushed to the path.
+template <class T>
+void addSkinVariable(qor::IDynamicTemplate2D<float>* skin, const std::string& name, const std::string& path)
+{
+    qor::IVariableDescriptor<T>* descriptor = create<qor::IVariableDescriptor<T> >();
+    descriptor->setName(name.c_str());
+    descriptor->pushBackPropagationPath(path.c_str());
+    skin->pushBackVariableDescriptor(descriptor);
+    descriptor->release();
+}
+
+Template* createPlainSkin(const guid_t& colorMaterial)
+{
+    std::vector<SkinLayer> looks;
+    for (const LookColor& look : PLAIN_SKIN_LOOKS) looks.push_back({look.m_action, createLook(look, colorMaterial)});
+    return createHandBuiltSkin(looks);
+}
+
+qor::IMaterial* paintPictureAtlas(Categories& categories)
+{
+    const unsigned int width = unsigned(PICTURE_RECT.width);
+    const unsigned int height = unsigned(PICTURE_RECT.height);
+    Atlas atlas("PictureAtlas", width, height, NO_CELL);
+    atlas.grid(0, 0, width / 2, height / 2, 2, 2,
+               [](unsigned int column, unsigned int row) { return PICTURE_QUADRANTS[row][column]; });
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
+// The picture stretched over the widget.
+Template* createPictureBoxSkin(const guid_t& pictureMaterial)
+{
+    return createHandBuiltSkin(
+        {{"Normal", createRect("Picture", pallimex::edgeAnchoredCanvas(0), pictureMaterial, nullptr, &PICTURE_RECT)}});
+}
+
+// The track, and over it the part filled from the left to PROGRESS_VARIABLE percent of the width.
+Template* createProgressBarSkin(const guid_t& colorMaterial)
+{
+    const qor::ColorRGBA<float> track = colorOf(PROGRESS_TRACK);
+    const qor::ColorRGBA<float> fill = colorOf(PROGRESS_FILL);
+    qor::IRectElement2D<float>* root =
+        createRect("ProgressTrack", pallimex::edgeAnchoredCanvas(0), colorMaterial, &track, nullptr);
+    const qor::ExtRect<float> filled =
+        anchoredCanvas(qor::Rect<float>(0, 0, 0, 0), qor::PositionXAnchorEnum::LEFT, qor::PositionYAnchorEnum::TOP,
+                       qor::SizeWidthAnchorEnum::PARENT_WIDTH_PERCENT, qor::SizeHeightAnchorEnum::BOTTOM);
+    qor::IRectElement2D<float>* part = createRect("ProgressFill", filled, colorMaterial, &fill, nullptr);
+    root->pushBack(part);
+    part->release();
+    qor::IDynamicTemplate2D<float>* skin = createHandBuiltSkin({{"Normal", root}});
+    addSkinVariable<float>(skin, PROGRESS_VARIABLE, "nodes[ProgressFill].canvasRect.width");
+    return skin;
+}
+
+// The grid: a header row and data rows of cells inside one-unit lines, each cell with a caption
+// showing the text variable of its row and column.
+Template* createTableSkin(const guid_t& colorMaterial)
+{
+    const qor::ColorRGBA<float> grid = colorOf(TABLE_GRID);
+    const qor::ColorRGBA<float> black(0, 0, 0, 1);
+    qor::IRectElement2D<float>* root =
+        createRect("TableGrid", pallimex::edgeAnchoredCanvas(0), colorMaterial, &grid, nullptr);
+    // A caption four units in from its cell's left edge, over its whole height.
+    const qor::ExtRect<float> captionCanvas =
+        anchoredCanvas(qor::Rect<float>(4, 0, 0, 0), qor::PositionXAnchorEnum::LEFT, qor::PositionYAnchorEnum::TOP,
+                       qor::SizeWidthAnchorEnum::RIGHT, qor::SizeHeightAnchorEnum::BOTTOM);
+    std::vector<std::pair<std::string, std::string> > cells;
+    for (uint32_t row = 0; row < TABLE_ROWS; ++row)
+        for (uint32_t column = 0; column < TABLE_COLUMNS; ++column) {
+            const std::string place = std::to_string(row) + "_" + std::to_string(column);
+            const qor::ColorRGBA<float> background = colorOf(row == 0 ? TABLE_HEADER : TABLE_CELL);
+            const qor::Rect<float> rect(1 + column * TABLE_CELL_WIDTH, 1 + row * TABLE_CELL_HEIGHT,
+                                        TABLE_CELL_WIDTH - 1, TABLE_CELL_HEIGHT - 1);
+            qor::IRectElement2D<float>* cell = createRect(("TableCell_" + place).c_str(),
+                                                          pallimex::placedCanvas(rect, 0), colorMaterial, &background,
+                                                          nullptr);
+            qor::ITextElement2D<float>* caption = create<qor::ITextElement2D<float> >();
+            caption->setName(("TableCellText_" + place).c_str());
+            caption->setUseCanvasRect(1);
+            caption->setStretchToCanvas(0);
+            caption->setVisible(1);
+            pallimex::setFill(caption, colorMaterial, &black);
+            caption->setIndentation(qor::TextIndentationEnum::LEFT);
+            caption->getMutableFont().m_family = "Liberation Sans";
+            caption->getMutableFont().m_size = 12;
+            caption->getMutablePage().m_pageType = qor::TextPageTypeEnum::SINGLELINE;
+            caption->getMutablePage().m_vPlacement = int32_t(qor::VerticalPlacementEnum::CENTER);
+            caption->setRect(qor::Rect<float>(0, 0, 100, 100));
+            caption->setCanvasRect(captionCanvas);
+            cell->pushBack(caption);
+            caption->release();
+            root->pushBack(cell);
+            cell->release();
+            cells.emplace_back(tableCellVariable(row, column), "nodes[TableCellText_" + place + "].text");
+        }
+    qor::IDynamicTemplate2D<float>* skin = createHandBuiltSkin({{"Normal", root}});
+    for (const auto& cell : cells) addSkinVariable<qor::String>(skin, cell.first, cell.second);
+    return skin;
 }
 
 // Keeps every template made, for the pack, and the GUIDs of the page's skins.
@@ -321,6 +457,9 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
 
     SkinSet set(templates, skins);
     skins[SKIN_PLAIN] = set.add(createPlainSkin(colorMaterial->getGUID()), "PlainSkin")->getGUID();
+    set.add(SKIN_PICTURE_BOX, createPictureBoxSkin(paintPictureAtlas(categories)->getGUID()), "PictureBoxSkin");
+    set.add(SKIN_PROGRESS_BAR, createProgressBarSkin(colorMaterial->getGUID()), "ProgressBarSkin");
+    set.add(SKIN_TABLE, createTableSkin(colorMaterial->getGUID()), "TableSkin");
 
     // Buttons and window buttons.
     set.add(SKIN_BUTTON,

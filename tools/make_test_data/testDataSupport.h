@@ -5,6 +5,7 @@
 
 #include "qor_api_core.h"
 #include "qor_engineWrappers.h"
+#include "qor_geometryAnchors.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,16 @@ I* createByName()
     I* made = qor_createObjectFromAssociatedName<I>();
     if (made == nullptr) fail("a framework class is missing");
     return made;
+}
+
+// A canvas at rect's place under the anchors given, at least minimum on each side.
+inline qor::ExtRect<float> anchoredCanvas(const qor::Rect<float>& rect, qor::PositionXAnchorEnum x,
+                                          qor::PositionYAnchorEnum y, qor::SizeWidthAnchorEnum width,
+                                          qor::SizeHeightAnchorEnum height, float minimum = 0)
+{
+    using qor::anchorValue;
+    return qor::ExtRect<float>(rect, anchorValue(x), anchorValue(y), anchorValue(width), anchorValue(height), minimum,
+                               65536, minimum, 65536, qor::ExtVector2<float>());
 }
 
 // The pack's categories, borrowed.
