@@ -7,14 +7,9 @@
 // lookups and the device's command records. The frame budgets are 16.7 ms (60 Hz) and 33.3 ms
 // (30 Hz). Needs the build's generated data (the generator runs in every build of the tree).
 #include "bench_support.h"
-#include "gui_test_support.h"
-#include "pallimex_engines.h"
-#include "pallimex_pageElements.h"
-#include "pallimex_resources.h"
+#include "app/generated_page.h"
 #include "qor_cairoMain.h"
-#include "qor_deviceRecords.h"
 #include "qor_engineMain.h"
-#include "qor_fileContainer.h"
 #include "qor_guiMain.h"
 #include "qor_pictureMain.h"
 
@@ -28,14 +23,7 @@
 
 namespace {
 
-const qor::Rect<int> VIEWPORT(0, 0, 1920, 1080);
-
-template <class T>
-void releaseAndClear(T*& object)
-{
-    if (object != nullptr) object->release();
-    object = nullptr;
-}
+const qor::Rect<int> VIEWPORT = appTest::GeneratedPage::viewport();
 
 [[noreturn]] void fail(const char* what)
 {
@@ -58,48 +46,8 @@ public:
             !data->libCairoInitialize())
             fail("a module did not start");
         guiTest::SystemSpies::install(data);
-
-        m_context = qor_createObject<qor::IGraphicsContext>();
-        auto* device = dynamic_cast<qor::IGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));
-        if (m_context == nullptr || device == nullptr) fail("no context or cairo device");
-        m_context->setDevice(device);
-        qor::GraphicsDeviceSettings settings;
-        settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
-        settings.depthBits = 0;
-        settings.stencilBits = 0;
-        settings.backBuffer = 1;
-        settings.verticalSync = 0;
-        if (!m_context->initialize(nullptr, settings)) fail("the context did not initialise");
-        m_drawable = device->createOffscreenDrawable(VIEWPORT.width, VIEWPORT.height, qor::PIXEL_FORMAT_XRGB_32);
-        device->release();
-        if (m_drawable == nullptr) fail("no off-screen drawable");
-        m_environment.worldViewMatrix.setIdentity();
-
-        const qor::String directory = PALLIMEX_BENCH_APPLICATION_DIRECTORY "/";
-        pallimex::ApplicationResources resources;
-        pallimex::createApplicationResources(directory, resources);
-        pallimex::PageEngines engines;
-        if (pallimex::createPageEngines(resources.m_pack, m_context, engines) != nullptr) fail("an engine is missing");
-        m_handler = engines.m_resourcesHandler;
-        m_genericEngine = engines.m_genericEngine2D;
-        m_physicsEngine = engines.m_physicsEngine2D;
-        m_graphicsEngine = engines.m_graphicsEngine2D;
-        for (qor::IMaterial*& material : resources.m_imageMaterials) releaseAndClear(material);
-        const qor::String pagePath = "data\\testcpu_guipage.qgp";
-        m_page = dynamic_cast<qor::IGuiPage2D<float>*>(qor_loadFromFile(pagePath, qor::String(), directory));
-        if (m_page == nullptr) fail("the generated page did not load (build the tree first)");
-        pallimex::mergeEmbeddedResources(m_page, resources.m_pack);
-        m_counter = pallimex::addApplicationElements(m_page, resources, 0, directory, pagePath);
-        releaseAndClear(resources.m_materialsCategory);
-        releaseAndClear(resources.m_pack);
-        m_page->setViewport(qor::Rect<float>(0, 0, 1920, 1080));
-        m_guiEngine = qor_createObjectFromAssociatedName<qor::IScreenGuiEngine>();
-        m_guiEngine->setGenericEngine2D(m_genericEngine);
-        m_guiEngine->setGraphicsEngine2D(m_graphicsEngine);
-        m_guiEngine->setPhysicsEngine2D(m_physicsEngine);
-        m_guiEngine->setCurrentPage(m_page);
-        m_window = new guiTest::EventWindow();
-        if (!m_guiEngine->setScreenWindow(m_window)) fail("the engine took no window");
+        const std::string failure = m_run.start(PALLIMEX_BENCH_APPLICATION_DIRECTORY "/");
+        if (!failure.empty()) fail(failure.c_str());
         // The first frames unfold the skins and bring materials, textures and glyphs to the device.
         for (int warm = 0; warm < 3; ++warm) frame();
     }
@@ -107,33 +55,11 @@ public:
     // One frame at full size, as the main loop draws it, then the hit test.
     void frame()
     {
-        if (!m_guiEngine->beginIteration()) fail("beginIteration");
-        m_context->setViewport(VIEWPORT);
-        m_context->setScissor(VIEWPORT);
-        if (!m_context->setDrawableForRendering(m_drawable) || !m_context->prepareForRendering()) fail("prepare");
-        qor::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, m_environment);
-        if (layer == nullptr || !m_guiEngine->drawPage()) fail("drawPage");
-        m_context->endDraw2DRenderingLayer();
-        m_guiEngine->endIteration();
-        if (!m_context->beginFrameRendering(qor::ColorRGBA<float>(0.3647059f, 0.41960785f, 0.6f, 1.0f), 1.0f))
-            fail("beginFrameRendering");
-        m_context->draw2DRenderingLayer(layer);
-        m_context->endFrameRendering(0);
-        layer->release();
-        m_guiEngine->solvePhysics(16666666, uint64_t(qor_getCurrentTime()));
+        if (!m_run.frame(VIEWPORT, qor::ColorRGBA<float>(0.3647059f, 0.41960785f, 0.6f, 1.0f), 16666666))
+            fail("a frame was not drawn");
     }
 
-    qor::IGraphicsContext* m_context = nullptr;
-    qor::IDeviceDrawable* m_drawable = nullptr;
-    qor::Draw2DEnvironment m_environment;
-    qor::IResourcesHandler* m_handler = nullptr;
-    qor::IGenericEngine2D* m_genericEngine = nullptr;
-    qor::IPhysicsEngine2D* m_physicsEngine = nullptr;
-    qor::IGraphicsEngine2D* m_graphicsEngine = nullptr;
-    qor::IGuiPage2D<float>* m_page = nullptr;
-    qor::IElement* m_counter = nullptr;
-    qor::IScreenGuiEngine* m_guiEngine = nullptr;
-    guiTest::EventWindow* m_window = nullptr;
+    appTest::GeneratedPage m_run;
 };
 
 GeneratedPage& page()
@@ -180,7 +106,7 @@ std::vector<SceneShape> equivalentScene(qor::IGuiPage2D<float>* page)
 
 void BM_EquivalentSceneDirectCairo(benchmark::State& state)
 {
-    const std::vector<SceneShape> shapes = equivalentScene(page().m_page);
+    const std::vector<SceneShape> shapes = equivalentScene(page().m_run.m_page);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, VIEWPORT.width, VIEWPORT.height);
     for (auto _ : state) {
         cairo_t* cr = cairo_create(surface);

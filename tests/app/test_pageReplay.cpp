@@ -5,6 +5,7 @@
 // layout change that makes an event miss fails here.
 #include "../qor_gui/gui_test_support.h"
 #include "app_test_support.h"
+#include "generated_page.h"
 #include "pallimex_engines.h"
 #include "pallimex_pageElements.h"
 #include "pallimex_replay.h"
@@ -35,7 +36,6 @@ bool_t engineInitialize(ApplicationData* appData);
 namespace {
 
 const uint32_t FRAME_RATE = 60;
-const qor::Rect<int> VIEWPORT(0, 0, 1920, 1080);
 
 // The build's application directory, whose data/ and gfx/ the generator filled.
 std::string applicationDirectory()
@@ -135,91 +135,29 @@ protected:
         qor_addObjectAllocator<qor::PallimexData>();
         // No display: the cursor and the keyboard are the system table's spies.
         guiTest::SystemSpies::install(m_data);
-        startContext();
-        if (HasFatalFailure()) return;
         loadPageAndEvents();
     }
 
-    // The application's shut-down order: the page and the engines, the record, the drawable (unset
-    // first, since the device holds it), the context and the window.
+    // The page's shut-down order, then the record.
     void TearDown() override
     {
-        releaseAndClear(m_page);
-        releaseAndClear(m_counter);
-        releaseAndClear(m_guiEngine);
-        releaseAndClear(m_graphicsEngine);
-        releaseAndClear(m_genericEngine);
-        releaseAndClear(m_physicsEngine);
+        m_run.release();
         releaseAndClear(m_record);
-        releaseAndClear(m_handler);
-        if (m_context != nullptr) m_context->setDrawableForRendering(nullptr);
-        releaseAndClear(m_drawable);
-        if (m_context != nullptr) m_context->deinitialize();
-        releaseAndClear(m_context);
-        releaseAndClear(m_window);
         StartedFramework::TearDown();
         qor::cairoDeinitialize();
     }
 
-    void startContext()
-    {
-        m_context = qor_createObject<qor::IGraphicsContext>();
-        qor::IGraphicsDevice* device = dynamic_cast<qor::IGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));
-        ASSERT_NE(nullptr, device);
-        m_context->setDevice(device);
-        qor::GraphicsDeviceSettings settings;
-        settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
-        settings.depthBits = 0;
-        settings.stencilBits = 0;
-        settings.backBuffer = 1;
-        settings.stereo = 0;
-        settings.reservedByte = 0;
-        settings.verticalSync = 0;
-        ASSERT_TRUE(m_context->initialize(nullptr, settings));
-        m_drawable = device->createOffscreenDrawable(VIEWPORT.width, VIEWPORT.height, qor::PIXEL_FORMAT_XRGB_32);
-        device->release();
-        ASSERT_NE(nullptr, m_drawable);
-        m_environment.worldViewMatrix.setIdentity();
-    }
-
-    // The page and its pack, the application's elements and engines, and the events record, as the
-    // application's start-up has them.
+    // The page as the application's start-up has it, and the events record.
     void loadPageAndEvents()
     {
         const qor::String directory = applicationDirectory().c_str();
-        pallimex::ApplicationResources resources;
-        pallimex::createApplicationResources(directory, resources);
-        pallimex::PageEngines engines;
-        ASSERT_EQ(nullptr, pallimex::createPageEngines(resources.m_pack, m_context, engines));
-        m_handler = engines.m_resourcesHandler;
-        m_genericEngine = engines.m_genericEngine2D;
-        m_physicsEngine = engines.m_physicsEngine2D;
-        m_graphicsEngine = engines.m_graphicsEngine2D;
-        for (qor::IMaterial*& material : resources.m_imageMaterials) releaseAndClear(material);
-
-        const qor::String pagePath = "data\\testcpu_guipage.qgp";
-        qor::IObject* object = qor_loadFromFile(pagePath, qor::String(), directory);
-        ASSERT_NE(nullptr, object) << "the generated page";
-        m_page = dynamic_cast<qor::IGuiPage2D<float>*>(object);
-        ASSERT_NE(nullptr, m_page);
-        pallimex::mergeEmbeddedResources(m_page, resources.m_pack);
-        m_counter = pallimex::addApplicationElements(m_page, resources, 0, directory, pagePath);
-        releaseAndClear(resources.m_materialsCategory);
-        releaseAndClear(resources.m_pack);
-        m_page->setViewport(qor::Rect<float>(0, 0, 1920, 1080));
-
-        m_guiEngine = qor_createObjectFromAssociatedName<qor::IScreenGuiEngine>();
-        m_guiEngine->setGenericEngine2D(m_genericEngine);
-        m_guiEngine->setGraphicsEngine2D(m_graphicsEngine);
-        m_guiEngine->setPhysicsEngine2D(m_physicsEngine);
-        m_guiEngine->setCurrentPage(m_page);
-        m_window = new guiTest::EventWindow();
-        // The application's window: popups are placed within its client rect.
-        m_window->setClientRect(VIEWPORT);
-        ASSERT_TRUE(m_guiEngine->setScreenWindow(m_window));
+        const std::string failure = m_run.start(directory);
+        ASSERT_EQ("", failure);
+        m_page = m_run.m_page;
+        m_window = m_run.m_window;
         m_handlers = pallimex::getMouseEventHandlers(m_window);
         clicks().clear();
-        m_guiEngine->setEventClick(&clicked);
+        m_run.m_guiEngine->setEventClick(&clicked);
 
         qor::IObject* record = qor_loadFromFile("data\\cpuanim_60fps.xml", "xml", directory);
         m_record = dynamic_cast<qor::PallimexData*>(record);
@@ -233,25 +171,12 @@ protected:
     bool pass()
     {
         if (!pallimex::replayDueEvents(m_replay, m_frameCount, FRAME_RATE, m_window, m_handlers)) return false;
-        m_environment.time = float(m_frameCount) / float(FRAME_RATE);
+        m_run.m_environment.time = float(m_frameCount) / float(FRAME_RATE);
         ++m_frameCount;
-        EXPECT_TRUE(m_guiEngine->beginIteration());
-        m_context->setViewport(VIEWPORT);
-        m_context->setScissor(qor::Rect<int>(0, 0, 1, 1));
-        EXPECT_TRUE(m_context->setDrawableForRendering(m_drawable));
-        EXPECT_TRUE(m_context->prepareForRendering());
-        qor::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, m_environment);
-        EXPECT_NE(nullptr, layer);
-        if (layer == nullptr) return false;
-        EXPECT_TRUE(m_guiEngine->drawPage());
-        m_context->endDraw2DRenderingLayer();
-        m_guiEngine->endIteration();
-        EXPECT_TRUE(m_context->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
-        m_context->draw2DRenderingLayer(layer);
-        m_context->endFrameRendering(0);
-        layer->release();
-        m_guiEngine->solvePhysics(uint64_t(1000000000 / FRAME_RATE), uint64_t(qor_getCurrentTime()));
-        return true;
+        const bool drawn = m_run.frame(qor::Rect<int>(0, 0, 1, 1), qor::ColorRGBA<float>(0, 0, 0, 1),
+                                       uint64_t(1000000000 / FRAME_RATE));
+        EXPECT_TRUE(drawn) << "frame " << m_frameCount;
+        return drawn;
     }
 
     // Replays until the step's release has been handled and drawn, and the next frame hit-tested.
@@ -271,16 +196,9 @@ protected:
         return dynamic_cast<I*>(found);
     }
 
-    qor::IGraphicsContext* m_context = nullptr;
-    qor::IDeviceDrawable* m_drawable = nullptr;
-    qor::Draw2DEnvironment m_environment;
-    qor::IResourcesHandler* m_handler = nullptr;
-    qor::IGenericEngine2D* m_genericEngine = nullptr;
-    qor::IPhysicsEngine2D* m_physicsEngine = nullptr;
-    qor::IGraphicsEngine2D* m_graphicsEngine = nullptr;
-    qor::IScreenGuiEngine* m_guiEngine = nullptr;
+    appTest::GeneratedPage m_run;
+    // The run's page and window, named as the checks use them.
     qor::IGuiPage2D<float>* m_page = nullptr;
-    qor::ITextElement2D<float>* m_counter = nullptr;
     guiTest::EventWindow* m_window = nullptr;
     qor::PallimexData* m_record = nullptr;
     pallimex::MouseEventHandlers m_handlers;
