@@ -122,8 +122,12 @@ template <typename T> inline T fromDouble(double value) {
 }
 
 // Square root of a T evaluated in double precision and stored back in T (truncated for integers).
+// A float takes the float square root: double carries more than twice float's precision plus two
+// bits, so rounding the exact root to double and then to float gives the same float as rounding
+// it to float once.
 template <typename T> inline T sqrtThroughDouble(T value) {
-    return fromDouble<T>(std::sqrt(static_cast<double>(value)));
+    if constexpr (std::is_same<T, float>::value) return std::sqrt(value);
+    else return fromDouble<T>(std::sqrt(static_cast<double>(value)));
 }
 
 // Four lanes of T, one matrix column. Lane-wise products and sums are the IEEE operations of the
@@ -507,9 +511,18 @@ template <typename T> inline T Vector3<T>::getModule() const {
 template <typename T> inline void Vector3<T>::normalize() {
     const T m = getModule();
     if (m == 0) return;
-    x = (N(x) / m).v;
-    y = (N(y) / m).v;
-    z = (N(z) / m).v;
+    if constexpr (std::is_floating_point<T>::value) {
+        // The three quotients in one division of four lanes.
+        using Lanes = typename math_detail::Lanes4<T>::Type;
+        const Lanes quotients = Lanes{x, y, z, 0} / m;
+        x = quotients[0];
+        y = quotients[1];
+        z = quotients[2];
+    } else {
+        x = (N(x) / m).v;
+        y = (N(y) / m).v;
+        z = (N(z) / m).v;
+    }
 }
 
 namespace math_detail {
