@@ -77,13 +77,14 @@ inline uint64_t byteMask(__m128i flags) {
     return static_cast<uint64_t>(static_cast<unsigned int>(_mm_movemask_epi8(flags)));
 }
 
-// Bytes at or above `bound` (unsigned).
-inline __m128i atLeast(__m128i bytes, unsigned char bound) {
-    return _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(bound))), bytes);
+// The bytes above `bound`, both taken as signed: among the non-ASCII bytes, those above `bound`.
+inline __m128i signedAbove(__m128i bytes, unsigned char bound) {
+    return _mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(bound)));
 }
 
 // The masks of BLOCK_SIZE readable bytes; a block of plain ASCII without NUL stops after the
-// first two.
+// first two. Compared as signed, the non-ASCII bytes come below all ASCII ones in their own
+// order, so each range is one signed comparison masked to the non-ASCII bytes.
 inline void scanBlock(const char* text, BlockMasks& masks) {
     __m128i bytes[4];
     for (unsigned int k = 0; k < 4; ++k) {
@@ -94,16 +95,22 @@ inline void scanBlock(const char* text, BlockMasks& masks) {
     if (masks.nonAscii == 0) {
         return;
     }
+    uint64_t aboveBF = 0;
+    uint64_t aboveDF = 0;
+    uint64_t aboveEF = 0;
+    uint64_t aboveF7 = 0;
     for (unsigned int k = 0; k < 4; ++k) {
         const unsigned int shift = 16 * k;
-        masks.stop |= byteMask(atLeast(bytes[k], 0xF8)) << shift;
-        masks.continuation |=
-            byteMask(_mm_cmpeq_epi8(_mm_and_si128(bytes[k], _mm_set1_epi8(static_cast<char>(0xC0))),
-                                    _mm_set1_epi8(static_cast<char>(0x80)))) << shift;
-        masks.lead2 |= byteMask(atLeast(bytes[k], 0xC0)) << shift;
-        masks.lead3 |= byteMask(atLeast(bytes[k], 0xE0)) << shift;
-        masks.lead4 |= byteMask(atLeast(bytes[k], 0xF0)) << shift;
+        aboveBF |= byteMask(signedAbove(bytes[k], 0xBF)) << shift;
+        aboveDF |= byteMask(signedAbove(bytes[k], 0xDF)) << shift;
+        aboveEF |= byteMask(signedAbove(bytes[k], 0xEF)) << shift;
+        aboveF7 |= byteMask(signedAbove(bytes[k], 0xF7)) << shift;
     }
+    masks.lead2 = masks.nonAscii & aboveBF;
+    masks.continuation = masks.nonAscii & ~aboveBF;
+    masks.lead3 = masks.nonAscii & aboveDF;
+    masks.lead4 = masks.nonAscii & aboveEF;
+    masks.stop |= masks.nonAscii & aboveF7;
 }
 #else
 inline void scanBlock(const char* text, BlockMasks& masks) {
