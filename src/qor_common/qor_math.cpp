@@ -23,10 +23,7 @@ template <typename T> constexpr bool isReal() {
     return std::is_floating_point<T>::value;
 }
 
-// Square root of a T evaluated in double precision and stored back in T (truncated for integers).
-template <typename T> T sqrtThroughDouble(T value) {
-    return math_detail::fromDouble<T>(std::sqrt(static_cast<double>(value)));
-}
+using math_detail::sqrtThroughDouble;
 
 // Cosine and sine of an angle in degrees, stored in T.
 template <typename T> void cosSinInT(T degrees, T& cosine, T& sine) {
@@ -173,10 +170,6 @@ template <typename T> Vector3<T> Vector3<T>::crossProduct(const Vector3& v) cons
     return Vector3((N(y) * v.z - N(z) * v.y).v, (N(z) * v.x - N(x) * v.z).v, (N(x) * v.y - N(y) * v.x).v);
 }
 
-template <typename T> T Vector3<T>::getModule() const {
-    return sqrtThroughDouble<T>((N(x) * x + N(y) * y + N(z) * z).v);
-}
-
 template <typename T> T Vector3<T>::distance(const Vector3& v) const {
     const N dx = N(x) - v.x;
     const N dy = N(y) - v.y;
@@ -192,14 +185,6 @@ template <typename T> T Vector3<T>::getAngle(const Vector3& v) const {
 
 template <typename T> bool_t Vector3<T>::boxCompare(const Vector3& v, T tolerance) const {
     return overlapsOnAxis(x, v.x, tolerance) && overlapsOnAxis(y, v.y, tolerance) && overlapsOnAxis(z, v.z, tolerance);
-}
-
-template <typename T> void Vector3<T>::normalize() {
-    const T m = getModule();
-    if (m == 0) return;
-    x = (N(x) / m).v;
-    y = (N(y) / m).v;
-    z = (N(z) / m).v;
 }
 
 template <typename T> void Vector3<T>::rotateX(T angle) {
@@ -537,61 +522,6 @@ template <typename T> Matrix4x4<T>& Matrix4x4<T>::operator=(const Matrix3x3<T>& 
     v[10] = 1;
     v[15] = 1;
     return *this;
-}
-
-namespace {
-
-// The product A * B, all four rows. An affine B has the projective row (0, 0, 0, 1): its terms
-// are dropped and B[15] is taken as 1. Compile-time bounds let the compiler unroll every path, and
-// local copies (which alias nothing) let it compute the four rows of a column side by side.
-template <typename T, bool AFFINE_B> inline void multiplyRows4x4(const T* A, const T* B, T* R) {
-    T a[16];
-    T b[16];
-    T product[16];
-    memcpy(a, A, sizeof(a));
-    memcpy(b, B, sizeof(b));
-    if constexpr (AFFINE_B) {
-        for (unsigned int c = 0; c < 3; ++c) {
-            for (unsigned int r = 0; r < 4; ++r) product[c * 4 + r] = (a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1]) + a[8 + r] * b[c * 4 + 2];
-        }
-        for (unsigned int r = 0; r < 4; ++r) product[12 + r] = ((a[r] * b[12] + a[4 + r] * b[13]) + a[8 + r] * b[14]) + a[12 + r];
-    } else {
-        for (unsigned int c = 0; c < 4; ++c) {
-            for (unsigned int r = 0; r < 4; ++r) {
-                product[c * 4 + r] = ((a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1]) + a[8 + r] * b[c * 4 + 2]) + a[12 + r] * b[c * 4 + 3];
-            }
-        }
-    }
-    memcpy(R, product, sizeof(product));
-}
-
-} // namespace
-
-template <typename T> Matrix4x4<T> Matrix4x4<T>::operator*(const Matrix4x4& m) const {
-    const T* A = v;
-    const T* B = m.v;
-    Matrix4x4 R;
-    const bool affineA = isAffine();
-    const bool affineB = m.isAffine();
-    // All four rows are computed even where the last is then replaced: four lanes vectorise,
-    // three do not, and rows 0 to 2 come out the same.
-    if (affineA && affineB) {
-        multiplyRows4x4<T, true>(A, B, R.v);
-        R.v[3] = R.v[7] = R.v[11] = 0;
-        R.v[15] = 1;
-    } else if (affineB) {
-        multiplyRows4x4<T, true>(A, B, R.v);
-    } else if (affineA) {
-        // A's projective row is (0, 0, 0, 1): that row of the product is B's.
-        multiplyRows4x4<T, false>(A, B, R.v);
-        R.v[3] = B[3];
-        R.v[7] = B[7];
-        R.v[11] = B[11];
-        R.v[15] = B[15];
-    } else {
-        multiplyRows4x4<T, false>(A, B, R.v);
-    }
-    return R;
 }
 
 template <typename T> Vector4<T> Matrix4x4<T>::operator*(Vector4<T> vector) const {

@@ -13,7 +13,9 @@
 #include "qor_string.h"
 #include "qor_types.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -118,6 +120,22 @@ template <typename T> inline T fromDouble(double value) {
         return T(static_cast<long>(value));
     }
 }
+
+// Square root of a T evaluated in double precision and stored back in T (truncated for integers).
+// A float takes the float square root: double carries more than twice float's precision plus two
+// bits, so rounding the exact root to double and then to float gives the same float as rounding
+// it to float once.
+template <typename T> inline T sqrtThroughDouble(T value) {
+    if constexpr (std::is_same<T, float>::value) return std::sqrt(value);
+    else return fromDouble<T>(std::sqrt(static_cast<double>(value)));
+}
+
+// Four lanes of T, one matrix column. Lane-wise products and sums are the IEEE operations of the
+// scalar formulas, so computing four independent outputs at once changes no bit of them.
+template <typename T> struct Lanes4 {
+    typedef T Type __attribute__((vector_size(4 * sizeof(T))));
+    typedef typename std::conditional<sizeof(T) == 4, int, long>::type Bits __attribute__((vector_size(4 * sizeof(T))));
+};
 
 // Cosine and sine of an angle in degrees (radians = angle * MATH_PI / 180, multiplied first),
 // evaluated together in double precision.
@@ -482,6 +500,87 @@ public:
     void compose(const Vector3<T>& translation, const Vector3<T>& rotation, const Vector3<T>& scaleFactors);
     void decompose(Vector3<T>& translation, Vector3<T>& rotation, Vector3<T>& scaleFactors) const;
 };
+
+// ---- The hot operations, inline so that loops over arrays of vectors and matrices keep them in
+// registers (a call returning a matrix through memory stalls the caller's first read of it).
+
+template <typename T> inline T Vector3<T>::getModule() const {
+    return math_detail::sqrtThroughDouble<T>((N(x) * x + N(y) * y + N(z) * z).v);
+}
+
+template <typename T> inline void Vector3<T>::normalize() {
+    const T m = getModule();
+    if (m == 0) return;
+    if constexpr (std::is_floating_point<T>::value) {
+        // The three quotients in one division of four lanes.
+        using Lanes = typename math_detail::Lanes4<T>::Type;
+        const Lanes quotients = Lanes{x, y, z, 0} / m;
+        x = quotients[0];
+        y = quotients[1];
+        z = quotients[2];
+    } else {
+        x = (N(x) / m).v;
+        y = (N(y) / m).v;
+        z = (N(z) / m).v;
+    }
+}
+
+namespace math_detail {
+
+// The column of a 4x4 matrix, read without alignment.
+template <typename Column, typename T> inline void loadColumn(Column& column, const T* elements) {
+    std::memcpy(&column, elements, sizeof(column));
+}
+
+// isAffine of the 4x4 matrix at `m` on the bit patterns, on the integer side: a float equals 0
+// exactly when its bits without the sign are 0, and 1 has one pattern; NaN matches neither.
+template <typename T> inline bool isAffine4x4Bits(const T* m) {
+    using Bits = typename std::conditional<sizeof(T) == 4, unsigned int, unsigned long>::type;
+    const Bits one = sizeof(T) == 4 ? Bits(0x3F800000u) : Bits(0x3FF0000000000000ul);
+    Bits row[4];
+    for (unsigned int c = 0; c < 4; ++c) std::memcpy(&row[c], m + c * 4 + 3, sizeof(Bits));
+    return (((row[0] | row[1] | row[2]) << 1) | (row[3] ^ one)) == 0;
+}
+
+} // namespace math_detail
+
+// Every output element is its own sum in the order of the full formula, one column of four rows
+// at a time; the affine paths drop the same terms as their scalar statement and store the
+// projective row with bit masks, never through a separate scalar write.
+template <typename T> inline Matrix4x4<T> Matrix4x4<T>::operator*(const Matrix4x4& m) const {
+    using Column = typename math_detail::Lanes4<T>::Type;
+    using Bits = typename math_detail::Lanes4<T>::Bits;
+    const T* B = m.v;
+    const bool affineA = math_detail::isAffine4x4Bits(v);
+    const bool affineB = math_detail::isAffine4x4Bits(B);
+    Column a0, a1, a2, a3;
+    math_detail::loadColumn(a0, v);
+    math_detail::loadColumn(a1, v + 4);
+    math_detail::loadColumn(a2, v + 8);
+    math_detail::loadColumn(a3, v + 12);
+    Column r[4];
+    if (affineB) {
+        // B's projective row is (0, 0, 0, 1): its terms are dropped and B[15] is taken as 1.
+        for (unsigned int c = 0; c < 3; ++c) r[c] = (a0 * B[c * 4] + a1 * B[c * 4 + 1]) + a2 * B[c * 4 + 2];
+        r[3] = ((a0 * B[12] + a1 * B[13]) + a2 * B[14]) + a3;
+    } else {
+        for (unsigned int c = 0; c < 4; ++c) r[c] = ((a0 * B[c * 4] + a1 * B[c * 4 + 1]) + a2 * B[c * 4 + 2]) + a3 * B[c * 4 + 3];
+    }
+    if (affineA) {
+        // A's projective row is (0, 0, 0, 1): that row of the product is B's own, which for an
+        // affine B is (0, 0, 0, 1) stored exactly.
+        const Bits firstThreeRows = {-1, -1, -1, 0};
+        for (unsigned int c = 0; c < 4; ++c) {
+            Column lastRow = {0, 0, 0, T(c == 3 ? 1 : 0)};
+            if (!affineB) math_detail::loadColumn(lastRow, B + c * 4);
+            r[c] = reinterpret_cast<Column>((reinterpret_cast<Bits>(r[c]) & firstThreeRows) |
+                                            (reinterpret_cast<Bits>(lastRow) & ~firstThreeRows));
+        }
+    }
+    Matrix4x4 R;
+    std::memcpy(R.v, r, sizeof(r));
+    return R;
+}
 
 } // namespace qor
 

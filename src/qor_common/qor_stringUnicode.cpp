@@ -4,7 +4,12 @@
 #include "qor_array.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qor {
 
@@ -24,16 +29,6 @@ const unsigned char LEAD_MASKS[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
 
 inline size_t sequenceLength(unsigned char leadByte) {
     return SEQUENCE_LENGTHS[leadByte >> 3];
-}
-
-// Eight bytes at `text` (at least eight readable): true when all are ASCII and none is the NUL.
-inline bool isPlainAsciiWord(const char* text) {
-    unsigned long word;
-    memcpy(&word, text, sizeof(word));
-    const unsigned long ones = 0x0101010101010101UL;
-    const unsigned long highBits = 0x8080808080808080UL;
-    const bool hasZeroByte = ((word - ones) & ~word & highBits) != 0;
-    return (word & highBits) == 0 && !hasZeroByte;
 }
 
 // The hot walks below inline these; the public members forward to them.
@@ -61,6 +56,206 @@ inline char32 decodeCharacter(const char* text, size_t span) {
         value = (value << 6) | (bytes[i] & 0x3F);
     }
     return value;
+}
+
+// ---- the character walk over well-formed runs, 64 bytes at a time
+
+const size_t BLOCK_SIZE = 64;
+
+// The bytes of one block as bit masks, bit i for byte i.
+struct BlockMasks {
+    uint64_t nonAscii = 0;      // 1xxxxxxx
+    uint64_t stop = 0;          // NUL, or 11111xxx (no sequence length)
+    uint64_t continuation = 0;  // 10xxxxxx
+    uint64_t lead2 = 0;         // 11xxxxxx: a sequence of two bytes or more
+    uint64_t lead3 = 0;         // 111xxxxx: three bytes or more
+    uint64_t lead4 = 0;         // 1111xxxx: four bytes
+};
+
+#if defined(__SSE2__)
+inline uint64_t byteMask(__m128i flags) {
+    return static_cast<uint64_t>(static_cast<unsigned int>(_mm_movemask_epi8(flags)));
+}
+
+// The bytes above `bound`, both taken as signed: among the non-ASCII bytes, those above `bound`.
+inline __m128i signedAbove(__m128i bytes, unsigned char bound) {
+    return _mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(bound)));
+}
+
+// The masks of BLOCK_SIZE readable bytes; a block of plain ASCII without NUL stops after the
+// first two. Compared as signed, the non-ASCII bytes come below all ASCII ones in their own
+// order, so each range is one signed comparison masked to the non-ASCII bytes.
+inline void scanBlock(const char* text, BlockMasks& masks) {
+    __m128i bytes[4];
+    for (unsigned int k = 0; k < 4; ++k) {
+        bytes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * k));
+        masks.nonAscii |= byteMask(bytes[k]) << (16 * k);
+        masks.stop |= byteMask(_mm_cmpeq_epi8(bytes[k], _mm_setzero_si128())) << (16 * k);
+    }
+    if (masks.nonAscii == 0) {
+        return;
+    }
+    uint64_t aboveBF = 0;
+    uint64_t aboveDF = 0;
+    uint64_t aboveEF = 0;
+    uint64_t aboveF7 = 0;
+    for (unsigned int k = 0; k < 4; ++k) {
+        const unsigned int shift = 16 * k;
+        aboveBF |= byteMask(signedAbove(bytes[k], 0xBF)) << shift;
+        aboveDF |= byteMask(signedAbove(bytes[k], 0xDF)) << shift;
+        aboveEF |= byteMask(signedAbove(bytes[k], 0xEF)) << shift;
+        aboveF7 |= byteMask(signedAbove(bytes[k], 0xF7)) << shift;
+    }
+    masks.lead2 = masks.nonAscii & aboveBF;
+    masks.continuation = masks.nonAscii & ~aboveBF;
+    masks.lead3 = masks.nonAscii & aboveDF;
+    masks.lead4 = masks.nonAscii & aboveEF;
+    masks.stop |= masks.nonAscii & aboveF7;
+}
+#else
+inline void scanBlock(const char* text, BlockMasks& masks) {
+    for (unsigned int i = 0; i < BLOCK_SIZE; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        const uint64_t bit = uint64_t(1) << i;
+        masks.nonAscii |= byte >= 0x80 ? bit : 0;
+        masks.stop |= (byte == 0 || byte >= 0xF8) ? bit : 0;
+        masks.continuation |= (byte & 0xC0) == 0x80 ? bit : 0;
+        masks.lead2 |= byte >= 0xC0 ? bit : 0;
+        masks.lead3 |= byte >= 0xE0 ? bit : 0;
+        masks.lead4 |= byte >= 0xF0 ? bit : 0;
+    }
+}
+#endif
+
+// How many bytes of a block starting on a character the walk crosses by whole characters of its
+// own, without looking at each: 0 when the block holds a NUL, a byte without a sequence length, a
+// continuation byte that no lead byte announces or a lead byte followed by too few continuation
+// bytes, where the walk must go one character at a time. A sequence that runs past the block is
+// left for the next one (its continuation bytes inside the block are checked).
+inline size_t wholeBlockSpan(const BlockMasks& masks) {
+    if (masks.stop != 0) {
+        return 0;
+    }
+    if (masks.nonAscii == 0) {
+        return BLOCK_SIZE;
+    }
+    const uint64_t announced = (masks.lead2 << 1) | (masks.lead3 << 2) | (masks.lead4 << 3);
+    if (announced != masks.continuation) {
+        return 0;
+    }
+    if ((masks.lead4 >> 61) & 1) return 61;
+    if ((masks.lead3 >> 62) & 1) return 62;
+    if ((masks.lead2 >> 63) & 1) return 63;
+    return BLOCK_SIZE;
+}
+
+// Bits set in a 64-bit word (the builtin calls a library routine without the popcnt instruction).
+inline size_t bitCount(uint64_t bits) {
+    bits = bits - ((bits >> 1) & 0x5555555555555555ULL);
+    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<size_t>((bits * 0x0101010101010101ULL) >> 56);
+}
+
+// The characters of [text, end) as the lead-byte walk counts them (line breaks included, up to the
+// first NUL). `whole` tells whether every multi-byte sequence had all its bytes, that is whether
+// a decoder may take each lead byte's length without checking for the end or a NUL.
+size_t countCharacters(const char* text, const char* end, bool& whole) {
+    size_t count = 0;
+    whole = true;
+    const char* stepUntil = text;  // where the walk may try whole blocks again
+    while (text < end) {
+        if (text >= stepUntil && static_cast<size_t>(end - text) >= BLOCK_SIZE) {
+            BlockMasks masks;
+            scanBlock(text, masks);
+            const size_t span = wholeBlockSpan(masks);
+            if (span != 0) {
+                const uint64_t crossed = span == BLOCK_SIZE ? ~uint64_t(0) : (uint64_t(1) << span) - 1;
+                count += bitCount(~masks.continuation & crossed);
+                text += span;
+                continue;
+            }
+            stepUntil = text + BLOCK_SIZE;
+        }
+        const unsigned char byte = static_cast<unsigned char>(*text);
+        if (byte == 0) {
+            break;
+        }
+        const size_t length = sequenceLength(byte);
+        if (length <= 1) {
+            ++text;  // ASCII, or a byte without a sequence length: a character of one byte
+        } else {
+            const size_t span = characterSpan(text, end);
+            whole = whole && span == length;
+            text += span;
+        }
+        ++count;
+    }
+    return count;
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes widened to sixteen elements.
+template <typename Element> inline void widenSixteen(__m128i bytes, Element* data) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+    const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+    __m128i* out = reinterpret_cast<__m128i*>(data);
+    if (sizeof(Element) == 2) {
+        _mm_storeu_si128(out, low);
+        _mm_storeu_si128(out + 1, high);
+    } else {
+        _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
+    }
+}
+#endif
+
+// Decodes `count` characters from `text`, whose walk `countCharacters` found whole: every lead
+// byte's sequence is there, so no step checks for the end or a NUL, and the lead byte's range
+// gives the length with branches the processor predicts on regular text (the unrolled form of
+// decodeCharacter). While sixteen characters remain, and so sixteen bytes lie ahead within the
+// text, the next sixteen bytes are widened at once and the walk moves over their leading ASCII.
+template <typename Element> void decodeWholeCharacters(const char* text, Element* data, size_t count) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
+    size_t i = 0;
+    while (i < count) {
+#if defined(__SSE2__)
+        if (count - i >= 16) {
+            const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+            // The elements past the leading ASCII bytes are overwritten by the characters after them.
+            widenSixteen(run, data + i);
+            const unsigned int nonAscii = static_cast<unsigned int>(_mm_movemask_epi8(run));
+            const size_t ascii = nonAscii == 0 ? 16 : static_cast<size_t>(__builtin_ctz(nonAscii));
+            i += ascii;
+            bytes += ascii;
+            if (ascii == 16) {
+                continue;
+            }
+        }
+#endif
+        const unsigned char lead = bytes[0];
+        char32 value;
+        if (lead < 0x80) {
+            value = lead;
+            bytes += 1;
+        } else if (lead < 0xC0 || lead >= 0xF8) {
+            value = REPLACEMENT_CHARACTER;  // no sequence length: one byte
+            bytes += 1;
+        } else if (lead < 0xE0) {
+            value = ((lead & 0x1Fu) << 6) | (bytes[1] & 0x3Fu);
+            bytes += 2;
+        } else if (lead < 0xF0) {
+            value = ((lead & 0x0Fu) << 12) | ((bytes[1] & 0x3Fu) << 6) | (bytes[2] & 0x3Fu);
+            bytes += 3;
+        } else {
+            value = ((lead & 0x07u) << 18) | ((bytes[1] & 0x3Fu) << 12) | ((bytes[2] & 0x3Fu) << 6) | (bytes[3] & 0x3Fu);
+            bytes += 4;
+        }
+        data[i++] = static_cast<Element>(value);
+    }
 }
 
 inline size_t encodedSize(long value) {
@@ -202,17 +397,15 @@ void String::pushBackUnicode32SubString(const char32* text, size_t count) {
 size_t String::getLengthInCharacters(bool_t skipLineBreaks) const {
     const char* text = m_data;
     const char* end = m_data + getLength();
+    if (!skipLineBreaks) {
+        bool whole;
+        return countCharacters(text, end, whole);
+    }
     size_t count = 0;
     while (text < end && *text != 0) {
-        // Runs of plain ASCII are counted eight bytes at a time.
-        if (!skipLineBreaks && end - text >= 8 && isPlainAsciiWord(text)) {
-            count += 8;
-            text += 8;
-            continue;
-        }
         unsigned char byte = static_cast<unsigned char>(*text);
         if (byte < 0x80) {
-            count += !(skipLineBreaks && (byte == '\n' || byte == '\r'));
+            count += !(byte == '\n' || byte == '\r');
             ++text;
         } else {
             text += characterSpan(text, end);
@@ -274,31 +467,28 @@ size_t String::getPrevCharacterPositionInBytes(size_t position) const {
 // ---- conversion to 16-bit and 32-bit arrays
 
 template <typename Element> static Element* convertToUnits(const String& string, Array<Element>& out) {
-    size_t count = string.getLengthInCharacters(0);
-    out.resize(count + 1, 0, 0);
-    Element* data = out.getData();
     const char* text = string.m_data;
     const char* end = string.m_data + string.getLength();
-    for (size_t i = 0; i < count; ++i) {
-        // Eight ASCII characters (none of them the NUL) widen one to one.
-        if (count - i >= 8 && isPlainAsciiWord(text)) {
-            for (size_t k = 0; k < 8; ++k)
-                data[i + k] = static_cast<Element>(static_cast<unsigned char>(text[k]));
-            text += 8;
-            i += 7;
-            continue;
-        }
-        unsigned char byte = static_cast<unsigned char>(*text);
-        if (byte < 0x80) {
-            data[i] = static_cast<Element>(byte);
-            ++text;
-            continue;
-        }
-        size_t span = characterSpan(text, end);
-        data[i] = static_cast<Element>(decodeCharacter(text, span));
-        text += span;
+    bool whole;
+    const size_t count = countCharacters(text, end, whole);
+    out.resize(count + 1, 0, 0);
+    // An array that cannot grow (bound to fixed-size data) takes as many characters as it holds.
+    const size_t size = out.getSize();
+    Element* data = out.getData();
+    if (size == 0) {
+        return data;
     }
-    data[count] = 0;
+    const size_t stored = count < size - 1 ? count : size - 1;
+    if (whole) {
+        decodeWholeCharacters(text, data, stored);
+    } else {
+        for (size_t i = 0; i < stored; ++i) {
+            const size_t span = characterSpan(text, end);
+            data[i] = static_cast<Element>(decodeCharacter(text, span));
+            text += span;
+        }
+    }
+    data[stored] = 0;
     return data;
 }
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -244,6 +245,37 @@ TEST(MathVector3, RotationsAndNormalise) {
     Vector3<int> i2(3, 4, 0);
     i2.normalize();
     EXPECT_TRUE(i2 == Vector3<int>(0, 0, 0));
+}
+
+// The float length takes the float square root, which must round exactly as the square root in
+// double converted back: checked over a spread of every binade, subnormals and the largest values.
+TEST(MathVector3, FloatSquareRootEqualsTheRootThroughDouble) {
+    for (unsigned int bits = 0; bits < 0x7F800000u; bits += 997) {
+        float value;
+        std::memcpy(&value, &bits, sizeof(value));
+        const float expected = static_cast<float>(std::sqrt(static_cast<double>(value)));
+        ASSERT_EQ(qor::math_detail::sqrtThroughDouble(value), expected) << "bits " << std::hex << bits;
+    }
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(qor::math_detail::sqrtThroughDouble(largest), static_cast<float>(std::sqrt(static_cast<double>(largest))));
+}
+
+// Normalising gives, bit for bit, each component divided by the length taken through double, for
+// ordinary, tiny, huge (the length overflows to infinity) and NaN components.
+TEST(MathVector3, NormaliseDividesEachComponentByTheLength) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3<float> cases[] = {{1, 2, 3}, {-0.1f, 7e-3f, 1e5f}, {1e-20f, -3e-21f, 0}, {3e38f, 3e38f, -1},
+                                    {inf, 1, 0}, {nan, 1, 2}, {0, -0.0f, 5e-45f}};
+    for (const Vector3<float>& value : cases) {
+        Vector3<float> n = value;
+        n.normalize();
+        const float s = (value.x * value.x + value.y * value.y) + value.z * value.z;
+        const float m = static_cast<float>(std::sqrt(static_cast<double>(s)));
+        const float expected[3] = {m == 0 ? value.x : value.x / m, m == 0 ? value.y : value.y / m, m == 0 ? value.z : value.z / m};
+        const float actual[3] = {n.x, n.y, n.z};
+        EXPECT_EQ(0, std::memcmp(actual, expected, sizeof(actual))) << value.x << " " << value.y << " " << value.z;
+    }
 }
 
 TEST(MathVector3, AxisRotationMatchesCoordinateRotationAndZeroAxisScales) {

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 using qor::Matrix3x3;
 using qor::Matrix4x4;
@@ -217,6 +220,60 @@ TEST(MathMatrix4x4, AffineFastPathsEqualTheFullProduct) {
             float expected[16];
             fullProduct<float, 4>(a->v, b->v, expected);
             for (int index = 0; index < 16; ++index) EXPECT_EQ(product.v[index], expected[index]) << index;
+        }
+    }
+}
+
+// The product bit for bit against its scalar statement, element by element, in both scalars and
+// with operands whose special values tell the four paths apart: an infinite linear part (a
+// computed projective row would hold NaN where the affine path stores 0), a NaN or -0 in the
+// projective row (NaN is not affine, -0 is) and a projective row copied as it stands.
+template <typename T> void scalarProduct(const T* A, const T* B, T* R) {
+    auto affine = [](const T* m) { return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1; };
+    const bool affineA = affine(A);
+    const bool affineB = affine(B);
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            T sum = (A[r] * B[c * 4] + A[4 + r] * B[c * 4 + 1]) + A[8 + r] * B[c * 4 + 2];
+            if (!affineB) sum = sum + A[12 + r] * B[c * 4 + 3];
+            else if (c == 3) sum = sum + A[12 + r];
+            if (affineA && r == 3) sum = affineB ? T(c == 3 ? 1 : 0) : B[c * 4 + 3];
+            R[c * 4 + r] = sum;
+        }
+    }
+}
+
+template <typename T> class MathMatrix4x4Product : public testing::Test {};
+using MatrixScalars = testing::Types<float, double>;
+TYPED_TEST_SUITE(MathMatrix4x4Product, MatrixScalars);
+
+TYPED_TEST(MathMatrix4x4Product, EveryPathMatchesItsScalarStatementBitForBit) {
+    using T = TypeParam;
+    const T inf = std::numeric_limits<T>::infinity();
+    const T nan = std::numeric_limits<T>::quiet_NaN();
+    std::vector<Matrix4x4<T>> operands(6);
+    operands[0].compose(Vector3<T>(3, -2.5, 0.75), Vector3<T>(10, 20, 30), Vector3<T>(1.5, 0.5, 2));
+    operands[1].setPerspective(T(-1.5), 1, -1, 2, T(0.5), 50);
+    operands[2] = operands[0];
+    operands[2].v[1] = inf;
+    operands[2].v[7] = T(-0.0);
+    operands[3] = operands[0];
+    operands[3].v[3] = nan;
+    operands[4] = operands[1];
+    operands[4].v[0] = -inf;
+    operands[5] = operands[0];
+    operands[5].v[11] = T(0.125);
+    operands[5].v[15] = 3;
+    ASSERT_TRUE(operands[2].isAffine() && !operands[3].isAffine());
+    for (const Matrix4x4<T>& a : operands) {
+        for (const Matrix4x4<T>& b : operands) {
+            const Matrix4x4<T> product = a * b;
+            T expected[16];
+            scalarProduct(a.v, b.v, expected);
+            for (int index = 0; index < 16; ++index) {
+                EXPECT_EQ(0, std::memcmp(&product.v[index], &expected[index], sizeof(T)))
+                    << "element " << index << ": " << product.v[index] << " instead of " << expected[index];
+            }
         }
     }
 }

@@ -221,6 +221,79 @@ TEST(StringUnicodeInvalidBytes, CutSequencesCountAsOneReplacementCharacter) {
 
 // ---- conversion to arrays
 
+// The character walk as written out one character at a time: up to the first NUL or the end, the
+// lead byte's table length, a sequence cut short by a NUL or the end keeping the bytes before it,
+// and U+FFFD for a byte without a length or a cut sequence. The long walks over blocks of text
+// must agree with it wherever the broken bytes fall.
+std::vector<long> walkOneByOne(const std::string& text) {
+    static const int lengths[32] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 3, 3, 4, 0};
+    static const unsigned char leadMasks[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    std::vector<long> values;
+    size_t i = 0;
+    while (i < text.size() && text[i] != 0) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int length = lengths[lead >> 3];
+        size_t span = 1;
+        while (length > 1 && span < size_t(length) && i + span < text.size() && text[i + span] != 0) ++span;
+        long value = 0xFFFD;
+        if (length != 0 && span == size_t(length)) {
+            value = lead & leadMasks[length];
+            for (size_t k = 1; k < span; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        values.push_back(value);
+        i += span;
+    }
+    return values;
+}
+
+TEST(StringUnicodeConvert, LongWalksAgreeWithTheOneByOneWalkWhereverBrokenBytesFall) {
+    std::string background;
+    while (background.size() < 200) background += "plain ascii caf\xC3\xA9 \xE2\x82\xAC" "42 \xF0\x9F\x98\x80 line\n";
+    const std::string breaks[] = {std::string(),           std::string("\x80"),         std::string("\xFF"),
+                                  std::string("\xF8\x88"),  std::string("\xC3" "a"),     std::string("\xE2\x82\0z", 4),
+                                  std::string("\xC3\xA9\xA9"), std::string("\xED\xA0\xBD"), std::string("\xF0\x9F\x98")};
+    Array<char16_t> out16;
+    Array<wchar_t> out32;
+    for (const std::string& broken : breaks) {
+        for (size_t offset = 0; offset <= 140; ++offset) {
+            for (const bool atEnd : {false, true}) {
+                // Broken bytes inside the text, or at its end where a sequence is cut by the end.
+                std::string text = background.substr(0, offset) + broken;
+                if (!atEnd) text += background.substr(offset);
+                const std::vector<long> expected = walkOneByOne(text);
+                const String s(text.c_str(), text.size());
+                ASSERT_EQ(s.getLengthInCharacters(0), expected.size()) << "offset " << offset << ", end " << atEnd;
+                std::vector<long> expected16;
+                for (long value : expected) expected16.push_back(value & 0xFFFF);
+                expected16.push_back(0);
+                std::vector<long> expected32 = expected;
+                expected32.push_back(0);
+                ASSERT_EQ(unitsOf(s.convertToUnicode16(out16)), expected16) << "offset " << offset << ", end " << atEnd;
+                ASSERT_EQ(unitsOf(s.convertToUnicode32(out32)), expected32) << "offset " << offset << ", end " << atEnd;
+                ASSERT_EQ(out32.m_size, expected.size() + 1);
+            }
+        }
+    }
+}
+
+// An array bound to fixed-size data cannot grow: it takes as many characters as it holds, then 0.
+TEST(StringUnicodeConvert, FixedSizeArrayTakesWhatItHolds) {
+    const String s("abcdefghijklmnopqrstuvwxyz \xC3\xA9");
+    char16_t block[5] = {9, 9, 9, 9, 9};
+    Array<char16_t> fixed;
+    fixed.bindFixedSizeData(block, 4);
+    EXPECT_EQ(s.convertToUnicode16(fixed), block);
+    EXPECT_EQ(unitsOf(reinterpret_cast<const char16*>(block)), (std::vector<long>{'a', 'b', 'c', 0}));
+    EXPECT_EQ(block[4], 9);
+
+    Array<char16_t> empty;
+    empty.bindFixedSizeData(block, 0);
+    s.convertToUnicode16(empty);
+    EXPECT_EQ(block[0], 'a');
+}
+
+
 TEST(StringUnicodeConvert, SixteenAndThirtyTwoBitArrays) {
     Array<char16_t> out16;
     Array<wchar_t> out32;
