@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <mutex>
 #include <new>
+#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -30,17 +31,44 @@ constexpr unsigned long kHeaderSize = 16;
 // Zero-initialised before any static initialiser runs; never reset.
 std::atomic<unsigned long> s_processAllocatedMemory{0};
 
-// Small blocks freed by a thread wait in its cache for its next allocations of their size, so
-// that most small allocations take neither the C library's path nor any lock. A cached block
-// keeps its header; the next-block link takes the 8 unused header bytes, and under
-// AddressSanitizer the user bytes stay poisoned while cached, so that a use after free shows.
-constexpr unsigned long kCachedSizeLimit = 256;               // rounded sizes 8, 16, ... 256
-constexpr unsigned long kCacheClasses = kCachedSizeLimit / 8;
-constexpr unsigned int kCacheDepth = 64;                      // blocks kept per size
+// Blocks freed by a thread wait in its cache for its next allocations of their size class, so
+// that most allocations take neither the C library's path nor any lock. A cached block keeps its
+// header; the next-block link takes the 8 unused header bytes, and under AddressSanitizer the
+// user bytes stay poisoned while cached, so that a use after free shows.
+//
+// Size classes: every multiple of 8 up to 256 bytes is a class of its own; above, each doubling
+// up to 32 KiB has four classes. A block of those larger sizes is obtained at its class's
+// capacity, so that any later request of the class can take it; the header still holds the
+// rounded request, which is what is counted and what the caller may use.
+constexpr unsigned long kExactClassLimit = 256;               // rounded sizes 8, 16, ... 256
+constexpr unsigned long kExactClasses = kExactClassLimit / 8;
+constexpr unsigned int kFirstSteppedPower = 8;                // (256, 512] is the first doubling
+constexpr unsigned long kCachedSizeLimit = 32 << 10;
+constexpr unsigned long kCacheClasses = kExactClasses + 4 * (15 - kFirstSteppedPower);
+// What one thread keeps at most, in capacity bytes: enough for a container of some hundred
+// thousand entries to be emptied and filled again without the C library.
+constexpr unsigned long kCacheByteLimit = 64UL << 20;
+
+struct SizeClass {
+    unsigned long m_index;
+    unsigned long m_capacity;
+};
+
+// The class of a rounded size up to kCachedSizeLimit.
+inline SizeClass sizeClassOf(unsigned long rounded) {
+    if (rounded <= kExactClassLimit)
+        return {rounded / 8 - 1, rounded};
+    // 2^power < rounded <= 2^(power + 1), cut into four steps of 2^(power - 2).
+    const unsigned int power = 63 - __builtin_clzl(rounded - 1);
+    const unsigned long step = 1UL << (power - 2);
+    const unsigned long capacity = (rounded + step - 1) & ~(step - 1);
+    const unsigned long quarter = (capacity >> (power - 2)) - 5;  // 0 to 3
+    return {kExactClasses + 4 * (power - kFirstSteppedPower) + quarter, capacity};
+}
 
 struct ThreadCache {
     unsigned char* m_first[kCacheClasses];  // the block's start (its header), or null
-    unsigned int m_count[kCacheClasses];
+    unsigned long m_bytes;                  // capacity bytes of all cached blocks
 };
 
 struct ThreadCounter {
@@ -82,11 +110,11 @@ struct CounterRetirement {
             while (cache.m_first[sizeClass] != nullptr) {
                 unsigned char* block = cache.m_first[sizeClass];
                 cache.m_first[sizeClass] = *reinterpret_cast<unsigned char**>(block + 8);
-                QOR_UNPOISON_BLOCK(block + kHeaderSize, (sizeClass + 1) * 8);
+                QOR_UNPOISON_BLOCK(block + kHeaderSize, sizeClassOf(*reinterpret_cast<unsigned long*>(block)).m_capacity);
                 std::free(block);
             }
-            cache.m_count[sizeClass] = 0;
         }
+        cache.m_bytes = 0;
     }
 };
 
@@ -114,17 +142,17 @@ inline ThreadCounter* countBytes(unsigned long delta) {
     return &counter;
 }
 
-// A cached block of `rounded` user bytes (a multiple of 8 up to the limit), or null.
-inline unsigned char* takeCachedBlock(unsigned long rounded) {
+// A cached block of the class, or null.
+inline unsigned char* takeCachedBlock(const SizeClass& sizeClass, unsigned long rounded) {
     ThreadCounter& counter = t_counter;
-    if (rounded > kCachedSizeLimit || !counter.m_listed)
+    if (!counter.m_listed)
         return nullptr;
-    const unsigned long sizeClass = rounded / 8 - 1;
-    unsigned char* block = counter.m_cache.m_first[sizeClass];
+    unsigned char* block = counter.m_cache.m_first[sizeClass.m_index];
     if (block == nullptr)
         return nullptr;
-    counter.m_cache.m_first[sizeClass] = *reinterpret_cast<unsigned char**>(block + 8);
-    --counter.m_cache.m_count[sizeClass];
+    counter.m_cache.m_first[sizeClass.m_index] = *reinterpret_cast<unsigned char**>(block + 8);
+    counter.m_cache.m_bytes -= sizeClass.m_capacity;
+    // Only the rounded request becomes usable: the rest of the capacity stays poisoned.
     QOR_UNPOISON_BLOCK(block + kHeaderSize, rounded);
     return block;
 }
@@ -133,16 +161,16 @@ inline unsigned char* takeCachedBlock(unsigned long rounded) {
 inline bool cacheBlock(ThreadCounter* counter, unsigned char* block, unsigned long rounded) {
     if (counter == nullptr || rounded > kCachedSizeLimit)
         return false;
-    const unsigned long sizeClass = rounded / 8 - 1;
-    if (counter->m_cache.m_count[sizeClass] == kCacheDepth)
+    const SizeClass sizeClass = sizeClassOf(rounded);
+    if (counter->m_cache.m_bytes + sizeClass.m_capacity > kCacheByteLimit)
         return false;
     // A block freed twice would enter the list twice: stop as the C library would.
     if (QOR_IS_POISONED(block + kHeaderSize))
         std::abort();
-    *reinterpret_cast<unsigned char**>(block + 8) = counter->m_cache.m_first[sizeClass];
-    counter->m_cache.m_first[sizeClass] = block;
-    ++counter->m_cache.m_count[sizeClass];
-    QOR_POISON_BLOCK(block + kHeaderSize, rounded);
+    *reinterpret_cast<unsigned char**>(block + 8) = counter->m_cache.m_first[sizeClass.m_index];
+    counter->m_cache.m_first[sizeClass.m_index] = block;
+    counter->m_cache.m_bytes += sizeClass.m_capacity;
+    QOR_POISON_BLOCK(block + kHeaderSize, sizeClass.m_capacity);
     return true;
 }
 
@@ -176,16 +204,47 @@ bool computeBlockSizes(unsigned long size, unsigned long& rounded, unsigned long
     return true;
 }
 
+// Blocks from 32 MiB on are mapped anew by the C library at every allocation, and on a virtual
+// machine a page fault per 4 KiB of them costs more than filling them: they are asked for on a
+// 2 MiB boundary and marked for huge pages, so that they fault in 2 MiB at a time.
+constexpr unsigned long kHugeBlockSize = 32UL << 20;
+constexpr unsigned long kHugePageSize = 2UL << 20;
+
+unsigned char* allocateHugeBlock(unsigned long total, bool zeroed) {
+    void* block = nullptr;
+    if (posix_memalign(&block, kHugePageSize, total) != 0)
+        return nullptr;
+    madvise(block, total & ~(kHugePageSize - 1), MADV_HUGEPAGE);
+    if (zeroed) std::memset(block, 0, total);
+    return static_cast<unsigned char*>(block);
+}
+
+// A block of `capacity` user bytes from the C library.
+unsigned char* allocateSystemBlock(unsigned long capacity, bool zeroed) {
+    const unsigned long total = capacity + kHeaderSize;
+    if (total >= kHugeBlockSize) return allocateHugeBlock(total, zeroed);
+    return static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
+}
+
 void* allocateBlock(unsigned long size, bool zeroed) {
     if (size == 0) return nullptr;
     unsigned long rounded = 0;
     unsigned long total = 0;
     if (!computeBlockSizes(size, rounded, total)) return nullptr;
-    unsigned char* block = takeCachedBlock(rounded);
-    if (block != nullptr) {
-        if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
+    unsigned char* block = nullptr;
+    if (rounded <= kCachedSizeLimit) {
+        const SizeClass sizeClass = sizeClassOf(rounded);
+        block = takeCachedBlock(sizeClass, rounded);
+        if (block != nullptr) {
+            if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
+        } else {
+            block = allocateSystemBlock(sizeClass.m_capacity, zeroed);
+            if (block == nullptr) return nullptr;
+            // The capacity beyond the request is not the caller's.
+            QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
+        }
     } else {
-        block = static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
+        block = allocateSystemBlock(rounded, zeroed);
         if (block == nullptr) return nullptr;
     }
     *reinterpret_cast<unsigned long*>(block) = rounded;
@@ -232,7 +291,10 @@ void qor_free(void* block) {
     const unsigned long rounded = roundedSizeOf(block);
     ThreadCounter* counter = countBytes(0UL - rounded);
     unsigned char* start = static_cast<unsigned char*>(block) - kHeaderSize;
-    if (!cacheBlock(counter, start, rounded)) std::free(start);
+    if (cacheBlock(counter, start, rounded)) return;
+    if (rounded <= kCachedSizeLimit)
+        QOR_UNPOISON_BLOCK(start + kHeaderSize, sizeClassOf(rounded).m_capacity);
+    std::free(start);
 }
 
 void* qor_tryRealloc(void* block, unsigned long size) { return reallocateBlock(block, size, false); }
