@@ -127,6 +127,10 @@ void listThreadCounter() {
     t_counter.m_listed = true;
 }
 
+inline void addToThreadAmount(ThreadCounter& counter, unsigned long delta) {
+    counter.m_amount.store(counter.m_amount.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+}
+
 // `delta` is added modulo 2^64, so a subtraction passes the negated amount. Returns the
 // thread's record, or null once the thread is ending (no cache then).
 inline ThreadCounter* countBytes(unsigned long delta) {
@@ -138,15 +142,12 @@ inline ThreadCounter* countBytes(unsigned long delta) {
         }
         listThreadCounter();
     }
-    counter.m_amount.store(counter.m_amount.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    addToThreadAmount(counter, delta);
     return &counter;
 }
 
 // A cached block of the class, or null.
-inline unsigned char* takeCachedBlock(const SizeClass& sizeClass, unsigned long rounded) {
-    ThreadCounter& counter = t_counter;
-    if (!counter.m_listed)
-        return nullptr;
+inline unsigned char* takeCachedBlock(ThreadCounter& counter, const SizeClass& sizeClass, unsigned long rounded) {
     unsigned char* block = counter.m_cache.m_first[sizeClass.m_index];
     if (block == nullptr)
         return nullptr;
@@ -157,19 +158,17 @@ inline unsigned char* takeCachedBlock(const SizeClass& sizeClass, unsigned long 
     return block;
 }
 
-// Keeps a freed block for reuse; false when its size is not cached or the cache is full.
-inline bool cacheBlock(ThreadCounter* counter, unsigned char* block, unsigned long rounded) {
-    if (counter == nullptr || rounded > kCachedSizeLimit)
-        return false;
+// Keeps a freed block of a cached size for reuse; false when the cache is full.
+inline bool cacheBlock(ThreadCounter& counter, unsigned char* block, unsigned long rounded) {
     const SizeClass sizeClass = sizeClassOf(rounded);
-    if (counter->m_cache.m_bytes + sizeClass.m_capacity > kCacheByteLimit)
+    if (counter.m_cache.m_bytes + sizeClass.m_capacity > kCacheByteLimit)
         return false;
     // A block freed twice would enter the list twice: stop as the C library would.
     if (QOR_IS_POISONED(block + kHeaderSize))
         std::abort();
-    *reinterpret_cast<unsigned char**>(block + 8) = counter->m_cache.m_first[sizeClass.m_index];
-    counter->m_cache.m_first[sizeClass.m_index] = block;
-    counter->m_cache.m_bytes += sizeClass.m_capacity;
+    *reinterpret_cast<unsigned char**>(block + 8) = counter.m_cache.m_first[sizeClass.m_index];
+    counter.m_cache.m_first[sizeClass.m_index] = block;
+    counter.m_cache.m_bytes += sizeClass.m_capacity;
     QOR_POISON_BLOCK(block + kHeaderSize, sizeClass.m_capacity);
     return true;
 }
@@ -226,30 +225,48 @@ unsigned char* allocateSystemBlock(unsigned long capacity, bool zeroed) {
     return static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
 }
 
-void* allocateBlock(unsigned long size, bool zeroed) {
+// Everything but a cache hit: the first allocation of a thread, an empty class, sizes above
+// the cached ones, overflowing sizes.
+__attribute__((noinline)) void* allocateSystemOrCachedBlock(unsigned long size, bool zeroed) {
     if (size == 0) return nullptr;
     unsigned long rounded = 0;
     unsigned long total = 0;
     if (!computeBlockSizes(size, rounded, total)) return nullptr;
+    ThreadCounter* counter = countBytes(0);  // lists the thread; null once it is ending
     unsigned char* block = nullptr;
     if (rounded <= kCachedSizeLimit) {
         const SizeClass sizeClass = sizeClassOf(rounded);
-        block = takeCachedBlock(sizeClass, rounded);
+        if (counter != nullptr) block = takeCachedBlock(*counter, sizeClass, rounded);
         if (block != nullptr) {
             if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
         } else {
             block = allocateSystemBlock(sizeClass.m_capacity, zeroed);
-            if (block == nullptr) return nullptr;
             // The capacity beyond the request is not the caller's.
-            QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
+            if (block != nullptr) QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
         }
     } else {
         block = allocateSystemBlock(rounded, zeroed);
-        if (block == nullptr) return nullptr;
     }
+    if (block == nullptr) return nullptr;
     *reinterpret_cast<unsigned long*>(block) = rounded;
     countBytes(rounded);
     return block + kHeaderSize;
+}
+
+// The common case inline in every entry point: a block from the cache of a listed thread.
+inline void* allocateBlock(unsigned long size, bool zeroed) {
+    ThreadCounter& counter = t_counter;
+    if (__builtin_expect(size - 1 < kCachedSizeLimit && counter.m_listed, 1)) {  // size 0 wraps
+        const unsigned long rounded = (size + 7) & ~7UL;
+        unsigned char* block = takeCachedBlock(counter, sizeClassOf(rounded), rounded);
+        if (block != nullptr) {
+            *reinterpret_cast<unsigned long*>(block) = rounded;
+            addToThreadAmount(counter, rounded);
+            if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
+            return block + kHeaderSize;
+        }
+    }
+    return allocateSystemOrCachedBlock(size, zeroed);
 }
 
 unsigned long roundedSizeOf(const void* block) {
@@ -282,16 +299,20 @@ void* qor_tryMalloc(unsigned long size) { return allocateBlock(size, false); }
 
 void* qor_tryMalloc0(unsigned long size) { return allocateBlock(size, true); }
 
-void* qor_malloc(unsigned long size) { return orAbort(qor_tryMalloc(size)); }
+void* qor_malloc(unsigned long size) { return orAbort(allocateBlock(size, false)); }
 
-void* qor_malloc0(unsigned long size) { return orAbort(qor_tryMalloc0(size)); }
+void* qor_malloc0(unsigned long size) { return orAbort(allocateBlock(size, true)); }
 
 void qor_free(void* block) {
     if (block == nullptr) return;
-    const unsigned long rounded = roundedSizeOf(block);
-    ThreadCounter* counter = countBytes(0UL - rounded);
     unsigned char* start = static_cast<unsigned char*>(block) - kHeaderSize;
-    if (cacheBlock(counter, start, rounded)) return;
+    const unsigned long rounded = *reinterpret_cast<const unsigned long*>(start);
+    ThreadCounter& counter = t_counter;
+    if (__builtin_expect(counter.m_listed && rounded <= kCachedSizeLimit, 1) && cacheBlock(counter, start, rounded)) {
+        addToThreadAmount(counter, 0UL - rounded);
+        return;
+    }
+    countBytes(0UL - rounded);
     if (rounded <= kCachedSizeLimit)
         QOR_UNPOISON_BLOCK(start + kHeaderSize, sizeClassOf(rounded).m_capacity);
     std::free(start);
