@@ -202,6 +202,14 @@ struct HashChain {
             return;
         Bucket* oldBuckets = table.m_buckets;
         const unsigned long oldCount = table.m_bucketCount;
+        // Nodes made through another allocator than the map's present one go back through it.
+        if (oldBuckets[0].m_allocator != table.m_allocator) {
+            destroyBuckets(table);
+            table.m_bucketCount *= 2;
+            createBuckets(table);
+            reorderBuckets(table);
+            return;
+        }
         table.m_bucketCount *= 2;
         createBuckets(table);
         refileEntries(table, oldBuckets, oldCount);
