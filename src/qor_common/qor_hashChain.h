@@ -296,9 +296,7 @@ struct HashChain {
             entry->m_next->m_prev = entry->m_prev;
         --table.m_size;
 
-        Bucket& bucket = getBucket(table, entry->m_hash);
-        typename Bucket::iterator position(&bucket, node, node->m_prev);
-        bucket.Bucket::remove(position);
+        getBucket(table, entry->m_hash).removeNode(node);
     }
 
     // Finds the key's entry and detaches it; null when it is absent.

@@ -248,6 +248,12 @@ public:
             QOR_LOG_WARNING("Unable to remove NULL entry from the list");
             return;
         }
+        removeNode(node);
+    }
+
+    // Unlinks a node of this list and frees it; what remove does once the position is checked.
+    void removeNode(ListNode* node)
+    {
         if (node == m_head)
             m_head = node->m_next;
         if (node == m_tail)
