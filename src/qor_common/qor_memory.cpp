@@ -69,7 +69,19 @@ inline SizeClass sizeClassOf(unsigned long rounded) {
 struct ThreadCache {
     unsigned char* m_first[kCacheClasses];  // the block's start (its header), or null
     unsigned long m_bytes;                  // capacity bytes of all cached blocks
+    unsigned char* m_hugeBlock;             // the last huge block freed (see keepHugeBlock), or null
 };
+
+// A huge block's header keeps its whole size, header included, in the 8 unused bytes.
+inline unsigned long& hugeBlockTotal(unsigned char* block) { return *reinterpret_cast<unsigned long*>(block + 8); }
+
+void releaseKeptHugeBlock(ThreadCache& cache) {
+    unsigned char* block = cache.m_hugeBlock;
+    if (block == nullptr) return;
+    cache.m_hugeBlock = nullptr;
+    QOR_UNPOISON_BLOCK(block + kHeaderSize, hugeBlockTotal(block) - kHeaderSize);
+    std::free(block);
+}
 
 struct ThreadCounter {
     std::atomic<unsigned long> m_amount;  // wraps below zero; only the sum is meaningful
@@ -115,6 +127,7 @@ struct CounterRetirement {
             }
         }
         cache.m_bytes = 0;
+        releaseKeptHugeBlock(cache);
     }
 };
 
@@ -209,19 +222,45 @@ bool computeBlockSizes(unsigned long size, unsigned long& rounded, unsigned long
 constexpr unsigned long kHugeBlockSize = 32UL << 20;
 constexpr unsigned long kHugePageSize = 2UL << 20;
 
-unsigned char* allocateHugeBlock(unsigned long total, bool zeroed) {
+// A thread keeps the last huge block it freed, up to this size, for its next huge request that
+// fits it and needs at least half of it: a container emptied and filled again in a loop then
+// maps and faults nothing.
+constexpr unsigned long kKeptHugeBlockLimit = 256UL << 20;
+
+unsigned char* allocateHugeBlock(ThreadCounter* counter, unsigned long total, bool zeroed) {
+    unsigned char* kept = counter != nullptr ? counter->m_cache.m_hugeBlock : nullptr;
+    if (kept != nullptr && total <= hugeBlockTotal(kept) && total >= hugeBlockTotal(kept) / 2) {
+        counter->m_cache.m_hugeBlock = nullptr;
+        QOR_UNPOISON_BLOCK(kept + kHeaderSize, total - kHeaderSize);
+        if (zeroed) std::memset(kept + kHeaderSize, 0, total - kHeaderSize);
+        return kept;
+    }
     void* block = nullptr;
     if (posix_memalign(&block, kHugePageSize, total) != 0)
         return nullptr;
     madvise(block, total & ~(kHugePageSize - 1), MADV_HUGEPAGE);
     if (zeroed) std::memset(block, 0, total);
+    hugeBlockTotal(static_cast<unsigned char*>(block)) = total;
     return static_cast<unsigned char*>(block);
 }
 
-// A block of `capacity` user bytes from the C library.
-unsigned char* allocateSystemBlock(unsigned long capacity, bool zeroed) {
+// Keeps a freed huge block in place of the one kept before; false when the thread keeps none.
+bool keepHugeBlock(ThreadCounter* counter, unsigned char* block) {
+    const unsigned long total = hugeBlockTotal(block);
+    if (counter == nullptr || total > kKeptHugeBlockLimit)
+        return false;
+    if (QOR_IS_POISONED(block + kHeaderSize))
+        std::abort();  // freed twice
+    releaseKeptHugeBlock(counter->m_cache);
+    counter->m_cache.m_hugeBlock = block;
+    QOR_POISON_BLOCK(block + kHeaderSize, total - kHeaderSize);
+    return true;
+}
+
+// A block of `capacity` user bytes from the C library, or a kept huge one.
+unsigned char* allocateSystemBlock(ThreadCounter* counter, unsigned long capacity, bool zeroed) {
     const unsigned long total = capacity + kHeaderSize;
-    if (total >= kHugeBlockSize) return allocateHugeBlock(total, zeroed);
+    if (total >= kHugeBlockSize) return allocateHugeBlock(counter, total, zeroed);
     return static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
 }
 
@@ -240,12 +279,12 @@ __attribute__((noinline)) void* allocateSystemOrCachedBlock(unsigned long size, 
         if (block != nullptr) {
             if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
         } else {
-            block = allocateSystemBlock(sizeClass.m_capacity, zeroed);
+            block = allocateSystemBlock(counter, sizeClass.m_capacity, zeroed);
             // The capacity beyond the request is not the caller's.
             if (block != nullptr) QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
         }
     } else {
-        block = allocateSystemBlock(rounded, zeroed);
+        block = allocateSystemBlock(counter, rounded, zeroed);
     }
     if (block == nullptr) return nullptr;
     *reinterpret_cast<unsigned long*>(block) = rounded;
@@ -312,7 +351,8 @@ void qor_free(void* block) {
         addToThreadAmount(counter, 0UL - rounded);
         return;
     }
-    countBytes(0UL - rounded);
+    ThreadCounter* record = countBytes(0UL - rounded);
+    if (rounded + kHeaderSize >= kHugeBlockSize && keepHugeBlock(record, start)) return;
     if (rounded <= kCachedSizeLimit)
         QOR_UNPOISON_BLOCK(start + kHeaderSize, sizeClassOf(rounded).m_capacity);
     std::free(start);

@@ -124,6 +124,34 @@ TEST(Memory, HugeBlocksAreCountedZeroedAndReleased) {
     EXPECT_EQ(qor_getProcessMemoryAmount(), before);
 }
 
+// A thread keeps the last huge block it freed for its next huge request that fits it and needs
+// at least half of it; a larger request takes a new block, and the thread's end releases the kept one.
+TEST(Memory, TheLastHugeBlockFreedServesTheNextThatFits) {
+    const unsigned long before = qor_getProcessMemoryAmount();
+    std::thread worker([] {
+        // Figures relative to the thread's own start: its records may be counted blocks.
+        const unsigned long start = qor_getProcessMemoryAmount();
+        unsigned char* first = static_cast<unsigned char*>(qor_malloc(48UL << 20));
+        std::memset(first, 0x77, 48UL << 20);
+        qor_free(first);
+        unsigned char* again = static_cast<unsigned char*>(qor_malloc0(40UL << 20));
+        EXPECT_EQ(first, again);
+        EXPECT_EQ(again[0], 0);
+        EXPECT_EQ(again[(40UL << 20) - 1], 0);
+        EXPECT_EQ(qor_getProcessMemoryAmount() - start, 40UL << 20);
+        unsigned char* larger = static_cast<unsigned char*>(qor_malloc(64UL << 20));
+        EXPECT_NE(first, larger);
+        qor_free(again);
+        qor_free(larger);  // kept in place of the first
+        unsigned char* small = static_cast<unsigned char*>(qor_malloc(33UL << 20));
+        EXPECT_NE(first, small);  // less than half of the kept block
+        qor_free(small);
+        EXPECT_EQ(qor_getProcessMemoryAmount(), start);
+    });
+    worker.join();
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 TEST(MemoryDeathTest, CachedBlocksStillReportUseAfterFree) {
     EXPECT_DEATH(
@@ -136,6 +164,13 @@ TEST(MemoryDeathTest, CachedBlocksStillReportUseAfterFree) {
     EXPECT_DEATH(
         {
             void* block = qor_malloc(24);
+            qor_free(block);
+            qor_free(block);
+        },
+        "");
+    EXPECT_DEATH(
+        {
+            void* block = qor_malloc(40UL << 20);  // a kept huge block
             qor_free(block);
             qor_free(block);
         },
