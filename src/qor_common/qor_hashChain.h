@@ -123,13 +123,16 @@ struct HashChain {
     static iterator begin(const Table& table) { return iterator(&table, table.m_head, nullptr); }
     static iterator end(const Table& table) { return iterator(&table, nullptr, getLast(table)); }
 
+    // Bucket index: the hash modulo the bucket count, a mask for the power-of-two counts the
+    // growth rule makes.
+    static unsigned long bucketIndex(unsigned int hash, unsigned long count)
+    {
+        return (count & (count - 1)) == 0 ? hash & (count - 1) : hash % count;
+    }
+
     static Bucket& getBucket(const Table& table, unsigned int hash)
     {
-        // Bucket index: the hash modulo the bucket count, a mask for the power-of-two counts
-        // the growth rule makes.
-        const unsigned long count = table.m_bucketCount;
-        const unsigned long index = (count & (count - 1)) == 0 ? hash & (count - 1) : hash % count;
-        return table.m_buckets[index];
+        return table.m_buckets[bucketIndex(hash, table.m_bucketCount)];
     }
 
     // Walks the key's bucket from its first node; the stored hashes take no part in the test.
@@ -197,37 +200,33 @@ struct HashChain {
         }
         if (table.m_size + 1 <= 7 * table.m_bucketCount / 10)
             return;
-        BucketNode* spare = takeBucketNodes(table);
-        destroyBuckets(table);
+        Bucket* oldBuckets = table.m_buckets;
+        const unsigned long oldCount = table.m_bucketCount;
+        // Nodes made through another allocator than the map's present one go back through it.
+        if (oldBuckets[0].m_allocator != table.m_allocator) {
+            destroyBuckets(table);
+            table.m_bucketCount *= 2;
+            createBuckets(table);
+            reorderBuckets(table);
+            return;
+        }
         table.m_bucketCount *= 2;
         createBuckets(table);
-        refileEntries(table, spare);
-    }
-
-    // Every bucket node, chained through m_next; the bucket lists are left empty.
-    static BucketNode* takeBucketNodes(Table& table)
-    {
-        BucketNode* taken = nullptr;
-        for (unsigned long i = 0; i < table.m_bucketCount; ++i) {
-            BucketNode* first = table.m_buckets[i].takeNodes();
-            if (first == nullptr)
-                continue;
-            BucketNode* last = first;
-            while (last->m_next != nullptr)
-                last = last->m_next;
-            last->m_next = taken;
-            taken = first;
-        }
-        return taken;
+        refileEntries(table, oldBuckets, oldCount);
+        // The old lists hold no node any more: their memory goes without destroying them.
+        freeBlock(table.m_allocator, oldBuckets);
     }
 
     // What reorderBuckets does, on the nodes the old bucket lists held (one per entry), so that
-    // growth allocates nothing but the new bucket array.
-    static void refileEntries(Table& table, BucketNode* spare)
+    // growth allocates nothing but the new bucket array. Each entry takes a node from the old
+    // list of its own hash, which holds one per entry filed there: the nodes of different
+    // entries are reached independently, never through one long walk.
+    static void refileEntries(Table& table, Bucket* oldBuckets, unsigned long oldCount)
     {
         for (Entry* entry = table.m_head; entry != nullptr; entry = entry->m_next) {
-            BucketNode* node = spare;
-            spare = spare->m_next;
+            Bucket& from = oldBuckets[bucketIndex(entry->m_hash, oldCount)];
+            BucketNode* node = from.m_head;
+            from.m_head = node->m_next;
             node->m_item = entry;
             node->m_prev = nullptr;
             node->m_next = nullptr;
@@ -297,9 +296,7 @@ struct HashChain {
             entry->m_next->m_prev = entry->m_prev;
         --table.m_size;
 
-        Bucket& bucket = getBucket(table, entry->m_hash);
-        typename Bucket::iterator position(&bucket, node, node->m_prev);
-        bucket.Bucket::remove(position);
+        getBucket(table, entry->m_hash).removeNode(node);
     }
 
     // Finds the key's entry and detaches it; null when it is absent.

@@ -186,7 +186,7 @@ public:
 
     virtual void pushBack(const T& item) { linkBackNode(makeNode(item)); }
 
-    // Appends a node made by another list of the same allocator (see takeNodes).
+    // Appends a node made by another list of the same allocator, its links null.
     void linkBackNode(ListNode* node)
     {
         if (m_head == nullptr) {
@@ -197,16 +197,6 @@ public:
             last->m_next = node;
             m_tail = node;
         }
-    }
-
-    // Hands every node over, still chained through m_next, and leaves the list empty: the
-    // caller reuses or frees them.
-    ListNode* takeNodes()
-    {
-        ListNode* first = m_head;
-        m_head = nullptr;
-        m_tail = nullptr;
-        return first;
     }
 
     virtual void popBack()
@@ -258,6 +248,12 @@ public:
             QOR_LOG_WARNING("Unable to remove NULL entry from the list");
             return;
         }
+        removeNode(node);
+    }
+
+    // Unlinks a node of this list and frees it; what remove does once the position is checked.
+    void removeNode(ListNode* node)
+    {
         if (node == m_head)
             m_head = node->m_next;
         if (node == m_tail)

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <mutex>
 #include <new>
+#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -30,18 +31,57 @@ constexpr unsigned long kHeaderSize = 16;
 // Zero-initialised before any static initialiser runs; never reset.
 std::atomic<unsigned long> s_processAllocatedMemory{0};
 
-// Small blocks freed by a thread wait in its cache for its next allocations of their size, so
-// that most small allocations take neither the C library's path nor any lock. A cached block
-// keeps its header; the next-block link takes the 8 unused header bytes, and under
-// AddressSanitizer the user bytes stay poisoned while cached, so that a use after free shows.
-constexpr unsigned long kCachedSizeLimit = 256;               // rounded sizes 8, 16, ... 256
-constexpr unsigned long kCacheClasses = kCachedSizeLimit / 8;
-constexpr unsigned int kCacheDepth = 64;                      // blocks kept per size
+// Blocks freed by a thread wait in its cache for its next allocations of their size class, so
+// that most allocations take neither the C library's path nor any lock. A cached block keeps its
+// header; the next-block link takes the 8 unused header bytes, and under AddressSanitizer the
+// user bytes stay poisoned while cached, so that a use after free shows.
+//
+// Size classes: every multiple of 8 up to 256 bytes is a class of its own; above, each doubling
+// up to 32 KiB has four classes. A block of those larger sizes is obtained at its class's
+// capacity, so that any later request of the class can take it; the header still holds the
+// rounded request, which is what is counted and what the caller may use.
+constexpr unsigned long kExactClassLimit = 256;               // rounded sizes 8, 16, ... 256
+constexpr unsigned long kExactClasses = kExactClassLimit / 8;
+constexpr unsigned int kFirstSteppedPower = 8;                // (256, 512] is the first doubling
+constexpr unsigned long kCachedSizeLimit = 32 << 10;
+constexpr unsigned long kCacheClasses = kExactClasses + 4 * (15 - kFirstSteppedPower);
+// What one thread keeps at most, in capacity bytes: enough for a container of some hundred
+// thousand entries to be emptied and filled again without the C library.
+constexpr unsigned long kCacheByteLimit = 64UL << 20;
+
+struct SizeClass {
+    unsigned long m_index;
+    unsigned long m_capacity;
+};
+
+// The class of a rounded size up to kCachedSizeLimit.
+inline SizeClass sizeClassOf(unsigned long rounded) {
+    if (rounded <= kExactClassLimit)
+        return {rounded / 8 - 1, rounded};
+    // 2^power < rounded <= 2^(power + 1), cut into four steps of 2^(power - 2).
+    const unsigned int power = 63 - __builtin_clzl(rounded - 1);
+    const unsigned long step = 1UL << (power - 2);
+    const unsigned long capacity = (rounded + step - 1) & ~(step - 1);
+    const unsigned long quarter = (capacity >> (power - 2)) - 5;  // 0 to 3
+    return {kExactClasses + 4 * (power - kFirstSteppedPower) + quarter, capacity};
+}
 
 struct ThreadCache {
     unsigned char* m_first[kCacheClasses];  // the block's start (its header), or null
-    unsigned int m_count[kCacheClasses];
+    unsigned long m_bytes;                  // capacity bytes of all cached blocks
+    unsigned char* m_hugeBlock;             // the last huge block freed (see keepHugeBlock), or null
 };
+
+// A huge block's header keeps its whole size, header included, in the 8 unused bytes.
+inline unsigned long& hugeBlockTotal(unsigned char* block) { return *reinterpret_cast<unsigned long*>(block + 8); }
+
+void releaseKeptHugeBlock(ThreadCache& cache) {
+    unsigned char* block = cache.m_hugeBlock;
+    if (block == nullptr) return;
+    cache.m_hugeBlock = nullptr;
+    QOR_UNPOISON_BLOCK(block + kHeaderSize, hugeBlockTotal(block) - kHeaderSize);
+    std::free(block);
+}
 
 struct ThreadCounter {
     std::atomic<unsigned long> m_amount;  // wraps below zero; only the sum is meaningful
@@ -82,11 +122,12 @@ struct CounterRetirement {
             while (cache.m_first[sizeClass] != nullptr) {
                 unsigned char* block = cache.m_first[sizeClass];
                 cache.m_first[sizeClass] = *reinterpret_cast<unsigned char**>(block + 8);
-                QOR_UNPOISON_BLOCK(block + kHeaderSize, (sizeClass + 1) * 8);
+                QOR_UNPOISON_BLOCK(block + kHeaderSize, sizeClassOf(*reinterpret_cast<unsigned long*>(block)).m_capacity);
                 std::free(block);
             }
-            cache.m_count[sizeClass] = 0;
         }
+        cache.m_bytes = 0;
+        releaseKeptHugeBlock(cache);
     }
 };
 
@@ -97,6 +138,10 @@ void listThreadCounter() {
     t_counter.m_next = s_counters;
     s_counters = &t_counter;
     t_counter.m_listed = true;
+}
+
+inline void addToThreadAmount(ThreadCounter& counter, unsigned long delta) {
+    counter.m_amount.store(counter.m_amount.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
 }
 
 // `delta` is added modulo 2^64, so a subtraction passes the negated amount. Returns the
@@ -110,39 +155,34 @@ inline ThreadCounter* countBytes(unsigned long delta) {
         }
         listThreadCounter();
     }
-    counter.m_amount.store(counter.m_amount.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    addToThreadAmount(counter, delta);
     return &counter;
 }
 
-// A cached block of `rounded` user bytes (a multiple of 8 up to the limit), or null.
-inline unsigned char* takeCachedBlock(unsigned long rounded) {
-    ThreadCounter& counter = t_counter;
-    if (rounded > kCachedSizeLimit || !counter.m_listed)
-        return nullptr;
-    const unsigned long sizeClass = rounded / 8 - 1;
-    unsigned char* block = counter.m_cache.m_first[sizeClass];
+// A cached block of the class, or null.
+inline unsigned char* takeCachedBlock(ThreadCounter& counter, const SizeClass& sizeClass, unsigned long rounded) {
+    unsigned char* block = counter.m_cache.m_first[sizeClass.m_index];
     if (block == nullptr)
         return nullptr;
-    counter.m_cache.m_first[sizeClass] = *reinterpret_cast<unsigned char**>(block + 8);
-    --counter.m_cache.m_count[sizeClass];
+    counter.m_cache.m_first[sizeClass.m_index] = *reinterpret_cast<unsigned char**>(block + 8);
+    counter.m_cache.m_bytes -= sizeClass.m_capacity;
+    // Only the rounded request becomes usable: the rest of the capacity stays poisoned.
     QOR_UNPOISON_BLOCK(block + kHeaderSize, rounded);
     return block;
 }
 
-// Keeps a freed block for reuse; false when its size is not cached or the cache is full.
-inline bool cacheBlock(ThreadCounter* counter, unsigned char* block, unsigned long rounded) {
-    if (counter == nullptr || rounded > kCachedSizeLimit)
-        return false;
-    const unsigned long sizeClass = rounded / 8 - 1;
-    if (counter->m_cache.m_count[sizeClass] == kCacheDepth)
+// Keeps a freed block of a cached size for reuse; false when the cache is full.
+inline bool cacheBlock(ThreadCounter& counter, unsigned char* block, unsigned long rounded) {
+    const SizeClass sizeClass = sizeClassOf(rounded);
+    if (counter.m_cache.m_bytes + sizeClass.m_capacity > kCacheByteLimit)
         return false;
     // A block freed twice would enter the list twice: stop as the C library would.
     if (QOR_IS_POISONED(block + kHeaderSize))
         std::abort();
-    *reinterpret_cast<unsigned char**>(block + 8) = counter->m_cache.m_first[sizeClass];
-    counter->m_cache.m_first[sizeClass] = block;
-    ++counter->m_cache.m_count[sizeClass];
-    QOR_POISON_BLOCK(block + kHeaderSize, rounded);
+    *reinterpret_cast<unsigned char**>(block + 8) = counter.m_cache.m_first[sizeClass.m_index];
+    counter.m_cache.m_first[sizeClass.m_index] = block;
+    counter.m_cache.m_bytes += sizeClass.m_capacity;
+    QOR_POISON_BLOCK(block + kHeaderSize, sizeClass.m_capacity);
     return true;
 }
 
@@ -176,21 +216,96 @@ bool computeBlockSizes(unsigned long size, unsigned long& rounded, unsigned long
     return true;
 }
 
-void* allocateBlock(unsigned long size, bool zeroed) {
+// Blocks from 32 MiB on are mapped anew by the C library at every allocation, and on a virtual
+// machine a page fault per 4 KiB of them costs more than filling them: they are asked for on a
+// 2 MiB boundary and marked for huge pages, so that they fault in 2 MiB at a time.
+constexpr unsigned long kHugeBlockSize = 32UL << 20;
+constexpr unsigned long kHugePageSize = 2UL << 20;
+
+// A thread keeps the last huge block it freed, up to this size, for its next huge request that
+// fits it and needs at least half of it: a container emptied and filled again in a loop then
+// maps and faults nothing.
+constexpr unsigned long kKeptHugeBlockLimit = 256UL << 20;
+
+unsigned char* allocateHugeBlock(ThreadCounter* counter, unsigned long total, bool zeroed) {
+    unsigned char* kept = counter != nullptr ? counter->m_cache.m_hugeBlock : nullptr;
+    if (kept != nullptr && total <= hugeBlockTotal(kept) && total >= hugeBlockTotal(kept) / 2) {
+        counter->m_cache.m_hugeBlock = nullptr;
+        QOR_UNPOISON_BLOCK(kept + kHeaderSize, total - kHeaderSize);
+        if (zeroed) std::memset(kept + kHeaderSize, 0, total - kHeaderSize);
+        return kept;
+    }
+    void* block = nullptr;
+    if (posix_memalign(&block, kHugePageSize, total) != 0)
+        return nullptr;
+    madvise(block, total & ~(kHugePageSize - 1), MADV_HUGEPAGE);
+    if (zeroed) std::memset(block, 0, total);
+    hugeBlockTotal(static_cast<unsigned char*>(block)) = total;
+    return static_cast<unsigned char*>(block);
+}
+
+// Keeps a freed huge block in place of the one kept before; false when the thread keeps none.
+bool keepHugeBlock(ThreadCounter* counter, unsigned char* block) {
+    const unsigned long total = hugeBlockTotal(block);
+    if (counter == nullptr || total > kKeptHugeBlockLimit)
+        return false;
+    if (QOR_IS_POISONED(block + kHeaderSize))
+        std::abort();  // freed twice
+    releaseKeptHugeBlock(counter->m_cache);
+    counter->m_cache.m_hugeBlock = block;
+    QOR_POISON_BLOCK(block + kHeaderSize, total - kHeaderSize);
+    return true;
+}
+
+// A block of `capacity` user bytes from the C library, or a kept huge one.
+unsigned char* allocateSystemBlock(ThreadCounter* counter, unsigned long capacity, bool zeroed) {
+    const unsigned long total = capacity + kHeaderSize;
+    if (total >= kHugeBlockSize) return allocateHugeBlock(counter, total, zeroed);
+    return static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
+}
+
+// Everything but a cache hit: the first allocation of a thread, an empty class, sizes above
+// the cached ones, overflowing sizes.
+__attribute__((noinline)) void* allocateSystemOrCachedBlock(unsigned long size, bool zeroed) {
     if (size == 0) return nullptr;
     unsigned long rounded = 0;
     unsigned long total = 0;
     if (!computeBlockSizes(size, rounded, total)) return nullptr;
-    unsigned char* block = takeCachedBlock(rounded);
-    if (block != nullptr) {
-        if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
+    ThreadCounter* counter = countBytes(0);  // lists the thread; null once it is ending
+    unsigned char* block = nullptr;
+    if (rounded <= kCachedSizeLimit) {
+        const SizeClass sizeClass = sizeClassOf(rounded);
+        if (counter != nullptr) block = takeCachedBlock(*counter, sizeClass, rounded);
+        if (block != nullptr) {
+            if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
+        } else {
+            block = allocateSystemBlock(counter, sizeClass.m_capacity, zeroed);
+            // The capacity beyond the request is not the caller's.
+            if (block != nullptr) QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
+        }
     } else {
-        block = static_cast<unsigned char*>(zeroed ? std::calloc(1, total) : std::malloc(total));
-        if (block == nullptr) return nullptr;
+        block = allocateSystemBlock(counter, rounded, zeroed);
     }
+    if (block == nullptr) return nullptr;
     *reinterpret_cast<unsigned long*>(block) = rounded;
     countBytes(rounded);
     return block + kHeaderSize;
+}
+
+// The common case inline in every entry point: a block from the cache of a listed thread.
+inline void* allocateBlock(unsigned long size, bool zeroed) {
+    ThreadCounter& counter = t_counter;
+    if (__builtin_expect(size - 1 < kCachedSizeLimit && counter.m_listed, 1)) {  // size 0 wraps
+        const unsigned long rounded = (size + 7) & ~7UL;
+        unsigned char* block = takeCachedBlock(counter, sizeClassOf(rounded), rounded);
+        if (block != nullptr) {
+            *reinterpret_cast<unsigned long*>(block) = rounded;
+            addToThreadAmount(counter, rounded);
+            if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
+            return block + kHeaderSize;
+        }
+    }
+    return allocateSystemOrCachedBlock(size, zeroed);
 }
 
 unsigned long roundedSizeOf(const void* block) {
@@ -223,16 +338,24 @@ void* qor_tryMalloc(unsigned long size) { return allocateBlock(size, false); }
 
 void* qor_tryMalloc0(unsigned long size) { return allocateBlock(size, true); }
 
-void* qor_malloc(unsigned long size) { return orAbort(qor_tryMalloc(size)); }
+void* qor_malloc(unsigned long size) { return orAbort(allocateBlock(size, false)); }
 
-void* qor_malloc0(unsigned long size) { return orAbort(qor_tryMalloc0(size)); }
+void* qor_malloc0(unsigned long size) { return orAbort(allocateBlock(size, true)); }
 
 void qor_free(void* block) {
     if (block == nullptr) return;
-    const unsigned long rounded = roundedSizeOf(block);
-    ThreadCounter* counter = countBytes(0UL - rounded);
     unsigned char* start = static_cast<unsigned char*>(block) - kHeaderSize;
-    if (!cacheBlock(counter, start, rounded)) std::free(start);
+    const unsigned long rounded = *reinterpret_cast<const unsigned long*>(start);
+    ThreadCounter& counter = t_counter;
+    if (__builtin_expect(counter.m_listed && rounded <= kCachedSizeLimit, 1) && cacheBlock(counter, start, rounded)) {
+        addToThreadAmount(counter, 0UL - rounded);
+        return;
+    }
+    ThreadCounter* record = countBytes(0UL - rounded);
+    if (rounded + kHeaderSize >= kHugeBlockSize && keepHugeBlock(record, start)) return;
+    if (rounded <= kCachedSizeLimit)
+        QOR_UNPOISON_BLOCK(start + kHeaderSize, sizeClassOf(rounded).m_capacity);
+    std::free(start);
 }
 
 void* qor_tryRealloc(void* block, unsigned long size) { return reallocateBlock(block, size, false); }

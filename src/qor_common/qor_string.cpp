@@ -56,12 +56,6 @@ String::String(const WrappedString& view) : String() {
     m_data[view.m_length] = 0;
 }
 
-String::~String() {
-    if (m_allocatedSize > INLINE_BUFFER_SIZE) {
-        qor_free(m_data);
-    }
-}
-
 String* String::addRef() {
     qor_interlockedIncrementUInt32(&m_refCount);
     return this;
@@ -107,6 +101,15 @@ void String::resize(size_t size) {
 
 String& String::operator=(const String& other) {
     if (&other == this) {
+        return *this;
+    }
+    // A text that fits the inline buffer of a string holding no heap block, as clear and resize
+    // below would leave it. The copy takes the whole buffer, a fixed size that needs no call:
+    // a heap block always holds more than the inline buffer does, so the source has those bytes.
+    if (m_allocatedSize == INLINE_BUFFER_SIZE && other.m_size <= INLINE_BUFFER_SIZE) {
+        memcpy(m_inlineBuffer, other.m_data, INLINE_BUFFER_SIZE);
+        m_data = m_inlineBuffer;
+        m_size = other.m_size;
         return *this;
     }
     clear();

@@ -3,6 +3,7 @@
 #define QOR_STRING_H
 
 #include "qor_main.h"
+#include "qor_memory.h"
 #include "qor_types.h"
 
 #include <cstdarg>
@@ -30,7 +31,12 @@ public:
     String(const std::string& text);
     // Exactly the viewed bytes; an empty view gives the empty text.
     String(const WrappedString& view);
-    virtual ~String();
+    // Inline, since arrays destroy every spare item.
+    virtual ~String()
+    {
+        if (m_allocatedSize > INLINE_BUFFER_SIZE)
+            qor_free(m_data);
+    }
 
     // Frees any heap block and returns to the empty text in the inline buffer.
     virtual void clear();

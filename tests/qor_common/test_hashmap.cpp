@@ -499,6 +499,26 @@ TEST(HashMap, AllocatorServesEntriesBucketArraysAndNodes)
     EXPECT_EQ(allocator, map.m_allocator);
 }
 
+// Bucket nodes made before the allocator changed go back the way they came at the next growth:
+// the new lists make their own nodes through the present allocator.
+TEST(HashMap, GrowthAfterAnAllocatorChangeMakesNewNodes)
+{
+    const unsigned long before = qor_getProcessMemoryAmount();
+    {
+        IntMap map;
+        fill(map, 5);
+        qor::Allocator* allocator = CountingAllocator::get();
+        map.setAllocatorUnsafe(allocator);
+        map.pushBack(6, 0, nullptr);
+        EXPECT_EQ(1 + 6 + 1, CountingAllocator::s_allocations);  // array, nodes, entry
+        EXPECT_EQ(1, CountingAllocator::s_frees);                // the old array
+        for (unsigned long index = 0; index < map.m_bucketCount; ++index)
+            EXPECT_EQ(allocator, map.m_buckets[index].m_allocator);
+        expectConsistent(map);
+    }
+    EXPECT_EQ(before, qor_getProcessMemoryAmount());
+}
+
 // Across many doublings, with entries placed at both ends and removed on the way, growth takes
 // nothing but the bucket arrays, keeps the buckets in chain order, and everything goes back.
 TEST(HashMap, GrowthReusesTheBucketNodes)

@@ -54,32 +54,101 @@ TEST(Memory, CountIsExactAcrossThreadsAndTheirEnd) {
     EXPECT_EQ(qor_getProcessMemoryAmount(), before);
 }
 
-// Small freed blocks wait in the thread's cache: the next block of their size is the last one
-// freed, a zeroed request gets it cleared, and a full cache passes blocks on to the C library.
-TEST(Memory, SmallBlocksAreReusedAndTheCacheOverflowsCleanly) {
-    std::vector<void*> blocks;
-    blocks.reserve(33 * 200);  // before the figure is read: the vector may be a counted block
-    const unsigned long before = qor_getProcessMemoryAmount();
-    unsigned char* first = static_cast<unsigned char*>(qor_malloc(40));
-    std::memset(first, 0xCD, 40);
-    qor_free(first);
-    unsigned char* again = static_cast<unsigned char*>(qor_malloc0(33));
-    EXPECT_EQ(first, again);
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(again[i], 0) << i;
-    EXPECT_EQ(qor_getProcessMemoryAmount() - before, 40u);
-    qor_free(again);
+struct ReuseCase {
+    unsigned long freed;      // size of the block freed first
+    unsigned long requested;  // size of the next request, of the same size class
+    unsigned long counted;    // what the next request counts
+};
 
-    // Far more blocks than the cache keeps, of every cached size and one above.
-    for (unsigned long size = 8; size <= 264; size += 8)
-        for (int i = 0; i < 200; ++i) blocks.push_back(qor_malloc(size));
-    for (void* block : blocks) qor_free(block);
-    blocks.clear();
-    for (unsigned long size = 8; size <= 264; size += 8)
-        for (int i = 0; i < 200; ++i) {
-            blocks.push_back(qor_malloc(size));
-            std::memset(blocks.back(), 0x5A, size);
+// Freed blocks wait in the thread's cache: the next request of their size class gets the last
+// one freed, counted by its own rounded size, and a zeroed request gets it cleared.
+TEST(Memory, FreedBlocksAreReusedWithinTheirSizeClass) {
+    const ReuseCase cases[] = {
+        {40, 33, 40},            // classes of 8 bytes up to 256
+        {300, 320, 320},         // (256, 320]
+        {4000, 4096, 4096},      // (3584, 4096]
+        {30000, 32768, 32768},   // the largest cached class
+    };
+    for (const ReuseCase& reuse : cases) {
+        const unsigned long before = qor_getProcessMemoryAmount();
+        unsigned char* first = static_cast<unsigned char*>(qor_malloc(reuse.freed));
+        std::memset(first, 0xCD, reuse.freed);
+        qor_free(first);
+        unsigned char* again = static_cast<unsigned char*>(qor_malloc0(reuse.requested));
+        EXPECT_EQ(first, again) << reuse.freed;
+        for (unsigned long i = 0; i < reuse.counted; ++i) ASSERT_EQ(again[i], 0) << reuse.freed << " " << i;
+        EXPECT_EQ(qor_getProcessMemoryAmount() - before, reuse.counted);
+        qor_free(again);
+        EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+    }
+}
+
+// More freed bytes than a thread keeps (64 MiB), of every class and above the largest: the
+// cache passes the rest on to the C library, serves the next round and the count stays exact.
+// On a thread of its own, whose end hands the full cache back (a leak would show under LeakSanitizer).
+TEST(Memory, TheCacheOverflowsCleanlyAndServesTheNextRound) {
+    const unsigned long before = qor_getProcessMemoryAmount();
+    unsigned long afterRounds[2] = {};
+    std::thread worker([&afterRounds] {
+        void* blocks[2400];
+        for (unsigned long& after : afterRounds) {
+            int count = 0;
+            for (unsigned long size = 8; size <= 33000; size += size / 4 + 8)
+                blocks[count++] = qor_malloc(size);
+            for (int i = 0; i < 2200; ++i) {
+                blocks[count] = qor_malloc(32 << 10);
+                std::memset(blocks[count++], 0x5A, 32 << 10);
+            }
+            for (int i = 0; i < count; ++i) qor_free(blocks[i]);
+            after = qor_getProcessMemoryAmount();
         }
-    for (void* block : blocks) qor_free(block);
+    });
+    worker.join();
+    EXPECT_EQ(afterRounds[0], afterRounds[1]);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+// Blocks from 32 MiB on take their own path (aligned for huge pages): same header, count and zeroing.
+TEST(Memory, HugeBlocksAreCountedZeroedAndReleased) {
+    const unsigned long before = qor_getProcessMemoryAmount();
+    const unsigned long size = (40UL << 20) + 3;
+    unsigned char* block = static_cast<unsigned char*>(qor_malloc0(size));
+    EXPECT_EQ(qor_getProcessMemoryAmount() - before, size + 5);
+    EXPECT_EQ(block[0], 0);
+    EXPECT_EQ(block[size / 2], 0);
+    EXPECT_EQ(block[size + 4], 0);
+    block[size + 4] = 1;  // the whole rounded area is the caller's
+    unsigned char* grown = static_cast<unsigned char*>(qor_realloc(block, size + 100));
+    EXPECT_EQ(grown[size + 4], 1);
+    qor_free(grown);
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+// A thread keeps the last huge block it freed for its next huge request that fits it and needs
+// at least half of it; a larger request takes a new block, and the thread's end releases the kept one.
+TEST(Memory, TheLastHugeBlockFreedServesTheNextThatFits) {
+    const unsigned long before = qor_getProcessMemoryAmount();
+    std::thread worker([] {
+        // Figures relative to the thread's own start: its records may be counted blocks.
+        const unsigned long start = qor_getProcessMemoryAmount();
+        unsigned char* first = static_cast<unsigned char*>(qor_malloc(48UL << 20));
+        std::memset(first, 0x77, 48UL << 20);
+        qor_free(first);
+        unsigned char* again = static_cast<unsigned char*>(qor_malloc0(40UL << 20));
+        EXPECT_EQ(first, again);
+        EXPECT_EQ(again[0], 0);
+        EXPECT_EQ(again[(40UL << 20) - 1], 0);
+        EXPECT_EQ(qor_getProcessMemoryAmount() - start, 40UL << 20);
+        unsigned char* larger = static_cast<unsigned char*>(qor_malloc(64UL << 20));
+        EXPECT_NE(first, larger);
+        qor_free(again);
+        qor_free(larger);  // kept in place of the first
+        unsigned char* small = static_cast<unsigned char*>(qor_malloc(33UL << 20));
+        EXPECT_NE(first, small);  // less than half of the kept block
+        qor_free(small);
+        EXPECT_EQ(qor_getProcessMemoryAmount(), start);
+    });
+    worker.join();
     EXPECT_EQ(qor_getProcessMemoryAmount(), before);
 }
 
@@ -99,6 +168,20 @@ TEST(MemoryDeathTest, CachedBlocksStillReportUseAfterFree) {
             qor_free(block);
         },
         "");
+    EXPECT_DEATH(
+        {
+            void* block = qor_malloc(40UL << 20);  // a kept huge block
+            qor_free(block);
+            qor_free(block);
+        },
+        "");
+    // The capacity of a size class beyond the rounded request is not the caller's.
+    EXPECT_DEATH(
+        {
+            char* block = static_cast<char*>(qor_malloc(300));
+            block[304] = 'x';
+        },
+        "use-after-poison");
 }
 #endif
 

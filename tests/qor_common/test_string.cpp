@@ -146,6 +146,25 @@ TEST(StringAssign, AssignmentFreesTheOldBlockAndTakesTwiceTheNewSize) {
     EXPECT_EQ(bytesOf(s), "short");
 }
 
+// Short texts land in the inline buffer whatever the source holds: a heap block with a short
+// text (cut down after growing), the largest inline text, a degenerate string.
+TEST(StringAssign, ShortTextsFromEverySourceLandInline) {
+    String cut(std::string(100, 'c'));
+    cut.resize(4);
+    cut.m_data[3] = 0;
+    String fullInline(std::string(63, 'f'));
+    String degenerate("abc");
+    degenerate.resize(0);
+    const String* sources[] = {&cut, &fullInline, &degenerate};
+    for (const String* source : sources) {
+        String target("old");
+        target = *source;
+        expectInline(target);
+        EXPECT_EQ(target.m_size, source->m_size);
+        EXPECT_EQ(0, memcmp(target.m_data, source->m_data, source->m_size));
+    }
+}
+
 TEST(StringAssign, SelfAssignmentAndAssigningOwnTextKeepTheText) {
     std::string longText(100, 'z');
     longText += "tail";
