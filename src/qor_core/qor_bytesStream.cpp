@@ -3,6 +3,7 @@
 #include "qor_log.h"
 
 #include <cstring>
+#include <typeinfo>
 
 // Fixed-width values travel as their in-memory bytes: that is the little-endian encoding only here.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the binary formats are little-endian");
@@ -21,9 +22,43 @@ Array<unsigned char>* createEntryTable()
     return table;
 }
 
+// The tables are plain arrays that only grow: an entry that fits is stored in place, exactly where
+// the array's own append would put it.
 void pushEntry(Array<unsigned char>* table, uint64_t value)
 {
+    if (table->m_allocCondition == Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY &&
+        table->m_allocatedSize - table->m_size >= sizeof(value)) {
+        memcpy(table->m_data + table->m_size, &value, sizeof(value));
+        table->m_size += sizeof(value);
+        return;
+    }
     table->pushBackRange(&value, sizeof(value));
+}
+
+// A grow-only table keeps its block when it shrinks, so only the size moves.
+bool isShrinkingInPlace(const Array<unsigned char>* table, unsigned long bytes)
+{
+    return table->m_allocCondition == Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY && bytes <= table->m_size;
+}
+
+void popEntry(Array<unsigned char>* table, uint64_t& value)
+{
+    if (!isShrinkingInPlace(table, sizeof(value))) {
+        table->popBackRange(&value, sizeof(value));
+        return;
+    }
+    table->m_size -= sizeof(value);
+    memcpy(&value, table->m_data + table->m_size, sizeof(value));
+}
+
+void dropEntries(Array<unsigned char>* table, uint64_t count)
+{
+    const unsigned long bytes = static_cast<unsigned long>(count * sizeof(uint64_t));
+    if (!isShrinkingInPlace(table, bytes)) {
+        table->popBackRange(nullptr, bytes);
+        return;
+    }
+    table->m_size -= bytes;
 }
 
 uint64_t readEntryAt(const Array<unsigned char>* table, uint64_t index)
@@ -44,7 +79,10 @@ void releaseArray(Array<unsigned char>*& array)
 
 // ---- writer
 
-BytesStreamWriter::BytesStreamWriter() : m_outputData(nullptr), m_position(0), m_blockStack(nullptr) {}
+BytesStreamWriter::BytesStreamWriter()
+    : m_outputData(nullptr), m_position(0), m_blockStack(nullptr), m_writesInPlace(0)
+{
+}
 
 BytesStreamWriter::~BytesStreamWriter()
 {
@@ -56,13 +94,17 @@ void BytesStreamWriter::clear()
     releaseArray(m_outputData);
     releaseArray(m_blockStack);
     m_position = 0;
+    m_writesInPlace = 0;
 }
 
 void BytesStreamWriter::setOutputData(Array<unsigned char>* data)
 {
     clear();
-    if (data != nullptr)
-        m_outputData = data->addRef();
+    if (data == nullptr)
+        return;
+    m_outputData = data->addRef();
+    // A derived array may redefine its appends: it always gets them called.
+    m_writesInPlace = typeid(*data) == typeid(Array<unsigned char>) ? 1 : 0;
 }
 
 Array<unsigned char>* BytesStreamWriter::getOutputData(bool_t addRef) const
@@ -85,7 +127,7 @@ bool_t BytesStreamWriter::appendBytes(const void* src, size_t len)
     return 1;
 }
 
-bool_t BytesStreamWriter::writeBytes(const void* src, size_t len)
+bool_t BytesStreamWriter::writeBytesThroughArray(const void* src, size_t len)
 {
     if (len == 0)
         return 1;
@@ -96,49 +138,44 @@ bool_t BytesStreamWriter::writeBytes(const void* src, size_t len)
     return appendBytes(src, len);
 }
 
-bool_t BytesStreamWriter::writeSingleBoolean(const bool_t& value)
+unsigned char* BytesStreamWriter::appendSpace(size_t len)
 {
-    const uint8_t byte = value == 1 ? 1 : 0;
-    return writeBytes(&byte, 1);
-}
-
-#define QOR_DEFINE_WRITE_SINGLE(X, word, type, code, width) \
-    bool_t BytesStreamWriter::writeSingle##word(const type& value) \
-    { \
-        static_assert(sizeof(type) == width, "kind width"); \
-        return writeBytes(&value, width); \
+    if (unsigned char* destination = claimInPlace(len))
+        return destination;
+    if (m_outputData == nullptr) {
+        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        return nullptr;
     }
-QOR_KINDS_NUMBER(QOR_DEFINE_WRITE_SINGLE, )
-#undef QOR_DEFINE_WRITE_SINGLE
-
-unsigned long BytesStreamWriter::getSizeSingleUInt32Ext(const uint32_t& value, unsigned long* headerSize) const
-{
-    if (headerSize != nullptr)
-        *headerSize = 1;
-    if (value <= 0xFFu)
-        return 1;
-    if (value <= 0xFFFFu)
-        return 2;
-    if (value <= 0xFFFFFFu)
-        return 3;
-    return 4;
+    const unsigned long sizeBefore = m_outputData->getSize();
+    if (len != 0) {
+        // A null source only grows the array.
+        m_outputData->pushBackRange(nullptr, len);
+        if (m_outputData->getSize() != sizeBefore + len) {
+            QOR_LOG_WARNING("Internal data cannot grow, cannot write %lu bytes", static_cast<unsigned long>(len));
+            return nullptr;
+        }
+    }
+    m_position += len;
+    return m_outputData->getData() + sizeBefore;
 }
 
 bool_t BytesStreamWriter::writeSingleUInt32Ext(const uint32_t& value)
 {
     const unsigned long count = getSizeSingleUInt32Ext(value, nullptr);
-    const uint8_t lengthByte = static_cast<uint8_t>(count - 1);
-    if (!writeSingleUInt8(lengthByte))
-        return 0;
+    uint8_t bytes[5];
+    bytes[0] = static_cast<uint8_t>(count - 1);
     // Most significant byte first, starting at the first significant one.
     uint32_t shifted = count == 4 ? value : value << ((4 - count) * 8);
-    for (unsigned long i = 0; i < count; ++i) {
-        const uint8_t byte = static_cast<uint8_t>(shifted >> 24);
-        if (!writeSingleUInt8(byte))
-            return 0;
+    for (unsigned long i = 1; i <= count; ++i) {
+        bytes[i] = static_cast<uint8_t>(shifted >> 24);
         shifted <<= 8;
     }
-    return 1;
+    if (unsigned char* destination = claimInPlace(count + 1)) {
+        for (unsigned long i = 0; i <= count; ++i)
+            destination[i] = bytes[i];
+        return 1;
+    }
+    return writeBytesThroughArray(bytes, count + 1);
 }
 
 bool_t BytesStreamWriter::writeSingleInt32Ext(const int32_t& value)
@@ -173,8 +210,8 @@ bool_t BytesStreamWriter::beginBlock()
     if (m_blockStack == nullptr)
         m_blockStack = createEntryTable();
     const uint64_t placeholderPosition = m_position;
-    static const unsigned char placeholder[sizeof(uint64_t)] = {};
-    if (!appendBytes(placeholder, sizeof(placeholder)))
+    const uint64_t placeholder = 0;
+    if (!writeValue(placeholder))
         return 0;
     pushEntry(m_blockStack, placeholderPosition);
     return 1;
@@ -191,16 +228,17 @@ void BytesStreamWriter::endBlock()
         return;
     }
     uint64_t placeholderPosition;
-    m_blockStack->popBackRange(&placeholderPosition, sizeof(placeholderPosition));
+    popEntry(m_blockStack, placeholderPosition);
     // Positions are offsets into the array only when it was empty when bound.
-    if (placeholderPosition > m_outputData->getSize() ||
-        m_outputData->getSize() - placeholderPosition < sizeof(uint64_t)) {
+    const unsigned long outputSize = getOutputSize();
+    if (placeholderPosition > outputSize || outputSize - placeholderPosition < sizeof(uint64_t)) {
         QOR_LOG_WARNING("Block size field at %lu lies outside the output data",
                         static_cast<unsigned long>(placeholderPosition));
         return;
     }
     const uint64_t contentSize = m_position - placeholderPosition - sizeof(uint64_t);
-    memcpy(m_outputData->getData() + placeholderPosition, &contentSize, sizeof(contentSize));
+    unsigned char* output = m_writesInPlace ? m_outputData->m_data : m_outputData->getData();
+    memcpy(output + placeholderPosition, &contentSize, sizeof(contentSize));
 }
 
 // ---- reader
@@ -414,7 +452,7 @@ bool_t BytesStreamReader::popGroupOfBlocks()
         return 0;
     }
     // All entries of the current group (its blocks and, once closed, its count entry).
-    m_blockTable->popBackRange(nullptr, m_groupCount * sizeof(uint64_t));
+    dropEntries(m_blockTable, m_groupCount);
     // A group nests only inside a closed one, so the entry now last is the enclosing count entry.
     const uint64_t enclosingBlockCount = getBlockTableEntry(getBlockTableEntryCount() - 1);
     m_groupCount = enclosingBlockCount + 1;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace qor {
 
@@ -26,15 +27,46 @@ public:
     void setOutputData(Array<unsigned char>* data);
     Array<unsigned char>* getOutputData(bool_t addRef) const;
 
-    bool_t writeBytes(const void* src, size_t len);
+    bool_t writeBytes(const void* src, size_t len)
+    {
+        if (len == 0)
+            return 1;
+        // memmove: a source inside the output's spare room reads as it was before the write.
+        if (unsigned char* destination = claimInPlace(len)) {
+            memmove(destination, src, len);
+            return 1;
+        }
+        return writeBytesThroughArray(src, len);
+    }
+    // Appends `len` bytes for the caller to fill and returns where they start; null (with a
+    // WARNING, nothing appended) when the output is unbound or cannot grow.
+    unsigned char* appendSpace(size_t len);
 
-    bool_t writeSingleBoolean(const bool_t& value);
-#define QOR_DECLARE_WRITE_SINGLE(X, word, type, code, width) bool_t writeSingle##word(const type& value);
-    QOR_KINDS_NUMBER(QOR_DECLARE_WRITE_SINGLE, )
-#undef QOR_DECLARE_WRITE_SINGLE
+    bool_t writeSingleBoolean(const bool_t& value)
+    {
+        const uint8_t byte = value == 1 ? 1 : 0;
+        return writeValue(byte);
+    }
+#define QOR_DEFINE_WRITE_SINGLE(X, word, type, code, width) \
+    bool_t writeSingle##word(const type& value) \
+    { \
+        static_assert(sizeof(type) == width, "kind width"); \
+        return writeValue(value); \
+    }
+    QOR_KINDS_NUMBER(QOR_DEFINE_WRITE_SINGLE, )
+#undef QOR_DEFINE_WRITE_SINGLE
 
     // Number of value bytes (1 to 4) of the extended encoding; `headerSize` receives the length byte's 1.
-    unsigned long getSizeSingleUInt32Ext(const uint32_t& value, unsigned long* headerSize) const;
+    unsigned long getSizeSingleUInt32Ext(const uint32_t& value, unsigned long* headerSize) const
+    {
+        if (headerSize != nullptr)
+            *headerSize = 1;
+        if (value <= 0xFFu)
+            return 1;
+        if (value <= 0xFFFFu)
+            return 2;
+        return value <= 0xFFFFFFu ? 3 : 4;
+    }
     bool_t writeSingleInt32Ext(const int32_t& value);
     bool_t writeSingleUInt32Ext(const uint32_t& value);
 
@@ -52,11 +84,42 @@ public:
     Array<unsigned char>* m_outputData;
     uint64_t m_position;
     Array<unsigned char>* m_blockStack;
+    // The output is a plain array: bytes that fit in a block it keeps are written straight in.
+    bool_t m_writesInPlace;
 
 private:
     BytesStreamWriter(const BytesStreamWriter&) = delete;
     BytesStreamWriter& operator=(const BytesStreamWriter&) = delete;
 
+    // The place of `len` more bytes when they fit in the output's block and the array only grows
+    // (so its own append would copy them to the same place); null otherwise.
+    unsigned char* claimInPlace(size_t len)
+    {
+        if (!m_writesInPlace)
+            return nullptr;
+        Array<unsigned char>* output = m_outputData;
+        if (output->m_allocCondition != Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY ||
+            len > output->m_allocatedSize - output->m_size)
+            return nullptr;
+        unsigned char* destination = output->m_data + output->m_size;
+        output->m_size += len;
+        m_position += len;
+        return destination;
+    }
+    // A value's bytes (never inside the output) as writeBytes writes them, at a width known here.
+    template <typename T>
+    bool_t writeValue(const T& value)
+    {
+        if (unsigned char* destination = claimInPlace(sizeof(T))) {
+            memcpy(destination, &value, sizeof(T));
+            return 1;
+        }
+        return writeBytesThroughArray(&value, sizeof(T));
+    }
+    // The size of the output array (bound).
+    unsigned long getOutputSize() const { return m_writesInPlace ? m_outputData->m_size : m_outputData->getSize(); }
+    // The array's own append, for growth and for every other model.
+    bool_t writeBytesThroughArray(const void* src, size_t len);
     // Appends without the unbound check; false when the array did not grow by `len`.
     bool_t appendBytes(const void* src, size_t len);
 };

@@ -79,6 +79,9 @@ private:
 
     // uint16 count of Base64 characters, then the characters.
     bool_t writeShortText(const String& text);
+    static size_t getEncodedTextLength(const String& text);
+    // The `encodedLength` Base64 characters of `text` (getEncodedTextLength of it).
+    bool_t writeEncodedText(const String& text, size_t encodedLength);
     void writeSchema();
 };
 
