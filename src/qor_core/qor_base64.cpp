@@ -115,34 +115,69 @@ int decodeBase64(const char* text, size_t length, unsigned char* out, size_t out
     if (!getDecodingExtent(text, length, extent) || outLen < extent.decodedSize + 1)
         return -1;
 
+    const unsigned char* characters = reinterpret_cast<const unsigned char*>(text);
     unsigned char* cursor = out;
-    for (size_t groupStart = 0; groupStart < extent.counted; groupStart += 4) {
-        const bool lastGroup = groupStart + 4 == extent.counted;
-        // Padding may only close the last group: "x===" is never valid, "xx==" and "xxx=" are.
-        const size_t paddingHere = lastGroup ? extent.padding : 0;
-        unsigned long group = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            const unsigned char c = static_cast<unsigned char>(text[groupStart + k]);
-            unsigned long sextet = 0;
-            if (k >= 4 - paddingHere) {
-                if (c != '=')
-                    return -1;
-            } else {
-                sextet = table[c];
-                if (sextet == BASE64_INVALID)
-                    return -1;
-            }
-            group = (group << 6) | sextet;
-        }
-        const size_t byteCount = 3 - paddingHere;
-        *cursor++ = static_cast<unsigned char>(group >> 16);
-        if (byteCount >= 2)
-            *cursor++ = static_cast<unsigned char>(group >> 8);
-        if (byteCount == 3)
-            *cursor++ = static_cast<unsigned char>(group);
+    // Every group but the last holds four alphabet characters; an invalid one has a high bit set.
+    const size_t lastGroupStart = extent.counted - 4;
+    for (size_t groupStart = 0; groupStart < lastGroupStart; groupStart += 4) {
+        const unsigned int a = table[characters[groupStart]], b = table[characters[groupStart + 1]],
+                           c = table[characters[groupStart + 2]], d = table[characters[groupStart + 3]];
+        if (((a | b | c | d) & 0xC0u) != 0)
+            return -1;
+        const unsigned long group = (a << 18) | (b << 12) | (c << 6) | d;
+        cursor[0] = static_cast<unsigned char>(group >> 16);
+        cursor[1] = static_cast<unsigned char>(group >> 8);
+        cursor[2] = static_cast<unsigned char>(group);
+        cursor += 3;
     }
+    // Padding may only close the last group: "x===" is never valid, "xx==" and "xxx=" are.
+    unsigned long group = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        const unsigned char c = characters[lastGroupStart + k];
+        unsigned long sextet = 0;
+        if (k >= 4 - extent.padding) {
+            if (c != '=')
+                return -1;
+        } else {
+            sextet = table[c];
+            if (sextet == BASE64_INVALID)
+                return -1;
+        }
+        group = (group << 6) | sextet;
+    }
+    const size_t byteCount = 3 - extent.padding;
+    *cursor++ = static_cast<unsigned char>(group >> 16);
+    if (byteCount >= 2)
+        *cursor++ = static_cast<unsigned char>(group >> 8);
+    if (byteCount == 3)
+        *cursor++ = static_cast<unsigned char>(group);
     *cursor = 0;
     return static_cast<int>(extent.decodedSize);
+}
+
+// decodeBase64 into `out`, the decoded text ending at its first NUL; false, `out` unchanged, when
+// the characters do not decode.
+bool decodeBase64IntoString(const char* text, size_t length, qor::String& out)
+{
+    DecodingExtent extent = {0, 0, 0};
+    if (length != 0 && !getDecodingExtent(text, length, extent))
+        return false;
+    // Short texts decode on the stack; the rest in one block of their exact size.
+    unsigned char local[256];
+    const size_t required = extent.decodedSize + 1;
+    unsigned char* decoded = required <= sizeof(local) ? local : static_cast<unsigned char*>(qor_tryMalloc(required));
+    if (decoded == nullptr)
+        return false;
+    const int decodedSize = decodeBase64(text, length, decoded, required);
+    if (decodedSize >= 0) {
+        size_t kept = 0;
+        while (kept < static_cast<size_t>(decodedSize) && decoded[kept] != 0)
+            ++kept;
+        out.assignUTF8SubString(reinterpret_cast<const char*>(decoded), kept);
+    }
+    if (decoded != local)
+        qor_free(decoded);
+    return decodedSize >= 0;
 }
 
 } // namespace
@@ -156,31 +191,16 @@ int base64_decode(unsigned char* out, size_t outLen, const char* text)
 
 bool_t qor_decodeBase64Text(const char* text, size_t length, qor::String& out)
 {
-    // The text ends at its first NUL, as a C string would.
+    // Characters that decode whole hold no NUL (it is no Base64 character); otherwise the text
+    // ends at its first NUL, as a C string would.
+    if (decodeBase64IntoString(text, length, out))
+        return 1;
     const void* terminator = memchr(text, 0, length);
-    if (terminator != nullptr)
-        length = static_cast<size_t>(static_cast<const char*>(terminator) - text);
-    DecodingExtent extent = {0, 0, 0};
-    if (length != 0 && !getDecodingExtent(text, length, extent))
+    if (terminator == nullptr)
         return 0;
-    // Short texts decode on the stack; the rest in one block of their exact size.
-    unsigned char local[256];
-    const size_t required = extent.decodedSize + 1;
-    unsigned char* decoded = required <= sizeof(local) ? local : static_cast<unsigned char*>(qor_tryMalloc(required));
-    if (decoded == nullptr)
-        return 0;
-    const int decodedSize = decodeBase64(text, length, decoded, required);
-    if (decodedSize >= 0) {
-        // The decoded text, too, ends at its first NUL.
-        const void* decodedEnd = memchr(decoded, 0, static_cast<size_t>(decodedSize));
-        const size_t kept = decodedEnd != nullptr ? static_cast<size_t>(static_cast<const unsigned char*>(decodedEnd) - decoded)
-                                                  : static_cast<size_t>(decodedSize);
-        out.assignUTF8SubString(reinterpret_cast<const char*>(decoded), kept);
-    }
-    if (decoded != local)
-        qor_free(decoded);
-    return decodedSize >= 0 ? 1 : 0;
+    return decodeBase64IntoString(text, static_cast<size_t>(static_cast<const char*>(terminator) - text), out) ? 1 : 0;
 }
+
 char* base64_enc_malloc(const unsigned char* data, size_t len)
 {
     size_t encodedLength;

@@ -12,6 +12,13 @@ namespace qor {
 
 namespace {
 
+// The fast paths live in the header; their failures are reported under the operations callers know.
+const char* const WRITE_BYTES_SIGNATURE = "bool_t qor::BytesStreamWriter::writeBytes(const void*, size_t)";
+const char* const APPEND_BYTES_SIGNATURE = "bool_t qor::BytesStreamWriter::appendBytes(const void*, size_t)";
+const char* const READ_BYTES_SIGNATURE = "bool_t qor::BytesStreamReader::readBytes(void*, size_t)";
+
+#define QOR_LOG_AS(level, signature, ...) qor_printLog("unknown", 0, LOG_LEVEL_##level, #level, signature, __VA_ARGS__)
+
 // The writer's block stack and the reader's block table: 64-bit entries in a byte array that
 // grows to the next power of two.
 Array<unsigned char>* createEntryTable()
@@ -132,7 +139,7 @@ bool_t BytesStreamWriter::writeBytesThroughArray(const void* src, size_t len)
     if (len == 0)
         return 1;
     if (m_outputData == nullptr) {
-        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        QOR_LOG_AS(WARNING, WRITE_BYTES_SIGNATURE, "Internal data is NULL, cannot write anything");
         return 0;
     }
     return appendBytes(src, len);
@@ -143,7 +150,7 @@ unsigned char* BytesStreamWriter::appendSpace(size_t len)
     if (unsigned char* destination = claimInPlace(len))
         return destination;
     if (m_outputData == nullptr) {
-        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        QOR_LOG_AS(WARNING, WRITE_BYTES_SIGNATURE, "Internal data is NULL, cannot write anything");
         return nullptr;
     }
     const unsigned long sizeBefore = m_outputData->getSize();
@@ -151,7 +158,8 @@ unsigned char* BytesStreamWriter::appendSpace(size_t len)
         // A null source only grows the array.
         m_outputData->pushBackRange(nullptr, len);
         if (m_outputData->getSize() != sizeBefore + len) {
-            QOR_LOG_WARNING("Internal data cannot grow, cannot write %lu bytes", static_cast<unsigned long>(len));
+            QOR_LOG_AS(WARNING, APPEND_BYTES_SIGNATURE, "Internal data cannot grow, cannot write %lu bytes",
+                       static_cast<unsigned long>(len));
             return nullptr;
         }
     }
@@ -245,7 +253,7 @@ void BytesStreamWriter::endBlock()
 
 BytesStreamReader::BytesStreamReader()
     : m_inputData(nullptr), m_position(0), m_groupStart(0), m_groupBase(0), m_groupCount(0), m_blockTable(nullptr),
-      m_groupClosed(0)
+      m_groupClosed(0), m_readsInPlace(0)
 {
 }
 
@@ -263,23 +271,22 @@ void BytesStreamReader::clear()
     m_groupBase = 0;
     m_groupCount = 0;
     m_groupClosed = 0;
+    m_readsInPlace = 0;
 }
 
 void BytesStreamReader::setInputData(Array<unsigned char>* data)
 {
     clear();
-    if (data != nullptr)
-        m_inputData = data->addRef();
+    if (data == nullptr)
+        return;
+    m_inputData = data->addRef();
+    // A derived array may redefine its size and data: they are always asked of it.
+    m_readsInPlace = typeid(*data) == typeid(Array<unsigned char>) ? 1 : 0;
 }
 
 Array<unsigned char>* BytesStreamReader::getInputData() const
 {
     return m_inputData;
-}
-
-uint64_t BytesStreamReader::getInputSize() const
-{
-    return m_inputData != nullptr ? m_inputData->getSize() : 0;
 }
 
 uint64_t BytesStreamReader::getBlockTableEntryCount() const
@@ -292,41 +299,24 @@ uint64_t BytesStreamReader::getBlockTableEntry(uint64_t index) const
     return readEntryAt(m_blockTable, index);
 }
 
-bool_t BytesStreamReader::readBytes(void* dst, size_t len)
+bool_t BytesStreamReader::readInPlaceChecked(size_t len, const unsigned char*& bytes)
 {
     if (m_inputData == nullptr) {
-        QOR_LOG_WARNING("Unable to read bytes, internal data is NULL");
+        QOR_LOG_AS(WARNING, READ_BYTES_SIGNATURE, "Unable to read bytes, internal data is NULL");
         return 0;
     }
     const uint64_t size = m_inputData->getSize();
     // Compared as "what is asked exceeds what is left", which cannot wrap.
     if (m_position > size || len > size - m_position) {
-        QOR_LOG_DEBUG("Unable to read bytes, current position is over internal data size: %d", static_cast<int>(size));
+        QOR_LOG_AS(DEBUG, READ_BYTES_SIGNATURE, "Unable to read bytes, current position is over internal data size: %d",
+                   static_cast<int>(size));
         return 0;
     }
-    if (len != 0)
-        memcpy(dst, m_inputData->getData() + m_position, len);
+    unsigned char* data = m_inputData->getData();
+    bytes = data != nullptr ? data + m_position : nullptr;
     m_position += len;
     return 1;
 }
-
-bool_t BytesStreamReader::readSingleBoolean(bool_t& value)
-{
-    uint8_t byte;
-    if (!readBytes(&byte, 1))
-        return 0;
-    value = byte != 0 ? 1 : 0;
-    return 1;
-}
-
-#define QOR_DEFINE_READ_SINGLE(X, word, type, code, width) \
-    bool_t BytesStreamReader::readSingle##word(type& value) \
-    { \
-        static_assert(sizeof(type) == width, "kind width"); \
-        return readBytes(&value, width); \
-    }
-QOR_KINDS_NUMBER(QOR_DEFINE_READ_SINGLE, )
-#undef QOR_DEFINE_READ_SINGLE
 
 bool_t BytesStreamReader::readSingleUInt32Ext(uint32_t& value)
 {
@@ -460,5 +450,7 @@ bool_t BytesStreamReader::popGroupOfBlocks()
     m_groupClosed = 1;
     return 1;
 }
+
+#undef QOR_LOG_AS
 
 } // namespace qor

@@ -134,12 +134,54 @@ public:
     Array<unsigned char>* getInputData() const;
 
     // All `len` bytes or none; the position moves only on success.
-    bool_t readBytes(void* dst, size_t len);
+    bool_t readBytes(void* dst, size_t len)
+    {
+        const unsigned char* bytes = nullptr;
+        if (!readInPlace(len, bytes))
+            return 0;
+        if (len != 0)
+            memcpy(dst, bytes, len);
+        return 1;
+    }
+    // The next `len` bytes where they lie in the input, as readBytes would read them (and with its
+    // failure); valid while the input array is unchanged.
+    bool_t readInPlace(size_t len, const unsigned char*& bytes)
+    {
+        if (m_readsInPlace) {
+            const uint64_t size = m_inputData->m_size;
+            // Compared as "what is asked exceeds what is left", which cannot wrap.
+            if (m_position <= size && len <= size - m_position) {
+                bytes = m_inputData->m_data != nullptr ? m_inputData->m_data + m_position : nullptr;
+                m_position += len;
+                return 1;
+            }
+        }
+        return readInPlaceChecked(len, bytes);
+    }
 
-    bool_t readSingleBoolean(bool_t& value);
-#define QOR_DECLARE_READ_SINGLE(X, word, type, code, width) bool_t readSingle##word(type& value);
-    QOR_KINDS_NUMBER(QOR_DECLARE_READ_SINGLE, )
-#undef QOR_DECLARE_READ_SINGLE
+    // Bytes from the position to the end of the input (0 past it).
+    uint64_t getRemainingSize() const
+    {
+        const uint64_t size = getInputSize();
+        return m_position < size ? size - m_position : 0;
+    }
+
+    bool_t readSingleBoolean(bool_t& value)
+    {
+        uint8_t byte;
+        if (!readValue(byte))
+            return 0;
+        value = byte != 0 ? 1 : 0;
+        return 1;
+    }
+#define QOR_DEFINE_READ_SINGLE(X, word, type, code, width) \
+    bool_t readSingle##word(type& value) \
+    { \
+        static_assert(sizeof(type) == width, "kind width"); \
+        return readValue(value); \
+    }
+    QOR_KINDS_NUMBER(QOR_DEFINE_READ_SINGLE, )
+#undef QOR_DEFINE_READ_SINGLE
 
     // Byte by byte: a failure leaves the position after the bytes consumed.
     bool_t readSingleInt32Ext(int32_t& value);
@@ -169,12 +211,31 @@ public:
     Array<unsigned char>* m_blockTable;
     // Whether the current group has its count entry; a group may only nest inside a closed one.
     bool_t m_groupClosed;
+    // The input is a plain array: its bytes and size are read without a call.
+    bool_t m_readsInPlace;
 
 private:
     BytesStreamReader(const BytesStreamReader&) = delete;
     BytesStreamReader& operator=(const BytesStreamReader&) = delete;
 
-    uint64_t getInputSize() const;
+    template <typename T>
+    bool_t readValue(T& value)
+    {
+        const unsigned char* bytes = nullptr;
+        if (!readInPlace(sizeof(T), bytes))
+            return 0;
+        memcpy(&value, bytes, sizeof(T));
+        return 1;
+    }
+    // readInPlace for any array, with its failures reported.
+    bool_t readInPlaceChecked(size_t len, const unsigned char*& bytes);
+
+    uint64_t getInputSize() const
+    {
+        if (m_inputData == nullptr)
+            return 0;
+        return m_readsInPlace ? m_inputData->m_size : m_inputData->getSize();
+    }
     uint64_t getBlockTableEntry(uint64_t index) const;
     uint64_t getBlockTableEntryCount() const;
 };
