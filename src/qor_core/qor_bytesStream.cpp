@@ -16,6 +16,10 @@ namespace {
 const char* const WRITE_BYTES_SIGNATURE = "bool_t qor::BytesStreamWriter::writeBytes(const void*, size_t)";
 const char* const APPEND_BYTES_SIGNATURE = "bool_t qor::BytesStreamWriter::appendBytes(const void*, size_t)";
 const char* const READ_BYTES_SIGNATURE = "bool_t qor::BytesStreamReader::readBytes(void*, size_t)";
+const char* const BEGIN_BLOCK_SIGNATURE = "bool_t qor::BytesStreamWriter::beginBlock()";
+const char* const END_BLOCK_SIGNATURE = "void qor::BytesStreamWriter::endBlock()";
+const char* const PUSH_BLOCK_SIGNATURE = "bool_t qor::BytesStreamReader::pushBlock(size_t)";
+const char* const READ_FROM_BLOCK_SIGNATURE = "bool_t qor::BytesStreamReader::readFromBlockPosition(size_t)";
 
 #define QOR_LOG_AS(level, signature, ...) qor_printLog("unknown", 0, LOG_LEVEL_##level, #level, signature, __VA_ARGS__)
 
@@ -27,52 +31,6 @@ Array<unsigned char>* createEntryTable()
     table->setAllocationModel(Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY,
                               Array<unsigned char>::ALLOC_STEP_POWER_OF_TWO);
     return table;
-}
-
-// The tables are plain arrays that only grow: an entry that fits is stored in place, exactly where
-// the array's own append would put it.
-void pushEntry(Array<unsigned char>* table, uint64_t value)
-{
-    if (table->m_allocCondition == Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY &&
-        table->m_allocatedSize - table->m_size >= sizeof(value)) {
-        memcpy(table->m_data + table->m_size, &value, sizeof(value));
-        table->m_size += sizeof(value);
-        return;
-    }
-    table->pushBackRange(&value, sizeof(value));
-}
-
-// A grow-only table keeps its block when it shrinks, so only the size moves.
-bool isShrinkingInPlace(const Array<unsigned char>* table, unsigned long bytes)
-{
-    return table->m_allocCondition == Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY && bytes <= table->m_size;
-}
-
-void popEntry(Array<unsigned char>* table, uint64_t& value)
-{
-    if (!isShrinkingInPlace(table, sizeof(value))) {
-        table->popBackRange(&value, sizeof(value));
-        return;
-    }
-    table->m_size -= sizeof(value);
-    memcpy(&value, table->m_data + table->m_size, sizeof(value));
-}
-
-void dropEntries(Array<unsigned char>* table, uint64_t count)
-{
-    const unsigned long bytes = static_cast<unsigned long>(count * sizeof(uint64_t));
-    if (!isShrinkingInPlace(table, bytes)) {
-        table->popBackRange(nullptr, bytes);
-        return;
-    }
-    table->m_size -= bytes;
-}
-
-uint64_t readEntryAt(const Array<unsigned char>* table, uint64_t index)
-{
-    uint64_t value;
-    memcpy(&value, table->getData() + index * sizeof(uint64_t), sizeof(value));
-    return value;
 }
 
 void releaseArray(Array<unsigned char>*& array)
@@ -169,21 +127,14 @@ unsigned char* BytesStreamWriter::appendSpace(size_t len)
 
 bool_t BytesStreamWriter::writeSingleUInt32Ext(const uint32_t& value)
 {
-    const unsigned long count = getSizeSingleUInt32Ext(value, nullptr);
-    uint8_t bytes[5];
-    bytes[0] = static_cast<uint8_t>(count - 1);
-    // Most significant byte first, starting at the first significant one.
-    uint32_t shifted = count == 4 ? value : value << ((4 - count) * 8);
-    for (unsigned long i = 1; i <= count; ++i) {
-        bytes[i] = static_cast<uint8_t>(shifted >> 24);
-        shifted <<= 8;
-    }
-    if (unsigned char* destination = claimInPlace(count + 1)) {
-        for (unsigned long i = 0; i <= count; ++i)
+    unsigned char bytes[5];
+    const unsigned long count = encodeUInt32Ext(value, bytes);
+    if (unsigned char* destination = claimInPlace(count)) {
+        for (unsigned long i = 0; i < count; ++i)
             destination[i] = bytes[i];
         return 1;
     }
-    return writeBytesThroughArray(bytes, count + 1);
+    return writeBytesThroughArray(bytes, count);
 }
 
 bool_t BytesStreamWriter::writeSingleInt32Ext(const int32_t& value)
@@ -209,10 +160,10 @@ bool_t BytesStreamWriter::writeMultipleBooleans(uint32_t count, const bool_t* va
 QOR_KINDS_NUMBER(QOR_DEFINE_WRITE_MULTIPLE, )
 #undef QOR_DEFINE_WRITE_MULTIPLE
 
-bool_t BytesStreamWriter::beginBlock()
+bool_t BytesStreamWriter::beginBlockChecked()
 {
     if (m_outputData == nullptr) {
-        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        QOR_LOG_AS(WARNING, BEGIN_BLOCK_SIGNATURE, "Internal data is NULL, cannot write anything");
         return 0;
     }
     if (m_blockStack == nullptr)
@@ -221,32 +172,37 @@ bool_t BytesStreamWriter::beginBlock()
     const uint64_t placeholder = 0;
     if (!writeValue(placeholder))
         return 0;
-    pushEntry(m_blockStack, placeholderPosition);
+    BytesStreamEntries::push(m_blockStack, placeholderPosition);
     return 1;
 }
 
-void BytesStreamWriter::endBlock()
+void BytesStreamWriter::endBlockChecked()
 {
     if (m_outputData == nullptr) {
-        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        QOR_LOG_AS(WARNING, END_BLOCK_SIGNATURE, "Internal data is NULL, cannot write anything");
         return;
     }
     if (m_blockStack == nullptr || m_blockStack->getSize() < sizeof(uint64_t)) {
-        QOR_LOG_WARNING("No block is open, nothing to end");
+        QOR_LOG_AS(WARNING, END_BLOCK_SIGNATURE, "No block is open, nothing to end");
         return;
     }
     uint64_t placeholderPosition;
-    popEntry(m_blockStack, placeholderPosition);
+    BytesStreamEntries::pop(m_blockStack, placeholderPosition);
     // Positions are offsets into the array only when it was empty when bound.
     const unsigned long outputSize = getOutputSize();
     if (placeholderPosition > outputSize || outputSize - placeholderPosition < sizeof(uint64_t)) {
-        QOR_LOG_WARNING("Block size field at %lu lies outside the output data",
-                        static_cast<unsigned long>(placeholderPosition));
+        reportBlockOutside(placeholderPosition);
         return;
     }
     const uint64_t contentSize = m_position - placeholderPosition - sizeof(uint64_t);
     unsigned char* output = m_writesInPlace ? m_outputData->m_data : m_outputData->getData();
     memcpy(output + placeholderPosition, &contentSize, sizeof(contentSize));
+}
+
+void BytesStreamWriter::reportBlockOutside(uint64_t placeholderPosition)
+{
+    QOR_LOG_AS(WARNING, END_BLOCK_SIGNATURE, "Block size field at %lu lies outside the output data",
+               static_cast<unsigned long>(placeholderPosition));
 }
 
 // ---- reader
@@ -296,7 +252,7 @@ uint64_t BytesStreamReader::getBlockTableEntryCount() const
 
 uint64_t BytesStreamReader::getBlockTableEntry(uint64_t index) const
 {
-    return readEntryAt(m_blockTable, index);
+    return BytesStreamEntries::at(m_blockTable, index);
 }
 
 bool_t BytesStreamReader::readInPlaceChecked(size_t len, const unsigned char*& bytes)
@@ -320,6 +276,19 @@ bool_t BytesStreamReader::readInPlaceChecked(size_t len, const unsigned char*& b
 
 bool_t BytesStreamReader::readSingleUInt32Ext(uint32_t& value)
 {
+    // The short form with all its bytes present, in one step.
+    const unsigned char* bytes = nullptr;
+    const uint64_t start = m_position;
+    if (getRemainingSize() >= 5 && readInPlace(1, bytes) && (bytes[0] & 0x80u) == 0 && bytes[0] < 4) {
+        const unsigned int count = bytes[0] + 1u;
+        uint32_t shortValue = 0;
+        for (unsigned int i = 1; i <= count; ++i)
+            shortValue = (shortValue << 8) | bytes[i];
+        m_position += count;
+        value = shortValue;
+        return 1;
+    }
+    m_position = start;
     uint8_t lengthByte;
     if (!readSingleUInt8(lengthByte))
         return 0;
@@ -381,10 +350,10 @@ bool_t BytesStreamReader::beginGroupOfBlocks()
     return 1;
 }
 
-bool_t BytesStreamReader::pushBlock(size_t size)
+bool_t BytesStreamReader::pushBlockChecked(size_t size)
 {
     if (m_blockTable == nullptr || m_groupClosed) {
-        QOR_LOG_WARNING("No group of blocks is open, cannot push a block");
+        QOR_LOG_AS(WARNING, PUSH_BLOCK_SIGNATURE, "No group of blocks is open, cannot push a block");
         return 0;
     }
     const uint64_t sizeFieldPosition = m_position;
@@ -394,13 +363,13 @@ bool_t BytesStreamReader::pushBlock(size_t size)
     // The size may come from the data: the block must lie within the input.
     const uint64_t inputSize = getInputSize();
     if (m_position > inputSize || blockSize > inputSize - m_position) {
-        QOR_LOG_WARNING("Block of %lu bytes at position %lu goes past the end of the data (%lu bytes)",
-                        static_cast<unsigned long>(blockSize), static_cast<unsigned long>(m_position),
-                        static_cast<unsigned long>(inputSize));
+        QOR_LOG_AS(WARNING, PUSH_BLOCK_SIGNATURE, "Block of %lu bytes at position %lu goes past the end of the data (%lu bytes)",
+                   static_cast<unsigned long>(blockSize), static_cast<unsigned long>(m_position),
+                   static_cast<unsigned long>(inputSize));
         m_position = sizeFieldPosition;
         return 0;
     }
-    pushEntry(m_blockTable, m_position);
+    BytesStreamEntries::push(m_blockTable, m_position);
     m_position += blockSize;
     ++m_groupCount;
     return 1;
@@ -412,22 +381,23 @@ void BytesStreamReader::endGroupOfBlocks()
         QOR_LOG_WARNING("No group of blocks is open, nothing to end");
         return;
     }
-    pushEntry(m_blockTable, m_groupCount);
+    BytesStreamEntries::push(m_blockTable, m_groupCount);
     m_position = m_groupStart;
     ++m_groupCount;
     m_groupClosed = 1;
 }
 
-bool_t BytesStreamReader::readFromBlockPosition(size_t index)
+bool_t BytesStreamReader::readFromBlockPositionChecked(size_t index)
 {
     if (m_blockTable == nullptr) {
-        QOR_LOG_WARNING("No group of blocks, cannot read from block %lu", static_cast<unsigned long>(index));
+        QOR_LOG_AS(WARNING, READ_FROM_BLOCK_SIGNATURE, "No group of blocks, cannot read from block %lu",
+                   static_cast<unsigned long>(index));
         return 0;
     }
     const uint64_t blockCount = m_groupClosed ? m_groupCount - 1 : m_groupCount;
     if (index >= blockCount) {
-        QOR_LOG_WARNING("Block %lu is outside the group of %lu blocks", static_cast<unsigned long>(index),
-                        static_cast<unsigned long>(blockCount));
+        QOR_LOG_AS(WARNING, READ_FROM_BLOCK_SIGNATURE, "Block %lu is outside the group of %lu blocks",
+                   static_cast<unsigned long>(index), static_cast<unsigned long>(blockCount));
         return 0;
     }
     m_position = getBlockTableEntry(m_groupBase + index);
@@ -442,7 +412,7 @@ bool_t BytesStreamReader::popGroupOfBlocks()
         return 0;
     }
     // All entries of the current group (its blocks and, once closed, its count entry).
-    dropEntries(m_blockTable, m_groupCount);
+    BytesStreamEntries::drop(m_blockTable, m_groupCount);
     // A group nests only inside a closed one, so the entry now last is the enclosing count entry.
     const uint64_t enclosingBlockCount = getBlockTableEntry(getBlockTableEntryCount() - 1);
     m_groupCount = enclosingBlockCount + 1;

@@ -17,6 +17,50 @@
 
 namespace qor {
 
+// The writer's block stack and the reader's block table: 64-bit entries in a byte array. The
+// tables are plain arrays that only grow, so an entry that fits is stored, and a shrink kept, in
+// place, exactly as the array's own operations would; any other state goes through them.
+struct BytesStreamEntries {
+    static void push(Array<unsigned char>* table, uint64_t value)
+    {
+        if (table->m_allocCondition == Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY &&
+            table->m_allocatedSize - table->m_size >= sizeof(value)) {
+            memcpy(table->m_data + table->m_size, &value, sizeof(value));
+            table->m_size += sizeof(value);
+            return;
+        }
+        table->pushBackRange(&value, sizeof(value));
+    }
+    static void pop(Array<unsigned char>* table, uint64_t& value)
+    {
+        if (!isShrinkingInPlace(table, sizeof(value))) {
+            table->popBackRange(&value, sizeof(value));
+            return;
+        }
+        table->m_size -= sizeof(value);
+        memcpy(&value, table->m_data + table->m_size, sizeof(value));
+    }
+    static void drop(Array<unsigned char>* table, uint64_t count)
+    {
+        const unsigned long bytes = static_cast<unsigned long>(count * sizeof(uint64_t));
+        if (!isShrinkingInPlace(table, bytes)) {
+            table->popBackRange(nullptr, bytes);
+            return;
+        }
+        table->m_size -= bytes;
+    }
+    static uint64_t at(const Array<unsigned char>* table, uint64_t index)
+    {
+        uint64_t value;
+        memcpy(&value, table->m_data + index * sizeof(uint64_t), sizeof(value));
+        return value;
+    }
+    static bool isShrinkingInPlace(const Array<unsigned char>* table, unsigned long bytes)
+    {
+        return table->m_allocCondition == Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY && bytes <= table->m_size;
+    }
+};
+
 class BytesStreamWriter {
 public:
     BytesStreamWriter();
@@ -56,6 +100,19 @@ public:
     QOR_KINDS_NUMBER(QOR_DEFINE_WRITE_SINGLE, )
 #undef QOR_DEFINE_WRITE_SINGLE
 
+    // The extended encoding of `value` into `bytes` (room for 5); returns its byte count.
+    static unsigned long encodeUInt32Ext(uint32_t value, unsigned char* bytes)
+    {
+        const unsigned long count = value <= 0xFFu ? 1 : value <= 0xFFFFu ? 2 : value <= 0xFFFFFFu ? 3 : 4;
+        bytes[0] = static_cast<unsigned char>(count - 1);
+        // Most significant byte first, starting at the first significant one.
+        uint32_t shifted = count == 4 ? value : value << ((4 - count) * 8);
+        for (unsigned long i = 1; i <= count; ++i) {
+            bytes[i] = static_cast<unsigned char>(shifted >> 24);
+            shifted <<= 8;
+        }
+        return count + 1;
+    }
     // Number of value bytes (1 to 4) of the extended encoding; `headerSize` receives the length byte's 1.
     unsigned long getSizeSingleUInt32Ext(const uint32_t& value, unsigned long* headerSize) const
     {
@@ -77,8 +134,36 @@ public:
 #undef QOR_DECLARE_WRITE_MULTIPLE
 
     // A block's size field is patched by endBlock, so a block is written in one pass.
-    bool_t beginBlock();
-    void endBlock();
+    bool_t beginBlock()
+    {
+        if (m_writesInPlace && m_blockStack != nullptr) {
+            const uint64_t placeholderPosition = m_position;
+            const uint64_t placeholder = 0;
+            if (!writeValue(placeholder))
+                return 0;
+            BytesStreamEntries::push(m_blockStack, placeholderPosition);
+            return 1;
+        }
+        return beginBlockChecked();
+    }
+    void endBlock()
+    {
+        if (m_writesInPlace && m_blockStack != nullptr &&
+            BytesStreamEntries::isShrinkingInPlace(m_blockStack, sizeof(uint64_t))) {
+            uint64_t placeholderPosition;
+            BytesStreamEntries::pop(m_blockStack, placeholderPosition);
+            // Positions are offsets into the array only when it was empty when bound.
+            const unsigned long outputSize = m_outputData->m_size;
+            if (placeholderPosition <= outputSize && outputSize - placeholderPosition >= sizeof(uint64_t)) {
+                const uint64_t contentSize = m_position - placeholderPosition - sizeof(uint64_t);
+                memcpy(m_outputData->m_data + placeholderPosition, &contentSize, sizeof(contentSize));
+            } else {
+                reportBlockOutside(placeholderPosition);
+            }
+            return;
+        }
+        endBlockChecked();
+    }
 
 public:
     Array<unsigned char>* m_outputData;
@@ -120,6 +205,10 @@ private:
     unsigned long getOutputSize() const { return m_writesInPlace ? m_outputData->m_size : m_outputData->getSize(); }
     // The array's own append, for growth and for every other model.
     bool_t writeBytesThroughArray(const void* src, size_t len);
+    // The block operations for any output, with their failures reported.
+    bool_t beginBlockChecked();
+    void endBlockChecked();
+    void reportBlockOutside(uint64_t placeholderPosition);
     // Appends without the unbound check; false when the array did not grow by `len`.
     bool_t appendBytes(const void* src, size_t len);
 };
@@ -196,10 +285,35 @@ public:
     // closed group nests after its entries; the outermost group stays until clear.
     bool_t beginGroupOfBlocks();
     // A size of 0 reads the uint64 size field first. The block must fit in the bytes left.
-    bool_t pushBlock(size_t size);
+    bool_t pushBlock(size_t size)
+    {
+        if (m_blockTable != nullptr && !m_groupClosed) {
+            const uint64_t sizeFieldPosition = m_position;
+            uint64_t blockSize = size;
+            if (size == 0 && !readSingleUInt64(blockSize))
+                return 0;
+            // The size may come from the data: the block must lie within the input.
+            const uint64_t inputSize = getInputSize();
+            if (m_position <= inputSize && blockSize <= inputSize - m_position) {
+                BytesStreamEntries::push(m_blockTable, m_position);
+                m_position += blockSize;
+                ++m_groupCount;
+                return 1;
+            }
+            m_position = sizeFieldPosition;
+        }
+        return pushBlockChecked(size);
+    }
     void endGroupOfBlocks();
     // `index` must be below the current group's block count.
-    bool_t readFromBlockPosition(size_t index);
+    bool_t readFromBlockPosition(size_t index)
+    {
+        if (m_blockTable != nullptr && index < (m_groupClosed ? m_groupCount - 1 : m_groupCount)) {
+            m_position = BytesStreamEntries::at(m_blockTable, m_groupBase + index);
+            return 1;
+        }
+        return readFromBlockPositionChecked(index);
+    }
     bool_t popGroupOfBlocks();
 
 public:
@@ -229,6 +343,9 @@ private:
     }
     // readInPlace for any array, with its failures reported.
     bool_t readInPlaceChecked(size_t len, const unsigned char*& bytes);
+    // The group operations with their failures reported.
+    bool_t pushBlockChecked(size_t size);
+    bool_t readFromBlockPositionChecked(size_t index);
 
     uint64_t getInputSize() const
     {

@@ -396,15 +396,18 @@ bool_t QbfSerializer::writeSingleStringVariable(const String&, const String& val
         QOR_LOG_WARNING("Text of %lu Base64 characters is too long", static_cast<unsigned long>(length));
         return 0;
     }
-    const uint32_t length32 = static_cast<uint32_t>(length);
-    unsigned long lengthHeader = 0;
-    const unsigned long lengthBytes = m_writer->getSizeSingleUInt32Ext(length32, &lengthHeader);
-    const uint64_t restSize = lengthHeader + lengthBytes + length;
-    if (!m_writer->writeSingleUInt64(restSize))
+    // The block size, the extended length and the characters, in one append.
+    unsigned char lengthField[5];
+    const unsigned long lengthFieldSize = BytesStreamWriter::encodeUInt32Ext(static_cast<uint32_t>(length), lengthField);
+    const uint64_t restSize = lengthFieldSize + length;
+    unsigned char* destination = m_writer->appendSpace(sizeof(restSize) + restSize);
+    if (destination == nullptr)
         return 0;
-    if (!m_writer->writeSingleUInt32Ext(length32))
-        return 0;
-    return writeEncodedText(value, length);
+    memcpy(destination, &restSize, sizeof(restSize));
+    memcpy(destination + sizeof(restSize), lengthField, lengthFieldSize);
+    qor_encodeBase64Bytes(reinterpret_cast<const unsigned char*>(value.m_data), value.getLength(),
+                          reinterpret_cast<char*>(destination + sizeof(restSize) + lengthFieldSize));
+    return 1;
 }
 
 // The items of an array: one bracket, one bulk write.
