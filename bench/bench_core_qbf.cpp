@@ -63,8 +63,9 @@ void writeSampleFields(qor::ISerializer* s, const Sample& sample)
     s->writeSingleStringVariable(n.name, sample.name, 0, nullptr);
 }
 
-// One payload: the schema, then the array of records. Returns the payload size.
-size_t writeQbf(const std::vector<Sample>& samples, std::vector<unsigned char>& out)
+// One payload: the schema, then the array of records. Returns the payload size; the payload is
+// copied out only when `out` is given (msgpack's write leaves its payload in its buffer too).
+size_t writeQbf(const std::vector<Sample>& samples, std::vector<unsigned char>* out)
 {
     const Names& n = names();
     qor::QbfSerializer serializer;
@@ -90,10 +91,13 @@ size_t writeQbf(const std::vector<Sample>& samples, std::vector<unsigned char>& 
         serializer.endWriteVariableItem();
     }
     serializer.endWriteMultipleVariables();
-    const unsigned char* data = static_cast<const unsigned char*>(serializer.getOutputData());
-    out.assign(data, data + serializer.getOutputSize());
+    const size_t size = serializer.getOutputSize();
+    if (out != nullptr) {
+        const unsigned char* data = static_cast<const unsigned char*>(serializer.getOutputData());
+        out->assign(data, data + size);
+    }
     serializer.end();
-    return out.size();
+    return size;
 }
 
 bool readQbf(const std::vector<unsigned char>& payload, std::vector<Sample>& samples)
@@ -193,18 +197,21 @@ bool readMsgpack(const msgpack_sbuffer& buffer, std::vector<Sample>& samples)
 void BM_qbfWrite(benchmark::State& state)
 {
     const std::vector<Sample> samples = makeSamples();
-    std::vector<unsigned char> payload;
-    for (auto _ : state) benchmark::DoNotOptimize(writeQbf(samples, payload));
+    size_t payloadSize = 0;
+    for (auto _ : state) {
+        payloadSize = writeQbf(samples, nullptr);
+        benchmark::DoNotOptimize(payloadSize);
+    }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * RECORD_COUNT));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * payload.size()));
-    state.counters["payloadBytes"] = static_cast<double>(payload.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * payloadSize));
+    state.counters["payloadBytes"] = static_cast<double>(payloadSize);
 }
 
 void BM_qbfRead(benchmark::State& state)
 {
     const std::vector<Sample> samples = makeSamples();
     std::vector<unsigned char> payload;
-    writeQbf(samples, payload);
+    writeQbf(samples, &payload);
     std::vector<Sample> readBack;
     for (auto _ : state) {
         if (!readQbf(payload, readBack)) state.SkipWithError("qbf read failed");

@@ -7,7 +7,21 @@
 
 namespace {
 
-const char BASE64_ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char BASE64_ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two characters of every 12-bit value: a group of three bytes is two lookups.
+struct EncodingPairs {
+    char m_pairs[4096][2];
+
+    constexpr EncodingPairs() : m_pairs()
+    {
+        for (unsigned int i = 0; i < 4096; ++i) {
+            m_pairs[i][0] = BASE64_ALPHABET[i >> 6];
+            m_pairs[i][1] = BASE64_ALPHABET[i & 0x3F];
+        }
+    }
+};
+constexpr EncodingPairs ENCODING_PAIRS;
 const unsigned char BASE64_INVALID = 0xFF;
 
 // Index of each byte in the alphabet, or BASE64_INVALID; built once, on first use.
@@ -28,16 +42,6 @@ const unsigned char* getDecodingTable()
     return table.m_indices;
 }
 
-// 4 * ceil(n / 3), false when it does not fit an int (the C functions report sizes as int).
-bool getEncodedLength(size_t dataLen, size_t& encodedLength)
-{
-    const size_t groups = dataLen / 3 + (dataLen % 3 != 0 ? 1 : 0);
-    if (groups > static_cast<size_t>(INT_MAX) / 4)
-        return false;
-    encodedLength = groups * 4;
-    return true;
-}
-
 // The part of a text that is decoded: with three or more trailing '=', only two count as padding
 // and the rest is ignored. False for a text whose counted length is not a multiple of 4.
 struct DecodingExtent {
@@ -46,9 +50,8 @@ struct DecodingExtent {
     size_t decodedSize;
 };
 
-bool getDecodingExtent(const char* text, DecodingExtent& extent)
+bool getDecodingExtent(const char* text, size_t length, DecodingExtent& extent)
 {
-    const size_t length = strlen(text);
     size_t run = 0;
     while (run < length && text[length - 1 - run] == '=')
         ++run;
@@ -62,84 +65,146 @@ bool getDecodingExtent(const char* text, DecodingExtent& extent)
 
 } // namespace
 
-int base64_encode(char* out, size_t outLen, const unsigned char* data, size_t dataLen)
+void qor_encodeBase64Bytes(const unsigned char* data, size_t dataLen, char* out)
 {
-    size_t encodedLength;
-    if (data == nullptr || out == nullptr || !getEncodedLength(dataLen, encodedLength) || outLen < encodedLength + 1)
-        return -1;
     char* cursor = out;
     size_t i = 0;
     for (; i + 3 <= dataLen; i += 3) {
         const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
                                     (static_cast<unsigned long>(data[i + 1]) << 8) | data[i + 2];
-        *cursor++ = BASE64_ALPHABET[(group >> 18) & 0x3F];
-        *cursor++ = BASE64_ALPHABET[(group >> 12) & 0x3F];
-        *cursor++ = BASE64_ALPHABET[(group >> 6) & 0x3F];
-        *cursor++ = BASE64_ALPHABET[group & 0x3F];
+        memcpy(cursor, ENCODING_PAIRS.m_pairs[group >> 12], 2);
+        memcpy(cursor + 2, ENCODING_PAIRS.m_pairs[group & 0xFFF], 2);
+        cursor += 4;
     }
     const size_t rest = dataLen - i;
     if (rest != 0) {
         unsigned long group = static_cast<unsigned long>(data[i]) << 16;
         if (rest == 2)
             group |= static_cast<unsigned long>(data[i + 1]) << 8;
-        *cursor++ = BASE64_ALPHABET[(group >> 18) & 0x3F];
-        *cursor++ = BASE64_ALPHABET[(group >> 12) & 0x3F];
-        *cursor++ = rest == 2 ? BASE64_ALPHABET[(group >> 6) & 0x3F] : '=';
-        *cursor++ = '=';
+        cursor[0] = BASE64_ALPHABET[(group >> 18) & 0x3F];
+        cursor[1] = BASE64_ALPHABET[(group >> 12) & 0x3F];
+        cursor[2] = rest == 2 ? BASE64_ALPHABET[(group >> 6) & 0x3F] : '=';
+        cursor[3] = '=';
     }
-    *cursor = 0;
+}
+
+int base64_encode(char* out, size_t outLen, const unsigned char* data, size_t dataLen)
+{
+    size_t encodedLength;
+    if (data == nullptr || out == nullptr || !qor_getBase64EncodedLength(dataLen, encodedLength) || outLen < encodedLength + 1)
+        return -1;
+    qor_encodeBase64Bytes(data, dataLen, out);
+    out[encodedLength] = 0;
     return static_cast<int>(encodedLength);
 }
 
-int base64_decode(unsigned char* out, size_t outLen, const char* text)
+namespace {
+
+// Decodes the `length` characters of `text` (no NUL among them); -1 when they do not decode or
+// `outLen` cannot take the bytes and a NUL.
+int decodeBase64(const char* text, size_t length, unsigned char* out, size_t outLen)
 {
     const unsigned char* table = getDecodingTable();
-    if (text == nullptr || out == nullptr)
-        return -1;
-    if (text[0] == 0) {
+    if (length == 0) {
         if (outLen < 1)
             return -1;
         out[0] = 0;
         return 0;
     }
     DecodingExtent extent;
-    if (!getDecodingExtent(text, extent) || outLen < extent.decodedSize + 1)
+    if (!getDecodingExtent(text, length, extent) || outLen < extent.decodedSize + 1)
         return -1;
 
+    const unsigned char* characters = reinterpret_cast<const unsigned char*>(text);
     unsigned char* cursor = out;
-    for (size_t groupStart = 0; groupStart < extent.counted; groupStart += 4) {
-        const bool lastGroup = groupStart + 4 == extent.counted;
-        // Padding may only close the last group: "x===" is never valid, "xx==" and "xxx=" are.
-        const size_t paddingHere = lastGroup ? extent.padding : 0;
-        unsigned long group = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            const unsigned char c = static_cast<unsigned char>(text[groupStart + k]);
-            unsigned long sextet = 0;
-            if (k >= 4 - paddingHere) {
-                if (c != '=')
-                    return -1;
-            } else {
-                sextet = table[c];
-                if (sextet == BASE64_INVALID)
-                    return -1;
-            }
-            group = (group << 6) | sextet;
-        }
-        const size_t byteCount = 3 - paddingHere;
-        *cursor++ = static_cast<unsigned char>(group >> 16);
-        if (byteCount >= 2)
-            *cursor++ = static_cast<unsigned char>(group >> 8);
-        if (byteCount == 3)
-            *cursor++ = static_cast<unsigned char>(group);
+    // Every group but the last holds four alphabet characters; an invalid one has a high bit set.
+    const size_t lastGroupStart = extent.counted - 4;
+    for (size_t groupStart = 0; groupStart < lastGroupStart; groupStart += 4) {
+        const unsigned int a = table[characters[groupStart]], b = table[characters[groupStart + 1]],
+                           c = table[characters[groupStart + 2]], d = table[characters[groupStart + 3]];
+        if (((a | b | c | d) & 0xC0u) != 0)
+            return -1;
+        const unsigned long group = (a << 18) | (b << 12) | (c << 6) | d;
+        cursor[0] = static_cast<unsigned char>(group >> 16);
+        cursor[1] = static_cast<unsigned char>(group >> 8);
+        cursor[2] = static_cast<unsigned char>(group);
+        cursor += 3;
     }
+    // Padding may only close the last group: "x===" is never valid, "xx==" and "xxx=" are.
+    unsigned long group = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        const unsigned char c = characters[lastGroupStart + k];
+        unsigned long sextet = 0;
+        if (k >= 4 - extent.padding) {
+            if (c != '=')
+                return -1;
+        } else {
+            sextet = table[c];
+            if (sextet == BASE64_INVALID)
+                return -1;
+        }
+        group = (group << 6) | sextet;
+    }
+    const size_t byteCount = 3 - extent.padding;
+    *cursor++ = static_cast<unsigned char>(group >> 16);
+    if (byteCount >= 2)
+        *cursor++ = static_cast<unsigned char>(group >> 8);
+    if (byteCount == 3)
+        *cursor++ = static_cast<unsigned char>(group);
     *cursor = 0;
     return static_cast<int>(extent.decodedSize);
+}
+
+// decodeBase64 into `out`, the decoded text ending at its first NUL; false, `out` unchanged, when
+// the characters do not decode.
+bool decodeBase64IntoString(const char* text, size_t length, qor::String& out)
+{
+    DecodingExtent extent = {0, 0, 0};
+    if (length != 0 && !getDecodingExtent(text, length, extent))
+        return false;
+    // Short texts decode on the stack; the rest in one block of their exact size.
+    unsigned char local[256];
+    const size_t required = extent.decodedSize + 1;
+    unsigned char* decoded = required <= sizeof(local) ? local : static_cast<unsigned char*>(qor_tryMalloc(required));
+    if (decoded == nullptr)
+        return false;
+    const int decodedSize = decodeBase64(text, length, decoded, required);
+    if (decodedSize >= 0) {
+        size_t kept = 0;
+        while (kept < static_cast<size_t>(decodedSize) && decoded[kept] != 0)
+            ++kept;
+        out.assignUTF8SubString(reinterpret_cast<const char*>(decoded), kept);
+    }
+    if (decoded != local)
+        qor_free(decoded);
+    return decodedSize >= 0;
+}
+
+} // namespace
+
+int base64_decode(unsigned char* out, size_t outLen, const char* text)
+{
+    if (text == nullptr || out == nullptr)
+        return -1;
+    return decodeBase64(text, strlen(text), out, outLen);
+}
+
+bool_t qor_decodeBase64Text(const char* text, size_t length, qor::String& out)
+{
+    // Characters that decode whole hold no NUL (it is no Base64 character); otherwise the text
+    // ends at its first NUL, as a C string would.
+    if (decodeBase64IntoString(text, length, out))
+        return 1;
+    const void* terminator = memchr(text, 0, length);
+    if (terminator == nullptr)
+        return 0;
+    return decodeBase64IntoString(text, static_cast<size_t>(static_cast<const char*>(terminator) - text), out) ? 1 : 0;
 }
 
 char* base64_enc_malloc(const unsigned char* data, size_t len)
 {
     size_t encodedLength;
-    if (!getEncodedLength(len, encodedLength))
+    if (!qor_getBase64EncodedLength(len, encodedLength))
         return nullptr;
     char* out = static_cast<char*>(qor_tryMalloc(encodedLength + 1));
     if (out == nullptr)
@@ -155,7 +220,7 @@ unsigned char* base64_dec_malloc(const char* text)
 {
     // A text that cannot be decoded needs no buffer at all.
     DecodingExtent extent = {0, 0, 0};
-    if (text != nullptr && text[0] != 0 && !getDecodingExtent(text, extent))
+    if (text != nullptr && text[0] != 0 && !getDecodingExtent(text, strlen(text), extent))
         return nullptr;
     unsigned char* out = static_cast<unsigned char*>(qor_tryMalloc(extent.decodedSize + 1));
     if (out == nullptr)
@@ -171,7 +236,7 @@ void qor_encodeStringBase64(const qor::String& in, qor::String& out)
 {
     // Straight into the output's buffer, unless the output is the input.
     size_t encodedLength;
-    if (&in != &out && getEncodedLength(in.getLength(), encodedLength)) {
+    if (&in != &out && qor_getBase64EncodedLength(in.getLength(), encodedLength)) {
         out.clear();
         out.resize(encodedLength + 1);
         base64_encode(out.m_data, encodedLength + 1, reinterpret_cast<const unsigned char*>(in.m_data), in.getLength());

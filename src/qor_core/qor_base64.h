@@ -6,6 +6,7 @@
 #include "qor_string.h"
 #include "qor_types.h"
 
+#include <climits>
 #include <cstddef>
 
 // C buffers. The output is followed by a NUL and the sizes required count it; -1 on any failure
@@ -15,6 +16,22 @@ int base64_decode(unsigned char* out, size_t outLen, const char* text);
 // A new qor_malloc buffer (NUL-terminated), or null; the caller frees it with qor_free.
 char* base64_enc_malloc(const unsigned char* data, size_t len);
 unsigned char* base64_dec_malloc(const char* text);
+
+// Base64 straight into a caller's buffer, without a terminator: the encoded length of `dataLen`
+// bytes (false when it does not fit an int, as the C functions refuse it), then the characters.
+inline bool qor_getBase64EncodedLength(size_t dataLen, size_t& encodedLength)
+{
+    const size_t groups = dataLen / 3 + (dataLen % 3 != 0 ? 1 : 0);
+    if (groups > static_cast<size_t>(INT_MAX) / 4)
+        return false;
+    encodedLength = groups * 4;
+    return true;
+}
+void qor_encodeBase64Bytes(const unsigned char* data, size_t dataLen, char* out);
+// Decodes `length` characters (up to the first NUL among them) into `out`, as
+// qor_decodeStringBase64 would decode a string holding them; false, `out` unchanged, when they do
+// not decode.
+bool_t qor_decodeBase64Text(const char* text, size_t length, qor::String& out);
 
 // `out` is left unchanged when the coding fails; the decoded text stops at the first NUL byte.
 void qor_encodeStringBase64(const qor::String& in, qor::String& out);

@@ -3,6 +3,7 @@
 #include "qor_log.h"
 
 #include <cstring>
+#include <typeinfo>
 
 // Fixed-width values travel as their in-memory bytes: that is the little-endian encoding only here.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the binary formats are little-endian");
@@ -10,6 +11,17 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the binary formats are
 namespace qor {
 
 namespace {
+
+// The fast paths live in the header; their failures are reported under the operations callers know.
+const char* const WRITE_BYTES_SIGNATURE = "bool_t qor::BytesStreamWriter::writeBytes(const void*, size_t)";
+const char* const APPEND_BYTES_SIGNATURE = "bool_t qor::BytesStreamWriter::appendBytes(const void*, size_t)";
+const char* const READ_BYTES_SIGNATURE = "bool_t qor::BytesStreamReader::readBytes(void*, size_t)";
+const char* const BEGIN_BLOCK_SIGNATURE = "bool_t qor::BytesStreamWriter::beginBlock()";
+const char* const END_BLOCK_SIGNATURE = "void qor::BytesStreamWriter::endBlock()";
+const char* const PUSH_BLOCK_SIGNATURE = "bool_t qor::BytesStreamReader::pushBlock(size_t)";
+const char* const READ_FROM_BLOCK_SIGNATURE = "bool_t qor::BytesStreamReader::readFromBlockPosition(size_t)";
+
+#define QOR_LOG_AS(level, signature, ...) qor_printLog("unknown", 0, LOG_LEVEL_##level, #level, signature, __VA_ARGS__)
 
 // The writer's block stack and the reader's block table: 64-bit entries in a byte array that
 // grows to the next power of two.
@@ -19,18 +31,6 @@ Array<unsigned char>* createEntryTable()
     table->setAllocationModel(Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY,
                               Array<unsigned char>::ALLOC_STEP_POWER_OF_TWO);
     return table;
-}
-
-void pushEntry(Array<unsigned char>* table, uint64_t value)
-{
-    table->pushBackRange(&value, sizeof(value));
-}
-
-uint64_t readEntryAt(const Array<unsigned char>* table, uint64_t index)
-{
-    uint64_t value;
-    memcpy(&value, table->getData() + index * sizeof(uint64_t), sizeof(value));
-    return value;
 }
 
 void releaseArray(Array<unsigned char>*& array)
@@ -44,7 +44,10 @@ void releaseArray(Array<unsigned char>*& array)
 
 // ---- writer
 
-BytesStreamWriter::BytesStreamWriter() : m_outputData(nullptr), m_position(0), m_blockStack(nullptr) {}
+BytesStreamWriter::BytesStreamWriter()
+    : m_outputData(nullptr), m_position(0), m_blockStack(nullptr), m_writesInPlace(0)
+{
+}
 
 BytesStreamWriter::~BytesStreamWriter()
 {
@@ -56,13 +59,17 @@ void BytesStreamWriter::clear()
     releaseArray(m_outputData);
     releaseArray(m_blockStack);
     m_position = 0;
+    m_writesInPlace = 0;
 }
 
 void BytesStreamWriter::setOutputData(Array<unsigned char>* data)
 {
     clear();
-    if (data != nullptr)
-        m_outputData = data->addRef();
+    if (data == nullptr)
+        return;
+    m_outputData = data->addRef();
+    // A derived array may redefine its appends: it always gets them called.
+    m_writesInPlace = typeid(*data) == typeid(Array<unsigned char>) ? 1 : 0;
 }
 
 Array<unsigned char>* BytesStreamWriter::getOutputData(bool_t addRef) const
@@ -85,60 +92,49 @@ bool_t BytesStreamWriter::appendBytes(const void* src, size_t len)
     return 1;
 }
 
-bool_t BytesStreamWriter::writeBytes(const void* src, size_t len)
+bool_t BytesStreamWriter::writeBytesThroughArray(const void* src, size_t len)
 {
     if (len == 0)
         return 1;
     if (m_outputData == nullptr) {
-        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        QOR_LOG_AS(WARNING, WRITE_BYTES_SIGNATURE, "Internal data is NULL, cannot write anything");
         return 0;
     }
     return appendBytes(src, len);
 }
 
-bool_t BytesStreamWriter::writeSingleBoolean(const bool_t& value)
+unsigned char* BytesStreamWriter::appendSpace(size_t len)
 {
-    const uint8_t byte = value == 1 ? 1 : 0;
-    return writeBytes(&byte, 1);
-}
-
-#define QOR_DEFINE_WRITE_SINGLE(X, word, type, code, width) \
-    bool_t BytesStreamWriter::writeSingle##word(const type& value) \
-    { \
-        static_assert(sizeof(type) == width, "kind width"); \
-        return writeBytes(&value, width); \
+    if (unsigned char* destination = claimInPlace(len))
+        return destination;
+    if (m_outputData == nullptr) {
+        QOR_LOG_AS(WARNING, WRITE_BYTES_SIGNATURE, "Internal data is NULL, cannot write anything");
+        return nullptr;
     }
-QOR_KINDS_NUMBER(QOR_DEFINE_WRITE_SINGLE, )
-#undef QOR_DEFINE_WRITE_SINGLE
-
-unsigned long BytesStreamWriter::getSizeSingleUInt32Ext(const uint32_t& value, unsigned long* headerSize) const
-{
-    if (headerSize != nullptr)
-        *headerSize = 1;
-    if (value <= 0xFFu)
-        return 1;
-    if (value <= 0xFFFFu)
-        return 2;
-    if (value <= 0xFFFFFFu)
-        return 3;
-    return 4;
+    const unsigned long sizeBefore = m_outputData->getSize();
+    if (len != 0) {
+        // A null source only grows the array.
+        m_outputData->pushBackRange(nullptr, len);
+        if (m_outputData->getSize() != sizeBefore + len) {
+            QOR_LOG_AS(WARNING, APPEND_BYTES_SIGNATURE, "Internal data cannot grow, cannot write %lu bytes",
+                       static_cast<unsigned long>(len));
+            return nullptr;
+        }
+    }
+    m_position += len;
+    return m_outputData->getData() + sizeBefore;
 }
 
 bool_t BytesStreamWriter::writeSingleUInt32Ext(const uint32_t& value)
 {
-    const unsigned long count = getSizeSingleUInt32Ext(value, nullptr);
-    const uint8_t lengthByte = static_cast<uint8_t>(count - 1);
-    if (!writeSingleUInt8(lengthByte))
-        return 0;
-    // Most significant byte first, starting at the first significant one.
-    uint32_t shifted = count == 4 ? value : value << ((4 - count) * 8);
-    for (unsigned long i = 0; i < count; ++i) {
-        const uint8_t byte = static_cast<uint8_t>(shifted >> 24);
-        if (!writeSingleUInt8(byte))
-            return 0;
-        shifted <<= 8;
+    unsigned char bytes[5];
+    const unsigned long count = encodeUInt32Ext(value, bytes);
+    if (unsigned char* destination = claimInPlace(count)) {
+        for (unsigned long i = 0; i < count; ++i)
+            destination[i] = bytes[i];
+        return 1;
     }
-    return 1;
+    return writeBytesThroughArray(bytes, count);
 }
 
 bool_t BytesStreamWriter::writeSingleInt32Ext(const int32_t& value)
@@ -164,50 +160,56 @@ bool_t BytesStreamWriter::writeMultipleBooleans(uint32_t count, const bool_t* va
 QOR_KINDS_NUMBER(QOR_DEFINE_WRITE_MULTIPLE, )
 #undef QOR_DEFINE_WRITE_MULTIPLE
 
-bool_t BytesStreamWriter::beginBlock()
+bool_t BytesStreamWriter::beginBlockChecked()
 {
     if (m_outputData == nullptr) {
-        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        QOR_LOG_AS(WARNING, BEGIN_BLOCK_SIGNATURE, "Internal data is NULL, cannot write anything");
         return 0;
     }
     if (m_blockStack == nullptr)
         m_blockStack = createEntryTable();
     const uint64_t placeholderPosition = m_position;
-    static const unsigned char placeholder[sizeof(uint64_t)] = {};
-    if (!appendBytes(placeholder, sizeof(placeholder)))
+    const uint64_t placeholder = 0;
+    if (!writeValue(placeholder))
         return 0;
-    pushEntry(m_blockStack, placeholderPosition);
+    BytesStreamEntries::push(m_blockStack, placeholderPosition);
     return 1;
 }
 
-void BytesStreamWriter::endBlock()
+void BytesStreamWriter::endBlockChecked()
 {
     if (m_outputData == nullptr) {
-        QOR_LOG_WARNING("Internal data is NULL, cannot write anything");
+        QOR_LOG_AS(WARNING, END_BLOCK_SIGNATURE, "Internal data is NULL, cannot write anything");
         return;
     }
     if (m_blockStack == nullptr || m_blockStack->getSize() < sizeof(uint64_t)) {
-        QOR_LOG_WARNING("No block is open, nothing to end");
+        QOR_LOG_AS(WARNING, END_BLOCK_SIGNATURE, "No block is open, nothing to end");
         return;
     }
     uint64_t placeholderPosition;
-    m_blockStack->popBackRange(&placeholderPosition, sizeof(placeholderPosition));
+    BytesStreamEntries::pop(m_blockStack, placeholderPosition);
     // Positions are offsets into the array only when it was empty when bound.
-    if (placeholderPosition > m_outputData->getSize() ||
-        m_outputData->getSize() - placeholderPosition < sizeof(uint64_t)) {
-        QOR_LOG_WARNING("Block size field at %lu lies outside the output data",
-                        static_cast<unsigned long>(placeholderPosition));
+    const unsigned long outputSize = getOutputSize();
+    if (placeholderPosition > outputSize || outputSize - placeholderPosition < sizeof(uint64_t)) {
+        reportBlockOutside(placeholderPosition);
         return;
     }
     const uint64_t contentSize = m_position - placeholderPosition - sizeof(uint64_t);
-    memcpy(m_outputData->getData() + placeholderPosition, &contentSize, sizeof(contentSize));
+    unsigned char* output = m_writesInPlace ? m_outputData->m_data : m_outputData->getData();
+    memcpy(output + placeholderPosition, &contentSize, sizeof(contentSize));
+}
+
+void BytesStreamWriter::reportBlockOutside(uint64_t placeholderPosition)
+{
+    QOR_LOG_AS(WARNING, END_BLOCK_SIGNATURE, "Block size field at %lu lies outside the output data",
+               static_cast<unsigned long>(placeholderPosition));
 }
 
 // ---- reader
 
 BytesStreamReader::BytesStreamReader()
     : m_inputData(nullptr), m_position(0), m_groupStart(0), m_groupBase(0), m_groupCount(0), m_blockTable(nullptr),
-      m_groupClosed(0)
+      m_groupClosed(0), m_readsInPlace(0)
 {
 }
 
@@ -225,23 +227,22 @@ void BytesStreamReader::clear()
     m_groupBase = 0;
     m_groupCount = 0;
     m_groupClosed = 0;
+    m_readsInPlace = 0;
 }
 
 void BytesStreamReader::setInputData(Array<unsigned char>* data)
 {
     clear();
-    if (data != nullptr)
-        m_inputData = data->addRef();
+    if (data == nullptr)
+        return;
+    m_inputData = data->addRef();
+    // A derived array may redefine its size and data: they are always asked of it.
+    m_readsInPlace = typeid(*data) == typeid(Array<unsigned char>) ? 1 : 0;
 }
 
 Array<unsigned char>* BytesStreamReader::getInputData() const
 {
     return m_inputData;
-}
-
-uint64_t BytesStreamReader::getInputSize() const
-{
-    return m_inputData != nullptr ? m_inputData->getSize() : 0;
 }
 
 uint64_t BytesStreamReader::getBlockTableEntryCount() const
@@ -251,47 +252,43 @@ uint64_t BytesStreamReader::getBlockTableEntryCount() const
 
 uint64_t BytesStreamReader::getBlockTableEntry(uint64_t index) const
 {
-    return readEntryAt(m_blockTable, index);
+    return BytesStreamEntries::at(m_blockTable, index);
 }
 
-bool_t BytesStreamReader::readBytes(void* dst, size_t len)
+bool_t BytesStreamReader::readInPlaceChecked(size_t len, const unsigned char*& bytes)
 {
     if (m_inputData == nullptr) {
-        QOR_LOG_WARNING("Unable to read bytes, internal data is NULL");
+        QOR_LOG_AS(WARNING, READ_BYTES_SIGNATURE, "Unable to read bytes, internal data is NULL");
         return 0;
     }
     const uint64_t size = m_inputData->getSize();
     // Compared as "what is asked exceeds what is left", which cannot wrap.
     if (m_position > size || len > size - m_position) {
-        QOR_LOG_DEBUG("Unable to read bytes, current position is over internal data size: %d", static_cast<int>(size));
+        QOR_LOG_AS(DEBUG, READ_BYTES_SIGNATURE, "Unable to read bytes, current position is over internal data size: %d",
+                   static_cast<int>(size));
         return 0;
     }
-    if (len != 0)
-        memcpy(dst, m_inputData->getData() + m_position, len);
+    unsigned char* data = m_inputData->getData();
+    bytes = data != nullptr ? data + m_position : nullptr;
     m_position += len;
     return 1;
 }
 
-bool_t BytesStreamReader::readSingleBoolean(bool_t& value)
-{
-    uint8_t byte;
-    if (!readBytes(&byte, 1))
-        return 0;
-    value = byte != 0 ? 1 : 0;
-    return 1;
-}
-
-#define QOR_DEFINE_READ_SINGLE(X, word, type, code, width) \
-    bool_t BytesStreamReader::readSingle##word(type& value) \
-    { \
-        static_assert(sizeof(type) == width, "kind width"); \
-        return readBytes(&value, width); \
-    }
-QOR_KINDS_NUMBER(QOR_DEFINE_READ_SINGLE, )
-#undef QOR_DEFINE_READ_SINGLE
-
 bool_t BytesStreamReader::readSingleUInt32Ext(uint32_t& value)
 {
+    // The short form with all its bytes present, in one step.
+    const unsigned char* bytes = nullptr;
+    const uint64_t start = m_position;
+    if (getRemainingSize() >= 5 && readInPlace(1, bytes) && (bytes[0] & 0x80u) == 0 && bytes[0] < 4) {
+        const unsigned int count = bytes[0] + 1u;
+        uint32_t shortValue = 0;
+        for (unsigned int i = 1; i <= count; ++i)
+            shortValue = (shortValue << 8) | bytes[i];
+        m_position += count;
+        value = shortValue;
+        return 1;
+    }
+    m_position = start;
     uint8_t lengthByte;
     if (!readSingleUInt8(lengthByte))
         return 0;
@@ -353,10 +350,10 @@ bool_t BytesStreamReader::beginGroupOfBlocks()
     return 1;
 }
 
-bool_t BytesStreamReader::pushBlock(size_t size)
+bool_t BytesStreamReader::pushBlockChecked(size_t size)
 {
     if (m_blockTable == nullptr || m_groupClosed) {
-        QOR_LOG_WARNING("No group of blocks is open, cannot push a block");
+        QOR_LOG_AS(WARNING, PUSH_BLOCK_SIGNATURE, "No group of blocks is open, cannot push a block");
         return 0;
     }
     const uint64_t sizeFieldPosition = m_position;
@@ -366,13 +363,13 @@ bool_t BytesStreamReader::pushBlock(size_t size)
     // The size may come from the data: the block must lie within the input.
     const uint64_t inputSize = getInputSize();
     if (m_position > inputSize || blockSize > inputSize - m_position) {
-        QOR_LOG_WARNING("Block of %lu bytes at position %lu goes past the end of the data (%lu bytes)",
-                        static_cast<unsigned long>(blockSize), static_cast<unsigned long>(m_position),
-                        static_cast<unsigned long>(inputSize));
+        QOR_LOG_AS(WARNING, PUSH_BLOCK_SIGNATURE, "Block of %lu bytes at position %lu goes past the end of the data (%lu bytes)",
+                   static_cast<unsigned long>(blockSize), static_cast<unsigned long>(m_position),
+                   static_cast<unsigned long>(inputSize));
         m_position = sizeFieldPosition;
         return 0;
     }
-    pushEntry(m_blockTable, m_position);
+    BytesStreamEntries::push(m_blockTable, m_position);
     m_position += blockSize;
     ++m_groupCount;
     return 1;
@@ -384,22 +381,23 @@ void BytesStreamReader::endGroupOfBlocks()
         QOR_LOG_WARNING("No group of blocks is open, nothing to end");
         return;
     }
-    pushEntry(m_blockTable, m_groupCount);
+    BytesStreamEntries::push(m_blockTable, m_groupCount);
     m_position = m_groupStart;
     ++m_groupCount;
     m_groupClosed = 1;
 }
 
-bool_t BytesStreamReader::readFromBlockPosition(size_t index)
+bool_t BytesStreamReader::readFromBlockPositionChecked(size_t index)
 {
     if (m_blockTable == nullptr) {
-        QOR_LOG_WARNING("No group of blocks, cannot read from block %lu", static_cast<unsigned long>(index));
+        QOR_LOG_AS(WARNING, READ_FROM_BLOCK_SIGNATURE, "No group of blocks, cannot read from block %lu",
+                   static_cast<unsigned long>(index));
         return 0;
     }
     const uint64_t blockCount = m_groupClosed ? m_groupCount - 1 : m_groupCount;
     if (index >= blockCount) {
-        QOR_LOG_WARNING("Block %lu is outside the group of %lu blocks", static_cast<unsigned long>(index),
-                        static_cast<unsigned long>(blockCount));
+        QOR_LOG_AS(WARNING, READ_FROM_BLOCK_SIGNATURE, "Block %lu is outside the group of %lu blocks",
+                   static_cast<unsigned long>(index), static_cast<unsigned long>(blockCount));
         return 0;
     }
     m_position = getBlockTableEntry(m_groupBase + index);
@@ -414,7 +412,7 @@ bool_t BytesStreamReader::popGroupOfBlocks()
         return 0;
     }
     // All entries of the current group (its blocks and, once closed, its count entry).
-    m_blockTable->popBackRange(nullptr, m_groupCount * sizeof(uint64_t));
+    BytesStreamEntries::drop(m_blockTable, m_groupCount);
     // A group nests only inside a closed one, so the entry now last is the enclosing count entry.
     const uint64_t enclosingBlockCount = getBlockTableEntry(getBlockTableEntryCount() - 1);
     m_groupCount = enclosingBlockCount + 1;
@@ -422,5 +420,7 @@ bool_t BytesStreamReader::popGroupOfBlocks()
     m_groupClosed = 1;
     return 1;
 }
+
+#undef QOR_LOG_AS
 
 } // namespace qor

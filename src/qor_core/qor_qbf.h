@@ -29,6 +29,10 @@ struct QbfHeaderElement {
     uint32_t m_structureNumber = 0;
     // Writer only: the record type a structure-typed element refers to (empty for plain values and objects).
     String m_structureName;
+    // Reader only: the bytes of a fixed-width value (0: a size-prefixed block), and whether a lookup
+    // of the name lands here (the first element of its name).
+    size_t m_width = 0;
+    bool_t m_firstOfName = 0;
 };
 
 // One structure of a schema; owns its elements (the writer keeps them by name, the reader by position).
@@ -79,6 +83,9 @@ private:
 
     // uint16 count of Base64 characters, then the characters.
     bool_t writeShortText(const String& text);
+    static size_t getEncodedTextLength(const String& text);
+    // The `encodedLength` Base64 characters of `text` (getEncodedTextLength of it).
+    bool_t writeEncodedText(const String& text, size_t encodedLength);
     void writeSchema();
 };
 
@@ -105,6 +112,13 @@ public:
 private:
     QbfDeserializer(const QbfDeserializer&) = delete;
     QbfDeserializer& operator=(const QbfDeserializer&) = delete;
+
+    // The reader under the parser, which the deserializer creates itself: reads call it directly.
+    BytesStreamReader& stream() const { return m_parser->m_stream; }
+
+    // The position after the last one located: fields read in schema order are found there
+    // without a lookup.
+    unsigned int m_expectedPosition;
 
     enum LookupResult { LOOKUP_FAILED, LOOKUP_ABSENT, LOOKUP_FOUND };
     // Finds the name in the current structure and moves the read position to its value.
@@ -156,10 +170,16 @@ bool_t isQbfConvertibleType(uint8_t storedType);
 template <RawTypeEnum Code>
 struct QbfKindReader;
 
+// The reader is a BinaryParser or the BytesStreamReader under it (the same operations).
 template <>
 struct QbfKindReader<RAW_TYPE_BOOLEAN> {
-    static bool_t readOne(BinaryParser* parser, bool_t& value) { return parser->readSingleBoolean(value); }
-    static bool_t readMany(BinaryParser* parser, uint32_t count, bool_t* values)
+    template <typename Reader>
+    static bool_t readOne(Reader* parser, bool_t& value)
+    {
+        return parser->readSingleBoolean(value);
+    }
+    template <typename Reader>
+    static bool_t readMany(Reader* parser, uint32_t count, bool_t* values)
     {
         return parser->readMultipleBooleans(count, values);
     }
@@ -168,8 +188,13 @@ struct QbfKindReader<RAW_TYPE_BOOLEAN> {
 #define QOR_DEFINE_QBF_KIND_READER(X, word, type, code, width) \
     template <> \
     struct QbfKindReader<code> { \
-        static bool_t readOne(BinaryParser* parser, type& value) { return parser->readSingle##word(value); } \
-        static bool_t readMany(BinaryParser* parser, uint32_t count, type* values) \
+        template <typename Reader> \
+        static bool_t readOne(Reader* parser, type& value) \
+        { \
+            return parser->readSingle##word(value); \
+        } \
+        template <typename Reader> \
+        static bool_t readMany(Reader* parser, uint32_t count, type* values) \
         { \
             return parser->readMultiple##word(count, values); \
         } \

@@ -21,7 +21,7 @@ bool_t isQbfItemType(uint8_t type)
 
 } // namespace
 
-QbfDeserializer::QbfDeserializer() : m_parser(nullptr), m_currentStructure(nullptr)
+QbfDeserializer::QbfDeserializer() : m_parser(nullptr), m_currentStructure(nullptr), m_expectedPosition(0)
 {
     QbfDeserializer::init_This();
 }
@@ -35,6 +35,7 @@ void QbfDeserializer::init_This()
 {
     m_parser = nullptr;
     m_currentStructure = nullptr;
+    m_expectedPosition = 0;
 }
 
 void QbfDeserializer::release_This()
@@ -124,7 +125,7 @@ bool_t QbfDeserializer::end()
 
 bool_t QbfDeserializer::remainingBytesHold(uint64_t count, uint64_t width, const char* what)
 {
-    const uint64_t remaining = m_parser->getRemainingSize();
+    const uint64_t remaining = stream().getRemainingSize();
     if (width != 0 && count > remaining / width) {
         QOR_LOG_WARNING("%lu %s do not fit in the %lu bytes left", static_cast<unsigned long>(count), what,
                         static_cast<unsigned long>(remaining));
@@ -137,17 +138,16 @@ bool_t QbfDeserializer::readBase64Text(uint64_t length, String& text, bool_t kee
 {
     if (!remainingBytesHold(length, 1, "text bytes"))
         return 0;
-    String raw;
-    raw.resize(static_cast<size_t>(length) + 1);
-    if (!m_parser->readBytes(raw.m_data, static_cast<size_t>(length)))
+    // Decoded where the characters lie in the input.
+    const unsigned char* characters = nullptr;
+    if (!stream().readInPlace(static_cast<size_t>(length), characters))
         return 0;
-    raw.m_data[length] = 0;
-    if (keepUndecodable) {
-        text = raw;
-        qor_decodeStringBase64(text, text);
-    } else {
-        text.clear();
-        qor_decodeStringBase64(raw, text);
+    const char* encoded = reinterpret_cast<const char*>(characters);
+    if (!qor_decodeBase64Text(encoded, static_cast<size_t>(length), text)) {
+        if (keepUndecodable)
+            text.assignUTF8SubString(encoded, static_cast<size_t>(length));
+        else
+            text.clear();
     }
     return 1;
 }
@@ -155,7 +155,7 @@ bool_t QbfDeserializer::readBase64Text(uint64_t length, String& text, bool_t kee
 bool_t QbfDeserializer::readShortText(String& text, bool_t keepUndecodable)
 {
     uint16_t length = 0;
-    if (!m_parser->readSingleUInt16(length))
+    if (!stream().readSingleUInt16(length))
         return 0;
     if (length == 0) {
         text.clear();
@@ -167,8 +167,8 @@ bool_t QbfDeserializer::readShortText(String& text, bool_t keepUndecodable)
 bool_t QbfDeserializer::readSchemaStructure(QbfHeaderStructure* structure)
 {
     uint32_t elementCount = 0;
-    if (!m_parser->readSingleUInt32Ext(structure->m_number) || !readShortText(structure->m_name, 1) ||
-        !m_parser->readSingleUInt32Ext(elementCount)) {
+    if (!stream().readSingleUInt32Ext(structure->m_number) || !readShortText(structure->m_name, 1) ||
+        !stream().readSingleUInt32Ext(elementCount)) {
         QOR_LOG_WARNING("Unable to read a structure of the schema");
         return 0;
     }
@@ -176,10 +176,10 @@ bool_t QbfDeserializer::readSchemaStructure(QbfHeaderStructure* structure)
     for (uint32_t i = 0; i < elementCount; ++i) {
         QbfHeaderElement* element = new QbfHeaderElement();
         uint16_t nameLength = 0;
-        bool_t valid = m_parser->readSingleUInt16(nameLength) && nameLength != 0 &&
-                       readBase64Text(nameLength, element->m_name, 1) && m_parser->readSingleUInt8(element->m_type) &&
-                       m_parser->readSingleUInt8(element->m_subtype) &&
-                       m_parser->readSingleUInt32Ext(element->m_structureNumber);
+        bool_t valid = stream().readSingleUInt16(nameLength) && nameLength != 0 &&
+                       readBase64Text(nameLength, element->m_name, 1) && stream().readSingleUInt8(element->m_type) &&
+                       stream().readSingleUInt8(element->m_subtype) &&
+                       stream().readSingleUInt32Ext(element->m_structureNumber);
         if (!valid) {
             QOR_LOG_WARNING("Unable to read element %u of structure %s", i, structure->m_name.m_data);
             delete element;
@@ -194,8 +194,11 @@ bool_t QbfDeserializer::readSchemaStructure(QbfHeaderStructure* structure)
             return 0;
         }
         const unsigned int position = static_cast<unsigned int>(structure->m_elements.getSize());
+        element->m_width = getRawKindWidth(element->m_type);
         structure->m_elements.pushBack(element);
         // A repeated name keeps its first position.
+        element->m_firstOfName =
+            structure->m_elementPositions.find(element->m_name) == structure->m_elementPositions.end() ? 1 : 0;
         structure->m_elementPositions.pushBack(element->m_name, position, nullptr);
     }
     return 1;
@@ -204,7 +207,7 @@ bool_t QbfDeserializer::readSchemaStructure(QbfHeaderStructure* structure)
 bool_t QbfDeserializer::readSchema()
 {
     uint32_t structureCount = 0;
-    if (!m_parser->readSingleUInt32Ext(structureCount)) {
+    if (!stream().readSingleUInt32Ext(structureCount)) {
         QOR_LOG_WARNING("Unable to read the structure count of the schema");
         return 0;
     }
@@ -239,22 +242,24 @@ QbfHeaderStructure* QbfDeserializer::findStructureByNumber(uint32_t number) cons
 
 bool_t QbfDeserializer::indexStructureBlocks(const QbfHeaderStructure* structure, bool_t dropIncomplete)
 {
-    if (!m_parser->beginGroupOfBlocks())
+    if (!stream().beginGroupOfBlocks())
         return 0;
     bool_t complete = 1;
     for (unsigned long i = 0; i < structure->m_elements.getSize(); ++i) {
         // Fixed widths are skipped as they are; every other type reads its uint64 size (width 0).
-        const size_t width = getRawKindWidth(structure->m_elements[i]->m_type);
-        if (!m_parser->pushBlock(width)) {
+        const size_t width = structure->m_elements[i]->m_width;
+        if (!stream().pushBlock(width)) {
             QOR_LOG_WARNING("The data ends inside the values of structure %s", structure->m_name.m_data);
             complete = 0;
             break;
         }
     }
-    m_parser->endGroupOfBlocks();
+    stream().endGroupOfBlocks();
+    // Its values are most often read in order, from the first.
+    m_expectedPosition = 0;
     // The enclosing group becomes current again.
     if (!complete && dropIncomplete)
-        m_parser->popGroupOfBlocks();
+        stream().popGroupOfBlocks();
     return complete;
 }
 
@@ -267,21 +272,47 @@ bool_t QbfDeserializer::enterStructure(QbfHeaderStructure* structure)
     return 1;
 }
 
+namespace {
+
+// Whether the lookup of `name` gives `position`: the element there has that name and is its first.
+bool_t isElementNamed(const Array<QbfHeaderElement*>& elements, unsigned int position, const String& name)
+{
+    if (position >= elements.m_size)
+        return 0;
+    const QbfHeaderElement* element = elements.m_data[position];
+    const size_t length = name.getLength();
+    if (!element->m_firstOfName || element->m_name.getLength() != length)
+        return 0;
+    // Names are short: a plain loop beats a library call.
+    const char* elementName = element->m_name.m_data;
+    for (size_t i = 0; i < length; ++i)
+        if (elementName[i] != name.m_data[i])
+            return 0;
+    return 1;
+}
+
+} // namespace
+
 QbfDeserializer::LookupResult QbfDeserializer::locateVariable(const String& name, const QbfHeaderElement** element)
 {
     if (m_parser == nullptr || m_currentStructure == nullptr) {
         QOR_LOG_WARNING("No input is open, cannot read %s", name.m_data);
         return LOOKUP_FAILED;
     }
-    auto it = m_currentStructure->m_elementPositions.find(name);
-    if (it == m_currentStructure->m_elementPositions.end())
-        return LOOKUP_ABSENT;
-    const unsigned int position = it->m_second;
-    if (!m_parser->readFromBlockPosition(position)) {
+    const Array<QbfHeaderElement*>& elements = m_currentStructure->m_elements;
+    unsigned int position = m_expectedPosition;
+    if (!isElementNamed(elements, position, name)) {
+        auto it = m_currentStructure->m_elementPositions.find(name);
+        if (it == m_currentStructure->m_elementPositions.end())
+            return LOOKUP_ABSENT;
+        position = it->m_second;
+    }
+    if (!stream().readFromBlockPosition(position)) {
         QOR_LOG_WARNING("The value of %s is not in the data", name.m_data);
         return LOOKUP_FAILED;
     }
-    *element = m_currentStructure->m_elements[position];
+    m_expectedPosition = position + 1;
+    *element = elements[position];
     return LOOKUP_FOUND;
 }
 
@@ -311,7 +342,7 @@ void QbfDeserializer::endReadSingleVariable()
         m_structureStack.popBack();
         return;
     }
-    m_parser->popGroupOfBlocks();
+    stream().popGroupOfBlocks();
     m_currentStructure = m_structureStack.back();
     m_structureStack.popBack();
 }
@@ -319,7 +350,7 @@ void QbfDeserializer::endReadSingleVariable()
 bool_t QbfDeserializer::readClassName(bool_t& isNull)
 {
     uint16_t length = 0;
-    if (!m_parser->readSingleUInt16(length)) {
+    if (!stream().readSingleUInt16(length)) {
         QOR_LOG_WARNING("Unable to read a class name");
         return 0;
     }
@@ -370,7 +401,7 @@ bool_t QbfDeserializer::beginReadMultipleVariables(const String& name, bool_t& f
         return 1;
     }
     uint32_t count = 0;
-    if (!m_parser->readSingleUInt32Ext(count)) {
+    if (!stream().readSingleUInt32Ext(count)) {
         QOR_LOG_WARNING("Unable to read the item count of %s", name.m_data);
         return 0;
     }
@@ -387,17 +418,17 @@ bool_t QbfDeserializer::beginReadMultipleVariables(const String& name, bool_t& f
         if (items == RAW_TYPE_STRUCTURE && itemStructure == nullptr)
             return 0;
         // Each item is a block with its own uint64 size: a count from the data never outruns it.
-        if (!remainingBytesHold(count, sizeof(uint64_t), "item blocks") || !m_parser->beginGroupOfBlocks())
+        if (!remainingBytesHold(count, sizeof(uint64_t), "item blocks") || !stream().beginGroupOfBlocks())
             return 0;
         for (uint32_t i = 0; i < count; ++i) {
-            if (!m_parser->pushBlock(0)) {
+            if (!stream().pushBlock(0)) {
                 QOR_LOG_WARNING("Item %u of %s is not in the data", i, name.m_data);
-                m_parser->endGroupOfBlocks();
-                m_parser->popGroupOfBlocks();
+                stream().endGroupOfBlocks();
+                stream().popGroupOfBlocks();
                 return 0;
             }
         }
-        m_parser->endGroupOfBlocks();
+        stream().endGroupOfBlocks();
         if (itemStructure != nullptr) {
             m_structureStack.pushBack(m_currentStructure);
             m_currentStructure = itemStructure;
@@ -418,7 +449,7 @@ void QbfDeserializer::endReadMultipleVariables(uint8_t itemType)
         return;
     }
     if (m_parser != nullptr)
-        m_parser->popGroupOfBlocks();
+        stream().popGroupOfBlocks();
 }
 
 bool_t QbfDeserializer::beginReadSingleVariableItem(uint32_t index, bool_t& found)
@@ -427,7 +458,7 @@ bool_t QbfDeserializer::beginReadSingleVariableItem(uint32_t index, bool_t& foun
         QOR_LOG_WARNING("No input is open, cannot read item %u", index);
         return 0;
     }
-    if (!m_parser->readFromBlockPosition(index))
+    if (!stream().readFromBlockPosition(index))
         return 0;
     if (!indexStructureBlocks(m_currentStructure, 1))
         return 0;
@@ -438,7 +469,7 @@ bool_t QbfDeserializer::beginReadSingleVariableItem(uint32_t index, bool_t& foun
 void QbfDeserializer::endReadSingleVariableItem()
 {
     if (m_parser != nullptr)
-        m_parser->popGroupOfBlocks();
+        stream().popGroupOfBlocks();
 }
 
 bool_t QbfDeserializer::beginReadSingleObjectItem(uint32_t index, bool_t& found)
@@ -447,7 +478,7 @@ bool_t QbfDeserializer::beginReadSingleObjectItem(uint32_t index, bool_t& found)
         QOR_LOG_WARNING("No input is open, cannot read item %u", index);
         return 0;
     }
-    if (!m_parser->readFromBlockPosition(index))
+    if (!stream().readFromBlockPosition(index))
         return 0;
     bool_t isNull = 0;
     if (!readClassName(isNull))
@@ -480,7 +511,7 @@ bool_t QbfDeserializer::readCount()
         QOR_LOG_WARNING("No input is open, cannot read a count");
         return 0;
     }
-    return m_parser->readSingleUInt32Ext(m_lastCount);
+    return stream().readSingleUInt32Ext(m_lastCount);
 }
 
 // ---- values
@@ -498,7 +529,7 @@ bool_t QbfDeserializer::readSingleNumber(const String& name, bool_t& found, type
     }
     found = 1;
     if (element->m_type == Code)
-        return QbfKindReader<Code>::readOne(m_parser, value);
+        return QbfKindReader<Code>::readOne(&stream(), value);
     return parseCorrectIntVariableType<Code>(m_parser, element->m_type, value);
 }
 
@@ -538,7 +569,7 @@ bool_t QbfDeserializer::readMultipleNumbers(const String& name, bool_t& found, u
         growableValues->resize(count, 0, 0);
         values = growableValues->getData();
     }
-    const bool_t result = itemType == Code ? QbfKindReader<Code>::readMany(m_parser, count, values)
+    const bool_t result = itemType == Code ? QbfKindReader<Code>::readMany(&stream(), count, values)
                                            : parseCorrectMultipleIntVariablesType<Code>(m_parser, itemType, count, values);
     endReadMultipleVariables(itemType);
     if (!result)
@@ -578,7 +609,7 @@ bool_t QbfDeserializer::readMultipleStrings(const String& name, bool_t& found, u
     }
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t length = 0;
-        if (!m_parser->readSingleUInt32Ext(length) || !readBase64Text(length, values[i], 0)) {
+        if (!stream().readSingleUInt32Ext(length) || !readBase64Text(length, values[i], 0)) {
             QOR_LOG_WARNING("Unable to read text %u of %s", i, name.m_data);
             endReadMultipleVariables(RAW_TYPE_STRING);
             return 0;
@@ -622,7 +653,7 @@ bool_t QbfDeserializer::readSingleStringVariable(const String& name, bool_t& fou
         return 1;
     }
     uint32_t length = 0;
-    if (!m_parser->readSingleUInt32Ext(length) || !readBase64Text(length, value, 0)) {
+    if (!stream().readSingleUInt32Ext(length) || !readBase64Text(length, value, 0)) {
         QOR_LOG_WARNING("Unable to read the text of %s", name.m_data);
         return 0;
     }

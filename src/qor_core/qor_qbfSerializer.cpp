@@ -237,11 +237,28 @@ void QbfSerializer::writeSchema()
     }
 }
 
+size_t QbfSerializer::getEncodedTextLength(const String& text)
+{
+    // A text the coder refuses (beyond what an int counts) has always been written empty.
+    size_t length = 0;
+    return qor_getBase64EncodedLength(text.getLength(), length) ? length : 0;
+}
+
+bool_t QbfSerializer::writeEncodedText(const String& text, size_t encodedLength)
+{
+    if (encodedLength == 0)
+        return 1;
+    // Encoded straight into the output: no text is built per value.
+    char* characters = reinterpret_cast<char*>(m_writer->appendSpace(encodedLength));
+    if (characters == nullptr)
+        return 0;
+    qor_encodeBase64Bytes(reinterpret_cast<const unsigned char*>(text.m_data), text.getLength(), characters);
+    return 1;
+}
+
 bool_t QbfSerializer::writeShortText(const String& text)
 {
-    String encoded;
-    qor_encodeStringBase64(text, encoded);
-    const size_t length = encoded.getLength();
+    const size_t length = getEncodedTextLength(text);
     if (length > 0xFFFF) {
         QOR_LOG_WARNING("Base64 text of %lu characters does not fit a short text", static_cast<unsigned long>(length));
         return 0;
@@ -249,7 +266,7 @@ bool_t QbfSerializer::writeShortText(const String& text)
     const uint16_t shortLength = static_cast<uint16_t>(length);
     if (!m_writer->writeSingleUInt16(shortLength))
         return 0;
-    return length != 0 ? m_writer->writeBytes(encoded.m_data, length) : 1;
+    return writeEncodedText(text, length);
 }
 
 // ---- data pass
@@ -374,22 +391,23 @@ QOR_KINDS_REAL(QOR_QBF_WRITE_SINGLE, )
 bool_t QbfSerializer::writeSingleStringVariable(const String&, const String& value, bool_t, NameMappingCallback<String>)
 {
     QOR_QBF_REQUIRE_WRITER();
-    String encoded;
-    qor_encodeStringBase64(value, encoded);
-    const uint64_t length = encoded.getLength();
+    const uint64_t length = getEncodedTextLength(value);
     if (length > 0xFFFFFFFFu) {
         QOR_LOG_WARNING("Text of %lu Base64 characters is too long", static_cast<unsigned long>(length));
         return 0;
     }
-    const uint32_t length32 = static_cast<uint32_t>(length);
-    unsigned long lengthHeader = 0;
-    const unsigned long lengthBytes = m_writer->getSizeSingleUInt32Ext(length32, &lengthHeader);
-    const uint64_t restSize = lengthHeader + lengthBytes + length;
-    if (!m_writer->writeSingleUInt64(restSize))
+    // The block size, the extended length and the characters, in one append.
+    unsigned char lengthField[5];
+    const unsigned long lengthFieldSize = BytesStreamWriter::encodeUInt32Ext(static_cast<uint32_t>(length), lengthField);
+    const uint64_t restSize = lengthFieldSize + length;
+    unsigned char* destination = m_writer->appendSpace(sizeof(restSize) + restSize);
+    if (destination == nullptr)
         return 0;
-    if (!m_writer->writeSingleUInt32Ext(length32))
-        return 0;
-    return length != 0 ? m_writer->writeBytes(encoded.m_data, length) : 1;
+    memcpy(destination, &restSize, sizeof(restSize));
+    memcpy(destination + sizeof(restSize), lengthField, lengthFieldSize);
+    qor_encodeBase64Bytes(reinterpret_cast<const unsigned char*>(value.m_data), value.getLength(),
+                          reinterpret_cast<char*>(destination + sizeof(restSize) + lengthFieldSize));
+    return 1;
 }
 
 // The items of an array: one bracket, one bulk write.
@@ -430,11 +448,9 @@ bool_t QbfSerializer::writeMultipleStringVariables(const String& name, uint32_t 
     if (!beginWriteMultipleVariables(name, count, RAW_TYPE_STRING))
         return 0;
     for (uint32_t i = 0; i < count; ++i) {
-        String encoded;
-        qor_encodeStringBase64(values[i], encoded);
-        const uint64_t length = encoded.getLength();
+        const uint64_t length = getEncodedTextLength(values[i]);
         const bool_t written = length <= 0xFFFFFFFFu && m_writer->writeSingleUInt32Ext(static_cast<uint32_t>(length)) &&
-                               (length == 0 || m_writer->writeBytes(encoded.m_data, length));
+                               writeEncodedText(values[i], length);
         if (!written) {
             endWriteMultipleVariables();
             return 0;
