@@ -238,6 +238,8 @@ bool_t JsonParser::parse()
         QOR_LOG_WARNING("Unable to parse. Input data is NULL");
         return 0;
     }
+    // The whole tree takes its memory from one slab.
+    ElementSlabScope slab;
     m_elementTree = new JsonElement();
     m_depth = 0;
     m_inputEnd = INPUT_END_NOT_MET;

@@ -139,6 +139,8 @@ bool_t XmlParser::parse()
         QOR_LOG_WARNING("Unable to parse. Input data is NULL");
         return 0;
     }
+    // The whole tree takes its memory from one slab.
+    ElementSlabScope slab;
     m_elementTree = new XmlElement();
     m_depth = 0;
     m_inputCut = 0;
