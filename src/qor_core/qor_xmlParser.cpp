@@ -16,16 +16,54 @@ size_t utf8CharacterLength(unsigned char lead)
     return 0;
 }
 
-// A run of ordinary characters: [m_start, m_end) once started.
+enum State { TEXT, NAME, ATTRIBUTE, BEFORE_VALUE, VALUE, STATE_COUNT };
+
+// Per state, the single-byte characters that do something else than extend the run (or, before a
+// value, than being skipped). The closing marks "/" and "?" are both listed where one of them
+// closes the tag: the character loop tells which one applies.
+struct SpecialCharacters {
+    bool m_special[STATE_COUNT][128];
+
+    SpecialCharacters() : m_special()
+    {
+        mark(TEXT, "<");
+        mark(NAME, " ?>/");
+        mark(ATTRIBUTE, "=> /?");
+        mark(BEFORE_VALUE, "\">/?");
+        mark(VALUE, "\">");
+    }
+    void mark(State state, const char* characters)
+    {
+        for (; *characters != 0; ++characters) m_special[state][(unsigned char)*characters] = true;
+    }
+};
+
+const SpecialCharacters s_specialCharacters;
+
+// Steps over the ordinary single-byte characters of the state from cursor on; a multi-byte
+// character, a special one or the end of the input stops it.
+inline const char* skipOrdinary(const char* cursor, const char* end, State state)
+{
+    const bool* special = s_specialCharacters.m_special[state];
+    while (cursor < end) {
+        const unsigned char c = (unsigned char)*cursor;
+        if (c >= 0x80 || special[c]) break;
+        ++cursor;
+    }
+    return cursor;
+}
+
+// A run of ordinary characters. Every character of a state that collects either extends the
+// pending run or takes or drops it, so a run is the bytes from its start up to the cursor.
 struct Run {
     const char* m_start = nullptr;
     const char* m_end = nullptr;
 
     bool pending() const { return m_start != nullptr; }
-    void extend(const char* character, size_t length)
+    void extendTo(const char* from, const char* to)
     {
-        if (!m_start) m_start = character;
-        m_end = character + length;
+        if (!m_start) m_start = from;
+        m_end = to;
     }
     WrappedString take()
     {
@@ -165,12 +203,15 @@ bool_t XmlParser::parse()
 
 XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t& endFlag, XmlElement* parent)
 {
-    enum State { TEXT, NAME, ATTRIBUTE, BEFORE_VALUE, VALUE };
     State state = TEXT;
     XmlElement* element = nullptr;
     Run run;
     WrappedString attributeName;
     bool selfClosing = false;
+    // Mirrors the element's processing-instruction flag, which picks the closing mark.
+    bool processingInstruction = false;
+    // Text at the top level is skipped, not collected.
+    const bool collectsText = parent != nullptr;
     // The input ends here: the document is cut when a tag or an enclosing element is still open.
     auto inputEnds = [&]() {
         cursor = end;
@@ -182,6 +223,13 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
     // The start tag, up to ">" or the closing mark.
     for (;;) {
         if (cursor >= end) return inputEnds();
+        // Runs of ordinary single-byte characters in one go.
+        if ((unsigned char)*cursor < 0x80 && !s_specialCharacters.m_special[state][(unsigned char)*cursor]) {
+            const char* from = cursor;
+            cursor = skipOrdinary(cursor + 1, end, state);
+            if (state != BEFORE_VALUE && (state != TEXT || collectsText)) run.extendTo(from, cursor);
+            continue;
+        }
         const size_t length = utf8CharacterLength((unsigned char)*cursor);
         if (length == 0) {
             QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse xml");
@@ -194,7 +242,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
         const char* character = cursor;
         const int c = length == 1 ? (unsigned char)*character : -1;
         cursor += length;
-        const int closingMark = (element != nullptr && element->isProcessingInstruction()) ? '?' : '/';
+        const int closingMark = processingInstruction ? '?' : '/';
         bool tagComplete = false;
 
         switch (state) {
@@ -211,8 +259,8 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
                 run.drop();
                 element = new XmlElement();
                 state = NAME;
-            } else if (parent != nullptr) {
-                run.extend(character, length);
+            } else if (collectsText) {
+                run.extendTo(character, cursor);
             }
             break;
         case NAME:
@@ -221,18 +269,19 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
                 state = ATTRIBUTE;
             } else if (c == '?') {
                 element->setProcessingInstruction(1);
+                processingInstruction = true;
                 run.drop();
             } else if (c == '>') {
                 if (run.pending()) element->setName(run.take());
                 tagComplete = true;
-            } else if (c == '/' && !element->isProcessingInstruction()) {
+            } else if (c == '/' && !processingInstruction) {
                 if (run.pending()) element->setName(run.take());
                 if (element->getName().m_length != 0)
                     selfClosing = true;
                 else
                     element->setEndTag(1);
             } else {
-                run.extend(character, length);
+                run.extendTo(character, cursor);
             }
             break;
         case ATTRIBUTE:
@@ -248,7 +297,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             } else if (c == ' ') {
                 if (run.pending()) attributeName = run.take();
             } else {
-                run.extend(character, length);
+                run.extendTo(character, cursor);
             }
             break;
         case BEFORE_VALUE:
@@ -269,8 +318,10 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
                 run.drop();
                 tagComplete = true;
             } else {
-                run.extend(character, length);
+                run.extendTo(character, cursor);
             }
+            break;
+        case STATE_COUNT:
             break;
         }
 
