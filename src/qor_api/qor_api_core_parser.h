@@ -73,6 +73,19 @@ public:
         link(key, p_node, false);
     }
 
+    // What pushBack followed by the caller's release does, in one step: the caller's reference
+    // passes to this node, or the node is released when its key is present.
+    void adoptBack(const K& key, TreeNodeHashMap<K>* p_node)
+    {
+        if (m_nodes == nullptr) m_nodes = new ElementChildMap<Nodes>();
+        TreeNodeHashMap<K>* formerParent = p_node->m_parent;
+        p_node->m_parent = this;
+        if (!m_nodes->pushBack(key, p_node, nullptr)) {
+            p_node->m_parent = formerParent;
+            p_node->release();
+        }
+    }
+
     virtual TreeNodeHashMap<K>* findNode(const K& key) const
     {
         if (m_nodes == nullptr) return nullptr;
@@ -207,6 +220,15 @@ public:
         QOR_ASSERT(p_node != NULL);
         p_node->m_parent = this;
         p_node->addRef();
+        return m_nodes->pushBack(key, p_node, nullptr);
+    }
+
+    // What pushBack followed by the caller's release does, in one step: the caller's reference
+    // passes to this node.
+    NodeArray* adoptBack(const K& key, TreeNodeHashMultiMap<K>* p_node)
+    {
+        if (m_nodes == nullptr) m_nodes = new ElementChildMap<Nodes>();
+        p_node->m_parent = this;
         return m_nodes->pushBack(key, p_node, nullptr);
     }
 
@@ -418,6 +440,13 @@ public:
         p_item->addRef();
         m_items.pushBack(p_item);
         p_item->setParent(this);
+    }
+
+    // What insertItem followed by the caller's release does, in one step.
+    void adoptItem(JsonElement* p_item)
+    {
+        m_items.pushBack(p_item);
+        p_item->m_parent = this;
     }
 
     void init_This() { m_endTag = 0; }

@@ -274,7 +274,7 @@ JsonElement* JsonParser::parseNested(const char*& cursor, const char* end, const
     }
     ++cursor;
     JsonElement* element = new JsonElement();
-    element->setName(name);
+    element->JsonElement::setName(name);
     ++m_depth;
     if (isArray)
         parseElementArray(cursor, end, element);
@@ -345,8 +345,7 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
                 if (child == nullptr)
                     return;
                 // A name already present keeps its first child; this one is freed.
-                element->pushBack(name, child);
-                child->release();
+                element->adoptBack(name, child);
                 if (!scan.atCharacter() || !scan.skip())
                     return;
                 state = AFTER_VALUE;
@@ -367,9 +366,8 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
             const bool_t separator = (scan.is(',') || scan.is('}')) && !quoted;
             if (closingQuote || separator) {
                 const WrappedString value = scan.commitRun();
-                ElementAttributes& attributes = element->getMutableAttributes();
-                if (attributes.findConst(name) == attributes.endConst())
-                    attributes.pushBack(name, value, nullptr);
+                // A name already present keeps its first value: the map refuses the second.
+                element->m_attributes.ElementAttributes::pushBack(name, value, nullptr);
                 if (scan.is('}'))
                     return;
                 state = AFTER_VALUE;
@@ -419,7 +417,7 @@ void JsonParser::parseElementArray(const char*& cursor, const char* end, JsonEle
                 return;
         } else if (scan.is(']') && !quoted) {
             if (scan.hasRun())
-                element->setContent(scan.commitRun());
+                element->JsonElement::setContent(scan.commitRun());
             return;
         } else if (afterItem) {
             if (scan.is(',') && !quoted)
@@ -432,8 +430,7 @@ void JsonParser::parseElementArray(const char*& cursor, const char* end, JsonEle
             JsonElement* item = parseNested(cursor, end, WrappedString(), scan.is('['));
             if (item == nullptr)
                 return;
-            element->insertItem(item);
-            item->release();
+            element->adoptItem(item);
             if (!scan.atCharacter() || !scan.skip())
                 return;
             afterItem = 1;

@@ -188,8 +188,7 @@ bool_t XmlParser::parse()
     while (!endFlag) {
         XmlElement* element = parseElement(cursor, end, endFlag, nullptr);
         if (element != nullptr) {
-            m_elementTree->pushBack(element->getName(), element);
-            element->release();
+            m_elementTree->adoptBack(element->XmlElement::getName(), element);
         }
     }
     // A truncated document must not pass for a complete one.
@@ -201,6 +200,8 @@ bool_t XmlParser::parse()
     return 1;
 }
 
+// The parser makes every element itself, so their calls need no dispatch; each new element passes
+// to its parent with the one reference the parse gave it.
 XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t& endFlag, XmlElement* parent)
 {
     State state = TEXT;
@@ -255,7 +256,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
                     endFlag = 1;
                     return nullptr;
                 }
-                if (run.pending() && parent != nullptr) parent->setContent(run.take());
+                if (run.pending() && parent != nullptr) parent->XmlElement::setContent(run.take());
                 run.drop();
                 element = new XmlElement();
                 state = NAME;
@@ -265,21 +266,21 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             break;
         case NAME:
             if (c == ' ') {
-                if (run.pending()) element->setName(run.take());
+                if (run.pending()) element->XmlElement::setName(run.take());
                 state = ATTRIBUTE;
             } else if (c == '?') {
-                element->setProcessingInstruction(1);
+                element->XmlElement::setProcessingInstruction(1);
                 processingInstruction = true;
                 run.drop();
             } else if (c == '>') {
-                if (run.pending()) element->setName(run.take());
+                if (run.pending()) element->XmlElement::setName(run.take());
                 tagComplete = true;
             } else if (c == '/' && !processingInstruction) {
-                if (run.pending()) element->setName(run.take());
-                if (element->getName().m_length != 0)
+                if (run.pending()) element->XmlElement::setName(run.take());
+                if (element->XmlElement::getName().m_length != 0)
                     selfClosing = true;
                 else
-                    element->setEndTag(1);
+                    element->XmlElement::setEndTag(1);
             } else {
                 run.extendTo(character, cursor);
             }
@@ -312,7 +313,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             break;
         case VALUE:
             if (c == '"') {
-                element->getMutableAttributes().pushBack(attributeName, run.take(), nullptr);
+                element->m_attributes.ElementAttributes::pushBack(attributeName, run.take(), nullptr);
                 state = ATTRIBUTE;
             } else if (c == '>') {
                 run.drop();
@@ -342,19 +343,18 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
         if (tagComplete) break;
     }
 
-    if (element->getEndTag() || endFlag) return element;
+    if (element->XmlElement::getEndTag() || endFlag) return element;
 
     // The children, up to the matching end tag or the end of the input.
     ++m_depth;
     for (;;) {
         XmlElement* child = parseElement(cursor, end, endFlag, element);
         if (child != nullptr) {
-            if (child->getEndTag() && child->getName() == element->getName()) {
+            if (child->XmlElement::getEndTag() && child->XmlElement::getName() == element->XmlElement::getName()) {
                 child->release();
                 break;
             }
-            element->pushBack(child->getName(), child);
-            child->release();
+            element->adoptBack(child->XmlElement::getName(), child);
         }
         if (endFlag) break;
     }
