@@ -3,6 +3,7 @@
 #include "qor_memory.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -21,11 +22,18 @@ namespace qor {
 
 namespace {
 
-// Before every block: its slab (null for a block of the counted allocator) and its rounded size.
-// Sixteen bytes keep the blocks as aligned as the counted allocator's.
+// One word before every block: its slab (null for a block of the counted allocator) and, in the
+// top byte that no user-space address uses, the block's size in steps of 8 bytes. The nodes and
+// maps stored in the blocks need no more than 8-byte alignment.
 struct BlockHeader {
-    ElementSlab* m_slab;
-    unsigned long m_size;
+    uintptr_t m_word;
+
+    ElementSlab* slab() const { return reinterpret_cast<ElementSlab*>(m_word & ((uintptr_t(1) << 56) - 1)); }
+    unsigned long size() const { return static_cast<unsigned long>(m_word >> 56) * 8; }
+    void set(ElementSlab* slab, unsigned long size)
+    {
+        m_word = reinterpret_cast<uintptr_t>(slab) | (uintptr_t(size / 8) << 56);
+    }
 };
 
 // The chunks of a slab are chained through their first bytes.
@@ -82,7 +90,6 @@ public:
         BlockHeader* header = reinterpret_cast<BlockHeader*>(m_cursor);
         QOR_SLAB_UNPOISON(header, total);
         m_cursor += total;
-        header->m_slab = this;
         return header;
     }
 
@@ -90,10 +97,10 @@ public:
     void keep(BlockHeader* header)
     {
         --m_building;
-        BlockHeader*& reusable = m_reusable[header->m_size / 8 - 1];
+        BlockHeader*& reusable = m_reusable[header->size() / 8 - 1];
         *reinterpret_cast<BlockHeader**>(header + 1) = reusable;
         reusable = header;
-        QOR_SLAB_POISON(header + 1, header->m_size);
+        QOR_SLAB_POISON(header + 1, header->size());
     }
 
     // The build is over: the blocks still held count in the shared figure from now on.
@@ -161,6 +168,7 @@ Allocator s_elementAllocator = {
 
 ElementSlabScope::ElementSlabScope() : m_slab(new ElementSlab()), m_previous(t_buildingSlab)
 {
+    QOR_ASSERT((reinterpret_cast<uintptr_t>(m_slab) >> 56) == 0);
     t_buildingSlab = m_slab;
 }
 
@@ -191,11 +199,11 @@ void* qor_allocateElementBlock(size_t size)
     BlockHeader* header;
     if (slab != nullptr && rounded <= qor::LARGEST_SLAB_BLOCK) {
         header = slab->take(rounded);
+        header->set(slab, rounded);
     } else {
         header = static_cast<BlockHeader*>(qor_malloc(sizeof(BlockHeader) + rounded));
-        header->m_slab = nullptr;
+        header->set(nullptr, 0);
     }
-    header->m_size = rounded;
     return header + 1;
 }
 
@@ -205,13 +213,13 @@ void qor_freeElementBlock(void* block)
     // A block given back twice: stop, as the C library does.
     if (QOR_SLAB_IS_POISONED(block)) std::abort();
     BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
-    qor::ElementSlab* slab = header->m_slab;
+    qor::ElementSlab* slab = header->slab();
     if (slab == nullptr) {
         qor_free(header);
     } else if (slab == qor::t_buildingSlab) {
         slab->keep(header);
     } else {
-        QOR_SLAB_POISON(block, header->m_size);
+        QOR_SLAB_POISON(block, header->size());
         qor::PendingDrops& pending = qor::t_pendingDrops;
         if (pending.m_depth == 0) {
             slab->drop(1);
