@@ -2,6 +2,11 @@
 
 #include "qor_backwardsReserved.h"
 
+#include <string.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qor {
 
 namespace {
@@ -22,7 +27,13 @@ enum State { TEXT, NAME, ATTRIBUTE, BEFORE_VALUE, VALUE, STATE_COUNT };
 // value, than being skipped). The closing marks "/" and "?" are both listed where one of them
 // closes the tag: the character loop tells which one applies.
 struct SpecialCharacters {
+    enum { MOST_PER_STATE = 5 };
+
     bool m_special[STATE_COUNT][128];
+#if defined(__SSE2__)
+    // The same characters, each repeated over 16 bytes (the last one again in the unused places).
+    __m128i m_repeated[STATE_COUNT][MOST_PER_STATE];
+#endif
 
     SpecialCharacters() : m_special()
     {
@@ -34,7 +45,12 @@ struct SpecialCharacters {
     }
     void mark(State state, const char* characters)
     {
-        for (; *characters != 0; ++characters) m_special[state][(unsigned char)*characters] = true;
+        const size_t count = strlen(characters);
+        for (size_t index = 0; index < count; ++index) m_special[state][(unsigned char)characters[index]] = true;
+#if defined(__SSE2__)
+        for (size_t index = 0; index < MOST_PER_STATE; ++index)
+            m_repeated[state][index] = _mm_set1_epi8(characters[index < count ? index : count - 1]);
+#endif
     }
 };
 
@@ -44,6 +60,20 @@ const SpecialCharacters s_specialCharacters;
 // character, a special one or the end of the input stops it.
 inline const char* skipOrdinary(const char* cursor, const char* end, State state)
 {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while as many remain: the first special byte, or the first with its
+    // top bit set, stops.
+    const __m128i* repeated = s_specialCharacters.m_repeated[state];
+    while (end - cursor >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cursor));
+        __m128i stops = bytes;
+        for (int index = 0; index < SpecialCharacters::MOST_PER_STATE; ++index)
+            stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, repeated[index]));
+        const int mask = _mm_movemask_epi8(stops);
+        if (mask != 0) return cursor + __builtin_ctz(mask);
+        cursor += 16;
+    }
+#endif
     const bool* special = s_specialCharacters.m_special[state];
     while (cursor < end) {
         const unsigned char c = (unsigned char)*cursor;
