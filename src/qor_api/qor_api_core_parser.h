@@ -11,6 +11,7 @@
 
 #include "qor_api_core.h"
 #include "qor_array.h"
+#include "qor_elementSlab.h"
 #include "qor_hashmap.h"
 #include "qor_hashmultimap.h"
 #include "qor_log.h"
@@ -20,10 +21,22 @@
 
 namespace qor {
 
+// The child map of a tree node: the map, its entries and its bucket lists take their memory where
+// the nodes do (the slab of the parse that builds them).
+template <class Map>
+class ElementChildMap : public Map {
+public:
+    ElementChildMap() { this->setAllocatorUnsafe(qor_getElementAllocator()); }
+
+    QOR_ELEMENT_SLAB_ALLOCATION
+};
+
 template <typename K>
 class TreeNodeHashMap {
 public:
     typedef HashMap<K, TreeNodeHashMap<K>*> Nodes;
+
+    QOR_ELEMENT_SLAB_ALLOCATION
 
     TreeNodeHashMap() : m_parent(nullptr), m_nodes(nullptr), m_refCount(0) {}
     virtual ~TreeNodeHashMap() { release_This(); }
@@ -49,15 +62,28 @@ public:
 
     virtual void pushFront(const K& key, TreeNodeHashMap<K>* p_node)
     {
-        if (m_nodes == nullptr) m_nodes = new Nodes();
+        if (m_nodes == nullptr) m_nodes = new ElementChildMap<Nodes>();
         QOR_ASSERT(p_node != NULL);
         link(key, p_node, true);
     }
     virtual void pushBack(const K& key, TreeNodeHashMap<K>* p_node)
     {
-        if (m_nodes == nullptr) m_nodes = new Nodes();
+        if (m_nodes == nullptr) m_nodes = new ElementChildMap<Nodes>();
         QOR_ASSERT(p_node != NULL);
         link(key, p_node, false);
+    }
+
+    // What pushBack followed by the caller's release does, in one step: the caller's reference
+    // passes to this node, or the node is released when its key is present.
+    void adoptBack(const K& key, TreeNodeHashMap<K>* p_node)
+    {
+        if (m_nodes == nullptr) m_nodes = new ElementChildMap<Nodes>();
+        TreeNodeHashMap<K>* formerParent = p_node->m_parent;
+        p_node->m_parent = this;
+        if (!m_nodes->pushBack(key, p_node, nullptr)) {
+            p_node->m_parent = formerParent;
+            p_node->release();
+        }
     }
 
     virtual TreeNodeHashMap<K>* findNode(const K& key) const
@@ -90,9 +116,10 @@ public:
 
     virtual void release()
     {
-        if (m_refCount == 0)
+        if (m_refCount == 0) {
+            ElementReleaseBatch batch;
             delete this;
-        else
+        } else
             qor_interlockedDecrementUInt32(&m_refCount);
     }
 
@@ -155,6 +182,8 @@ public:
     typedef HashMultiMap<K, TreeNodeHashMultiMap<K>*> Nodes;
     typedef Array<TreeNodeHashMultiMap<K>*> NodeArray;
 
+    QOR_ELEMENT_SLAB_ALLOCATION
+
     TreeNodeHashMultiMap() : m_parent(nullptr), m_nodes(nullptr), m_refCount(0) {}
     virtual ~TreeNodeHashMultiMap() { release_This(); }
 
@@ -178,7 +207,7 @@ public:
     // A present key gets the child appended to its array, from either end.
     virtual Array<TreeNodeHashMultiMap<K>*>* pushFront(const K& key, TreeNodeHashMultiMap<K>* p_node)
     {
-        if (m_nodes == nullptr) m_nodes = new Nodes();
+        if (m_nodes == nullptr) m_nodes = new ElementChildMap<Nodes>();
         QOR_ASSERT(p_node != NULL);
         p_node->m_parent = this;
         p_node->addRef();
@@ -187,10 +216,19 @@ public:
 
     virtual Array<TreeNodeHashMultiMap<K>*>* pushBack(const K& key, TreeNodeHashMultiMap<K>* p_node)
     {
-        if (m_nodes == nullptr) m_nodes = new Nodes();
+        if (m_nodes == nullptr) m_nodes = new ElementChildMap<Nodes>();
         QOR_ASSERT(p_node != NULL);
         p_node->m_parent = this;
         p_node->addRef();
+        return m_nodes->pushBack(key, p_node, nullptr);
+    }
+
+    // What pushBack followed by the caller's release does, in one step: the caller's reference
+    // passes to this node.
+    NodeArray* adoptBack(const K& key, TreeNodeHashMultiMap<K>* p_node)
+    {
+        if (m_nodes == nullptr) m_nodes = new ElementChildMap<Nodes>();
+        p_node->m_parent = this;
         return m_nodes->pushBack(key, p_node, nullptr);
     }
 
@@ -235,9 +273,10 @@ public:
 
     virtual void release()
     {
-        if (m_refCount == 0)
+        if (m_refCount == 0) {
+            ElementReleaseBatch batch;
             delete this;
-        else
+        } else
             qor_interlockedDecrementUInt32(&m_refCount);
     }
 
@@ -292,7 +331,11 @@ class XmlElement : public TreeNodeHashMultiMap<WrappedString> {
 public:
     typedef TreeNodeHashMultiMap<WrappedString> Base;
 
-    XmlElement() : m_processingInstruction(0), m_endTag(0), m_cachedItems(nullptr) { init_This(); }
+    XmlElement() : m_processingInstruction(0), m_endTag(0), m_cachedItems(nullptr)
+    {
+        m_attributes.setAllocatorUnsafe(qor_getElementAllocator());
+        init_This();
+    }
     ~XmlElement() override { release_This(); }
 
     // The cached "item" array lives in the child container: forget it whenever that goes.
@@ -364,7 +407,12 @@ class JsonElement : public TreeNodeHashMap<WrappedString> {
 public:
     typedef TreeNodeHashMap<WrappedString> Base;
 
-    JsonElement() : m_endTag(0) { init_This(); }
+    JsonElement() : m_endTag(0)
+    {
+        m_attributes.setAllocatorUnsafe(qor_getElementAllocator());
+        m_items.setAllocatorUnsafe(qor_getElementAllocator());
+        init_This();
+    }
     ~JsonElement() override { release_This(); }
 
     virtual const WrappedString& getName() const { return m_name; }
@@ -392,6 +440,13 @@ public:
         p_item->addRef();
         m_items.pushBack(p_item);
         p_item->setParent(this);
+    }
+
+    // What insertItem followed by the caller's release does, in one step.
+    void adoptItem(JsonElement* p_item)
+    {
+        m_items.pushBack(p_item);
+        p_item->m_parent = this;
     }
 
     void init_This() { m_endTag = 0; }

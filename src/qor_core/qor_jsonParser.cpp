@@ -31,6 +31,27 @@ bool_t startsUnquotedValue(char c)
     return (c >= '0' && c <= '9') || c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// Single-byte characters that end a run of plain ones in some state: the backslash always (it
+// sets the escape flag), plus what the state treats specially. Multi-byte characters always end
+// a run too.
+struct PlainStops {
+    bool m_stop[128];
+
+    PlainStops(const char* stops, bool stopAllButWhiteSpace = false) : m_stop()
+    {
+        for (int c = 0; c < 128; ++c) m_stop[c] = stopAllButWhiteSpace && !isJsonWhiteSpace((char)c);
+        for (; *stops != 0; ++stops) m_stop[(unsigned char)*stops] = true;
+        m_stop[(unsigned char)'\\'] = true;
+    }
+};
+
+const PlainStops s_whiteSpaceRun("", true);
+const PlainStops s_nameRun("}: \n\r\"");
+const PlainStops s_valueRun("\",}");
+const PlainStops s_afterValueRun("}\",");
+const PlainStops s_arrayRun("]{[\"");
+const PlainStops s_afterItemRun(",\"]");
+
 // The first level of a parse to meet the end of its input says how it ended.
 void meetInputEnd(JsonParser::InputEndEnum& inputEnd, JsonParser::InputEndEnum how)
 {
@@ -93,6 +114,14 @@ public:
         m_runLength += m_length;
         return skip();
     }
+    // Steps over the characters after the current one that the state takes as plain: what the
+    // character loop would do for each of them, in one go. The input's last byte is left to the
+    // loop, since stepping onto the end is what ends a level. Plain characters are no
+    // backslashes, so the escape flag is clear after them.
+    void skipPlain(const PlainStops& stops) { stepPlain(stops); }
+    // The same for characters that the run counts; a run is under way.
+    void countPlain(const PlainStops& stops) { m_runLength += stepPlain(stops); }
+
     bool_t hasRun() const { return m_runStart != nullptr; }
     WrappedString commitRun()
     {
@@ -115,6 +144,24 @@ public:
     bool_t m_escape;
 
 private:
+    size_t stepPlain(const PlainStops& stops)
+    {
+        const char* const start = m_cursor;
+        const char* const last = m_end - 1;
+        const char* cursor = start;
+        while (cursor < last) {
+            const unsigned char c = static_cast<unsigned char>(*cursor);
+            if (c >= 0x80 || stops.m_stop[c])
+                break;
+            ++cursor;
+        }
+        if (cursor != start) {
+            m_escape = 0;
+            m_cursor = cursor;
+        }
+        return static_cast<size_t>(cursor - start);
+    }
+
     const char* m_runStart;
     size_t m_runLength;
     char m_character = 0;
@@ -238,6 +285,8 @@ bool_t JsonParser::parse()
         QOR_LOG_WARNING("Unable to parse. Input data is NULL");
         return 0;
     }
+    // The whole tree takes its memory from one slab.
+    ElementSlabScope slab;
     m_elementTree = new JsonElement();
     m_depth = 0;
     m_inputEnd = INPUT_END_NOT_MET;
@@ -272,7 +321,7 @@ JsonElement* JsonParser::parseNested(const char*& cursor, const char* end, const
     }
     ++cursor;
     JsonElement* element = new JsonElement();
-    element->setName(name);
+    element->JsonElement::setName(name);
     ++m_depth;
     if (isArray)
         parseElementArray(cursor, end, element);
@@ -302,6 +351,7 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
             if (scan.isWhiteSpace() && !quoted) {
                 if (!scan.skip())
                     return;
+                scan.skipPlain(s_whiteSpaceRun);
             } else if (scan.isUnescapedQuote()) {
                 scan.m_inQuotes = !quoted;
                 if (!scan.skip())
@@ -309,6 +359,7 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
             } else {
                 if (!scan.count())
                     return;
+                scan.countPlain(s_nameRun);
                 state = IN_NAME;
             }
             break;
@@ -330,8 +381,10 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
                 scan.m_inQuotes = !quoted;
                 if (!scan.skip())
                     return;
-            } else if (!scan.count()) {
-                return;
+            } else {
+                if (!scan.count())
+                    return;
+                scan.countPlain(s_nameRun);
             }
             break;
 
@@ -343,8 +396,7 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
                 if (child == nullptr)
                     return;
                 // A name already present keeps its first child; this one is freed.
-                element->pushBack(name, child);
-                child->release();
+                element->adoptBack(name, child);
                 if (!scan.atCharacter() || !scan.skip())
                     return;
                 state = AFTER_VALUE;
@@ -365,9 +417,8 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
             const bool_t separator = (scan.is(',') || scan.is('}')) && !quoted;
             if (closingQuote || separator) {
                 const WrappedString value = scan.commitRun();
-                ElementAttributes& attributes = element->getMutableAttributes();
-                if (attributes.findConst(name) == attributes.endConst())
-                    attributes.pushBack(name, value, nullptr);
+                // A name already present keeps its first value: the map refuses the second.
+                element->m_attributes.ElementAttributes::pushBack(name, value, nullptr);
                 if (scan.is('}'))
                     return;
                 state = AFTER_VALUE;
@@ -381,6 +432,7 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
                     scan.m_inQuotes = !quoted;
                 if (!scan.count())
                     return;
+                scan.countPlain(s_valueRun);
             }
             break;
         }
@@ -395,6 +447,8 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
             }
             if (!scan.skip())
                 return;
+            if (state == AFTER_VALUE)
+                scan.skipPlain(s_afterValueRun);
             break;
         }
     }
@@ -417,7 +471,7 @@ void JsonParser::parseElementArray(const char*& cursor, const char* end, JsonEle
                 return;
         } else if (scan.is(']') && !quoted) {
             if (scan.hasRun())
-                element->setContent(scan.commitRun());
+                element->JsonElement::setContent(scan.commitRun());
             return;
         } else if (afterItem) {
             if (scan.is(',') && !quoted)
@@ -426,12 +480,13 @@ void JsonParser::parseElementArray(const char*& cursor, const char* end, JsonEle
                 scan.m_inQuotes = !quoted;
             if (!scan.skip())
                 return;
+            if (afterItem)
+                scan.skipPlain(s_afterItemRun);
         } else if ((scan.is('{') || scan.is('[')) && !quoted) {
             JsonElement* item = parseNested(cursor, end, WrappedString(), scan.is('['));
             if (item == nullptr)
                 return;
-            element->insertItem(item);
-            item->release();
+            element->adoptItem(item);
             if (!scan.atCharacter() || !scan.skip())
                 return;
             afterItem = 1;
@@ -440,6 +495,7 @@ void JsonParser::parseElementArray(const char*& cursor, const char* end, JsonEle
                 scan.m_inQuotes = !quoted;
             if (!scan.count())
                 return;
+            scan.countPlain(s_arrayRun);
         }
     }
 }

@@ -2,6 +2,11 @@
 
 #include "qor_backwardsReserved.h"
 
+#include <string.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qor {
 
 namespace {
@@ -16,16 +21,79 @@ size_t utf8CharacterLength(unsigned char lead)
     return 0;
 }
 
-// A run of ordinary characters: [m_start, m_end) once started.
+enum State { TEXT, NAME, ATTRIBUTE, BEFORE_VALUE, VALUE, STATE_COUNT };
+
+// Per state, the single-byte characters that do something else than extend the run (or, before a
+// value, than being skipped). The closing marks "/" and "?" are both listed where one of them
+// closes the tag: the character loop tells which one applies.
+struct SpecialCharacters {
+    enum { MOST_PER_STATE = 5 };
+
+    bool m_special[STATE_COUNT][128];
+#if defined(__SSE2__)
+    // The same characters, each repeated over 16 bytes (the last one again in the unused places).
+    __m128i m_repeated[STATE_COUNT][MOST_PER_STATE];
+#endif
+
+    SpecialCharacters() : m_special()
+    {
+        mark(TEXT, "<");
+        mark(NAME, " ?>/");
+        mark(ATTRIBUTE, "=> /?");
+        mark(BEFORE_VALUE, "\">/?");
+        mark(VALUE, "\">");
+    }
+    void mark(State state, const char* characters)
+    {
+        const size_t count = strlen(characters);
+        for (size_t index = 0; index < count; ++index) m_special[state][(unsigned char)characters[index]] = true;
+#if defined(__SSE2__)
+        for (size_t index = 0; index < MOST_PER_STATE; ++index)
+            m_repeated[state][index] = _mm_set1_epi8(characters[index < count ? index : count - 1]);
+#endif
+    }
+};
+
+const SpecialCharacters s_specialCharacters;
+
+// Steps over the ordinary single-byte characters of the state from cursor on; a multi-byte
+// character, a special one or the end of the input stops it.
+inline const char* skipOrdinary(const char* cursor, const char* end, State state)
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while as many remain: the first special byte, or the first with its
+    // top bit set, stops.
+    const __m128i* repeated = s_specialCharacters.m_repeated[state];
+    while (end - cursor >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cursor));
+        __m128i stops = bytes;
+        for (int index = 0; index < SpecialCharacters::MOST_PER_STATE; ++index)
+            stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, repeated[index]));
+        const int mask = _mm_movemask_epi8(stops);
+        if (mask != 0) return cursor + __builtin_ctz(mask);
+        cursor += 16;
+    }
+#endif
+    const bool* special = s_specialCharacters.m_special[state];
+    while (cursor < end) {
+        const unsigned char c = (unsigned char)*cursor;
+        if (c >= 0x80 || special[c]) break;
+        ++cursor;
+    }
+    return cursor;
+}
+
+// A run of ordinary characters. Every character of a state that collects either extends the
+// pending run or takes or drops it, so a run is the bytes from its start up to the cursor.
 struct Run {
     const char* m_start = nullptr;
     const char* m_end = nullptr;
 
     bool pending() const { return m_start != nullptr; }
-    void extend(const char* character, size_t length)
+    void extendTo(const char* from, const char* to)
     {
-        if (!m_start) m_start = character;
-        m_end = character + length;
+        if (!m_start) m_start = from;
+        m_end = to;
     }
     WrappedString take()
     {
@@ -139,6 +207,8 @@ bool_t XmlParser::parse()
         QOR_LOG_WARNING("Unable to parse. Input data is NULL");
         return 0;
     }
+    // The whole tree takes its memory from one slab.
+    ElementSlabScope slab;
     m_elementTree = new XmlElement();
     m_depth = 0;
     m_inputCut = 0;
@@ -148,8 +218,7 @@ bool_t XmlParser::parse()
     while (!endFlag) {
         XmlElement* element = parseElement(cursor, end, endFlag, nullptr);
         if (element != nullptr) {
-            m_elementTree->pushBack(element->getName(), element);
-            element->release();
+            m_elementTree->adoptBack(element->XmlElement::getName(), element);
         }
     }
     // A truncated document must not pass for a complete one.
@@ -161,14 +230,19 @@ bool_t XmlParser::parse()
     return 1;
 }
 
+// The parser makes every element itself, so their calls need no dispatch; each new element passes
+// to its parent with the one reference the parse gave it.
 XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t& endFlag, XmlElement* parent)
 {
-    enum State { TEXT, NAME, ATTRIBUTE, BEFORE_VALUE, VALUE };
     State state = TEXT;
     XmlElement* element = nullptr;
     Run run;
     WrappedString attributeName;
     bool selfClosing = false;
+    // Mirrors the element's processing-instruction flag, which picks the closing mark.
+    bool processingInstruction = false;
+    // Text at the top level is skipped, not collected.
+    const bool collectsText = parent != nullptr;
     // The input ends here: the document is cut when a tag or an enclosing element is still open.
     auto inputEnds = [&]() {
         cursor = end;
@@ -180,6 +254,13 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
     // The start tag, up to ">" or the closing mark.
     for (;;) {
         if (cursor >= end) return inputEnds();
+        // Runs of ordinary single-byte characters in one go.
+        if ((unsigned char)*cursor < 0x80 && !s_specialCharacters.m_special[state][(unsigned char)*cursor]) {
+            const char* from = cursor;
+            cursor = skipOrdinary(cursor + 1, end, state);
+            if (state != BEFORE_VALUE && (state != TEXT || collectsText)) run.extendTo(from, cursor);
+            continue;
+        }
         const size_t length = utf8CharacterLength((unsigned char)*cursor);
         if (length == 0) {
             QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse xml");
@@ -192,7 +273,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
         const char* character = cursor;
         const int c = length == 1 ? (unsigned char)*character : -1;
         cursor += length;
-        const int closingMark = (element != nullptr && element->isProcessingInstruction()) ? '?' : '/';
+        const int closingMark = processingInstruction ? '?' : '/';
         bool tagComplete = false;
 
         switch (state) {
@@ -205,32 +286,33 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
                     endFlag = 1;
                     return nullptr;
                 }
-                if (run.pending() && parent != nullptr) parent->setContent(run.take());
+                if (run.pending() && parent != nullptr) parent->XmlElement::setContent(run.take());
                 run.drop();
                 element = new XmlElement();
                 state = NAME;
-            } else if (parent != nullptr) {
-                run.extend(character, length);
+            } else if (collectsText) {
+                run.extendTo(character, cursor);
             }
             break;
         case NAME:
             if (c == ' ') {
-                if (run.pending()) element->setName(run.take());
+                if (run.pending()) element->XmlElement::setName(run.take());
                 state = ATTRIBUTE;
             } else if (c == '?') {
-                element->setProcessingInstruction(1);
+                element->XmlElement::setProcessingInstruction(1);
+                processingInstruction = true;
                 run.drop();
             } else if (c == '>') {
-                if (run.pending()) element->setName(run.take());
+                if (run.pending()) element->XmlElement::setName(run.take());
                 tagComplete = true;
-            } else if (c == '/' && !element->isProcessingInstruction()) {
-                if (run.pending()) element->setName(run.take());
-                if (element->getName().m_length != 0)
+            } else if (c == '/' && !processingInstruction) {
+                if (run.pending()) element->XmlElement::setName(run.take());
+                if (element->XmlElement::getName().m_length != 0)
                     selfClosing = true;
                 else
-                    element->setEndTag(1);
+                    element->XmlElement::setEndTag(1);
             } else {
-                run.extend(character, length);
+                run.extendTo(character, cursor);
             }
             break;
         case ATTRIBUTE:
@@ -246,7 +328,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             } else if (c == ' ') {
                 if (run.pending()) attributeName = run.take();
             } else {
-                run.extend(character, length);
+                run.extendTo(character, cursor);
             }
             break;
         case BEFORE_VALUE:
@@ -261,14 +343,16 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             break;
         case VALUE:
             if (c == '"') {
-                element->getMutableAttributes().pushBack(attributeName, run.take(), nullptr);
+                element->m_attributes.ElementAttributes::pushBack(attributeName, run.take(), nullptr);
                 state = ATTRIBUTE;
             } else if (c == '>') {
                 run.drop();
                 tagComplete = true;
             } else {
-                run.extend(character, length);
+                run.extendTo(character, cursor);
             }
+            break;
+        case STATE_COUNT:
             break;
         }
 
@@ -289,19 +373,18 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
         if (tagComplete) break;
     }
 
-    if (element->getEndTag() || endFlag) return element;
+    if (element->XmlElement::getEndTag() || endFlag) return element;
 
     // The children, up to the matching end tag or the end of the input.
     ++m_depth;
     for (;;) {
         XmlElement* child = parseElement(cursor, end, endFlag, element);
         if (child != nullptr) {
-            if (child->getEndTag() && child->getName() == element->getName()) {
+            if (child->XmlElement::getEndTag() && child->XmlElement::getName() == element->XmlElement::getName()) {
                 child->release();
                 break;
             }
-            element->pushBack(child->getName(), child);
-            child->release();
+            element->adoptBack(child->XmlElement::getName(), child);
         }
         if (endFlag) break;
     }
