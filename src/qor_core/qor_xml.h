@@ -72,6 +72,10 @@ public:
 private:
     XmlParser(const XmlParser&) = delete;
     XmlParser& operator=(const XmlParser&) = delete;
+
+    // parseElement, and when closesParent is given, an end tag that closes the parent sets it
+    // and is not made into an element (null comes back).
+    XmlElement* parseTag(const char*& cursor, const char* end, bool_t& endFlag, XmlElement* parent, bool* closesParent);
 };
 
 class XmlWriter : public TextWriter, public virtual IXmlWriter {

@@ -230,25 +230,72 @@ bool_t XmlParser::parse()
     return 1;
 }
 
-// The parser makes every element itself, so their calls need no dispatch; each new element passes
-// to its parent with the one reference the parse gave it.
+namespace {
+
+// The element parse's messages name parseElement, the operation callers know, whichever helper
+// meets the fault.
+const char* const PARSE_ELEMENT_FUNCTION =
+    "qor::XmlElement* qor::XmlParser::parseElement(const char*&, const char*, bool_t&, qor::XmlElement*)";
+#define QOR_XML_PARSE_WARNING(...) \
+    qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", PARSE_ELEMENT_FUNCTION, __VA_ARGS__)
+
+// What a tag has set so far. The element is made when something needs it (an attribute, or the
+// tag's end), so that an end tag closing the open element costs no element at all.
+struct PendingTag {
+    XmlElement* m_element = nullptr;
+    WrappedString m_name;
+    bool m_processingInstruction = false;
+    bool m_endTag = false;
+
+    XmlElement* element()
+    {
+        if (m_element == nullptr) {
+            m_element = new XmlElement();
+            if (m_name.m_length != 0) m_element->XmlElement::setName(m_name);
+            if (m_processingInstruction) m_element->XmlElement::setProcessingInstruction(1);
+            if (m_endTag) m_element->XmlElement::setEndTag(1);
+        }
+        return m_element;
+    }
+    void setName(const WrappedString& name)
+    {
+        m_name = name;
+        if (m_element != nullptr) m_element->XmlElement::setName(name);
+    }
+    void drop()
+    {
+        if (m_element != nullptr) m_element->release();
+        m_element = nullptr;
+    }
+};
+
+} // namespace
+
 XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t& endFlag, XmlElement* parent)
 {
+    return parseTag(cursor, end, endFlag, parent, nullptr);
+}
+
+// The parser makes every element itself, so their calls need no dispatch; each new element passes
+// to its parent with the one reference the parse gave it.
+XmlElement* XmlParser::parseTag(const char*& cursor, const char* end, bool_t& endFlag, XmlElement* parent,
+                                bool* closesParent)
+{
     State state = TEXT;
-    XmlElement* element = nullptr;
+    // Set from "<" on.
+    bool inTag = false;
+    PendingTag tag;
     Run run;
     WrappedString attributeName;
     bool selfClosing = false;
-    // Mirrors the element's processing-instruction flag, which picks the closing mark.
-    bool processingInstruction = false;
     // Text at the top level is skipped, not collected.
     const bool collectsText = parent != nullptr;
     // The input ends here: the document is cut when a tag or an enclosing element is still open.
     auto inputEnds = [&]() {
         cursor = end;
         endFlag = 1;
-        if (element != nullptr || parent != nullptr) m_inputCut = 1;
-        return element;
+        if (inTag || parent != nullptr) m_inputCut = 1;
+        return inTag ? tag.element() : nullptr;
     };
 
     // The start tag, up to ">" or the closing mark.
@@ -263,9 +310,9 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
         }
         const size_t length = utf8CharacterLength((unsigned char)*cursor);
         if (length == 0) {
-            QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse xml");
+            QOR_XML_PARSE_WARNING("Not a valid utf-8 format. Unable to parse xml");
             endFlag = 1;
-            if (element != nullptr) element->release();
+            tag.drop();
             return nullptr;
         }
         // A character cut by the end of the input ends it like any other end.
@@ -273,22 +320,22 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
         const char* character = cursor;
         const int c = length == 1 ? (unsigned char)*character : -1;
         cursor += length;
-        const int closingMark = processingInstruction ? '?' : '/';
+        const int closingMark = tag.m_processingInstruction ? '?' : '/';
         bool tagComplete = false;
 
         switch (state) {
         case TEXT:
             if (c == '<') {
                 if (m_depth >= MAX_ELEMENT_DEPTH) {
-                    QOR_LOG_WARNING("Xml elements nested deeper than %d levels. Unable to parse xml",
-                                    (int)MAX_ELEMENT_DEPTH);
+                    QOR_XML_PARSE_WARNING("Xml elements nested deeper than %d levels. Unable to parse xml",
+                                          (int)MAX_ELEMENT_DEPTH);
                     cursor = character;
                     endFlag = 1;
                     return nullptr;
                 }
                 if (run.pending() && parent != nullptr) parent->XmlElement::setContent(run.take());
                 run.drop();
-                element = new XmlElement();
+                inTag = true;
                 state = NAME;
             } else if (collectsText) {
                 run.extendTo(character, cursor);
@@ -296,21 +343,20 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             break;
         case NAME:
             if (c == ' ') {
-                if (run.pending()) element->XmlElement::setName(run.take());
+                if (run.pending()) tag.setName(run.take());
                 state = ATTRIBUTE;
             } else if (c == '?') {
-                element->XmlElement::setProcessingInstruction(1);
-                processingInstruction = true;
+                tag.m_processingInstruction = true;
                 run.drop();
             } else if (c == '>') {
-                if (run.pending()) element->XmlElement::setName(run.take());
+                if (run.pending()) tag.setName(run.take());
                 tagComplete = true;
-            } else if (c == '/' && !processingInstruction) {
-                if (run.pending()) element->XmlElement::setName(run.take());
-                if (element->XmlElement::getName().m_length != 0)
+            } else if (c == '/' && !tag.m_processingInstruction) {
+                if (run.pending()) tag.setName(run.take());
+                if (tag.m_name.m_length != 0)
                     selfClosing = true;
                 else
-                    element->XmlElement::setEndTag(1);
+                    tag.m_endTag = true;
             } else {
                 run.extendTo(character, cursor);
             }
@@ -343,7 +389,7 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             break;
         case VALUE:
             if (c == '"') {
-                element->m_attributes.ElementAttributes::pushBack(attributeName, run.take(), nullptr);
+                tag.element()->m_attributes.ElementAttributes::pushBack(attributeName, run.take(), nullptr);
                 state = ATTRIBUTE;
             } else if (c == '>') {
                 run.drop();
@@ -361,24 +407,35 @@ XmlElement* XmlParser::parseElement(const char*& cursor, const char* end, bool_t
             if (cursor >= end) return inputEnds();
             const size_t next = utf8CharacterLength((unsigned char)*cursor);
             if (next == 0) {
-                QOR_LOG_WARNING("Not a valid utf-8 format. Unable to parse xml");
+                QOR_XML_PARSE_WARNING("Not a valid utf-8 format. Unable to parse xml");
                 endFlag = 1;
-                element->release();
+                tag.drop();
                 return nullptr;
             }
             if ((size_t)(end - cursor) < next) return inputEnds();
             cursor += next;
-            return element;
+            return tag.element();
         }
         if (tagComplete) break;
     }
 
-    if (element->XmlElement::getEndTag() || endFlag) return element;
+    if (tag.m_endTag) {
+        // An end tag that closes the open element (and carries no attribute) needs no element.
+        if (closesParent != nullptr && tag.m_element == nullptr && tag.m_name == parent->XmlElement::getName()) {
+            *closesParent = true;
+            return nullptr;
+        }
+        return tag.element();
+    }
+    XmlElement* element = tag.element();
+    if (endFlag) return element;
 
     // The children, up to the matching end tag or the end of the input.
     ++m_depth;
     for (;;) {
-        XmlElement* child = parseElement(cursor, end, endFlag, element);
+        bool closed = false;
+        XmlElement* child = parseTag(cursor, end, endFlag, element, &closed);
+        if (closed) break;
         if (child != nullptr) {
             if (child->XmlElement::getEndTag() && child->XmlElement::getName() == element->XmlElement::getName()) {
                 child->release();

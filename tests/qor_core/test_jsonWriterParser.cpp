@@ -174,6 +174,13 @@ TEST(JsonParser, MemberStateTable)
         {" \n\r\"a\":1}", "a", "<1>"},
         {"\"\": 1, \"a\":2}", ": 1,", "<2>"},                         // the empty-name quirk
         {"\"a\":\"\"}", "a", "<>"},
+        // Runs longer than a few bytes, ended by an escaped quote, by the brace, by the input.
+        {"\"a\":\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\\"yyyyyyyyyyyyyyyyyyyy\"}", "a",
+         "<xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\\"yyyyyyyyyyyyyyyyyyyy>"},
+        {"\"a\":123456789012345678901234567890}", "a", "<123456789012345678901234567890>"},
+        {"\"a\":123456789012345678901234567890", "a", "absent"},
+        {"\"long name with blanks\":1}", "long name with blanks", "<1>"},
+        {"\"a\":1,                                  \"b\":2}", "b", "<2>"},
     };
     for (const Case& c : cases) {
         JsonParse p(c.text);

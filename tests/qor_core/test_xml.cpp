@@ -200,6 +200,36 @@ TEST(XmlParser, SelfClosingEndTagsAndContent)
     EXPECT_EQ(4u, accented->getContent().m_length);
 }
 
+// Runs of every length up to past two 16-byte blocks, with the characters that end them (special
+// ones, multi-byte ones) at every offset, read exactly; end tags close their element whatever
+// they carry.
+TEST(XmlParser, LongRunsAndEndTags)
+{
+    for (size_t length = 0; length <= 40; ++length) {
+        const std::string run(length, 'v'), name = "n" + std::string(length, 'm');
+        ParsedXml parsed("<" + name + " a=\"" + run + "/?=\" b=\"x\">" + run + "\xC3\xA9" + run + "<c/>" + run + " </" +
+                         name + ">");
+        const qor::XmlElement* element = parsed.child(parsed.root(), name.c_str());
+        ASSERT_NE(nullptr, element) << length;
+        EXPECT_EQ(run + "/?=", parsed.attribute(element, "a")) << length;
+        EXPECT_EQ("x", parsed.attribute(element, "b")) << length;
+        EXPECT_EQ(run + " ", textOf(element->getContent())) << length;
+        EXPECT_EQ(1u, parsed.childNames(element)) << length;
+        EXPECT_EQ(1u, parsed.childNames(parsed.root())) << length;
+    }
+
+    // An end tag with attributes still closes its element; one of another name stays as a child.
+    ParsedXml closing("<a><b></b x=\"1\"><c></d></c></a>");
+    qor::XmlElement* a = closing.child(closing.root(), "a");
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(2u, closing.childNames(a));
+    EXPECT_EQ(0u, closing.childNames(closing.child(a, "b")));
+    qor::XmlElement* stray = closing.child(closing.child(a, "c"), "d");
+    ASSERT_NE(nullptr, stray);
+    EXPECT_TRUE(stray->getEndTag());
+    EXPECT_EQ(1u, closing.childNames(closing.root()));
+}
+
 // Input that ends inside a tag or an open element is a cut document: the parse fails (with a
 // WARNING) and holds no tree; text after the last complete top-level element is accepted.
 TEST(XmlParser, CutInputs)
