@@ -234,7 +234,8 @@ public:
     }
     // The next `len` bytes where they lie in the input, as readBytes would read them (and with its
     // failure); valid while the input array is unchanged.
-    bool_t readInPlace(size_t len, const unsigned char*& bytes)
+    // Always inlined: it is the whole of most reads.
+    __attribute__((always_inline)) bool_t readInPlace(size_t len, const unsigned char*& bytes)
     {
         if (m_readsInPlace) {
             const uint64_t size = m_inputData->m_size;
