@@ -168,12 +168,7 @@ bool_t BytesStreamWriter::beginBlockChecked()
     }
     if (m_blockStack == nullptr)
         m_blockStack = createEntryTable();
-    const uint64_t placeholderPosition = m_position;
-    const uint64_t placeholder = 0;
-    if (!writeValue(placeholder))
-        return 0;
-    BytesStreamEntries::push(m_blockStack, placeholderPosition);
-    return 1;
+    return openBlock();
 }
 
 void BytesStreamWriter::endBlockChecked()

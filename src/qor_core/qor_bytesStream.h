@@ -134,18 +134,7 @@ public:
 #undef QOR_DECLARE_WRITE_MULTIPLE
 
     // A block's size field is patched by endBlock, so a block is written in one pass.
-    bool_t beginBlock()
-    {
-        if (m_writesInPlace && m_blockStack != nullptr) {
-            const uint64_t placeholderPosition = m_position;
-            const uint64_t placeholder = 0;
-            if (!writeValue(placeholder))
-                return 0;
-            BytesStreamEntries::push(m_blockStack, placeholderPosition);
-            return 1;
-        }
-        return beginBlockChecked();
-    }
+    bool_t beginBlock() { return m_writesInPlace && m_blockStack != nullptr ? openBlock() : beginBlockChecked(); }
     void endBlock()
     {
         if (m_writesInPlace && m_blockStack != nullptr &&
@@ -205,6 +194,16 @@ private:
     unsigned long getOutputSize() const { return m_writesInPlace ? m_outputData->m_size : m_outputData->getSize(); }
     // The array's own append, for growth and for every other model.
     bool_t writeBytesThroughArray(const void* src, size_t len);
+    // Writes a block's size placeholder and keeps its position (bound output, existing stack).
+    bool_t openBlock()
+    {
+        const uint64_t placeholderPosition = m_position;
+        const uint64_t placeholder = 0;
+        if (!writeValue(placeholder))
+            return 0;
+        BytesStreamEntries::push(m_blockStack, placeholderPosition);
+        return 1;
+    }
     // The block operations for any output, with their failures reported.
     bool_t beginBlockChecked();
     void endBlockChecked();
@@ -234,7 +233,8 @@ public:
     }
     // The next `len` bytes where they lie in the input, as readBytes would read them (and with its
     // failure); valid while the input array is unchanged.
-    bool_t readInPlace(size_t len, const unsigned char*& bytes)
+    // Always inlined: it is the whole of most reads.
+    __attribute__((always_inline)) bool_t readInPlace(size_t len, const unsigned char*& bytes)
     {
         if (m_readsInPlace) {
             const uint64_t size = m_inputData->m_size;

@@ -126,7 +126,8 @@ bool_t QbfDeserializer::end()
 bool_t QbfDeserializer::remainingBytesHold(uint64_t count, uint64_t width, const char* what)
 {
     const uint64_t remaining = stream().getRemainingSize();
-    if (width != 0 && count > remaining / width) {
+    // Texts ask with width 1, once per value: no division for them.
+    if (width != 0 && count > (width == 1 ? remaining : remaining / width)) {
         QOR_LOG_WARNING("%lu %s do not fit in the %lu bytes left", static_cast<unsigned long>(count), what,
                         static_cast<unsigned long>(remaining));
         return 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -193,4 +194,47 @@ TEST(SpecialCharacters, JsonKeepsUnknownEscapesAndALoneFinalBackslash)
     EXPECT_EQ(apply(qor_decodeStringJsonSpecialCharacters, "\\q\\n"), "\\q\n");
 }
 
+// ---- coding in place
+
+TEST(Base64, BytesEncodeAsTheCBuffersDo)
+{
+    const unsigned char data[] = {0xFB, 0xFF, 0x00, 'a', 'b', 'c', 0x80, 0x7F};
+    for (size_t length = 0; length <= sizeof(data); ++length) {
+        char expected[16] = {};
+        const int expectedLength = base64_encode(expected, sizeof(expected), data, length);
+        size_t encodedLength = 99;
+        ASSERT_TRUE(qor_getBase64EncodedLength(length, encodedLength));
+        EXPECT_EQ(static_cast<size_t>(expectedLength), encodedLength);
+        char encoded[16];
+        memset(encoded, '#', sizeof(encoded));
+        qor_encodeBase64Bytes(data, length, encoded);
+        EXPECT_EQ(std::string(expected), std::string(encoded, encodedLength)) << length;
+        EXPECT_EQ('#', encoded[encodedLength]);  // no terminator written
+    }
+}
+
+// A text decoded from its characters in place reads as the string holding them decodes.
+TEST(Base64, TextDecodedInPlaceMatchesTheStringDecoder)
+{
+    const std::vector<std::string> texts = {
+        "",         "aGk=",         "aGk",           "aGk====",     "a*k=",  std::string("aGk=\0xyz", 8),
+        "AGk=",     "aABp",         "x===",          "aGVsbG8gd29ybGQ=", std::string(400, 'Q'),
+        std::string("\0aGk=", 5),
+    };
+    for (const std::string& text : texts) {
+        qor::String held;
+        held.resize(text.size() + 1);
+        memcpy(held.m_data, text.data(), text.size());
+        held.m_data[text.size()] = 0;
+        qor::String expected("unchanged");
+        qor_decodeStringBase64(held, expected);
+        qor::String decoded("unchanged");
+        const bool_t result = qor_decodeBase64Text(text.data(), text.size(), decoded);
+        EXPECT_EQ(std::string(expected.m_data, expected.getLength()), std::string(decoded.m_data, decoded.getLength()))
+            << text;
+        EXPECT_EQ(result != 0, std::string(expected.m_data) != "unchanged") << text;
+    }
+}
+
 } // namespace
+

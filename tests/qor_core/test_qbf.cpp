@@ -812,6 +812,29 @@ TEST(QbfDeserializer, ObjectsWithUnknownOrRepeatedStructuresAndSchemaOddities)
     EXPECT_EQ(11, value);
 }
 
+TEST(QbfDeserializer, NamesReadInAnyOrderResolveToTheirFirstElement)
+{
+    // "x" is declared twice: after "y", the element that follows in the schema is the second "x",
+    // yet the name still means the first.
+    ByteBuilder b;
+    b.ext(1);
+    b.structure(1, "main_header", 3).element("x", 6, 0, 0).element("y", 6, 0, 0).element("x", 6, 0, 0);
+    b.u32(1).u32(2).u32(3);
+    qor::QbfDeserializer deserializer;
+    ASSERT_TRUE(deserializer.begin(b.m_bytes.data(), b.m_bytes.size()));
+    const std::vector<std::pair<const char*, int32_t>> reads = {
+        {"y", 2}, {"x", 1}, {"y", 2}, {"y", 2}, {"x", 1}, {"x", 1}, {"z", -1}, {"x", 1},
+    };
+    for (const auto& read : reads) {
+        bool_t found = 0;
+        int32_t value = -1;
+        ASSERT_TRUE(deserializer.readSingleInt32Variable(read.first, found, value, nullptr));
+        EXPECT_EQ(read.second >= 0, found != 0) << read.first;
+        EXPECT_EQ(read.second, value) << read.first;
+    }
+    deserializer.end();
+}
+
 TEST(QbfDeserializer, UnbalancedEndCallsChangeNothingButWarn)
 {
     const Bytes payload = qbfTest::singleValuePayload<qor::RAW_TYPE_INT32>(123);
