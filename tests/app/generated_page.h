@@ -34,28 +34,10 @@ public:
     // Empty when the page is up, else what failed (what was made stays for release).
     std::string start(const qor::String& applicationDirectory)
     {
-        m_context = qor_createObject<qor::IGraphicsContext>();
-        auto* device = dynamic_cast<qor::IGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));
-        if (m_context == nullptr || device == nullptr) {
-            if (device != nullptr) device->release();
-            return "no graphics context or cairo device";
-        }
-        m_context->setDevice(device);
-        qor::GraphicsDeviceSettings settings;
-        settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
-        settings.depthBits = 0;
-        settings.stencilBits = 0;
-        settings.backBuffer = 1;
-        settings.stereo = 0;
-        settings.reservedByte = 0;
-        settings.verticalSync = 0;
-        if (!m_context->initialize(nullptr, settings)) {
-            device->release();
-            return "the context did not initialise";
-        }
-        m_drawable = device->createOffscreenDrawable(WIDTH, HEIGHT, qor::PIXEL_FORMAT_XRGB_32);
-        device->release();
-        if (m_drawable == nullptr) return "no off-screen drawable";
+        qor::IGraphicsDevice* device = nullptr;
+        const bool started = guiTest::startOffscreenCairo(WIDTH, HEIGHT, m_context, device, m_drawable);
+        if (device != nullptr) device->release();
+        if (!started) return "no cairo context with an off-screen drawable";
         m_environment.worldViewMatrix.setIdentity();
 
         pallimex::ApplicationResources resources;

@@ -390,6 +390,30 @@ protected:
     std::vector<qor::IObject*> m_widgets;
 };
 
+// The graphics context the off-screen renderings draw with: the cairo device (its module started),
+// 32-bit XRGB without depth, stencil or vertical sync, and an off-screen drawable of the given size.
+// Each piece lands in its argument as it is made, for the caller to release (the device with a
+// reference of its own); false at the first step that fails.
+inline bool startOffscreenCairo(int width, int height, qor::IGraphicsContext*& context, qor::IGraphicsDevice*& device,
+                                qor::IDeviceDrawable*& drawable)
+{
+    context = qor_createObject<qor::IGraphicsContext>();
+    device = dynamic_cast<qor::IGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));
+    if (context == nullptr || device == nullptr) return false;
+    context->setDevice(device);
+    qor::GraphicsDeviceSettings settings;
+    settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
+    settings.depthBits = 0;
+    settings.stencilBits = 0;
+    settings.backBuffer = 1;
+    settings.stereo = 0;
+    settings.reservedByte = 0;
+    settings.verticalSync = 0;
+    if (!context->initialize(nullptr, settings)) return false;
+    drawable = device->createOffscreenDrawable(width, height, qor::PIXEL_FORMAT_XRGB_32);
+    return drawable != nullptr;
+}
+
 } // namespace guiTest
 
 #endif

@@ -1,6 +1,7 @@
 // One instance of each aspect skin family on a small page, laid out by the generic engine, drawn by
 // the cairo device off screen and compared by a hash of the captured pixels. A regression check:
 // when a skin's drawing changes on purpose, look at the image the failure writes and take its hash.
+#include "gui_test_support.h"
 #include "qor_api_graphicsTypes.h"
 #include "qor_api_image.h"
 #include "qor_api_variableDescriptor.h"
@@ -228,22 +229,7 @@ protected:
 
     void startContext()
     {
-        m_context = qor_createObject<qor::IGraphicsContext>();
-        ASSERT_NE(nullptr, m_context);
-        m_device = dynamic_cast<qor::IGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));
-        ASSERT_NE(nullptr, m_device);
-        m_context->setDevice(m_device);
-        qor::GraphicsDeviceSettings settings;
-        settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
-        settings.depthBits = 0;
-        settings.stencilBits = 0;
-        settings.backBuffer = 1;
-        settings.stereo = 0;
-        settings.reservedByte = 0;
-        settings.verticalSync = 0;
-        ASSERT_TRUE(m_context->initialize(nullptr, settings));
-        m_drawable = m_device->createOffscreenDrawable(VIEWPORT.width, VIEWPORT.height, qor::PIXEL_FORMAT_XRGB_32);
-        ASSERT_NE(nullptr, m_drawable);
+        ASSERT_TRUE(guiTest::startOffscreenCairo(VIEWPORT.width, VIEWPORT.height, m_context, m_device, m_drawable));
         m_environment.worldViewMatrix.setIdentity();
     }
 
