@@ -83,6 +83,32 @@ inline const char* skipOrdinary(const char* cursor, const char* end, State state
     return cursor;
 }
 
+inline bool isOrdinary(State state, char c)
+{
+    return (unsigned char)c < 0x80 && !s_specialCharacters.m_special[state][(unsigned char)c];
+}
+
+// The common attribute `name="value"` of plain single-byte characters, after any spaces, read in
+// one step with the result the character loop gives it (an empty value is an unbound view). Any
+// other shape reads nothing and answers false: the character loop takes it from there.
+bool readPlainAttribute(const char*& cursor, const char* end, WrappedString& name, WrappedString& value)
+{
+    const char* next = cursor;
+    while (next < end && *next == ' ') ++next;
+    const char* nameStart = next;
+    while (next < end && isOrdinary(ATTRIBUTE, *next)) ++next;
+    if (next == nameStart || end - next < 2 || next[0] != '=' || next[1] != '"') return false;
+    const char* valueStart = next + 2;
+    const char* valueEnd = valueStart;
+    while (valueEnd < end && isOrdinary(VALUE, *valueEnd)) ++valueEnd;
+    if (valueEnd >= end || *valueEnd != '"') return false;
+    name.bindData(nameStart, (size_t)(next - nameStart));
+    value = WrappedString();
+    if (valueEnd != valueStart) value.bindData(valueStart, (size_t)(valueEnd - valueStart));
+    cursor = valueEnd + 1;
+    return true;
+}
+
 // A run of ordinary characters. Every character of a state that collects either extends the
 // pending run or takes or drops it, so a run is the bytes from its start up to the cursor.
 struct Run {
@@ -300,6 +326,11 @@ XmlElement* XmlParser::parseTag(const char*& cursor, const char* end, bool_t& en
 
     // The start tag, up to ">" or the closing mark.
     for (;;) {
+        if (state == ATTRIBUTE && !run.pending()) {
+            WrappedString value;
+            while (readPlainAttribute(cursor, end, attributeName, value))
+                tag.element()->m_attributes.ElementAttributes::pushBack(attributeName, value, nullptr);
+        }
         if (cursor >= end) return inputEnds();
         // Runs of ordinary single-byte characters in one go.
         if ((unsigned char)*cursor < 0x80 && !s_specialCharacters.m_special[state][(unsigned char)*cursor]) {

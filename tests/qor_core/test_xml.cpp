@@ -135,6 +135,12 @@ TEST(XmlParser, AttributeForms)
         {"<e a=\"1\" =\"2\"/>", "a", "1", 1},
         {"<e p=\"a/b/c = d\"/>", "p", "a/b/c = d", 1},
         {"<e a=\"x>y\"/></e>", "a", "<absent>", 0},
+        // Shapes next to the plain name="value": a multi-byte value, a tab that joins the name,
+        // a name without value, text between "=" and the quote.
+        {"<e a=\"\xC3\xA9\" b=\"2\"/>", "a", "\xC3\xA9", 2},
+        {"<e a=\"1\"\tb=\"2\"/>", "\tb", "2", 2},
+        {"<e a b=\"2\"/>", "b", "2", 1},
+        {"<e a=\"1\" b=x\"2\"/>", "b", "2", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_text);
@@ -235,7 +241,7 @@ TEST(XmlParser, LongRunsAndEndTags)
 TEST(XmlParser, CutInputs)
 {
     const char* cut[] = {"<a>hello", "<a x=\"1\" y", "<abc", "<a/", "<a>\xE2\x82", "<a><b/>", "<a><b>x</b></a",
-                         "<a x=\"1", "<?xml version=\"1.0\"?", "<r><a/></r>\n<fileObject class=\"X\""};
+                         "<a x=\"1", "<a x=\"1\" y=\"", "<a x=", "<?xml version=\"1.0\"?", "<r><a/></r>\n<fileObject class=\"X\""};
     for (const char* text : cut) {
         testing::internal::CaptureStdout();
         ParsedXml xml(text);
