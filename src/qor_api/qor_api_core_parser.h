@@ -31,6 +31,33 @@ public:
     QOR_ELEMENT_SLAB_ALLOCATION
 };
 
+// The child map of a multi-map node: the value array of each key, made empty with its entry, is
+// given the map's allocator before its first value, so that it too lives in the slab.
+template <typename K, typename V>
+class ElementChildMap<HashMultiMap<K, V> > : public HashMultiMap<K, V> {
+public:
+    typedef HashMultiMapBase<K, V, Hash<K>, EqualTo<K> > Base;
+    typedef typename Base::Values Values;
+
+    ElementChildMap() { this->setAllocatorUnsafe(qor_getElementAllocator()); }
+
+    Values* pushFront(const K& key, const V& value, bool_t* existed) override { return add(key, value, existed, true); }
+    Values* pushBack(const K& key, const V& value, bool_t* existed) override { return add(key, value, existed, false); }
+
+    QOR_ELEMENT_SLAB_ALLOCATION
+
+private:
+    Values* add(const K& key, const V& value, bool_t* existed, bool atFront)
+    {
+        bool_t present = 0;
+        typename Base::Entry* entry = HashGroupChain<Base>::enter(*this, key, &present, atFront);
+        if (!present) entry->m_second.setAllocatorUnsafe(this->m_allocator);
+        entry->m_second.pushBack(value);
+        if (existed != nullptr) *existed = present;
+        return &entry->m_second;
+    }
+};
+
 template <typename K>
 class TreeNodeHashMap {
 public:

@@ -172,6 +172,27 @@ TEST(ElementSlab, NodesKeptBeyondTheirTreeStayUsable)
     }
 }
 
+// The children of one name are listed in an array cut from the slab too; adding to it after the
+// parse moves it out to the counted allocator, and both blocks go back.
+TEST(ElementSlab, ChildListsGrowAfterTheParse)
+{
+    const std::string text = xmlDocument(30);
+    CountedMemoryBack check;
+    ParsedText<qor::XmlParser> parsed(text);
+    XmlElement* list = static_cast<XmlElement*>(parsed.m_parser.getElementTree()->findNode(WrappedString("list", 0), 0));
+    ASSERT_NE(list, nullptr);
+    for (int index = 0; index < 200; ++index) {
+        XmlElement* added = new XmlElement();
+        list->pushBack(WrappedString("item", 0), added);
+        added->release();
+    }
+    const XmlElement::NodeArray* items = list->findVectorOfNodes(WrappedString("item", 0));
+    ASSERT_EQ(230u, items->getSize());
+    const XmlElement* last = static_cast<const XmlElement*>(items->getData()[29]);
+    EXPECT_EQ("29", textOf(last->getAttributes().findConst(WrappedString("id", 0))->m_second));
+    EXPECT_EQ(0u, static_cast<const XmlElement*>(items->getData()[30])->getAttributes().getSize());
+}
+
 // One node may hold nodes of several parses and nodes made by hand: releasing it gives every
 // slab back, and nodes made outside a parse come from the counted allocator one by one.
 TEST(ElementSlab, TreesMixingSeveralParses)
