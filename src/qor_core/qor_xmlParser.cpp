@@ -109,6 +109,26 @@ bool readPlainAttribute(const char*& cursor, const char* end, WrappedString& nam
     return true;
 }
 
+// The common tag opening after "<": a name of plain single-byte characters ("/" before it for an
+// end tag) ended by ">", or for a start tag by the space before its attributes. Gives the name,
+// whether the tag is an end tag and the character that ends the name, the cursor past it; any
+// other shape reads nothing and gives 0, leaving it to the character loop.
+char readPlainTagName(const char*& cursor, const char* end, WrappedString& name, bool& endTag)
+{
+    const char* next = cursor;
+    const bool closing = next < end && *next == '/';
+    if (closing) ++next;
+    const char* nameStart = next;
+    while (next < end && isOrdinary(NAME, *next)) ++next;
+    if (next == nameStart || next >= end) return 0;
+    const char stop = *next;
+    if (stop != '>' && (stop != ' ' || closing)) return 0;
+    name.bindData(nameStart, (size_t)(next - nameStart));
+    endTag = closing;
+    cursor = next + 1;
+    return stop;
+}
+
 // A run of ordinary characters. Every character of a state that collects either extends the
 // pending run or takes or drops it, so a run is the bytes from its start up to the cursor.
 struct Run {
@@ -368,6 +388,17 @@ XmlElement* XmlParser::parseTag(const char*& cursor, const char* end, bool_t& en
                 run.drop();
                 inTag = true;
                 state = NAME;
+                WrappedString name;
+                bool endTag = false;
+                const char stop = readPlainTagName(cursor, end, name, endTag);
+                if (stop != 0) {
+                    tag.setName(name);
+                    tag.m_endTag = endTag;
+                    if (stop == '>')
+                        tagComplete = true;
+                    else
+                        state = ATTRIBUTE;
+                }
             } else if (collectsText) {
                 run.extendTo(character, cursor);
             }

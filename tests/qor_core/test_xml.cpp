@@ -238,6 +238,53 @@ TEST(XmlParser, LongRunsAndEndTags)
 
 // Input that ends inside a tag or an open element is a cut document: the parse fails (with a
 // WARNING) and holds no tree; text after the last complete top-level element is accepted.
+namespace {
+
+// The whole tree below an element as one line: name ("/" end tag, "?" processing instruction),
+// attributes, content, then the children in their order.
+std::string treeOf(const qor::XmlElement* element)
+{
+    std::string out = "[" + textOf(element->getName()) + (element->getEndTag() ? "/" : "") +
+                      (element->isProcessingInstruction() ? "?" : "");
+    const qor::ElementAttributes& attributes = element->getAttributes();
+    for (auto it = attributes.beginConst(); it != attributes.endConst(); ++it)
+        out += " " + textOf(it->m_first) + "=" + textOf(it->m_second);
+    if (element->getContent().m_length != 0) out += " '" + textOf(element->getContent()) + "'";
+    if (element->getNodes() != nullptr) {
+        for (auto it = element->getNodes()->beginConst(); it != element->getNodes()->endConst(); ++it)
+            for (unsigned long n = 0; n < it->m_second.getSize(); ++n)
+                out += treeOf(static_cast<const qor::XmlElement*>(it->m_second.getData()[n]));
+    }
+    return out + "]";
+}
+
+} // namespace
+
+// Tag openings next to the plain "<name>", "<name " and "</name>": blanks, closing marks and
+// other characters where a name starts or ends.
+TEST(XmlParser, TagOpenings)
+{
+    const struct {
+        const char* m_text;
+        const char* m_tree;
+    } cases[] = {
+        {"<r><>x</></r>", "[[r[ 'x']]]"},
+        {"<r>< a>x</ a></r>", "[[r[ 'x']]]"},
+        {"<r><a >x</a ></r>", "[[r[a 'x']]]"},
+        {"<r><a\n>x</a\n></r>", "[[r[a\n 'x']]]"},
+        {"<r><a b>x</a></r>", "[[r[a 'x']]]"},
+        {"<r><a/ ><b></b/></r>", "[[r '>'[a][b]]]"},
+        {"<r><?p q?></r>", "[[r[p?]]]"},
+        {"<r><!-- c --></r>", "none"},
+        {"<r><a\"b\">x</a\"b\"></r>", "[[r[a\"b\" 'x']]]"},
+        {"<r></a></r>", "[[r[a/]]]"},
+    };
+    for (const auto& c : cases) {
+        ParsedXml xml(c.m_text);
+        EXPECT_EQ(c.m_tree, xml.root() != nullptr ? treeOf(xml.root()) : "none") << c.m_text;
+    }
+}
+
 TEST(XmlParser, CutInputs)
 {
     const char* cut[] = {"<a>hello", "<a x=\"1\" y", "<abc", "<a/", "<a>\xE2\x82", "<a><b/>", "<a><b>x</b></a",
