@@ -83,11 +83,6 @@ inline const char* skipOrdinary(const char* cursor, const char* end, State state
     return cursor;
 }
 
-inline bool isOrdinary(State state, char c)
-{
-    return (unsigned char)c < 0x80 && !s_specialCharacters.m_special[state][(unsigned char)c];
-}
-
 // The common attribute `name="value"` of plain single-byte characters, after any spaces, read in
 // one step with the result the character loop gives it (an empty value is an unbound view). Any
 // other shape reads nothing and answers false: the character loop takes it from there.
@@ -96,11 +91,10 @@ bool readPlainAttribute(const char*& cursor, const char* end, WrappedString& nam
     const char* next = cursor;
     while (next < end && *next == ' ') ++next;
     const char* nameStart = next;
-    while (next < end && isOrdinary(ATTRIBUTE, *next)) ++next;
+    next = skipOrdinary(next, end, ATTRIBUTE);
     if (next == nameStart || end - next < 2 || next[0] != '=' || next[1] != '"') return false;
     const char* valueStart = next + 2;
-    const char* valueEnd = valueStart;
-    while (valueEnd < end && isOrdinary(VALUE, *valueEnd)) ++valueEnd;
+    const char* valueEnd = skipOrdinary(valueStart, end, VALUE);
     if (valueEnd >= end || *valueEnd != '"') return false;
     name.bindData(nameStart, (size_t)(next - nameStart));
     value = WrappedString();
@@ -119,7 +113,7 @@ char readPlainTagName(const char*& cursor, const char* end, WrappedString& name,
     const bool closing = next < end && *next == '/';
     if (closing) ++next;
     const char* nameStart = next;
-    while (next < end && isOrdinary(NAME, *next)) ++next;
+    next = skipOrdinary(next, end, NAME);
     if (next == nameStart || next >= end) return 0;
     const char stop = *next;
     if (stop != '>' && (stop != ' ' || closing)) return 0;
