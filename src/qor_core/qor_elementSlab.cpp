@@ -74,23 +74,24 @@ public:
         }
     }
 
-    // While building, on the building thread only.
-    BlockHeader* take(unsigned long size)
+    // While building, on the building thread only: a block of `size` bytes (a multiple of 8).
+    void* take(unsigned long size)
     {
-        ++m_building;
         BlockHeader*& reusable = m_reusable[size / 8 - 1];
-        if (reusable != nullptr) {
-            BlockHeader* header = reusable;
+        BlockHeader* header = reusable;
+        if (header != nullptr) {
             QOR_SLAB_UNPOISON(header + 1, size);
             reusable = *reinterpret_cast<BlockHeader**>(header + 1);
-            return header;
+        } else {
+            const unsigned long total = sizeof(BlockHeader) + size;
+            if (static_cast<unsigned long>(m_limit - m_cursor) < total) return takeFromNewChunk(size);
+            header = reinterpret_cast<BlockHeader*>(m_cursor);
+            QOR_SLAB_UNPOISON(header, total);
+            m_cursor += total;
         }
-        const unsigned long total = sizeof(BlockHeader) + size;
-        if (static_cast<unsigned long>(m_limit - m_cursor) < total) addChunk();
-        BlockHeader* header = reinterpret_cast<BlockHeader*>(m_cursor);
-        QOR_SLAB_UNPOISON(header, total);
-        m_cursor += total;
-        return header;
+        ++m_building;
+        header->set(this, size);
+        return header + 1;
     }
 
     // While building, on the building thread only: the block serves again for its size.
@@ -109,15 +110,24 @@ public:
     // From any thread; the last block out frees the slab.
     void drop(unsigned long count)
     {
-        if (m_shared.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+        if (m_shared.fetch_sub(count, std::memory_order_acq_rel) == count) destroy();
     }
 
 private:
     ElementSlab(const ElementSlab&) = delete;
     ElementSlab& operator=(const ElementSlab&) = delete;
 
+    // Kept out of the block paths, which stay short.
+    [[gnu::noinline]] void destroy() { delete this; }
+
+    [[gnu::noinline]] void* takeFromNewChunk(unsigned long size)
+    {
+        addChunk();
+        return take(size);
+    }
+
     // What is left of the current chunk is given up.
-    void addChunk()
+    [[gnu::noinline]] void addChunk()
     {
         const unsigned long size = m_nextChunkSize;
         if (m_nextChunkSize < LARGEST_CHUNK_SIZE) m_nextChunkSize *= 2;
@@ -141,7 +151,11 @@ private:
 
 namespace {
 
-thread_local ElementSlab* t_buildingSlab = nullptr;
+// The library goes into programs, not into modules loaded later: its per-thread state is reached
+// directly from the thread pointer, without a call on every block.
+#define QOR_SLAB_THREAD_STATE thread_local __attribute__((tls_model("initial-exec")))
+
+QOR_SLAB_THREAD_STATE ElementSlab* t_buildingSlab = nullptr;
 
 // The frees that the open release batches of this thread have not yet taken off their slab.
 struct PendingDrops {
@@ -155,8 +169,20 @@ struct PendingDrops {
         m_slab = nullptr;
         m_count = 0;
     }
+
+    // A free of that slab's block that does not simply add to the count of the open batch.
+    [[gnu::noinline]] void add(ElementSlab* slab)
+    {
+        if (m_depth == 0) {
+            slab->drop(1);
+            return;
+        }
+        flush();
+        m_slab = slab;
+        m_count = 1;
+    }
 };
-thread_local PendingDrops t_pendingDrops = {nullptr, 0, 0};
+QOR_SLAB_THREAD_STATE PendingDrops t_pendingDrops = {nullptr, 0, 0};
 
 Allocator s_elementAllocator = {
     [](unsigned long size) { return qor_allocateElementBlock(size); },
@@ -196,14 +222,9 @@ void* qor_allocateElementBlock(size_t size)
 {
     const unsigned long rounded = qor::roundedSize(size);
     qor::ElementSlab* slab = qor::t_buildingSlab;
-    BlockHeader* header;
-    if (slab != nullptr && rounded <= qor::LARGEST_SLAB_BLOCK) {
-        header = slab->take(rounded);
-        header->set(slab, rounded);
-    } else {
-        header = static_cast<BlockHeader*>(qor_malloc(sizeof(BlockHeader) + rounded));
-        header->set(nullptr, 0);
-    }
+    if (slab != nullptr && rounded <= qor::LARGEST_SLAB_BLOCK) return slab->take(rounded);
+    BlockHeader* header = static_cast<BlockHeader*>(qor_malloc(sizeof(BlockHeader) + rounded));
+    header->set(nullptr, 0);
     return header + 1;
 }
 
@@ -221,15 +242,10 @@ void qor_freeElementBlock(void* block)
     } else {
         QOR_SLAB_POISON(block, header->size());
         qor::PendingDrops& pending = qor::t_pendingDrops;
-        if (pending.m_depth == 0) {
-            slab->drop(1);
-            return;
-        }
-        if (pending.m_slab != slab) {
-            pending.flush();
-            pending.m_slab = slab;
-        }
-        ++pending.m_count;
+        if (pending.m_depth != 0 && pending.m_slab == slab)
+            ++pending.m_count;
+        else
+            pending.add(slab);
     }
 }
 
