@@ -26,8 +26,21 @@ enum State { TEXT, NAME, ATTRIBUTE, BEFORE_VALUE, VALUE, STATE_COUNT };
 // Per state, the single-byte characters that do something else than extend the run (or, before a
 // value, than being skipped). The closing marks "/" and "?" are both listed where one of them
 // closes the tag: the character loop tells which one applies.
+constexpr const char* SPECIAL_CHARACTERS[STATE_COUNT] = {"<", " ?>/", "=> /?", "\">/?", "\">"};
+
+constexpr int specialCount(State state)
+{
+    int count = 0;
+    while (SPECIAL_CHARACTERS[state][count] != 0) ++count;
+    return count;
+}
+
+// The special characters as a table and, for the 16-byte scan, repeated over 16 bytes.
 struct SpecialCharacters {
     enum { MOST_PER_STATE = 5 };
+    static_assert(specialCount(NAME) <= MOST_PER_STATE && specialCount(ATTRIBUTE) <= MOST_PER_STATE &&
+                      specialCount(BEFORE_VALUE) <= MOST_PER_STATE,
+                  "every special character of a state takes part in its 16-byte test");
 
     bool m_special[STATE_COUNT][128];
 #if defined(__SSE2__)
@@ -37,14 +50,11 @@ struct SpecialCharacters {
 
     SpecialCharacters() : m_special()
     {
-        mark(TEXT, "<");
-        mark(NAME, " ?>/");
-        mark(ATTRIBUTE, "=> /?");
-        mark(BEFORE_VALUE, "\">/?");
-        mark(VALUE, "\">");
+        for (int state = 0; state < STATE_COUNT; ++state) mark((State)state);
     }
-    void mark(State state, const char* characters)
+    void mark(State state)
     {
+        const char* characters = SPECIAL_CHARACTERS[state];
         const size_t count = strlen(characters);
         for (size_t index = 0; index < count; ++index) m_special[state][(unsigned char)characters[index]] = true;
 #if defined(__SSE2__)
@@ -57,8 +67,10 @@ struct SpecialCharacters {
 const SpecialCharacters s_specialCharacters;
 
 // Steps over the ordinary single-byte characters of the state from cursor on; a multi-byte
-// character, a special one or the end of the input stops it.
-inline const char* skipOrdinary(const char* cursor, const char* end, State state)
+// character, a special one or the end of the input stops it. `Compares`: how many of the state's
+// repeated characters the 16-byte test needs (its count of special characters, or more).
+template <int Compares>
+inline const char* skipOrdinaryComparing(const char* cursor, const char* end, State state)
 {
 #if defined(__SSE2__)
     // Sixteen bytes at a time while as many remain: the first special byte, or the first with its
@@ -67,7 +79,7 @@ inline const char* skipOrdinary(const char* cursor, const char* end, State state
     while (end - cursor >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cursor));
         __m128i stops = bytes;
-        for (int index = 0; index < SpecialCharacters::MOST_PER_STATE; ++index)
+        for (int index = 0; index < Compares; ++index)
             stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, repeated[index]));
         const int mask = _mm_movemask_epi8(stops);
         if (mask != 0) return cursor + __builtin_ctz(mask);
@@ -81,6 +93,14 @@ inline const char* skipOrdinary(const char* cursor, const char* end, State state
         ++cursor;
     }
     return cursor;
+}
+
+// Text, the longest runs, and values test fewer characters than the states inside a tag.
+inline const char* skipOrdinary(const char* cursor, const char* end, State state)
+{
+    if (state == TEXT) return skipOrdinaryComparing<specialCount(TEXT)>(cursor, end, state);
+    if (state == VALUE) return skipOrdinaryComparing<specialCount(VALUE)>(cursor, end, state);
+    return skipOrdinaryComparing<SpecialCharacters::MOST_PER_STATE>(cursor, end, state);
 }
 
 // The common attribute `name="value"` of plain single-byte characters, after any spaces, read in
