@@ -351,7 +351,8 @@ XmlElement* XmlParser::parseTag(const char*& cursor, const char* end, bool_t& en
     // Text at the top level is skipped, not collected.
     const bool collectsText = parent != nullptr;
     // The input ends here: the document is cut when a tag or an enclosing element is still open.
-    auto inputEnds = [&]() {
+    // Inlined where it is used: no closure is built on every call.
+    auto inputEnds = [&]() __attribute__((always_inline)) {
         cursor = end;
         endFlag = 1;
         if (inTag || parent != nullptr) m_inputCut = 1;
@@ -360,11 +361,6 @@ XmlElement* XmlParser::parseTag(const char*& cursor, const char* end, bool_t& en
 
     // The start tag, up to ">" or the closing mark.
     for (;;) {
-        if (state == ATTRIBUTE && !run.pending()) {
-            WrappedString value;
-            while (readPlainAttribute(cursor, end, attributeName, value))
-                tag.element()->m_attributes.ElementAttributes::pushBack(attributeName, value, nullptr);
-        }
         if (cursor >= end) return inputEnds();
         // Runs of ordinary single-byte characters in one go.
         if ((unsigned char)*cursor < 0x80 && !s_specialCharacters.m_special[state][(unsigned char)*cursor]) {
@@ -408,10 +404,14 @@ XmlElement* XmlParser::parseTag(const char*& cursor, const char* end, bool_t& en
                 if (stop != 0) {
                     tag.setName(name);
                     tag.m_endTag = endTag;
-                    if (stop == '>')
+                    if (stop == '>') {
                         tagComplete = true;
-                    else
+                    } else {
                         state = ATTRIBUTE;
+                        WrappedString value;
+                        while (readPlainAttribute(cursor, end, attributeName, value))
+                            tag.element()->m_attributes.ElementAttributes::pushBack(attributeName, value, nullptr);
+                    }
                 }
             } else if (collectsText) {
                 run.extendTo(character, cursor);
