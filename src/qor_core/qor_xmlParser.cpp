@@ -143,6 +143,27 @@ char readPlainTagName(const char*& cursor, const char* end, WrappedString& name,
     return stop;
 }
 
+// The common end of an element: plain text (or none) and the element's own end tag "</name>",
+// read in one step with the result a call of the element parse gives it: the text, when there is
+// some, becomes the element's content. Any other shape reads nothing and answers false.
+bool readPlainClose(const char*& cursor, const char* end, XmlElement* element)
+{
+    const char* tagStart = skipOrdinary(cursor, end, TEXT);
+    if (end - tagStart < 2 || tagStart[0] != '<' || tagStart[1] != '/') return false;
+    const char* next = tagStart + 1;
+    WrappedString name;
+    bool endTag = false;
+    if (readPlainTagName(next, end, name, endTag) != '>' || !endTag || !(name == element->XmlElement::getName()))
+        return false;
+    if (tagStart != cursor) {
+        WrappedString text;
+        text.bindData(cursor, (size_t)(tagStart - cursor));
+        element->XmlElement::setContent(text);
+    }
+    cursor = next;
+    return true;
+}
+
 // A run of ordinary characters. Every character of a state that collects either extends the
 // pending run or takes or drops it, so a run is the bytes from its start up to the cursor.
 struct Run {
@@ -509,6 +530,7 @@ XmlElement* XmlParser::parseTag(const char*& cursor, const char* end, bool_t& en
     // The children, up to the matching end tag or the end of the input.
     ++m_depth;
     for (;;) {
+        if (m_depth < MAX_ELEMENT_DEPTH && readPlainClose(cursor, end, element)) break;
         bool closed = false;
         XmlElement* child = parseTag(cursor, end, endFlag, element, &closed);
         if (closed) break;

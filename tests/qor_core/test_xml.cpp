@@ -278,6 +278,12 @@ TEST(XmlParser, TagOpenings)
         {"<r><!-- c --></r>", "none"},
         {"<r><a\"b\">x</a\"b\"></r>", "[[r[a\"b\" 'x']]]"},
         {"<r></a></r>", "[[r[a/]]]"},
+        // Ends of elements: text and the own end tag, none, another end tag, multi-byte text.
+        {"<r><a> x y </a>\n</r>", "[[r '\n'[a ' x y ']]]"},
+        {"<r><a></a></r>", "[[r[a]]]"},
+        {"<r><a>x</b>y</a></r>", "[[r[a 'y'[b/]]]]"},
+        {"<r><a>\xC3\xA9</a></r>", "[[r[a '\xC3\xA9']]]"},
+        {"<r><a>x</ab></a></r>", "[[r[a 'x'[ab/]]]]"},
     };
     for (const auto& c : cases) {
         ParsedXml xml(c.m_text);
