@@ -132,6 +132,21 @@ public:
         m_runLength = 0;
         return view;
     }
+
+    // The common member name: a quoted run of plain name characters followed by ":", read in one
+    // step with the result the character loop gives it, the cursor after the ":". Tried on an
+    // opening quote outside quotes with no run under way; any other shape, or a ":" that ends the
+    // input, reads nothing and gives false.
+    bool_t readPlainQuotedName(WrappedString& name)
+    {
+        if (m_inQuotes || m_escape || m_runStart != nullptr || m_cursor >= m_end || *m_cursor != '"') return 0;
+        const char* const start = m_cursor + 1;
+        const char* const next = plainEnd(start, s_nameRun);
+        if (next == start || m_end - next < 3 || next[0] != '"' || next[1] != ':') return 0;
+        name.bindData(start, static_cast<size_t>(next - start));
+        m_cursor = next + 2;
+        return 1;
+    }
     void stopAtEnd()
     {
         meetInputEnd(m_inputEnd, JsonParser::INPUT_END_STOPPED);
@@ -144,6 +159,17 @@ public:
     bool_t m_escape;
 
 private:
+    // The first character from `from` on that is not plain for the stops (or the end).
+    const char* plainEnd(const char* from, const PlainStops& stops) const
+    {
+        while (from < m_end) {
+            const unsigned char c = static_cast<unsigned char>(*from);
+            if (c >= 0x80 || stops.m_stop[c]) break;
+            ++from;
+        }
+        return from;
+    }
+
     size_t stepPlain(const PlainStops& stops)
     {
         const char* const start = m_cursor;
@@ -348,6 +374,10 @@ void JsonParser::parseElement(const char*& cursor, const char* end, JsonElement*
         case BEFORE_NAME:
             if (scan.is('}') && !quoted)
                 return;
+            if (scan.readPlainQuotedName(name)) {
+                state = BEFORE_VALUE;
+                break;
+            }
             if (scan.isWhiteSpace() && !quoted) {
                 if (!scan.skip())
                     return;

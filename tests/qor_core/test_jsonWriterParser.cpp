@@ -181,6 +181,12 @@ TEST(JsonParser, MemberStateTable)
         {"\"a\":123456789012345678901234567890", "a", "absent"},
         {"\"long name with blanks\":1}", "long name with blanks", "<1>"},
         {"\"a\":1,                                  \"b\":2}", "b", "<2>"},
+        // Names next to the plain quoted one: a blank before the colon, an escaped quote, a
+        // multi-byte name, a brace inside the quotes.
+        {"\"a\" :1}", "a", "<1>"},
+        {"\"a\\\"b\":1}", "a\\\"b", "<1>"},
+        {"\"\xC3\xA9\":1}", "\xC3\xA9", "<1>"},
+        {"\"a}\":1, \"b\":2}", "b", "<2>"},
     };
     for (const Case& c : cases) {
         JsonParse p(c.text);
