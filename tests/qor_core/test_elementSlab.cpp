@@ -193,6 +193,24 @@ TEST(ElementSlab, ChildListsGrowAfterTheParse)
     EXPECT_EQ(0u, static_cast<const XmlElement*>(items->getData()[30])->getAttributes().getSize());
 }
 
+// Blocks given back one at a time after the parse, outside any tree release (attributes removed
+// from parsed elements), count down their slab as a release does.
+TEST(ElementSlab, SingleBlocksFreedAfterTheParse)
+{
+    const std::string text = xmlDocument(300);
+    CountedMemoryBack check;
+    ParsedText<qor::XmlParser> parsed(text);
+    XmlElement* list = static_cast<XmlElement*>(parsed.m_parser.getElementTree()->findNode(WrappedString("list", 0), 0));
+    ASSERT_NE(list, nullptr);
+    const XmlElement::NodeArray* items = list->findVectorOfNodes(WrappedString("item", 0));
+    ASSERT_EQ(300u, items->getSize());
+    for (unsigned long index = 0; index < items->getSize(); ++index) {
+        XmlElement* item = static_cast<XmlElement*>(items->getData()[index]);
+        EXPECT_EQ(1u, item->getMutableAttributes().remove(WrappedString("id", 0)));
+        EXPECT_EQ(2u, item->getAttributes().getSize());
+    }
+}
+
 // One node may hold nodes of several parses and nodes made by hand: releasing it gives every
 // slab back, and nodes made outside a parse come from the counted allocator one by one.
 TEST(ElementSlab, TreesMixingSeveralParses)
