@@ -125,6 +125,19 @@ unsigned char* BytesStreamWriter::appendSpace(size_t len)
     return m_outputData->getData() + sizeBefore;
 }
 
+void BytesStreamWriter::reserveOutput(uint64_t totalSize)
+{
+    if (!m_writesInPlace)
+        return;
+    Array<unsigned char>* output = m_outputData;
+    if (output->m_allocCondition != Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY || totalSize <= output->m_allocatedSize)
+        return;
+    // Grown to the size (the model picks the block), then rewound over the bytes written.
+    const unsigned long size = output->m_size;
+    if (output->resize(static_cast<unsigned long>(totalSize), 0, 0))
+        output->setOverridePosition(size);
+}
+
 bool_t BytesStreamWriter::writeSingleUInt32Ext(const uint32_t& value)
 {
     unsigned char bytes[5];

@@ -85,6 +85,15 @@ public:
     // Appends `len` bytes for the caller to fill and returns where they start; null (with a
     // WARNING, nothing appended) when the output is unbound or cannot grow.
     unsigned char* appendSpace(size_t len);
+    // Makes room for the output to reach `totalSize` bytes without growing again, in the block
+    // a plain array that only grows would get for that size; the bytes and the size stay. Any
+    // other output is left to its own appends.
+    void reserveOutput(uint64_t totalSize);
+    // The blocks begun and not yet ended.
+    unsigned long getOpenBlockCount() const
+    {
+        return m_blockStack != nullptr ? m_blockStack->m_size / sizeof(uint64_t) : 0;
+    }
 
     bool_t writeSingleBoolean(const bool_t& value)
     {

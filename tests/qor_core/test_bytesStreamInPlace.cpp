@@ -137,3 +137,40 @@ TEST(BytesStreamInPlace, ADerivedInputIsAskedItsSizeAndReadsTheSame)
 }
 
 } // namespace
+
+TEST(BytesStreamInPlace, ReservingRoomKeepsTheBytesAndGrowsOnlyAPlainArray)
+{
+    qor::Array<unsigned char> plain;
+    plain.setAllocationModel(qor::Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY,
+                             qor::Array<unsigned char>::ALLOC_STEP_POWER_OF_TWO);
+    plain.addRef();
+    CountingArray counting;
+    counting.setAllocationModel(qor::Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY,
+                                qor::Array<unsigned char>::ALLOC_STEP_POWER_OF_TWO);
+    counting.addRef();
+    qor::Array<unsigned char> followSize;
+    followSize.addRef();
+
+    for (qor::Array<unsigned char>* output : {&plain, static_cast<qor::Array<unsigned char>*>(&counting), &followSize}) {
+        qor::BytesStreamWriter writer;
+        writer.setOutputData(output);
+        ASSERT_TRUE(writer.beginBlock());
+        ASSERT_TRUE(writer.writeSingleUInt32(7));
+        const Bytes before(output->m_data, output->m_data + output->m_size);
+        const unsigned long capacity = output->getAllocatedSize();
+        writer.reserveOutput(capacity);  // already held: nothing to do
+        EXPECT_EQ(capacity, output->getAllocatedSize());
+        writer.reserveOutput(5000);
+        EXPECT_EQ(before, Bytes(output->m_data, output->m_data + output->m_size));
+        EXPECT_EQ(12u, writer.m_position);
+        // Only a plain array that only grows gets the room, in the block its model gives.
+        EXPECT_EQ(output == &plain ? 8192u : capacity, output->getAllocatedSize());
+        writer.endBlock();
+        EXPECT_EQ(4u, output->m_data[0]);
+    }
+    EXPECT_EQ(2u, counting.m_appends);  // the placeholder and the value only
+
+    qor::BytesStreamWriter unbound;
+    unbound.reserveOutput(100);
+    EXPECT_EQ(nullptr, unbound.getOutputData(0));
+}
