@@ -9,19 +9,18 @@ namespace {
 
 constexpr char BASE64_ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// The two characters of every 12-bit value: a group of three bytes is two lookups.
-struct EncodingPairs {
-    char m_pairs[4096][2];
-
-    constexpr EncodingPairs() : m_pairs()
-    {
-        for (unsigned int i = 0; i < 4096; ++i) {
-            m_pairs[i][0] = BASE64_ALPHABET[i >> 6];
-            m_pairs[i][1] = BASE64_ALPHABET[i & 0x3F];
-        }
+constexpr QorBase64Characters makeBase64Characters()
+{
+    QorBase64Characters characters{};
+    for (unsigned int i = 0; i < sizeof(BASE64_ALPHABET); ++i)
+        characters.m_alphabet[i] = BASE64_ALPHABET[i];
+    for (unsigned int i = 0; i < 4096; ++i) {
+        characters.m_pairs[i][0] = BASE64_ALPHABET[i >> 6];
+        characters.m_pairs[i][1] = BASE64_ALPHABET[i & 0x3F];
     }
-};
-constexpr EncodingPairs ENCODING_PAIRS;
+    return characters;
+}
+
 const unsigned char BASE64_INVALID = 0xFF;
 
 // Index of each byte in the alphabet, or BASE64_INVALID; built once, on first use.
@@ -65,28 +64,8 @@ bool getDecodingExtent(const char* text, size_t length, DecodingExtent& extent)
 
 } // namespace
 
-void qor_encodeBase64Bytes(const unsigned char* data, size_t dataLen, char* out)
-{
-    char* cursor = out;
-    size_t i = 0;
-    for (; i + 3 <= dataLen; i += 3) {
-        const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
-                                    (static_cast<unsigned long>(data[i + 1]) << 8) | data[i + 2];
-        memcpy(cursor, ENCODING_PAIRS.m_pairs[group >> 12], 2);
-        memcpy(cursor + 2, ENCODING_PAIRS.m_pairs[group & 0xFFF], 2);
-        cursor += 4;
-    }
-    const size_t rest = dataLen - i;
-    if (rest != 0) {
-        unsigned long group = static_cast<unsigned long>(data[i]) << 16;
-        if (rest == 2)
-            group |= static_cast<unsigned long>(data[i + 1]) << 8;
-        cursor[0] = BASE64_ALPHABET[(group >> 18) & 0x3F];
-        cursor[1] = BASE64_ALPHABET[(group >> 12) & 0x3F];
-        cursor[2] = rest == 2 ? BASE64_ALPHABET[(group >> 6) & 0x3F] : '=';
-        cursor[3] = '=';
-    }
-}
+// Constant-initialised: usable by the static initialisers of other files.
+constexpr QorBase64Characters qor_base64Characters = makeBase64Characters();
 
 int base64_encode(char* out, size_t outLen, const unsigned char* data, size_t dataLen)
 {

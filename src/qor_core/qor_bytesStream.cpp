@@ -103,10 +103,8 @@ bool_t BytesStreamWriter::writeBytesThroughArray(const void* src, size_t len)
     return appendBytes(src, len);
 }
 
-unsigned char* BytesStreamWriter::appendSpace(size_t len)
+unsigned char* BytesStreamWriter::appendSpaceThroughArray(size_t len)
 {
-    if (unsigned char* destination = claimInPlace(len))
-        return destination;
     if (m_outputData == nullptr) {
         QOR_LOG_AS(WARNING, WRITE_BYTES_SIGNATURE, "Internal data is NULL, cannot write anything");
         return nullptr;

@@ -84,7 +84,12 @@ public:
     }
     // Appends `len` bytes for the caller to fill and returns where they start; null (with a
     // WARNING, nothing appended) when the output is unbound or cannot grow.
-    unsigned char* appendSpace(size_t len);
+    unsigned char* appendSpace(size_t len)
+    {
+        if (unsigned char* destination = claimInPlace(len))
+            return destination;
+        return appendSpaceThroughArray(len);
+    }
     // Makes room for the output to reach `totalSize` bytes without growing again, in the block
     // a plain array that only grows would get for that size; the bytes and the size stay. Any
     // other output is left to its own appends.
@@ -203,6 +208,7 @@ private:
     unsigned long getOutputSize() const { return m_writesInPlace ? m_outputData->m_size : m_outputData->getSize(); }
     // The array's own append, for growth and for every other model.
     bool_t writeBytesThroughArray(const void* src, size_t len);
+    unsigned char* appendSpaceThroughArray(size_t len);
     // Writes a block's size placeholder and keeps its position (bound output, existing stack).
     bool_t openBlock()
     {

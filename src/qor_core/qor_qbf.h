@@ -12,6 +12,7 @@
 #define QOR_QBF_H
 
 #include "qor_array.h"
+#include "qor_base64.h"
 #include "qor_bytesStream.h"
 #include "qor_hashmap.h"
 #include "qor_list.h"
@@ -97,7 +98,12 @@ private:
 
     // uint16 count of Base64 characters, then the characters.
     bool_t writeShortText(const String& text);
-    static size_t getEncodedTextLength(const String& text);
+    static size_t getEncodedTextLength(const String& text)
+    {
+        // A text the coder refuses (beyond what an int counts) has always been written empty.
+        size_t length = 0;
+        return qor_getBase64EncodedLength(text.getLength(), length) ? length : 0;
+    }
     // The `encodedLength` Base64 characters of `text` (getEncodedTextLength of it).
     bool_t writeEncodedText(const String& text, size_t encodedLength);
     void writeSchema();

@@ -247,13 +247,6 @@ void QbfSerializer::writeSchema()
     }
 }
 
-size_t QbfSerializer::getEncodedTextLength(const String& text)
-{
-    // A text the coder refuses (beyond what an int counts) has always been written empty.
-    size_t length = 0;
-    return qor_getBase64EncodedLength(text.getLength(), length) ? length : 0;
-}
-
 bool_t QbfSerializer::writeEncodedText(const String& text, size_t encodedLength)
 {
     if (encodedLength == 0)
@@ -439,14 +432,15 @@ bool_t QbfSerializer::writeSingleStringVariable(const String&, const String& val
         return 0;
     }
     // The block size, the extended length and the characters, in one append.
-    unsigned char lengthField[5];
-    const unsigned long lengthFieldSize = BytesStreamWriter::encodeUInt32Ext(static_cast<uint32_t>(length), lengthField);
+    unsigned long lengthHeaderSize = 0;
+    const unsigned long lengthFieldSize =
+        m_writer->getSizeSingleUInt32Ext(static_cast<uint32_t>(length), &lengthHeaderSize) + lengthHeaderSize;
     const uint64_t restSize = lengthFieldSize + length;
     unsigned char* destination = m_writer->appendSpace(sizeof(restSize) + restSize);
     if (destination == nullptr)
         return 0;
     memcpy(destination, &restSize, sizeof(restSize));
-    memcpy(destination + sizeof(restSize), lengthField, lengthFieldSize);
+    BytesStreamWriter::encodeUInt32Ext(static_cast<uint32_t>(length), destination + sizeof(restSize));
     qor_encodeBase64Bytes(reinterpret_cast<const unsigned char*>(value.m_data), value.getLength(),
                           reinterpret_cast<char*>(destination + sizeof(restSize) + lengthFieldSize));
     return 1;
