@@ -280,7 +280,7 @@ bool_t BytesStreamReader::readInPlaceChecked(size_t len, const unsigned char*& b
     return 1;
 }
 
-bool_t BytesStreamReader::readSingleUInt32Ext(uint32_t& value)
+bool_t BytesStreamReader::readSingleUInt32ExtChecked(uint32_t& value)
 {
     // The short form with all its bytes present, in one step.
     const unsigned char* bytes = nullptr;
@@ -410,7 +410,7 @@ bool_t BytesStreamReader::readFromBlockPositionChecked(size_t index)
     return 1;
 }
 
-bool_t BytesStreamReader::popGroupOfBlocks()
+bool_t BytesStreamReader::popGroupOfBlocksChecked()
 {
     // The outermost group lives until clear; popping it would read the entry before the table.
     if (m_blockTable == nullptr || m_groupBase == 0) {
