@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -134,6 +135,21 @@ int decodeBase64(const char* text, size_t length, unsigned char* out, size_t out
     return static_cast<int>(extent.decodedSize);
 }
 
+// `out` as assignUTF8SubString leaves it. A text that fits the inline buffer of a plain string
+// holding no heap block goes there without a call, as the string's own copy does.
+void assignDecodedText(qor::String& out, const unsigned char* decoded, size_t length)
+{
+    if (out.m_allocatedSize == qor::String::INLINE_BUFFER_SIZE && length < qor::String::INLINE_BUFFER_SIZE &&
+        typeid(out) == typeid(qor::String)) {
+        memcpy(out.m_inlineBuffer, decoded, length);
+        out.m_inlineBuffer[length] = 0;
+        out.m_data = out.m_inlineBuffer;
+        out.m_size = length + 1;
+        return;
+    }
+    out.assignUTF8SubString(reinterpret_cast<const char*>(decoded), length);
+}
+
 // decodeBase64 into `out`, the decoded text ending at its first NUL; false, `out` unchanged, when
 // the characters do not decode.
 bool decodeBase64IntoString(const char* text, size_t length, qor::String& out)
@@ -152,7 +168,7 @@ bool decodeBase64IntoString(const char* text, size_t length, qor::String& out)
         size_t kept = 0;
         while (kept < static_cast<size_t>(decodedSize) && decoded[kept] != 0)
             ++kept;
-        out.assignUTF8SubString(reinterpret_cast<const char*>(decoded), kept);
+        assignDecodedText(out, decoded, kept);
     }
     if (decoded != local)
         qor_free(decoded);

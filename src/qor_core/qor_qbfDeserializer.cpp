@@ -137,7 +137,7 @@ bool_t QbfDeserializer::remainingBytesHold(uint64_t count, uint64_t width, const
 
 bool_t QbfDeserializer::readBase64Text(uint64_t length, String& text, bool_t keepUndecodable)
 {
-    if (!remainingBytesHold(length, 1, "text bytes"))
+    if (length > stream().getRemainingSize() && !remainingBytesHold(length, 1, "text bytes"))
         return 0;
     // Decoded where the characters lie in the input.
     const unsigned char* characters = nullptr;
