@@ -410,6 +410,19 @@ bool_t BytesStreamReader::readFromBlockPositionChecked(size_t index)
     return 1;
 }
 
+bool_t BytesStreamReader::reserveTableEntries(uint64_t count)
+{
+    Array<unsigned char>* table = m_blockTable;
+    const unsigned long size = table->m_size;
+    // A count beyond what the table can address never fits.
+    if (count > (~0UL - size) / sizeof(uint64_t))
+        return 0;
+    if (!table->resize(size + static_cast<unsigned long>(count * sizeof(uint64_t)), 0, 0))
+        return 0;
+    table->setOverridePosition(size);
+    return 1;
+}
+
 bool_t BytesStreamReader::popGroupOfBlocksChecked()
 {
     // The outermost group lives until clear; popping it would read the entry before the table.

@@ -289,7 +289,7 @@ public:
 
     // Byte by byte: a failure leaves the position after the bytes consumed.
     bool_t readSingleInt32Ext(int32_t& value);
-    bool_t readSingleUInt32Ext(uint32_t& value)
+    __attribute__((always_inline)) bool_t readSingleUInt32Ext(uint32_t& value)
     {
         // The short form with all its bytes present, in one step.
         if (m_readsInPlace) {
@@ -341,15 +341,17 @@ public:
     void endGroupOfBlocks();
     // A whole group at the read position in one pass: the entries and state of beginGroupOfBlocks,
     // pushBlock(widthOf(i)) for each i below `count` and endGroupOfBlocks, when the table and the
-    // input are plain arrays, the table has room and every block lies in the input. Otherwise
-    // false with nothing changed: the caller takes the steps one by one, with their reports.
+    // input are plain arrays and every block lies in the input (the table first grows, in the
+    // block its model gives, to hold the group). Otherwise false, with the table's entries and
+    // the positions unchanged: the caller takes the steps one by one, with their reports.
     template <typename WidthOf>
     bool_t indexGroupInPlace(size_t count, WidthOf widthOf)
     {
         Array<unsigned char>* table = m_blockTable;
         if (!m_readsInPlace || table == nullptr || !m_groupClosed ||
-            table->m_allocCondition != Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY ||
-            (table->m_allocatedSize - table->m_size) / sizeof(uint64_t) <= count)
+            table->m_allocCondition != Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY)
+            return 0;
+        if ((table->m_allocatedSize - table->m_size) / sizeof(uint64_t) <= count && !reserveTableEntries(count + 1))
             return 0;
         const unsigned char* input = m_inputData->m_data;
         const uint64_t inputSize = m_inputData->m_size;
@@ -386,7 +388,8 @@ public:
         }
         return readFromBlockPositionChecked(index);
     }
-    bool_t popGroupOfBlocks()
+    // Always inlined: every structure read ends with it.
+    __attribute__((always_inline)) bool_t popGroupOfBlocks()
     {
         // A plain table holding the group and, before it, the enclosing group's count entry.
         Array<unsigned char>* table = m_blockTable;
@@ -433,6 +436,8 @@ private:
     bool_t pushBlockChecked(size_t size);
     bool_t readFromBlockPositionChecked(size_t index);
     bool_t popGroupOfBlocksChecked();
+    // Room for `count` more entries in the block table; false when it cannot have it.
+    bool_t reserveTableEntries(uint64_t count);
     bool_t readSingleUInt32ExtChecked(uint32_t& value);
 
     uint64_t getInputSize() const

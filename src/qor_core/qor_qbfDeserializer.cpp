@@ -426,17 +426,23 @@ bool_t QbfDeserializer::beginReadMultipleVariables(const String& name, bool_t& f
         if (items == RAW_TYPE_STRUCTURE && itemStructure == nullptr)
             return 0;
         // Each item is a block with its own uint64 size: a count from the data never outruns it.
-        if (!remainingBytesHold(count, sizeof(uint64_t), "item blocks") || !stream().beginGroupOfBlocks())
+        if (!remainingBytesHold(count, sizeof(uint64_t), "item blocks"))
             return 0;
-        for (uint32_t i = 0; i < count; ++i) {
-            if (!stream().pushBlock(0)) {
-                QOR_LOG_WARNING("Item %u of %s is not in the data", i, name.m_data);
-                stream().endGroupOfBlocks();
-                stream().popGroupOfBlocks();
+        // In one pass when every item lies in the data; otherwise block by block, with the report
+        // of the first missing one.
+        if (!stream().indexGroupInPlace(count, [](size_t) { return size_t(0); })) {
+            if (!stream().beginGroupOfBlocks())
                 return 0;
+            for (uint32_t i = 0; i < count; ++i) {
+                if (!stream().pushBlock(0)) {
+                    QOR_LOG_WARNING("Item %u of %s is not in the data", i, name.m_data);
+                    stream().endGroupOfBlocks();
+                    stream().popGroupOfBlocks();
+                    return 0;
+                }
             }
+            stream().endGroupOfBlocks();
         }
-        stream().endGroupOfBlocks();
         if (itemStructure != nullptr) {
             m_structureStack.pushBack(m_currentStructure);
             m_currentStructure = itemStructure;

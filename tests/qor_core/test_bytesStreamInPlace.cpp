@@ -264,7 +264,7 @@ TEST(BytesStreamInPlace, AGroupIndexedInOnePassMatchesTheSteps)
     }
 }
 
-TEST(BytesStreamInPlace, OnePassIndexingLeavesOtherStatesToTheSteps)
+TEST(BytesStreamInPlace, OnePassIndexingGrowsTheTableAndLeavesOtherStatesToTheSteps)
 {
     const Bytes data(64, 1);
     const auto width = [](size_t) { return size_t(2); };
@@ -280,10 +280,12 @@ TEST(BytesStreamInPlace, OnePassIndexingLeavesOtherStatesToTheSteps)
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(reader.pushBlock(1));
     EXPECT_FALSE(reader.indexGroupInPlace(2, width));
     reader.endGroupOfBlocks();
-    // Six entries in a block of eight: room for one block and its count, not for two.
+    // Six entries in a block of eight: a group of four blocks and its count needs a block of
+    // sixteen, as the steps would grow it.
     ASSERT_EQ(64u, reader.m_blockTable->getAllocatedSize());
-    EXPECT_FALSE(reader.indexGroupInPlace(2, width));
-    EXPECT_TRUE(reader.indexGroupInPlace(1, width));
+    EXPECT_TRUE(reader.indexGroupInPlace(4, width));
+    EXPECT_EQ(128u, reader.m_blockTable->getAllocatedSize());
+    EXPECT_EQ(88u, reader.m_blockTable->getSize());
 
     // A derived input is always asked through its own operations.
     CountingArray counting;
