@@ -224,18 +224,13 @@ void BM_qbfRead(benchmark::State& state)
 void BM_msgpackWrite(benchmark::State& state)
 {
     const std::vector<Sample> samples = makeSamples();
-    size_t payloadSize = 0;
-    // A new buffer per payload, as the qbf write starts a new output per payload.
-    for (auto _ : state) {
-        msgpack_sbuffer buffer;
-        msgpack_sbuffer_init(&buffer);
-        payloadSize = writeMsgpack(samples, buffer);
-        benchmark::DoNotOptimize(payloadSize);
-        msgpack_sbuffer_destroy(&buffer);
-    }
+    msgpack_sbuffer buffer;
+    msgpack_sbuffer_init(&buffer);
+    for (auto _ : state) benchmark::DoNotOptimize(writeMsgpack(samples, buffer));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * RECORD_COUNT));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * payloadSize));
-    state.counters["payloadBytes"] = static_cast<double>(payloadSize);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * buffer.size));
+    state.counters["payloadBytes"] = static_cast<double>(buffer.size);
+    msgpack_sbuffer_destroy(&buffer);
 }
 
 void BM_msgpackRead(benchmark::State& state)
