@@ -78,7 +78,7 @@ namespace {
 
 // Decodes the characters of `text` that `extent` counts (at least one group) into `out`, which
 // takes the bytes and a NUL; -1 when they do not decode.
-int decodeGroups(const char* text, const DecodingExtent& extent, unsigned char* out)
+__attribute__((always_inline)) inline int decodeGroups(const char* text, const DecodingExtent& extent, unsigned char* out)
 {
     const unsigned char* table = DECODING_TABLE.m_indices;
     const unsigned char* characters = reinterpret_cast<const unsigned char*>(text);
