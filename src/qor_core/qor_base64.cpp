@@ -4,43 +4,39 @@
 
 #include <climits>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
 constexpr char BASE64_ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// The two characters of every 12-bit value: a group of three bytes is two lookups.
-struct EncodingPairs {
-    char m_pairs[4096][2];
-
-    constexpr EncodingPairs() : m_pairs()
-    {
-        for (unsigned int i = 0; i < 4096; ++i) {
-            m_pairs[i][0] = BASE64_ALPHABET[i >> 6];
-            m_pairs[i][1] = BASE64_ALPHABET[i & 0x3F];
-        }
+constexpr QorBase64Characters makeBase64Characters()
+{
+    QorBase64Characters characters{};
+    for (unsigned int i = 0; i < sizeof(BASE64_ALPHABET); ++i)
+        characters.m_alphabet[i] = BASE64_ALPHABET[i];
+    for (unsigned int i = 0; i < 4096; ++i) {
+        characters.m_pairs[i][0] = BASE64_ALPHABET[i >> 6];
+        characters.m_pairs[i][1] = BASE64_ALPHABET[i & 0x3F];
     }
-};
-constexpr EncodingPairs ENCODING_PAIRS;
+    return characters;
+}
+
 const unsigned char BASE64_INVALID = 0xFF;
 
-// Index of each byte in the alphabet, or BASE64_INVALID; built once, on first use.
+// Index of each byte in the alphabet, or BASE64_INVALID; a constant, so reads need no guard.
 struct DecodingTable {
     unsigned char m_indices[256];
 
-    DecodingTable()
+    constexpr DecodingTable() : m_indices()
     {
-        memset(m_indices, BASE64_INVALID, sizeof(m_indices));
+        for (unsigned int i = 0; i < 256; ++i)
+            m_indices[i] = BASE64_INVALID;
         for (unsigned char i = 0; i < 64; ++i)
             m_indices[static_cast<unsigned char>(BASE64_ALPHABET[i])] = i;
     }
 };
-
-const unsigned char* getDecodingTable()
-{
-    static const DecodingTable table;
-    return table.m_indices;
-}
+constexpr DecodingTable DECODING_TABLE;
 
 // The part of a text that is decoded: with three or more trailing '=', only two count as padding
 // and the rest is ignored. False for a text whose counted length is not a multiple of 4.
@@ -65,28 +61,8 @@ bool getDecodingExtent(const char* text, size_t length, DecodingExtent& extent)
 
 } // namespace
 
-void qor_encodeBase64Bytes(const unsigned char* data, size_t dataLen, char* out)
-{
-    char* cursor = out;
-    size_t i = 0;
-    for (; i + 3 <= dataLen; i += 3) {
-        const unsigned long group = (static_cast<unsigned long>(data[i]) << 16) |
-                                    (static_cast<unsigned long>(data[i + 1]) << 8) | data[i + 2];
-        memcpy(cursor, ENCODING_PAIRS.m_pairs[group >> 12], 2);
-        memcpy(cursor + 2, ENCODING_PAIRS.m_pairs[group & 0xFFF], 2);
-        cursor += 4;
-    }
-    const size_t rest = dataLen - i;
-    if (rest != 0) {
-        unsigned long group = static_cast<unsigned long>(data[i]) << 16;
-        if (rest == 2)
-            group |= static_cast<unsigned long>(data[i + 1]) << 8;
-        cursor[0] = BASE64_ALPHABET[(group >> 18) & 0x3F];
-        cursor[1] = BASE64_ALPHABET[(group >> 12) & 0x3F];
-        cursor[2] = rest == 2 ? BASE64_ALPHABET[(group >> 6) & 0x3F] : '=';
-        cursor[3] = '=';
-    }
-}
+// Constant-initialised: usable by the static initialisers of other files.
+constexpr QorBase64Characters qor_base64Characters = makeBase64Characters();
 
 int base64_encode(char* out, size_t outLen, const unsigned char* data, size_t dataLen)
 {
@@ -100,21 +76,11 @@ int base64_encode(char* out, size_t outLen, const unsigned char* data, size_t da
 
 namespace {
 
-// Decodes the `length` characters of `text` (no NUL among them); -1 when they do not decode or
-// `outLen` cannot take the bytes and a NUL.
-int decodeBase64(const char* text, size_t length, unsigned char* out, size_t outLen)
+// Decodes the characters of `text` that `extent` counts (at least one group) into `out`, which
+// takes the bytes and a NUL; -1 when they do not decode.
+__attribute__((always_inline)) inline int decodeGroups(const char* text, const DecodingExtent& extent, unsigned char* out)
 {
-    const unsigned char* table = getDecodingTable();
-    if (length == 0) {
-        if (outLen < 1)
-            return -1;
-        out[0] = 0;
-        return 0;
-    }
-    DecodingExtent extent;
-    if (!getDecodingExtent(text, length, extent) || outLen < extent.decodedSize + 1)
-        return -1;
-
+    const unsigned char* table = DECODING_TABLE.m_indices;
     const unsigned char* characters = reinterpret_cast<const unsigned char*>(text);
     unsigned char* cursor = out;
     // Every group but the last holds four alphabet characters; an invalid one has a high bit set.
@@ -155,6 +121,39 @@ int decodeBase64(const char* text, size_t length, unsigned char* out, size_t out
     return static_cast<int>(extent.decodedSize);
 }
 
+// Decodes the `length` characters of `text` (no NUL among them); -1 when they do not decode or
+// `outLen` cannot take the bytes and a NUL.
+int decodeBase64(const char* text, size_t length, unsigned char* out, size_t outLen)
+{
+    if (length == 0) {
+        if (outLen < 1)
+            return -1;
+        out[0] = 0;
+        return 0;
+    }
+    DecodingExtent extent;
+    if (!getDecodingExtent(text, length, extent) || outLen < extent.decodedSize + 1)
+        return -1;
+    return decodeGroups(text, extent, out);
+}
+
+// `out` as assignUTF8SubString leaves it. A text that fits the inline buffer of a plain string
+// holding no heap block goes there without a call, as the string's own copy does.
+// `decoded` has at least the inline buffer's size of readable bytes.
+void assignDecodedText(qor::String& out, const unsigned char* decoded, size_t length)
+{
+    if (out.m_allocatedSize == qor::String::INLINE_BUFFER_SIZE && length < qor::String::INLINE_BUFFER_SIZE &&
+        typeid(out) == typeid(qor::String)) {
+        // The whole buffer: a fixed size needs no call.
+        memcpy(out.m_inlineBuffer, decoded, qor::String::INLINE_BUFFER_SIZE);
+        out.m_inlineBuffer[length] = 0;
+        out.m_data = out.m_inlineBuffer;
+        out.m_size = length + 1;
+        return;
+    }
+    out.assignUTF8SubString(reinterpret_cast<const char*>(decoded), length);
+}
+
 // decodeBase64 into `out`, the decoded text ending at its first NUL; false, `out` unchanged, when
 // the characters do not decode.
 bool decodeBase64IntoString(const char* text, size_t length, qor::String& out)
@@ -168,12 +167,14 @@ bool decodeBase64IntoString(const char* text, size_t length, qor::String& out)
     unsigned char* decoded = required <= sizeof(local) ? local : static_cast<unsigned char*>(qor_tryMalloc(required));
     if (decoded == nullptr)
         return false;
-    const int decodedSize = decodeBase64(text, length, decoded, required);
+    if (length == 0)
+        decoded[0] = 0;
+    const int decodedSize = length == 0 ? 0 : decodeGroups(text, extent, decoded);
     if (decodedSize >= 0) {
         size_t kept = 0;
         while (kept < static_cast<size_t>(decodedSize) && decoded[kept] != 0)
             ++kept;
-        out.assignUTF8SubString(reinterpret_cast<const char*>(decoded), kept);
+        assignDecodedText(out, decoded, kept);
     }
     if (decoded != local)
         qor_free(decoded);

@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 // C buffers. The output is followed by a NUL and the sizes required count it; -1 on any failure
 // (partial output may stay in the buffer).
@@ -27,7 +29,8 @@ inline bool qor_getBase64EncodedLength(size_t dataLen, size_t& encodedLength)
     encodedLength = groups * 4;
     return true;
 }
-void qor_encodeBase64Bytes(const unsigned char* data, size_t dataLen, char* out);
+// Always inlined: the binary writers encode every short text through it.
+__attribute__((always_inline)) inline void qor_encodeBase64Bytes(const unsigned char* data, size_t dataLen, char* out);
 // Decodes `length` characters (up to the first NUL among them) into `out`, as
 // qor_decodeStringBase64 would decode a string holding them; false, `out` unchanged, when they do
 // not decode.
@@ -43,5 +46,41 @@ void qor_encodeStringXmlSpecialCharacters(const qor::String& in, qor::String& ou
 void qor_decodeStringXmlSpecialCharacters(const qor::String& in, qor::String& out);
 void qor_encodeStringJsonSpecialCharacters(const qor::String& in, qor::String& out);
 void qor_decodeStringJsonSpecialCharacters(const qor::String& in, qor::String& out);
+
+// The Base64 alphabet, and its two characters for every 12-bit value: a group of three bytes is
+// two lookups.
+struct QorBase64Characters {
+    char m_alphabet[65];
+    char m_pairs[4096][2];
+};
+extern const QorBase64Characters qor_base64Characters;
+
+__attribute__((always_inline)) inline void qor_encodeBase64Bytes(const unsigned char* data, size_t dataLen, char* out)
+{
+    const QorBase64Characters& characters = qor_base64Characters;
+    char* cursor = out;
+    size_t i = 0;
+    // While four bytes are readable, a group is one load: its three bytes, most significant first.
+    for (; i + 4 <= dataLen; i += 3) {
+        uint32_t word;
+        memcpy(&word, data + i, sizeof(word));
+        const uint32_t group = __builtin_bswap32(word) >> 8;
+        memcpy(cursor, characters.m_pairs[group >> 12], 2);
+        memcpy(cursor + 2, characters.m_pairs[group & 0xFFF], 2);
+        cursor += 4;
+    }
+    const size_t rest = dataLen - i;
+    if (rest == 0)
+        return;
+    const uint32_t group = (static_cast<uint32_t>(data[i]) << 16) | (rest >= 2 ? static_cast<uint32_t>(data[i + 1]) << 8 : 0) |
+                           (rest == 3 ? data[i + 2] : 0);
+    memcpy(cursor, characters.m_pairs[group >> 12], 2);
+    if (rest == 3) {
+        memcpy(cursor + 2, characters.m_pairs[group & 0xFFF], 2);
+        return;
+    }
+    cursor[2] = rest == 2 ? characters.m_alphabet[(group >> 6) & 0x3F] : '=';
+    cursor[3] = '=';
+}
 
 #endif

@@ -103,10 +103,8 @@ bool_t BytesStreamWriter::writeBytesThroughArray(const void* src, size_t len)
     return appendBytes(src, len);
 }
 
-unsigned char* BytesStreamWriter::appendSpace(size_t len)
+unsigned char* BytesStreamWriter::appendSpaceThroughArray(size_t len)
 {
-    if (unsigned char* destination = claimInPlace(len))
-        return destination;
     if (m_outputData == nullptr) {
         QOR_LOG_AS(WARNING, WRITE_BYTES_SIGNATURE, "Internal data is NULL, cannot write anything");
         return nullptr;
@@ -123,6 +121,19 @@ unsigned char* BytesStreamWriter::appendSpace(size_t len)
     }
     m_position += len;
     return m_outputData->getData() + sizeBefore;
+}
+
+void BytesStreamWriter::reserveOutput(uint64_t totalSize)
+{
+    if (!m_writesInPlace)
+        return;
+    Array<unsigned char>* output = m_outputData;
+    if (output->m_allocCondition != Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY || totalSize <= output->m_allocatedSize)
+        return;
+    // Grown to the size (the model picks the block), then rewound over the bytes written.
+    const unsigned long size = output->m_size;
+    if (output->resize(static_cast<unsigned long>(totalSize), 0, 0))
+        output->setOverridePosition(size);
 }
 
 bool_t BytesStreamWriter::writeSingleUInt32Ext(const uint32_t& value)
@@ -269,7 +280,7 @@ bool_t BytesStreamReader::readInPlaceChecked(size_t len, const unsigned char*& b
     return 1;
 }
 
-bool_t BytesStreamReader::readSingleUInt32Ext(uint32_t& value)
+bool_t BytesStreamReader::readSingleUInt32ExtChecked(uint32_t& value)
 {
     // The short form with all its bytes present, in one step.
     const unsigned char* bytes = nullptr;
@@ -399,7 +410,20 @@ bool_t BytesStreamReader::readFromBlockPositionChecked(size_t index)
     return 1;
 }
 
-bool_t BytesStreamReader::popGroupOfBlocks()
+bool_t BytesStreamReader::reserveTableEntries(uint64_t count)
+{
+    Array<unsigned char>* table = m_blockTable;
+    const unsigned long size = table->m_size;
+    // A count beyond what the table can address never fits.
+    if (count > (~0UL - size) / sizeof(uint64_t))
+        return 0;
+    if (!table->resize(size + static_cast<unsigned long>(count * sizeof(uint64_t)), 0, 0))
+        return 0;
+    table->setOverridePosition(size);
+    return 1;
+}
+
+bool_t BytesStreamReader::popGroupOfBlocksChecked()
 {
     // The outermost group lives until clear; popping it would read the entry before the table.
     if (m_blockTable == nullptr || m_groupBase == 0) {

@@ -84,7 +84,21 @@ public:
     }
     // Appends `len` bytes for the caller to fill and returns where they start; null (with a
     // WARNING, nothing appended) when the output is unbound or cannot grow.
-    unsigned char* appendSpace(size_t len);
+    unsigned char* appendSpace(size_t len)
+    {
+        if (unsigned char* destination = claimInPlace(len))
+            return destination;
+        return appendSpaceThroughArray(len);
+    }
+    // Makes room for the output to reach `totalSize` bytes without growing again, in the block
+    // a plain array that only grows would get for that size; the bytes and the size stay. Any
+    // other output is left to its own appends.
+    void reserveOutput(uint64_t totalSize);
+    // The blocks begun and not yet ended.
+    unsigned long getOpenBlockCount() const
+    {
+        return m_blockStack != nullptr ? m_blockStack->m_size / sizeof(uint64_t) : 0;
+    }
 
     bool_t writeSingleBoolean(const bool_t& value)
     {
@@ -194,6 +208,7 @@ private:
     unsigned long getOutputSize() const { return m_writesInPlace ? m_outputData->m_size : m_outputData->getSize(); }
     // The array's own append, for growth and for every other model.
     bool_t writeBytesThroughArray(const void* src, size_t len);
+    unsigned char* appendSpaceThroughArray(size_t len);
     // Writes a block's size placeholder and keeps its position (bound output, existing stack).
     bool_t openBlock()
     {
@@ -274,7 +289,26 @@ public:
 
     // Byte by byte: a failure leaves the position after the bytes consumed.
     bool_t readSingleInt32Ext(int32_t& value);
-    bool_t readSingleUInt32Ext(uint32_t& value);
+    __attribute__((always_inline)) bool_t readSingleUInt32Ext(uint32_t& value)
+    {
+        // The short form with all its bytes present, in one step.
+        if (m_readsInPlace) {
+            const uint64_t size = m_inputData->m_size;
+            if (m_position <= size && size - m_position >= 5) {
+                const unsigned char* bytes = m_inputData->m_data + m_position;
+                if (bytes[0] < 4) {
+                    const unsigned int count = bytes[0] + 1u;
+                    uint32_t shortValue = 0;
+                    for (unsigned int i = 1; i <= count; ++i)
+                        shortValue = (shortValue << 8) | bytes[i];
+                    m_position += count + 1;
+                    value = shortValue;
+                    return 1;
+                }
+            }
+        }
+        return readSingleUInt32ExtChecked(value);
+    }
 
     bool_t readMultipleBooleans(uint32_t count, bool_t* values);
 #define QOR_DECLARE_READ_MULTIPLE(X, word, type, code, width) bool_t readMultiple##word(uint32_t count, type* values);
@@ -305,8 +339,48 @@ public:
         return pushBlockChecked(size);
     }
     void endGroupOfBlocks();
-    // `index` must be below the current group's block count.
-    bool_t readFromBlockPosition(size_t index)
+    // A whole group at the read position in one pass: the entries and state of beginGroupOfBlocks,
+    // pushBlock(widthOf(i)) for each i below `count` and endGroupOfBlocks, when the table and the
+    // input are plain arrays and every block lies in the input (the table first grows, in the
+    // block its model gives, to hold the group). Otherwise false, with the table's entries and
+    // the positions unchanged: the caller takes the steps one by one, with their reports.
+    template <typename WidthOf>
+    bool_t indexGroupInPlace(size_t count, WidthOf widthOf)
+    {
+        Array<unsigned char>* table = m_blockTable;
+        if (!m_readsInPlace || table == nullptr || !m_groupClosed ||
+            table->m_allocCondition != Array<unsigned char>::ALLOC_CONDITION_GROW_ONLY)
+            return 0;
+        if ((table->m_allocatedSize - table->m_size) / sizeof(uint64_t) <= count && !reserveTableEntries(count + 1))
+            return 0;
+        const unsigned char* input = m_inputData->m_data;
+        const uint64_t inputSize = m_inputData->m_size;
+        unsigned char* entries = table->m_data + table->m_size;
+        uint64_t position = m_position;
+        for (size_t i = 0; i < count; ++i) {
+            uint64_t blockSize = widthOf(i);
+            if (blockSize == 0) {
+                if (position > inputSize || inputSize - position < sizeof(blockSize))
+                    return 0;
+                memcpy(&blockSize, input + position, sizeof(blockSize));
+                position += sizeof(blockSize);
+            }
+            if (position > inputSize || blockSize > inputSize - position)
+                return 0;
+            memcpy(entries + i * sizeof(uint64_t), &position, sizeof(position));
+            position += blockSize;
+        }
+        const uint64_t blockCount = count;
+        memcpy(entries + count * sizeof(uint64_t), &blockCount, sizeof(blockCount));
+        table->m_size += static_cast<unsigned long>((count + 1) * sizeof(uint64_t));
+        m_groupStart = m_position;
+        m_groupBase += m_groupCount;
+        m_groupCount = count + 1;
+        return 1;
+    }
+    // `index` must be below the current group's block count. Always inlined: every named read
+    // of a qbf value starts with it.
+    __attribute__((always_inline)) bool_t readFromBlockPosition(size_t index)
     {
         if (m_blockTable != nullptr && index < (m_groupClosed ? m_groupCount - 1 : m_groupCount)) {
             m_position = BytesStreamEntries::at(m_blockTable, m_groupBase + index);
@@ -314,7 +388,22 @@ public:
         }
         return readFromBlockPositionChecked(index);
     }
-    bool_t popGroupOfBlocks();
+    // Always inlined: every structure read ends with it.
+    __attribute__((always_inline)) bool_t popGroupOfBlocks()
+    {
+        // A plain table holding the group and, before it, the enclosing group's count entry.
+        Array<unsigned char>* table = m_blockTable;
+        if (table != nullptr && m_groupBase != 0 &&
+            BytesStreamEntries::isShrinkingInPlace(table, static_cast<unsigned long>((m_groupCount + 1) * sizeof(uint64_t)))) {
+            BytesStreamEntries::drop(table, m_groupCount);
+            const uint64_t enclosingBlockCount = BytesStreamEntries::at(table, table->m_size / sizeof(uint64_t) - 1);
+            m_groupCount = enclosingBlockCount + 1;
+            m_groupBase -= m_groupCount;
+            m_groupClosed = 1;
+            return 1;
+        }
+        return popGroupOfBlocksChecked();
+    }
 
 public:
     Array<unsigned char>* m_inputData;
@@ -333,7 +422,7 @@ private:
     BytesStreamReader& operator=(const BytesStreamReader&) = delete;
 
     template <typename T>
-    bool_t readValue(T& value)
+    __attribute__((always_inline)) bool_t readValue(T& value)
     {
         const unsigned char* bytes = nullptr;
         if (!readInPlace(sizeof(T), bytes))
@@ -346,6 +435,10 @@ private:
     // The group operations with their failures reported.
     bool_t pushBlockChecked(size_t size);
     bool_t readFromBlockPositionChecked(size_t index);
+    bool_t popGroupOfBlocksChecked();
+    // Room for `count` more entries in the block table; false when it cannot have it.
+    bool_t reserveTableEntries(uint64_t count);
+    bool_t readSingleUInt32ExtChecked(uint32_t& value);
 
     uint64_t getInputSize() const
     {

@@ -12,6 +12,7 @@
 #define QOR_QBF_H
 
 #include "qor_array.h"
+#include "qor_base64.h"
 #include "qor_bytesStream.h"
 #include "qor_hashmap.h"
 #include "qor_list.h"
@@ -81,9 +82,28 @@ private:
     QbfSerializer(const QbfSerializer&) = delete;
     QbfSerializer& operator=(const QbfSerializer&) = delete;
 
+    // The outermost array of items being written (m_itemsCount 0: none). Once its first items are
+    // written the output is made room for all of them at their average size, so that a large
+    // payload is not copied through every doubling of its block.
+    uint64_t m_itemsStart;          // the output size where the items begin
+    unsigned long m_itemsDepth;     // the open blocks inside the array's own block: an item's end
+                                    // comes back to this depth, the array's end goes below it
+    uint32_t m_itemsCount;
+    uint32_t m_itemsEnded;
+
+    // Every data-pass bracket ends here: the block's size is filled in and the array being
+    // sized counts its items.
+    void endBlockBracket();
+    void sizeOutputForItems();
+
     // uint16 count of Base64 characters, then the characters.
     bool_t writeShortText(const String& text);
-    static size_t getEncodedTextLength(const String& text);
+    static size_t getEncodedTextLength(const String& text)
+    {
+        // A text the coder refuses (beyond what an int counts) has always been written empty.
+        size_t length = 0;
+        return qor_getBase64EncodedLength(text.getLength(), length) ? length : 0;
+    }
     // The `encodedLength` Base64 characters of `text` (getEncodedTextLength of it).
     bool_t writeEncodedText(const String& text, size_t encodedLength);
     void writeSchema();

@@ -137,7 +137,7 @@ bool_t QbfDeserializer::remainingBytesHold(uint64_t count, uint64_t width, const
 
 bool_t QbfDeserializer::readBase64Text(uint64_t length, String& text, bool_t keepUndecodable)
 {
-    if (!remainingBytesHold(length, 1, "text bytes"))
+    if (length > stream().getRemainingSize() && !remainingBytesHold(length, 1, "text bytes"))
         return 0;
     // Decoded where the characters lie in the input.
     const unsigned char* characters = nullptr;
@@ -243,11 +243,16 @@ QbfHeaderStructure* QbfDeserializer::findStructureByNumber(uint32_t number) cons
 
 bool_t QbfDeserializer::indexStructureBlocks(const QbfHeaderStructure* structure, bool_t dropIncomplete)
 {
+    // Fixed widths are skipped as they are; every other type reads its uint64 size (width 0).
+    const Array<QbfHeaderElement*>& elements = structure->m_elements;
+    if (stream().indexGroupInPlace(elements.m_size, [&elements](size_t i) { return elements.m_data[i]->m_width; })) {
+        m_expectedPosition = 0;
+        return 1;
+    }
     if (!stream().beginGroupOfBlocks())
         return 0;
     bool_t complete = 1;
     for (unsigned long i = 0; i < structure->m_elements.getSize(); ++i) {
-        // Fixed widths are skipped as they are; every other type reads its uint64 size (width 0).
         const size_t width = structure->m_elements[i]->m_width;
         if (!stream().pushBlock(width)) {
             QOR_LOG_WARNING("The data ends inside the values of structure %s", structure->m_name.m_data);
@@ -276,7 +281,7 @@ bool_t QbfDeserializer::enterStructure(QbfHeaderStructure* structure)
 namespace {
 
 // Whether the lookup of `name` gives `position`: the element there has that name and is its first.
-bool_t isElementNamed(const Array<QbfHeaderElement*>& elements, unsigned int position, const String& name)
+__attribute__((always_inline)) inline bool_t isElementNamed(const Array<QbfHeaderElement*>& elements, unsigned int position, const String& name)
 {
     if (position >= elements.m_size)
         return 0;
@@ -294,7 +299,9 @@ bool_t isElementNamed(const Array<QbfHeaderElement*>& elements, unsigned int pos
 
 } // namespace
 
-QbfDeserializer::LookupResult QbfDeserializer::locateVariable(const String& name, const QbfHeaderElement** element)
+// Inlined into every named read: it is most of a fixed-width read.
+__attribute__((always_inline)) inline QbfDeserializer::LookupResult
+QbfDeserializer::locateVariable(const String& name, const QbfHeaderElement** element)
 {
     if (m_parser == nullptr || m_currentStructure == nullptr) {
         QOR_LOG_WARNING("No input is open, cannot read %s", name.m_data);
@@ -419,17 +426,23 @@ bool_t QbfDeserializer::beginReadMultipleVariables(const String& name, bool_t& f
         if (items == RAW_TYPE_STRUCTURE && itemStructure == nullptr)
             return 0;
         // Each item is a block with its own uint64 size: a count from the data never outruns it.
-        if (!remainingBytesHold(count, sizeof(uint64_t), "item blocks") || !stream().beginGroupOfBlocks())
+        if (!remainingBytesHold(count, sizeof(uint64_t), "item blocks"))
             return 0;
-        for (uint32_t i = 0; i < count; ++i) {
-            if (!stream().pushBlock(0)) {
-                QOR_LOG_WARNING("Item %u of %s is not in the data", i, name.m_data);
-                stream().endGroupOfBlocks();
-                stream().popGroupOfBlocks();
+        // In one pass when every item lies in the data; otherwise block by block, with the report
+        // of the first missing one.
+        if (!stream().indexGroupInPlace(count, [](size_t) { return size_t(0); })) {
+            if (!stream().beginGroupOfBlocks())
                 return 0;
+            for (uint32_t i = 0; i < count; ++i) {
+                if (!stream().pushBlock(0)) {
+                    QOR_LOG_WARNING("Item %u of %s is not in the data", i, name.m_data);
+                    stream().endGroupOfBlocks();
+                    stream().popGroupOfBlocks();
+                    return 0;
+                }
             }
+            stream().endGroupOfBlocks();
         }
-        stream().endGroupOfBlocks();
         if (itemStructure != nullptr) {
             m_structureStack.pushBack(m_currentStructure);
             m_currentStructure = itemStructure;

@@ -13,6 +13,11 @@ const char* const MAIN_HEADER_NAME = "main_header";
 // byte would give 65536.
 const size_t MAX_NAME_LENGTH = 49149;
 
+// An array of at least this many items is sized from its first this many.
+const uint32_t ITEMS_SAMPLE_COUNT = 16;
+// A larger estimate is not trusted: the output then grows as it always does.
+const uint64_t ITEMS_ESTIMATE_LIMIT = 256UL << 20;
+
 } // namespace
 
 QbfHeaderStructure::~QbfHeaderStructure()
@@ -26,7 +31,8 @@ QbfHeaderStructure::~QbfHeaderStructure()
 
 // ---- QbfSerializer
 
-QbfSerializer::QbfSerializer() : m_writer(nullptr), m_headerWritten(0)
+QbfSerializer::QbfSerializer()
+    : m_writer(nullptr), m_headerWritten(0), m_itemsStart(0), m_itemsDepth(0), m_itemsCount(0), m_itemsEnded(0)
 {
     QbfSerializer::init_This();
 }
@@ -40,6 +46,10 @@ void QbfSerializer::init_This()
 {
     m_writer = nullptr;
     m_headerWritten = 0;
+    m_itemsStart = 0;
+    m_itemsDepth = 0;
+    m_itemsCount = 0;
+    m_itemsEnded = 0;
 }
 
 void QbfSerializer::release_This()
@@ -237,13 +247,6 @@ void QbfSerializer::writeSchema()
     }
 }
 
-size_t QbfSerializer::getEncodedTextLength(const String& text)
-{
-    // A text the coder refuses (beyond what an int counts) has always been written empty.
-    size_t length = 0;
-    return qor_getBase64EncodedLength(text.getLength(), length) ? length : 0;
-}
-
 bool_t QbfSerializer::writeEncodedText(const String& text, size_t encodedLength)
 {
     if (encodedLength == 0)
@@ -306,7 +309,15 @@ bool_t QbfSerializer::beginWriteMultipleVariables(const String&, uint32_t count,
     QOR_QBF_REQUIRE_WRITER();
     if (!m_writer->beginBlock())
         return 0;
-    return m_writer->writeSingleUInt32Ext(count);
+    if (!m_writer->writeSingleUInt32Ext(count))
+        return 0;
+    if (m_itemsCount == 0 && count >= ITEMS_SAMPLE_COUNT) {
+        m_itemsStart = m_writer->m_position;
+        m_itemsDepth = m_writer->getOpenBlockCount();
+        m_itemsCount = count;
+        m_itemsEnded = 0;
+    }
+    return 1;
 }
 
 bool_t QbfSerializer::beginWriteVariableItem(uint32_t)
@@ -320,12 +331,36 @@ bool_t QbfSerializer::beginWriteObjectItem(uint32_t, const String& className)
     return beginWriteObject(String(), className);
 }
 
-// Every data-pass bracket closes the same way: the block's size is filled in.
+void QbfSerializer::endBlockBracket()
+{
+    if (m_writer == nullptr)
+        return;
+    m_writer->endBlock();
+    if (m_itemsCount == 0)
+        return;
+    const unsigned long depth = m_writer->getOpenBlockCount();
+    if (depth < m_itemsDepth)
+        m_itemsCount = 0;
+    else if (depth == m_itemsDepth && ++m_itemsEnded == ITEMS_SAMPLE_COUNT)
+        sizeOutputForItems();
+}
+
+void QbfSerializer::sizeOutputForItems()
+{
+    // Sized once: the array's later items change nothing here.
+    const uint32_t count = m_itemsCount;
+    m_itemsCount = 0;
+    const uint64_t sampleBytes = m_writer->m_position - m_itemsStart;
+    const uint64_t estimate = m_itemsStart + sampleBytes / ITEMS_SAMPLE_COUNT * count;
+    if (estimate <= ITEMS_ESTIMATE_LIMIT)
+        m_writer->reserveOutput(estimate);
+}
+
+// Every data-pass bracket closes the same way.
 #define QOR_QBF_END_BLOCK(operation) \
     void QbfSerializer::operation() \
     { \
-        if (m_writer != nullptr) \
-            m_writer->endBlock(); \
+        endBlockBracket(); \
     }
 QOR_QBF_END_BLOCK(endWriteVariable)
 QOR_QBF_END_BLOCK(endWriteObject)
@@ -397,14 +432,15 @@ bool_t QbfSerializer::writeSingleStringVariable(const String&, const String& val
         return 0;
     }
     // The block size, the extended length and the characters, in one append.
-    unsigned char lengthField[5];
-    const unsigned long lengthFieldSize = BytesStreamWriter::encodeUInt32Ext(static_cast<uint32_t>(length), lengthField);
+    unsigned long lengthHeaderSize = 0;
+    const unsigned long lengthFieldSize =
+        m_writer->getSizeSingleUInt32Ext(static_cast<uint32_t>(length), &lengthHeaderSize) + lengthHeaderSize;
     const uint64_t restSize = lengthFieldSize + length;
     unsigned char* destination = m_writer->appendSpace(sizeof(restSize) + restSize);
     if (destination == nullptr)
         return 0;
     memcpy(destination, &restSize, sizeof(restSize));
-    memcpy(destination + sizeof(restSize), lengthField, lengthFieldSize);
+    BytesStreamWriter::encodeUInt32Ext(static_cast<uint32_t>(length), destination + sizeof(restSize));
     qor_encodeBase64Bytes(reinterpret_cast<const unsigned char*>(value.m_data), value.getLength(),
                           reinterpret_cast<char*>(destination + sizeof(restSize) + lengthFieldSize));
     return 1;

@@ -236,5 +236,59 @@ TEST(Base64, TextDecodedInPlaceMatchesTheStringDecoder)
     }
 }
 
+
+// A string that counts the calls made through its own operations.
+class CountingString : public qor::String {
+public:
+    void clear() override
+    {
+        ++m_calls;
+        qor::String::clear();
+    }
+    void resize(size_t size) override
+    {
+        ++m_calls;
+        qor::String::resize(size);
+    }
+    unsigned int m_calls = 0;
+};
+
+// A decoded text leaves its string as an assignment of the decoded bytes does: the same text,
+// size, block and counted memory, from an inline or a heap-held start, up to and across the
+// inline buffer's size; a derived string gets its own operations called.
+TEST(Base64, DecodedTextLeavesTheStringAsAnAssignmentWould)
+{
+    const std::vector<std::string> decodedTexts = {"", "item-12345", std::string(63, 'x'), std::string(64, 'y'),
+                                                   std::string("ab\0cd", 5)};
+    const std::vector<std::string> startTexts = {"", std::string(100, 's')};
+    for (const std::string& decoded : decodedTexts) {
+        size_t length = 0;
+        ASSERT_TRUE(qor_getBase64EncodedLength(decoded.size(), length));
+        std::string text(length, '#');
+        qor_encodeBase64Bytes(reinterpret_cast<const unsigned char*>(decoded.data()), decoded.size(), &text[0]);
+        const std::string kept(decoded.c_str());
+        for (const std::string& start : startTexts) {
+            qor::String expected(start.c_str());
+            const unsigned long before = qor_getProcessMemoryAmount();
+            expected.assignUTF8SubString(kept.data(), kept.size());
+            const unsigned long expectedChange = qor_getProcessMemoryAmount() - before;
+
+            qor::String out(start.c_str());
+            const unsigned long outBefore = qor_getProcessMemoryAmount();
+            ASSERT_TRUE(qor_decodeBase64Text(text.data(), text.size(), out));
+            EXPECT_EQ(expectedChange, qor_getProcessMemoryAmount() - outBefore) << decoded.size() << " " << start.size();
+            EXPECT_EQ(kept, std::string(out.m_data, out.getLength()));
+            EXPECT_EQ(expected.m_size, out.m_size);
+            EXPECT_EQ(expected.m_allocatedSize, out.m_allocatedSize);
+            EXPECT_EQ(expected.m_data == expected.m_inlineBuffer, out.m_data == out.m_inlineBuffer);
+            EXPECT_EQ(0, out.m_data[out.getLength()]);
+        }
+        CountingString derived;
+        ASSERT_TRUE(qor_decodeBase64Text(text.data(), text.size(), derived));
+        EXPECT_EQ(kept, std::string(derived.m_data, derived.getLength()));
+        EXPECT_GE(derived.m_calls, 1u);
+    }
+}
+
 } // namespace
 
