@@ -22,8 +22,8 @@ namespace qor {
 // empty pool. The cell size is given to every call; it must stay the same for one pool and be a
 // multiple of 16.
 struct HashEntryPool {
-    // Slabs start small, for the many small containers, and double up to the largest.
-    static const unsigned long FIRST_SLAB_CELLS = 8;
+    // Slabs start small, for the many containers of a few entries, and double up to the largest.
+    static const unsigned long FIRST_SLAB_CELLS = 2;
     static const unsigned long LARGEST_SLAB_CELLS = 4096;
     // A slab: its record, then its cells from the first 64-byte boundary on.
     struct Slab {

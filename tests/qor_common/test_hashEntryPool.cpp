@@ -63,7 +63,7 @@ TEST(HashEntryPool, FreedCellsServeNewEntriesAcrossSlabs)
 TEST(HashEntryPool, GrowthAllocatesOnlyTheNewBucketArray)
 {
     IntMap map;
-    for (int key = 1; key <= 11; ++key)  // the 9th entry opened the second slab, which has room for the 12th
+    for (int key = 1; key <= 11; ++key)  // the 7th entry opened a slab of 8 cells, which has room for the 12th
         map.pushBack(key, key, nullptr);
     ASSERT_EQ(16u, map.m_bucketCount);
     const unsigned long before = qor_getProcessMemoryAmount();
