@@ -23,8 +23,9 @@ class VulkanMaterial;
 class CairoPathBuffer;
 
 // The byte rule: h = h * 101 + byte, modulo 2^32, bytes taken unsigned in memory order.
-// `seed` continues a running hash over several members.
-inline unsigned int hashBytes(const void* data, unsigned long size, unsigned int seed = 0)
+// `seed` continues a running hash over several members. Always inlined, so that the fixed sizes
+// of GUIDs, pointers and numbers unroll into straight code at every lookup.
+__attribute__((always_inline)) inline unsigned int hashBytes(const void* data, unsigned long size, unsigned int seed = 0)
 {
     // Four bytes per step give the same sum, h * 101^4 + b0 * 101^3 + b1 * 101^2 + b2 * 101 + b3,
     // with one multiplication instead of four on the chain from one step to the next.

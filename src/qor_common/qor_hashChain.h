@@ -6,6 +6,7 @@
 #include "qor_types.h"
 #include "qor_allocator.h"
 #include "qor_hash.h"
+#include "qor_hashEntryPool.h"
 #include "qor_list.h"
 
 #include <cstring>
@@ -106,8 +107,17 @@ private:
 };
 
 // Chain and bucket operations over the public fields of a hash container `Table`: m_head,
-// m_tail (null unless two or more entries), m_size, m_buckets, m_bucketCount, m_allocator, and
-// the typedefs Entry, Key, KeyHash and KeyEqual. Entries carry m_first, m_hash, m_prev and m_next.
+// m_tail (null unless two or more entries), m_size, m_buckets, m_bucketCount, m_allocator,
+// m_entryPool, and the typedefs Entry, Key, KeyHash and KeyEqual. Entries carry m_first, m_hash,
+// m_prev and m_next.
+//
+// A container that gets its first entry while it has no allocator of its own takes its entries
+// from a pool (m_entryPool set) until it is empty again: each cell of the pool holds an entry's
+// bucket node followed by the entry, so that a lookup finds the entry on the line of its node,
+// and the pool's record stands in front of the bucket array, in the same block. Should the
+// container be given an allocator meanwhile, the pool is retired: later entries and nodes come
+// from that allocator as usual, and the pooled ones stay where they are until the container
+// empties.
 template <typename Table>
 struct HashChain {
     typedef typename Table::Entry Entry;
@@ -117,6 +127,15 @@ struct HashChain {
     typedef typename Bucket::ListNode BucketNode;
 
     static const unsigned long INITIAL_BUCKET_COUNT = 8;
+
+    static constexpr unsigned long roundUp(unsigned long value, unsigned long step) { return (value + step - 1) / step * step; }
+    static constexpr bool CAN_POOL = alignof(Entry) <= 16;
+    static constexpr unsigned long ENTRY_OFFSET = roundUp(sizeof(BucketNode), alignof(Entry));
+    // A cell of up to a cache line takes a whole one, so that no node and entry straddle two.
+    static constexpr unsigned long CELL_SIZE =
+        ENTRY_OFFSET + sizeof(Entry) <= HashEntryPool::SLAB_ALIGNMENT ? HashEntryPool::SLAB_ALIGNMENT
+                                                                      : roundUp(ENTRY_OFFSET + sizeof(Entry), 16);
+    static constexpr unsigned long POOL_RECORD_SIZE = roundUp(sizeof(HashEntryPool), 16);
 
     static Entry* getLast(const Table& table) { return table.m_tail != nullptr ? table.m_tail : table.m_head; }
 
@@ -165,21 +184,82 @@ struct HashChain {
         return entry != nullptr ? iterator(&table, entry, entry->m_prev) : end(table);
     }
 
+    // ---- the entry pool
+
+    static HashEntryPool& poolOf(const Table& table)
+    {
+        return *reinterpret_cast<HashEntryPool*>(reinterpret_cast<unsigned char*>(table.m_buckets) - POOL_RECORD_SIZE);
+    }
+
+    static bool poolActive(const Table& table) { return table.m_entryPool && !poolOf(table).m_retired; }
+
+    static BucketNode* nodeOfEntry(Entry* entry)
+    {
+        return reinterpret_cast<BucketNode*>(reinterpret_cast<unsigned char*>(entry) - ENTRY_OFFSET);
+    }
+
+    static bool isPooledEntry(const Table& table, Entry* entry)
+    {
+        if (!table.m_entryPool)
+            return false;
+        const HashEntryPool& pool = poolOf(table);
+        return !pool.m_retired || pool.ownsCell(entry);
+    }
+
+    // A pooled entry may be filed under a node of its bucket list's own since the pool retired.
+    static bool isPooledNode(const HashEntryPool& pool, BucketNode* node)
+    {
+        return !pool.m_retired || (nodeOfEntry(node->m_item) == node && pool.ownsCell(node->m_item));
+    }
+
+    // ---- bucket arrays
+
+    // The block of the bucket array, which starts with the pool's record in a pooled table.
+    static void* bucketBlock(const Table& table)
+    {
+        return table.m_entryPool ? static_cast<void*>(&poolOf(table)) : static_cast<void*>(table.m_buckets);
+    }
+
     static void createBuckets(Table& table)
     {
-        void* block = allocateBlock(table.m_allocator, table.m_bucketCount * sizeof(Bucket));
-        table.m_buckets = static_cast<Bucket*>(block);
+        const unsigned long recordSize = table.m_entryPool ? POOL_RECORD_SIZE : 0;
+        unsigned char* block = static_cast<unsigned char*>(
+            allocateBlock(table.m_allocator, recordSize + table.m_bucketCount * sizeof(Bucket)));
+        table.m_buckets = reinterpret_cast<Bucket*>(block + recordSize);
         for (unsigned long i = 0; i < table.m_bucketCount; ++i)
             new (static_cast<void*>(table.m_buckets + i)) Bucket(table.m_allocator);
     }
 
     // The bucket lists are exactly Bucket objects, made above: their calls need no dispatch.
+    // Pooled nodes go back with their pool, the others through their list's allocator.
     static void destroyBuckets(Table& table)
     {
-        for (unsigned long i = 0; i < table.m_bucketCount; ++i)
-            table.m_buckets[i].Bucket::~Bucket();
-        freeBlock(table.m_allocator, table.m_buckets);
+        if (table.m_entryPool) {
+            HashEntryPool& pool = poolOf(table);
+            if (pool.m_retired)
+                dropListedNodes(table.m_buckets, table.m_bucketCount, pool);
+            pool.releaseAll();
+        } else {
+            for (unsigned long i = 0; i < table.m_bucketCount; ++i)
+                table.m_buckets[i].Bucket::~Bucket();
+        }
+        freeBlock(table.m_allocator, bucketBlock(table));
         table.m_buckets = nullptr;
+        table.m_entryPool = false;
+    }
+
+    // Frees the nodes of the lists that are no pool cells; the lists are dead afterwards.
+    static void dropListedNodes(Bucket* buckets, unsigned long count, const HashEntryPool& pool)
+    {
+        for (unsigned long i = 0; i < count; ++i) {
+            BucketNode* node = buckets[i].m_head;
+            while (node != nullptr) {
+                BucketNode* next = node->m_next;
+                if (!isPooledNode(pool, node))
+                    freeBlock(buckets[i].m_allocator, node);
+                node = next;
+            }
+        }
     }
 
     // Files every entry into the (empty) bucket lists in chain order, by its stored hash.
@@ -195,11 +275,20 @@ struct HashChain {
     {
         if (table.m_size == 0) {
             table.m_bucketCount = INITIAL_BUCKET_COUNT;
+            table.m_entryPool = CAN_POOL && table.m_allocator == nullptr;
             createBuckets(table);
+            if (table.m_entryPool)
+                new (static_cast<void*>(&poolOf(table))) HashEntryPool();
             return;
         }
+        if (table.m_entryPool && table.m_allocator != nullptr)
+            poolOf(table).m_retired = true;
         if (table.m_size + 1 <= 7 * table.m_bucketCount / 10)
             return;
+        if (table.m_entryPool) {
+            growPooled(table);
+            return;
+        }
         Bucket* oldBuckets = table.m_buckets;
         const unsigned long oldCount = table.m_bucketCount;
         // Nodes made through another allocator than the map's present one go back through it.
@@ -215,6 +304,29 @@ struct HashChain {
         refileEntries(table, oldBuckets, oldCount);
         // The old lists hold no node any more: their memory goes without destroying them.
         freeBlock(table.m_allocator, oldBuckets);
+    }
+
+    // Doubles the buckets of a pooled table; the pool's record moves to the new block. While the
+    // pool is active every entry is refiled on the node of its own cell; once it retired, the old
+    // lists go as growth specifies and reorderBuckets makes new nodes.
+    static void growPooled(Table& table)
+    {
+        const HashEntryPool pool = poolOf(table);
+        void* oldBlock = bucketBlock(table);
+        Bucket* oldBuckets = table.m_buckets;
+        const unsigned long oldCount = table.m_bucketCount;
+        if (pool.m_retired)
+            dropListedNodes(oldBuckets, oldCount, pool);
+        table.m_bucketCount *= 2;
+        createBuckets(table);
+        poolOf(table) = pool;
+        if (pool.m_retired) {
+            reorderBuckets(table);
+        } else {
+            for (Entry* entry = table.m_head; entry != nullptr; entry = entry->m_next)
+                getBucket(table, entry->m_hash).linkBackNode(new (static_cast<void*>(nodeOfEntry(entry))) BucketNode(entry));
+        }
+        freeBlock(table.m_allocator, oldBlock);
     }
 
     // What reorderBuckets does, on the nodes the old bucket lists held (one per entry), so that
@@ -234,13 +346,22 @@ struct HashChain {
         }
     }
 
-    static void* allocateEntry(Table& table) { return allocateBlock(table.m_allocator, sizeof(Entry)); }
+    // Room for a new entry, made after makeRoomForNewKey; addToBucket files it next.
+    static void* allocateEntry(Table& table)
+    {
+        if (poolActive(table))
+            return static_cast<unsigned char*>(poolOf(table).takeCell(CELL_SIZE)) + ENTRY_OFFSET;
+        return allocateBlock(table.m_allocator, sizeof(Entry));
+    }
 
     // Destroys the value before the key (reverse member order) and frees the entry.
     static void destroyEntry(Table& table, Entry* entry)
     {
         entry->~Entry();
-        freeBlock(table.m_allocator, entry);
+        if (isPooledEntry(table, entry))
+            poolOf(table).giveCell(nodeOfEntry(entry), CELL_SIZE);
+        else
+            freeBlock(table.m_allocator, entry);
     }
 
     static void linkBack(Table& table, Entry* entry)
@@ -279,7 +400,14 @@ struct HashChain {
     }
 
     // Within a bucket, entries stand in the order they were added since the last growth.
-    static void addToBucket(Table& table, Entry* entry) { getBucket(table, entry->m_hash).Bucket::pushBack(entry); }
+    // A pooled entry's node is the front of its cell.
+    static void addToBucket(Table& table, Entry* entry)
+    {
+        if (poolActive(table))
+            getBucket(table, entry->m_hash).linkBackNode(new (static_cast<void*>(nodeOfEntry(entry))) BucketNode(entry));
+        else
+            getBucket(table, entry->m_hash).Bucket::pushBack(entry);
+    }
 
     // Takes the entry out of the chain, its bucket and the count, without destroying it.
     static void detach(Table& table, Entry* entry, BucketNode* node)
@@ -296,7 +424,10 @@ struct HashChain {
             entry->m_next->m_prev = entry->m_prev;
         --table.m_size;
 
-        getBucket(table, entry->m_hash).removeNode(node);
+        if (table.m_entryPool && isPooledNode(poolOf(table), node))
+            getBucket(table, entry->m_hash).unlinkNode(node);
+        else
+            getBucket(table, entry->m_hash).removeNode(node);
     }
 
     // Finds the key's entry and detaches it; null when it is absent.
@@ -365,15 +496,22 @@ struct HashChain {
         }
     }
 
+    // Pooled entries are only destroyed: their cells go with the pool, so entries that need no
+    // destruction are not visited at all while the pool is active.
     static void clear(Table& table)
     {
         if (table.m_head == nullptr)
             return;
-        Entry* entry = table.m_head;
-        while (entry != nullptr) {
-            Entry* next = entry->m_next;
-            destroyEntry(table, entry);
-            entry = next;
+        if (!poolActive(table) || !std::is_trivially_destructible<Entry>::value) {
+            Entry* entry = table.m_head;
+            while (entry != nullptr) {
+                Entry* next = entry->m_next;
+                if (isPooledEntry(table, entry))
+                    entry->~Entry();
+                else
+                    destroyEntry(table, entry);
+                entry = next;
+            }
         }
         destroyBuckets(table);
         table.m_head = nullptr;
@@ -399,6 +537,7 @@ struct HashChain {
         exchange(table.m_buckets, other.m_buckets);
         exchange(table.m_bucketCount, other.m_bucketCount);
         exchange(table.m_allocator, other.m_allocator);
+        exchange(table.m_entryPool, other.m_entryPool);
     }
 };
 

@@ -42,7 +42,7 @@ private:
 public:
     HashMapBase()
         : m_head(nullptr), m_tail(nullptr), m_size(0), m_buckets(nullptr), m_bucketCount(0),
-          m_allocator(nullptr), m_refCount(0) {}
+          m_allocator(nullptr), m_refCount(0), m_entryPool(false) {}
 
     // Copies are deep and start without an allocator.
     HashMapBase(const HashMapBase& other) : HashMapBase() { copy(other); }
@@ -192,6 +192,7 @@ public:
     EqualTo m_equalTo;    // stateless
     Allocator* m_allocator;
     volatile unsigned int m_refCount;
+    bool m_entryPool;  // entries come from the pool in front of m_buckets (see HashChain)
 
 private:
     // The common insertion path: before `next` when given, else at the head or the tail.

@@ -44,7 +44,7 @@ private:
 public:
     HashMultiMapBase()
         : m_head(nullptr), m_tail(nullptr), m_size(0), m_buckets(nullptr), m_bucketCount(0), m_lastEntry(nullptr),
-          m_allocator(nullptr), m_refCount(0) {}
+          m_allocator(nullptr), m_refCount(0), m_entryPool(false) {}
 
     // Copies are deep and start without an allocator.
     HashMultiMapBase(const HashMultiMapBase& other) : HashMultiMapBase() { copy(other); }
@@ -161,6 +161,7 @@ public:
     HashMultiMapEntry* m_lastEntry;  // where the last addition went; null once that entry is gone
     Allocator* m_allocator;
     volatile unsigned int m_refCount;
+    bool m_entryPool;  // entries come from the pool in front of m_buckets (see HashChain)
 
 private:
     Values* add(const K& key, const V& value, bool_t* existed, bool atFront)

@@ -38,7 +38,7 @@ private:
 public:
     HashSetBase()
         : m_head(nullptr), m_tail(nullptr), m_size(0), m_buckets(nullptr), m_bucketCount(0),
-          m_allocator(nullptr), m_refCount(0) {}
+          m_allocator(nullptr), m_refCount(0), m_entryPool(false) {}
 
     // Copies are deep and start without an allocator.
     HashSetBase(const HashSetBase& other) : HashSetBase() { copy(other); }
@@ -169,6 +169,7 @@ public:
     EqualTo m_equalTo;    // stateless
     Allocator* m_allocator;
     volatile unsigned int m_refCount;
+    bool m_entryPool;  // entries come from the pool in front of m_buckets (see HashChain)
 
 private:
     bool_t place(const K& key, K** existing, bool atFront)
@@ -247,7 +248,7 @@ private:
 public:
     HashMultiSetBase()
         : m_head(nullptr), m_tail(nullptr), m_size(0), m_buckets(nullptr), m_bucketCount(0), m_lastEntry(nullptr),
-          m_allocator(nullptr), m_refCount(0) {}
+          m_allocator(nullptr), m_refCount(0), m_entryPool(false) {}
 
     // Copies are deep and start without an allocator.
     HashMultiSetBase(const HashMultiSetBase& other) : HashMultiSetBase() { copy(other); }
@@ -357,6 +358,7 @@ public:
     HashMultiSetEntry* m_lastEntry;  // where the last addition went; null once that entry is gone
     Allocator* m_allocator;
     volatile unsigned int m_refCount;
+    bool m_entryPool;  // entries come from the pool in front of m_buckets (see HashChain)
 
 private:
     Values* add(const K& key, const V& value, bool_t* existed, bool atFront)

@@ -254,6 +254,13 @@ public:
     // Unlinks a node of this list and frees it; what remove does once the position is checked.
     void removeNode(ListNode* node)
     {
+        unlinkNode(node);
+        dropNode(node);
+    }
+
+    // Takes a node of this list out of it, leaving the node's memory to the caller.
+    void unlinkNode(ListNode* node)
+    {
         if (node == m_head)
             m_head = node->m_next;
         if (node == m_tail)
@@ -264,7 +271,6 @@ public:
             node->m_prev->m_next = node->m_next;
         if (node->m_next != nullptr)
             node->m_next->m_prev = node->m_prev;
-        dropNode(node);
     }
 
     // Removes first through last, both included. A walk that reaches the end position without
