@@ -137,8 +137,9 @@ TEST(HashEntryPool, AnAllocatorGivenToAPooledMapRetiresThePool)
         map.setAllocatorUnsafe(CountingAllocator::get());
         for (int key = 40; key < 200; ++key) {
             ASSERT_TRUE(map.pushBack(key, key, nullptr));
-            if (key % 3 == 0)
+            if (key % 3 == 0) {
                 ASSERT_TRUE(map.remove(key - 37));
+            }
         }
         EXPECT_GT(CountingAllocator::s_allocations, 160);
         expectConsistent(map);

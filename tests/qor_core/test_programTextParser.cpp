@@ -176,7 +176,9 @@ TEST_F(ProgramTextParserTest, LinesEndForTheirReasons)
         EXPECT_EQ(test.next, next);
         EXPECT_EQ(test.stop != nullptr ? std::string(test.stop) : std::string("null"),
                   stop != nullptr ? std::string(stop->m_text.m_data, stop->m_text.m_length) : std::string("null"));
-        if (std::string(test.line) != "?") EXPECT_EQ(test.line, describe(line));
+        if (std::string(test.line) != "?") {
+            EXPECT_EQ(test.line, describe(line));
+        }
         if (exit == qor::QOR_PARSER_EXIT_REASON_RULE_ERROR) {
             EXPECT_NE(std::string::npos, logged.find("error: bad things"));
         }
