@@ -218,6 +218,10 @@ template <typename Element> inline void widenSixteen(__m128i bytes, Element* dat
 // gives the length with branches the processor predicts on regular text (the unrolled form of
 // decodeCharacter). While sixteen characters remain, and so sixteen bytes lie ahead within the
 // text, the next sixteen bytes are widened at once and the walk moves over their leading ASCII.
+#if defined(__SSE2__)
+const size_t WIDENED_RUN_MINIMUM = 4;
+#endif
+
 template <typename Element> void decodeWholeCharacters(const char* text, Element* data, size_t count) {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
     size_t i = 0;
@@ -225,14 +229,17 @@ template <typename Element> void decodeWholeCharacters(const char* text, Element
 #if defined(__SSE2__)
         if (count - i >= 16) {
             const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-            // The elements past the leading ASCII bytes are overwritten by the characters after them.
-            widenSixteen(run, data + i);
             const unsigned int nonAscii = static_cast<unsigned int>(_mm_movemask_epi8(run));
             const size_t ascii = nonAscii == 0 ? 16 : static_cast<size_t>(__builtin_ctz(nonAscii));
-            i += ascii;
-            bytes += ascii;
-            if (ascii == 16) {
-                continue;
+            // A short run between sequences costs less one character at a time than widened.
+            if (ascii >= WIDENED_RUN_MINIMUM) {
+                // The elements past the leading ASCII bytes are overwritten by the characters after them.
+                widenSixteen(run, data + i);
+                i += ascii;
+                bytes += ascii;
+                if (ascii == 16) {
+                    continue;
+                }
             }
         }
 #endif
