@@ -324,7 +324,7 @@ struct HashChain {
             reorderBuckets(table);
         } else {
             for (Entry* entry = table.m_head; entry != nullptr; entry = entry->m_next)
-                getBucket(table, entry->m_hash).linkBackNode(new (static_cast<void*>(nodeOfEntry(entry))) BucketNode(entry));
+                fileInOwnCell(table, entry);
         }
         freeBlock(table.m_allocator, oldBlock);
     }
@@ -404,9 +404,15 @@ struct HashChain {
     static void addToBucket(Table& table, Entry* entry)
     {
         if (poolActive(table))
-            getBucket(table, entry->m_hash).linkBackNode(new (static_cast<void*>(nodeOfEntry(entry))) BucketNode(entry));
+            fileInOwnCell(table, entry);
         else
             getBucket(table, entry->m_hash).Bucket::pushBack(entry);
+    }
+
+    // Files a pooled entry at the back of its bucket on the node at the front of its cell.
+    static void fileInOwnCell(Table& table, Entry* entry)
+    {
+        getBucket(table, entry->m_hash).linkBackNode(new (static_cast<void*>(nodeOfEntry(entry))) BucketNode(entry));
     }
 
     // Takes the entry out of the chain, its bucket and the count, without destroying it.

@@ -401,13 +401,10 @@ inline bool startOffscreenCairo(int width, int height, qor::IGraphicsContext*& c
     device = dynamic_cast<qor::IGraphicsDevice*>(qor_createObjectFromName("CairoGraphicsDevice"));
     if (context == nullptr || device == nullptr) return false;
     context->setDevice(device);
-    qor::GraphicsDeviceSettings settings;
-    settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
+    qor::GraphicsDeviceSettings settings;  // 32-bit colour, no stereo by default
     settings.depthBits = 0;
     settings.stencilBits = 0;
     settings.backBuffer = 1;
-    settings.stereo = 0;
-    settings.reservedByte = 0;
     settings.verticalSync = 0;
     if (!context->initialize(nullptr, settings)) return false;
     drawable = device->createOffscreenDrawable(width, height, qor::PIXEL_FORMAT_XRGB_32);
