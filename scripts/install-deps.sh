@@ -8,7 +8,7 @@ use=${1:-test}
 
 # Building the libraries and their tests, and what the modules load or call at run time.
 test_packages=(
-  build-essential cmake pkg-config ccache mold
+  build-essential cmake ninja-build pkg-config ccache mold
   libgtest-dev
   zlib1g-dev liblz4-dev libxxhash-dev
   libglm-dev
@@ -16,7 +16,7 @@ test_packages=(
   libx11-dev libxtst-dev libfreetype-dev fonts-liberation xvfb xauth
   # Images, the software device (cairo is loaded at run time), the GPU device through the Vulkan
   # loader with Mesa's software driver, and the run-time shader compiler.
-  libstb-dev libcairo2 libvulkan-dev mesa-vulkan-drivers libshaderc1
+  libstb-dev libcairo2 libcairo2-dev libvulkan-dev mesa-vulkan-drivers libshaderc1
   # The project's own shaderc library is linked from these archives; the validation layer checks
   # one device test.
   libshaderc-dev glslang-dev spirv-tools vulkan-validationlayers
