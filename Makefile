@@ -1,5 +1,5 @@
 # Thin entry points over CMake; see README.md.
-.PHONY: run test fuzz clean
+.PHONY: run test bench fuzz clean
 
 run:
 	scripts/install-deps.sh run
@@ -8,6 +8,10 @@ run:
 test:
 	scripts/install-deps.sh test
 	scripts/run-tests.sh
+
+bench:
+	scripts/install-deps.sh bench
+	scripts/bench-compare.sh $(ARGS)
 
 fuzz:
 	scripts/install-deps.sh fuzz

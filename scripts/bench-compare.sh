@@ -4,7 +4,8 @@
 #
 #   scripts/bench-compare.sh [build folder] [name filter]
 #
-# The build folder (default: build) is a Release tree with the bench programs built. A name
+# The build folder (default: build) is a Release tree; the bench programs of the table are built
+# there first (configuring it with the benches on when they are off, as `make run` leaves it). A name
 # filter (a regular expression) keeps only the operations that match it. BENCH_CPU picks the
 # core the programs run on (default the last one, "none" for no pinning); BENCH_REPETITIONS (default 3)
 # sets how many runs each figure is the median of.
@@ -38,6 +39,15 @@ bench_core_containersOfObjects|BM_HashMapOfObjects_Find|BM_StdUnorderedMap_Find
 bench_core_containersOfObjects|BM_ListOfObjects_AppendAndIterate|BM_StdVector_AppendAndIterate
 '
 
+programs=$(echo "$pairs" | cut -d'|' -f1 | sort -u)
+if ! grep -q '^QOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    generator=()
+    [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+    cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_BENCH=ON >/dev/null
+fi
+# shellcheck disable=SC2086
+cmake --build "$build" -j "$(nproc)" --target $programs >&2
+
 pin=()
 if [ "$cpu" != none ] && command -v taskset >/dev/null; then
     pin=(taskset -c "$cpu")
@@ -46,7 +56,7 @@ fi
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
-for program in $(echo "$pairs" | cut -d'|' -f1 | sort -u); do
+for program in $programs; do
     binary=$build/bench/$program
     if [ ! -x "$binary" ]; then
         echo "skipped $program: not built in $build" >&2

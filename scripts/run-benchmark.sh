@@ -8,7 +8,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The libraries, the application and the generator of its data: no test or bench program.
+generator=()
+[ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_TESTS=OFF \
+  -DQOR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 
 if [ ! -x "$build/bin64/Pallimex" ]; then

@@ -20,9 +20,17 @@ phase() {
   phase_start=$SECONDS
 }
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_BUILD_BENCH=OFF >/dev/null
+# Ninja when the machine has it (a tree configured before keeps its generator).
+generator=()
+[ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON \
+  -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 phase build
+
+# Everything the build took from the system must come from the test list of install-deps.sh.
+"$top/scripts/check-deps.sh" test "$build"
+phase "dependency check"
 
 # A display of our own when none is set: Xvfb picks a free display number and writes it to the file
 # descriptor it is given, once it accepts connections.

@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace hashmapTests {
+
 using hash_test::bucketEntries;
 using hash_test::CountingAllocator;
 using hash_test::expectConsistent;
@@ -677,3 +679,5 @@ TEST(HashMap, RandomOperationsAgreeWithStandardMap)
     }
     expectConsistent(map);
 }
+
+} // namespace hashmapTests

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace hashsetTests {
+
 using hash_test::CountingAllocator;
 using hash_test::expectConsistent;
 using hash_test::keysOf;
@@ -189,3 +191,5 @@ TEST(HashMultiSet, ValueSetsDoNotUseTheAllocator)
     EXPECT_EQ(20u, multiset.popFront());
     EXPECT_EQ(3, CountingAllocator::s_frees);
 }
+
+} // namespace hashsetTests

@@ -7,6 +7,8 @@
 #include <regex>
 #include <string>
 
+namespace stringFormatTests {
+
 namespace {
 
 std::string text(const qor::String& s)
@@ -90,3 +92,5 @@ TEST(StringFormat, TimeStamps)
     const std::string digestText = text(digest);
     EXPECT_TRUE(std::regex_match(digestText, std::regex("^_\\d{4}-\\d{2}-\\d{2}_\\d{8}$"))) << digestText;
 }
+
+} // namespace stringFormatTests

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace stringPathTests {
+
 namespace {
 
 std::string text(const qor::String& s)
@@ -148,3 +150,5 @@ TEST(StringPath, SharedConstants)
     EXPECT_EQ(&qor::String::getConstEmpty(), &qor::String::getConstEmpty());
     EXPECT_EQ(1u, qor::String::getConstEmpty().m_size);
 }
+
+} // namespace stringPathTests

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace stringSearchTests {
+
 namespace {
 
 std::string text(const qor::String& s)
@@ -329,3 +331,5 @@ TEST(StringSearch, LineWalksEndOnInvalidText)
     EXPECT_EQ(6u, invalid.getNextCharacterPositionInBytes(6));  // cut sequence: stays
     EXPECT_EQ(0u, invalid.getNextCharacterPositionInBytes(0));  // cannot start a character
 }
+
+} // namespace stringSearchTests

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace textConversionTests {
+
 namespace {
 
 std::string text(const qor::String& s)
@@ -182,3 +184,5 @@ TEST(TextConversion, ArrayOfStrings)
     ASSERT_EQ(5u, arguments.getSize());
     EXPECT_EQ("caf\xC3\xA9", text(arguments.getData()[4]));
 }
+
+} // namespace textConversionTests

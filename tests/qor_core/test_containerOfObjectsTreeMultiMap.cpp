@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace containerOfObjectsTreeMultiMapTests {
+
 namespace {
 
 using containerTest::ContainerRegistry;
@@ -478,3 +480,5 @@ TYPED_TEST(TreeNodeHashMultiMapKeys, IdentityAndFatalChecks)
 }
 
 } // namespace
+
+} // namespace containerOfObjectsTreeMultiMapTests

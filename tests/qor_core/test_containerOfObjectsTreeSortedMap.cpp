@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace containerOfObjectsTreeSortedMapTests {
+
 namespace {
 
 using containerTest::ContainerRegistry;
@@ -467,3 +469,5 @@ TEST_F(ContainerRegistry, KeyedTreeNodesRoundTripTheirObjectLevelThroughQbfAndXm
 }
 
 } // namespace
+
+} // namespace containerOfObjectsTreeSortedMapTests

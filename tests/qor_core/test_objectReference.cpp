@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace objectReferenceTests {
+
 using objectTest::RecordingSerializer;
 using objectTest::ReplayDeserializer;
 
@@ -390,3 +392,5 @@ TEST(ObjectReferenceRecords, AssociatedTypeNames)
 }
 
 } // namespace
+
+} // namespace objectReferenceTests

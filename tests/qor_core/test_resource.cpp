@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace resourceTests {
+
 using namespace resourceTest;
 
 namespace {
@@ -430,3 +432,5 @@ TEST_F(ResourceTest, WalksCollectAndReplaceThumbnailReferences)
 }
 
 } // namespace
+
+} // namespace resourceTests

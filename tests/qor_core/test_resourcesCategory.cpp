@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace resourcesCategoryTests {
+
 using namespace resourceTest;
 
 namespace {
@@ -402,3 +404,5 @@ TEST_F(ResourcesCategoryTest, BrokenInvariantsEndTheProcess)
 }
 
 } // namespace
+
+} // namespace resourcesCategoryTests

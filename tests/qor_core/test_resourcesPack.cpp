@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace resourcesPackTests {
+
 using namespace resourceTest;
 
 namespace {
@@ -440,3 +442,5 @@ TEST_F(ResourcesPackTest, BrokenInvariantsEndTheProcess)
 }
 
 } // namespace
+
+} // namespace resourcesPackTests

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace sortedMapOfObjectsTests {
+
 namespace {
 
 using containerTest::TrackedObject;
@@ -332,3 +334,5 @@ TYPED_TEST(SortedMapOfObjectsIdentity, NameVersionAndClassGUID)
 }
 
 } // namespace
+
+} // namespace sortedMapOfObjectsTests

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace variableWrapperTests {
+
 namespace {
 
 // ---- helpers
@@ -760,3 +762,5 @@ TEST_F(VariableWrapper, AbstractAndUnboundFatalPaths)
         literalPattern("void qor::WVariableDescriptorAbstract::initObjectInterface(): "
                        "assert(interfaceVariableDescriptorAbstract != NULL)"));
 }
+
+} // namespace variableWrapperTests

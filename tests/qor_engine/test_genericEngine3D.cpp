@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace genericEngine3DTests {
+
 namespace {
 
 using engineTest::addElement;
@@ -255,3 +257,5 @@ TEST_F(Engine3DTest, ShortcutBackToAnAncestorEndsWithAWarning)
     outer->setName(qor::String("renamed"));
     EXPECT_EQ(nullptr, loop->findByShortcut());
 }
+
+} // namespace genericEngine3DTests

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace path2DCommandsTests {
+
 namespace {
 
 using moduleStartTest::registeredNames;
@@ -314,3 +316,5 @@ TEST_F(StartedGeometry, WrappersReachTheCommandLevels)
                                                            qor::SizeHeightAnchorEnum::HEIGHT, &path));
     EXPECT_EQ(5u, path.getCommands()->getSize());
 }
+
+} // namespace path2DCommandsTests

@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+namespace shape2DTests {
+
 namespace {
 
 using geometryTest::loadShape;
@@ -336,3 +338,5 @@ TEST_F(StartedGeometry, AbsentSplineTypeReadsLinear)
     EXPECT_EQ(1u, read->m_shape.m_points.getSize());
     read->release();
 }
+
+} // namespace shape2DTests

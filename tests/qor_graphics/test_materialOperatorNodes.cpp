@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace materialOperatorNodesTests {
+
 namespace {
 
 guid_t guidOf(unsigned char first)
@@ -171,3 +173,5 @@ TEST_F(MaterialOperatorNodes, OperatorIsANamedAttributeAndReadsFromZero)
     EXPECT_NE(std::string::npos, text.find("operator=\"1\"")) << text;
     node->release();
 }
+
+} // namespace materialOperatorNodesTests

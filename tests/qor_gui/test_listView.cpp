@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace listViewTests {
+
 using guiTest::RecordingListView;
 using guiTest::newItem;
 typedef qor::ListItem2DBehaviorEnum Behavior;
@@ -401,3 +403,5 @@ TEST_F(ListViews, CopiesTakeOnlyAListViewOfTheirScalar)
         "void qor::ListViewWidget2D<T>::copy_Backwards\\(const qor::ListViewWidget2D<T>\\*\\) \\[with T = float\\]: "
         "assert\\(p_src != NULL\\)");
 }
+
+} // namespace listViewTests

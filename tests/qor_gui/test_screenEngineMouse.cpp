@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace screenEngineMouseTests {
+
 using guiTest::CallbackLog;
 using guiTest::FakeDockingLayout;
 using guiTest::FakeFormWindow;
@@ -831,3 +833,5 @@ TEST_F(ScreenWidgetPress, AnOpenMenuRenewsTheHoverTimeOnlyWhereNoSubMenuWaits)
     menu->getWidget2DReserved()->clearOpenedPopupMenuItem();
     for (guiTest::FakeItem* item : {opened, folder, leaf}) item->release();
 }
+
+} // namespace screenEngineMouseTests

@@ -1,6 +1,8 @@
 #include "qor_itemCanvas2D.h"
 #include "skin_test_support.h"
 
+namespace utilsTabsTests {
+
 namespace {
 
 using skinTest::Element;
@@ -240,3 +242,5 @@ TEST_F(TabSkins, ATabStripWidgetShowsTheClientPageItsPageIndexNames)
     strip->release();
     made->release();
 }
+
+} // namespace utilsTabsTests

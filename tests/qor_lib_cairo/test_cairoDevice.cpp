@@ -7,6 +7,8 @@
 
 #include "cairo_test_support.h"
 
+namespace cairoDeviceTests {
+
 namespace {
 
 const qor::ColorRGBA<float> RED(1, 0, 0, 1);
@@ -303,3 +305,5 @@ TEST_F(CairoDevice, WindowSurfacesFollowTheWindowsSizeNotItsPosition)
     drawable->release();
     window->release();
 }
+
+} // namespace cairoDeviceTests

@@ -11,6 +11,8 @@
 
 #include "cairo_test_support.h"
 
+namespace cairoFontTests {
+
 namespace {
 
 const qor::ColorRGBA<float> BLACK(0, 0, 0, 1);
@@ -391,3 +393,5 @@ TEST_F(CairoFonts, PathTextTakesItsOwnFace)
     other->release();
     serifLike->release();
 }
+
+} // namespace cairoFontTests

@@ -5,6 +5,8 @@
 
 #include "cairo_test_support.h"
 
+namespace cairoMaterialTests {
+
 namespace {
 
 const qor::ColorRGBA<float> BLACK(0, 0, 0, 1);
@@ -198,3 +200,5 @@ TEST_F(CairoMaterials, DeviceMaterialsOfThisDeviceOnly)
     systemMaterial->release();
     node->release();
 }
+
+} // namespace cairoMaterialTests

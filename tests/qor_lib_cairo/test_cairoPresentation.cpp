@@ -11,6 +11,8 @@
 
 #include <X11/Xutil.h>
 
+namespace cairoPresentationTests {
+
 namespace {
 
 const qor::ColorRGBA<float> RED(1, 0, 0, 1);
@@ -96,3 +98,5 @@ TEST_F(CairoWindowPresentation, FramesReachTheWindowAndFollowItsSize)
     blue->release();
     buffer->release();
 }
+
+} // namespace cairoPresentationTests

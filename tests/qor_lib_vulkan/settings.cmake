@@ -14,3 +14,7 @@ list(APPEND TEST_ENVIRONMENT "QOR_VULKAN_LOADER_STUB=$<TARGET_FILE:qor_vulkan_te
 add_test(NAME qor_lib_vulkan.ShadercLibraryLinksCompletely
          COMMAND sh -c "test -f \"$1\" && ! ldd -r \"$1\" 2>&1 | grep -i 'undefined symbol'" ldd-check
                  ${QOR_SHADERC_SHARED})
+
+# Xlib's macros (Complex, Bool, None, ...) would reach every unit of a batch after the first that
+# includes the device's function table: each unit is compiled alone.
+file(GLOB COMPILED_ALONE RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.cpp)

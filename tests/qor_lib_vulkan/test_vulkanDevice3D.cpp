@@ -8,6 +8,8 @@
 
 #include "vulkan_glyph_support.h"
 
+namespace vulkanDevice3DTests {
+
 using vulkanTest::VulkanFonts;
 
 namespace {
@@ -124,3 +126,5 @@ TEST_F(VulkanLayers3D, Refusals)
     indexBuffer->release();
     vertexBuffer->release();
 }
+
+} // namespace vulkanDevice3DTests

@@ -13,6 +13,8 @@
 
 #include "vulkan_test_support.h"
 
+namespace vulkanMaterialGLSLTests {
+
 namespace {
 
 using Build = std::function<void(qor::IMaterial*, qor::VulkanTextureSlots&)>;
@@ -274,3 +276,5 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
     qor::convertMaterialToGLSL(nullptr, qor::VulkanTextureSlots(), vertex, fragment);
     EXPECT_NE(std::string::npos, std::string(fragment.m_data).find("    vec4 outColor = vec4(0, 0, 0, 1);\n"));
 }
+
+} // namespace vulkanMaterialGLSLTests

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace aspectVariableTests {
+
 namespace {
 
 class AspectVariables : public projectTest::StartedProject {
@@ -162,3 +164,5 @@ TEST_F(AspectVariables, RoundTripInEveryFormatKeepsTheNameAndTheValue)
 }
 
 } // namespace
+
+} // namespace aspectVariableTests

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace boneBindingTests {
+
 namespace {
 
 class BoneBindings : public projectTest::StartedProject {};
@@ -135,3 +137,5 @@ TEST_F(BoneBindings, RoundTripsInEveryFormat)
     }
     EXPECT_EQ(0.5f, outside[1].m_weight);
 }
+
+} // namespace boneBindingTests

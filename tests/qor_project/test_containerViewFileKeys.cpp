@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace containerViewFileKeysTests {
+
 namespace {
 
 using View = qor::ContainerViewElement2D<float>;
@@ -251,3 +253,5 @@ TEST_F(ContainerViewFiles, TheLastCheckedItemHasOneOwner)
     EXPECT_EQ(0u, item->getRefCount());
     EXPECT_EQ(nullptr, companion->getLastCheckedItem(0));
 }
+
+} // namespace containerViewFileKeysTests

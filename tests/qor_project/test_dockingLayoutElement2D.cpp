@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace dockingLayoutElement2DTests {
+
 namespace {
 
 using namespace viewTest;
@@ -281,3 +283,5 @@ TEST_F(DockingLayouts, TheBinaryRecordDeclaresTheSeparatorsAfterTheElement)
     const std::string keys = declaredKeys(docking);
     EXPECT_NE(std::string::npos, keys.find("solvedRect y yAnchor hSeparators x xAnchor vSeparators thickness ")) << keys;
 }
+
+} // namespace dockingLayoutElement2DTests

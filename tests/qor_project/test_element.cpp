@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+namespace elementTests {
+
 namespace {
 
 class Elements : public projectTest::StartedProject {};
@@ -891,3 +893,5 @@ TEST_F(Elements, ANullCopySourceEndsTheProcess)
     WRAPPER_EXPECT_FATAL(qor::ElementCompanion companion(nullptr),
                          "qor::ElementReserved::ElementReserved\\(qor::Element\\*\\).*assert\\(m_object != NULL\\)");
 }
+
+} // namespace elementTests

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace elementAspectTests {
+
 namespace {
 
 using resourceTest::numberedGUID;
@@ -169,3 +171,5 @@ TEST_F(ElementAspects, ReplacedGUIDsReachTheLayersButAreNeverCollected)
 }
 
 } // namespace
+
+} // namespace elementAspectTests

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace instanceElementTests {
+
 namespace {
 
 using resourceTest::numberedGUID;
@@ -903,3 +905,5 @@ TEST_F(InstanceElements, ANullCopySourceIsFatal)
 }
 
 } // namespace
+
+} // namespace instanceElementTests

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+namespace meshSliceTests {
+
 namespace {
 
 class MeshSlices : public projectTest::StartedProject {};
@@ -419,3 +421,5 @@ TEST_F(MeshSlices, AWrapperReachesTheSliceThroughItsCompanion)
     EXPECT_EQ(0.5f, read->getFogCoordsData()[1]);
     read->release();
 }
+
+} // namespace meshSliceTests

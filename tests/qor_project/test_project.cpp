@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace projectTests {
+
 namespace {
 
 class Projects : public projectTest::StartedProject {};
@@ -276,3 +278,5 @@ TEST_F(Projects, StoredObjectsOfTheWrongClassAreDropped)
     EXPECT_STREQ("ListOfObjects", readProject->getSceneLevels()->getClassName().m_data);
     read->release();
 }
+
+} // namespace projectTests

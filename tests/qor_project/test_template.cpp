@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace templateTests {
+
 namespace {
 
 using projectTest::TestTextProgram;
@@ -621,3 +623,5 @@ TEST_F(Templates, GUIDWalksReachTheContent)
 }
 
 } // namespace
+
+} // namespace templateTests

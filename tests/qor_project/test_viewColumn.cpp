@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace viewColumnTests {
+
 namespace {
 
 using namespace viewTest;
@@ -235,3 +237,5 @@ TEST_F(ViewColumns, TheBinaryRecordDeclaresTheWidthLast)
     EXPECT_NE(std::string::npos, keys.find("name visible hidden aspectVariables guidRef aspectTemplate width ")) << keys;
     EXPECT_EQ(keys.size() - std::string("width ").size(), keys.rfind("width ")) << keys;
 }
+
+} // namespace viewColumnTests

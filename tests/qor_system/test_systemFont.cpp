@@ -10,6 +10,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+namespace systemFontTests {
+
 namespace {
 
 using systemTest::LogCapture;
@@ -262,3 +264,5 @@ TEST_F(SystemFonts, RequestWithoutFreeTypeStopsTheProcess)
 }
 
 } // namespace
+
+} // namespace systemFontTests
