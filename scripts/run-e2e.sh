@@ -57,15 +57,15 @@ case "$mode" in
     export VK_ICD_FILENAMES="$icd"
     export XDG_RUNTIME_DIR="$scratch/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    # LeakSanitizer checks the shut-down. The loader unloads the driver with a few blocks the driver
-    # keeps for the process still allocated, blocks no leak report could attribute: the driver
-    # preloaded stays mapped, its blocks stay reachable through its own globals, and the check sees
-    # the framework's own blocks and what the driver holds for them.
+    # LeakSanitizer checks the shut-down. The loader unloads the driver with blocks the driver keeps
+    # for the process still allocated, blocks no leak report could attribute: the driver preloaded
+    # stays mapped, and the suppressions name what it keeps.
     asan_runtime=$(ldd "$build/bin64/Pallimex" | grep -o '/[^ ]*libasan\.so[^ ]*' || true)
     driver_library=$(grep -o '"library_path": *"[^"]*"' "$icd" | sed 's/.*: *"\(.*\)"/\1/' || true)
     if [ -n "$asan_runtime" ] && [ -f "$driver_library" ]; then
       preload="$asan_runtime $driver_library"
       export ASAN_OPTIONS=detect_leaks=1
+      export LSAN_OPTIONS="suppressions=$top/tests/qor_lib_vulkan/lsan.supp"
     else
       export ASAN_OPTIONS=detect_leaks=0
     fi
