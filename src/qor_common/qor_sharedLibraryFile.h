@@ -10,8 +10,8 @@ namespace qor {
 
 // The file the dynamic loader opens for name: name itself when it holds a '/', otherwise the first ELF
 // object of this machine along the loader's own search folders for the program (LD_LIBRARY_PATH, the
-// program's run path, the system folders), then its cache of the configured folders. False when none
-// has it.
+// program's run path, the system folders), then its cache of the configured folders; the loader's
+// per-CPU glibc-hwcaps subfolders are left out. False when none has it.
 bool_t findSharedLibraryFile(const char* name, String& path);
 
 // True when the file is an ELF object of this machine whose program-header table and every segment's
