@@ -347,14 +347,7 @@ void startGraphicsContext()
     }
     context->setDevice(device);
     device->release();
-    qor::GraphicsDeviceSettings settings;
-    settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
-    settings.depthBits = 0;
-    settings.stencilBits = 0;
-    settings.backBuffer = 1;
-    settings.stereo = 0;
-    settings.reservedByte = 0;
-    settings.verticalSync = commandLine.m_targetFrame == -1 ? 1 : 0;
+    const qor::GraphicsDeviceSettings settings = pallimex::getDeviceSettings(commandLine.m_targetFrame == -1 ? 1 : 0);
     if (!context->initialize(window, settings)) exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device");
     drawable = context->createWindowDrawable(window);
     if (drawable == nullptr) exitWithError(MAIN_SIGNATURE, "Unable to create the drawable of the application window");

@@ -47,4 +47,17 @@ void mergeEmbeddedResources(qor::IGuiPage2D<float>* page, qor::IResourcesPack* p
     page->replaceGUIDsWhereAvailable(1, oldToNew);
 }
 
+qor::GraphicsDeviceSettings getDeviceSettings(bool_t verticalSync)
+{
+    qor::GraphicsDeviceSettings settings;
+    settings.colorFormat = qor::PIXEL_FORMAT_XRGB_32;
+    settings.depthBits = 0;
+    settings.stencilBits = 0;
+    settings.backBuffer = 1;
+    settings.stereo = 0;
+    settings.reservedByte = 0;
+    settings.verticalSync = verticalSync;
+    return settings;
+}
+
 } // namespace pallimex

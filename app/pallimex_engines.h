@@ -1,8 +1,9 @@
-// The 2D engines a run draws its page with, over one resources handler, and the page's embedded
-// resources merged into the pack they read.
+// The 2D engines a run draws its page with, over one resources handler, the page's embedded
+// resources merged into the pack they read, and the settings of the graphics device they draw on.
 #ifndef PALLIMEX_ENGINES_H
 #define PALLIMEX_ENGINES_H
 
+#include "qor_deviceRecords.h"
 #include "qor_engineWrappers.h"
 #include "qor_graphicsWrappers.h"
 #include "qor_guiWrappers.h"
@@ -25,6 +26,10 @@ const char* createPageEngines(qor::IResourcesPack* pack, qor::IGraphicsContext* 
 // Merges the page's embedded pack, when it has one, into pack and re-targets the page's references
 // at the merged resources.
 void mergeEmbeddedResources(qor::IGuiPage2D<float>* page, qor::IResourcesPack* pack);
+
+// The device settings of a run: 32-bit colour into a back buffer, no depth, stencil or stereo, and
+// vertical sync as asked.
+qor::GraphicsDeviceSettings getDeviceSettings(bool_t verticalSync);
 
 } // namespace pallimex
 

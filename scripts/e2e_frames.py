@@ -68,31 +68,25 @@ FRAMES = {
 }
 
 # ---- The GPU run.
-# The device takes the surface's first format, on lavapipe B8G8R8A8_SRGB: every colour the shaders
-# write (texels of the UNORM textures, uniform colours, the clear colour) is stored encoded, so the
-# frame reads lighter than the software one (0.5 reads back 188).
-def srgb(linear):
-    """The 8-bit value an sRGB target stores for a linear colour channel in [0, 1]."""
-    encoded = 12.92 * linear if linear <= 0.0031308 else 1.055 * linear ** (1 / 2.4) - 0.055
-    return round(255 * encoded)
+# The device draws into a plain (UNORM) surface format: every colour the shaders write (texels,
+# uniform colours, the clear colour) is stored as it is, as on the software path.
+def plain(colour):
+    """The 8-bit values of a colour given with channels in [0, 1]."""
+    return tuple(round(255 * channel) for channel in colour)
 
 
-def srgb_texel(colour):
-    return tuple(srgb(channel / 255) for channel in colour)
-
-
-CLEAR_COLOUR = tuple(srgb(channel) for channel in (0.3647059, 0.41960785, 0.6))
+CLEAR_COLOUR = plain((0.3647059, 0.41960785, 0.6))
 # The form window skin's client fill (tools/make_test_data's form window atlas).
-WINDOW_BACKGROUND = srgb_texel((236, 236, 240))
+WINDOW_BACKGROUND = (236, 236, 240)
 # The GPU page's form windows (tools/make_test_data's layout) and the skin's frame around the client
 # page (left, top, right, bottom), which holds the application's shader rect.
 GPU_FORM_WINDOWS = {"FormWindow1": (100, 120, 820, 560), "FormWindow2": (1000, 120, 820, 560)}
 FORM_WINDOW_FRAME = (15, 37, 18, 14)
-GPU_WALLPAPER_SAMPLES = [((50, 300), srgb_texel((30, 50, 110))), ((1870, 300), srgb_texel((200, 170, 90)))]
+GPU_WALLPAPER_SAMPLES = [((50, 300), (30, 50, 110)), ((1870, 300), (200, 170, 90))]
 # One frame of the GPU run, after the scenario has clicked Button1 and checked CheckButton1 (released
 # at frame 28): each frame on lavapipe costs a lot even scissored to a pixel, and CI has two cores.
 POINTS.update({"GPU Button1": (180, 776), "GPU CheckButton1": (428, 776)})
-GPU_FRAMES = {30: {"GPU Button1": srgb_texel(BUTTON_NORMAL), "GPU CheckButton1": srgb_texel(CHECKED_NORMAL)}}
+GPU_FRAMES = {30: {"GPU Button1": BUTTON_NORMAL, "GPU CheckButton1": CHECKED_NORMAL}}
 FRAMES["gpu"] = GPU_FRAMES
 WALLPAPER_SAMPLES_BY_MODE = {"software": WALLPAPER_SAMPLES, "gpu": GPU_WALLPAPER_SAMPLES}
 

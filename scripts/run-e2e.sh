@@ -57,8 +57,18 @@ case "$mode" in
     export VK_ICD_FILENAMES="$icd"
     export XDG_RUNTIME_DIR="$scratch/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    # Driver allocations cannot be attributed once the driver is unloaded.
-    export ASAN_OPTIONS=detect_leaks=0
+    # LeakSanitizer checks the shut-down. The loader unloads the driver with blocks the driver keeps
+    # for the process still allocated, blocks no leak report could attribute: the driver preloaded
+    # stays mapped, and the suppressions name what it keeps.
+    asan_runtime=$(ldd "$build/bin64/Pallimex" | grep -o '/[^ ]*libasan\.so[^ ]*' || true)
+    driver_library=$(grep -o '"library_path": *"[^"]*"' "$icd" | sed 's/.*: *"\(.*\)"/\1/' || true)
+    if [ -n "$asan_runtime" ] && [ -f "$driver_library" ]; then
+      preload="$asan_runtime $driver_library"
+      export ASAN_OPTIONS=detect_leaks=1
+      export LSAN_OPTIONS="suppressions=$top/tests/qor_lib_vulkan/lsan.supp"
+    else
+      export ASAN_OPTIONS=detect_leaks=0
+    fi
     ;;
   *) echo "usage: $0 <build dir> software|gpu" >&2; exit 2 ;;
 esac

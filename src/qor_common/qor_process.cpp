@@ -2,6 +2,7 @@
 
 #include "qor_log.h"
 #include "qor_memory.h"
+#include "qor_sharedLibraryFile.h"
 #include "qor_string.h"
 
 #include <dlfcn.h>
@@ -39,6 +40,13 @@ bool_t qor_getCurrentProcessName(qor::String& name)
 void* qor_loadLibrary(const qor::String& path, bool_t lazy, bool_t global, bool_t reserved)
 {
     int mode = (lazy ? RTLD_LAZY : RTLD_NOW) | (global ? RTLD_GLOBAL : RTLD_LOCAL);
+    if (path.m_data == NULL) return dlopen(NULL, mode);
+    // A library already in the process is not mapped again.
+    void* loaded = dlopen(path.m_data, mode | RTLD_NOLOAD);
+    if (loaded != NULL) return loaded;
+    // A file cut short would kill the process while the loader maps it: refused like a missing one.
+    qor::String file;
+    if (qor::findSharedLibraryFile(path.m_data, file) && !qor::isSharedLibraryFileComplete(file.m_data)) return NULL;
     return dlopen(path.m_data, mode);
 }
 

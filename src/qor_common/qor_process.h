@@ -8,7 +8,8 @@ int qor_getCurrentProcessId();
 // The short process name from /proc/self/comm, without its line feed.
 bool_t qor_getCurrentProcessName(qor::String& name);
 
-// Opens a shared library; null on failure, with nothing logged. The third flag has no effect.
+// Opens a shared library; null on failure, with nothing logged. The third flag has no effect. A file
+// whose segments reach past its end is refused before the loader maps it.
 void* qor_loadLibrary(const qor::String& path, bool_t lazy, bool_t global, bool_t reserved);
 // The symbol's address, or null when it is missing (not logged) or the handle is null (logged).
 void* qor_getProcAddress(void* library, const qor::String& symbol);

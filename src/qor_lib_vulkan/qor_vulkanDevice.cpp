@@ -184,9 +184,10 @@ void VulkanGraphicsDevice::release_This()
     m_defaultTransformUniformBuffer = nullptr;
     if (m_dummyTexture != nullptr) m_dummyTexture->release();
     m_dummyTexture = nullptr;
-    destroyVulkanObjects();
+    // Before the Vulkan objects: their destruction ends by resetting every field.
     if (m_shaderProgramCompiler != nullptr) m_shaderProgramCompiler->release();
     m_shaderProgramCompiler = nullptr;
+    destroyVulkanObjects();
     releaseSystemFontFaces();
 }
 

@@ -437,8 +437,12 @@ IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* image)
         for (uint32_t column = 0; column < capture.m_width; ++column) pixels[row * capture.m_rowPitch + column * 4 + 3] = 255;
     IImage* bound = qor_createObjectFromAssociatedName<IImage>();
     if (bound == nullptr) return nullptr;
+    // The copy keeps the bytes in the surface's own channel order.
+    const VkFormat format = drawable->m_surfaceFormat.format;
+    const PixelFormatEnum captured =
+        format == VK_FORMAT_R8G8B8A8_UNORM || format == VK_FORMAT_R8G8B8A8_SRGB ? PIXEL_FORMAT_RGBA_32 : PIXEL_FORMAT_BGRA_32;
     bound->bindFixedSizeData(pixels, capture.m_width, capture.m_height, static_cast<unsigned int>(capture.m_rowPitch),
-                             PIXEL_FORMAT_BGRA_32, ColorSpaceEnum(0), PixelFormatEnum(-1), 0);
+                             captured, ColorSpaceEnum(0), PixelFormatEnum(-1), 0);
     IImage* target = image;
     if (target == nullptr) {
         target = qor_createObjectFromAssociatedName<IImage>();

@@ -12,10 +12,15 @@
 
 namespace qor {
 
-// The first reported format; a lone VK_FORMAT_UNDEFINED leaves the choice to the device, which takes
-// B8G8R8A8_UNORM with the reported colour space.
+// The first reported B8G8R8A8_UNORM or R8G8B8A8_UNORM entry, so that colours are stored as the
+// shaders write them, as the software path stores them (an _SRGB format would encode them once more).
+// Without one, the first reported format; a lone VK_FORMAT_UNDEFINED leaves the choice to the device,
+// which takes B8G8R8A8_UNORM with the reported colour space.
 inline VkSurfaceFormatKHR chooseVulkanSurfaceFormat(const VkSurfaceFormatKHR* formats, uint32_t count)
 {
+    for (uint32_t index = 0; index < count; ++index)
+        if (formats[index].format == VK_FORMAT_B8G8R8A8_UNORM || formats[index].format == VK_FORMAT_R8G8B8A8_UNORM)
+            return formats[index];
     VkSurfaceFormatKHR chosen = formats[0];
     if (count == 1 && formats[0].format == VK_FORMAT_UNDEFINED) chosen.format = VK_FORMAT_B8G8R8A8_UNORM;
     return chosen;

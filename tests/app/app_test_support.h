@@ -90,6 +90,13 @@ inline std::string toText(const qor::Array<unsigned char>& data)
     return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
 }
 
+// The build folder the tests' environment names, ending in "/"; empty when none is named.
+inline std::string applicationDirectory()
+{
+    const char* directory = std::getenv("PALLIMEX_APPLICATION_DIRECTORY");
+    return directory != nullptr ? std::string(directory) + "/" : std::string();
+}
+
 } // namespace appTest
 
 #endif

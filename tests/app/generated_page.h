@@ -1,8 +1,9 @@
-// The generated CPU page on the cairo device, started as the application starts it but drawing off
-// screen: a context with an off-screen drawable, the application's resources and page engines, the
-// page with its pack merged and the application's elements, and a screen engine on an event window
-// (popups placed within its client rect). The replay test and the frame bench share it. Needs the
-// engine, cairo and gui modules started and the system table's spies installed.
+// The generated CPU page, started as the application starts it: a context (by default the cairo
+// device drawing off screen, or one the caller starts), the application's resources and page engines,
+// the page with its pack merged and the application's elements, and a screen engine on an event
+// window (popups placed within its client rect). The replay test, the both-devices check and the
+// frame bench share it. Needs the engine, cairo and gui modules started and the system table's spies
+// installed.
 #ifndef PALLIMEX_GENERATED_PAGE_H
 #define PALLIMEX_GENERATED_PAGE_H
 
@@ -15,6 +16,7 @@
 #include "qor_graphicsWrappers.h"
 #include "qor_guiWrappers.h"
 
+#include <functional>
 #include <string>
 
 namespace appTest {
@@ -31,13 +33,23 @@ public:
 
     static qor::Rect<int> viewport() { return qor::Rect<int>(0, 0, WIDTH, HEIGHT); }
 
-    // Empty when the page is up, else what failed (what was made stays for release).
-    std::string start(const qor::String& applicationDirectory)
+    // What makes the context and its drawable: empty when both are up, else what failed (what was
+    // made stays for release).
+    using ContextStart = std::function<std::string(qor::IGraphicsContext*& context, qor::IDeviceDrawable*& drawable)>;
+
+    static std::string startOffscreenCairoContext(qor::IGraphicsContext*& context, qor::IDeviceDrawable*& drawable)
     {
         qor::IGraphicsDevice* device = nullptr;
-        const bool started = guiTest::startOffscreenCairo(WIDTH, HEIGHT, m_context, device, m_drawable);
+        const bool started = guiTest::startOffscreenCairo(WIDTH, HEIGHT, context, device, drawable);
         if (device != nullptr) device->release();
-        if (!started) return "no cairo context with an off-screen drawable";
+        return started ? std::string() : "no cairo context with an off-screen drawable";
+    }
+
+    // Empty when the page is up, else what failed (what was made stays for release).
+    std::string start(const qor::String& applicationDirectory, const ContextStart& startContext = startOffscreenCairoContext)
+    {
+        const std::string contextFailure = startContext(m_context, m_drawable);
+        if (!contextFailure.empty()) return contextFailure;
         m_environment.worldViewMatrix.setIdentity();
 
         pallimex::ApplicationResources resources;
@@ -82,9 +94,9 @@ public:
     }
 
     // One pass of the main loop's drawing at m_environment's time: layout, the layer recorded and
-    // replayed within the scissor, then the hit test after period nanoseconds. False at the first
-    // step that fails.
-    bool frame(const qor::Rect<int>& scissor, const qor::ColorRGBA<float>& clearColor, uint64_t period)
+    // replayed within the scissor (the frame shown when present is set), then the hit test after
+    // period nanoseconds. False at the first step that fails.
+    bool frame(const qor::Rect<int>& scissor, const qor::ColorRGBA<float>& clearColor, uint64_t period, bool_t present = 0)
     {
         if (!m_guiEngine->beginIteration()) return false;
         m_context->setViewport(viewport());
@@ -97,7 +109,7 @@ public:
         m_guiEngine->endIteration();
         drawn = m_context->beginFrameRendering(clearColor, 1.0f) && drawn;
         m_context->draw2DRenderingLayer(layer);
-        m_context->endFrameRendering(0);
+        m_context->endFrameRendering(present);
         layer->release();
         m_guiEngine->solvePhysics(period, uint64_t(qor_getCurrentTime()));
         return drawn;

@@ -1,8 +1,23 @@
 # The exit-status tests run the built executable; the replay test replays the generated page and
 # events (the generator's layout tells it what to expect) on the cairo device.
-set(TEST_LIBRARIES pallimex_executable pallimex_test_pages qor_lib_cairo qor_engine qor_physics)
+# The both-devices check draws the generated page through cairo and, on an X window, through Vulkan.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PALLIMEX_TEST_PLATFORM REQUIRED IMPORTED_TARGET x11)
+set(TEST_LIBRARIES pallimex_executable pallimex_test_pages qor_lib_cairo qor_lib_vulkan qor_engine qor_physics
+    PkgConfig::PALLIMEX_TEST_PLATFORM)
+# The leak report leaves out cairo's caches and the Vulkan driver's own blocks: one suppressions file
+# made of both lists.
+set(PALLIMEX_TEST_SUPPRESSION_LISTS ${CMAKE_SOURCE_DIR}/tests/qor_lib_cairo/lsan.supp
+    ${CMAKE_SOURCE_DIR}/tests/qor_lib_vulkan/lsan.supp)
+set(PALLIMEX_TEST_SUPPRESSIONS "")
+foreach(list ${PALLIMEX_TEST_SUPPRESSION_LISTS})
+  file(READ ${list} entries)
+  string(APPEND PALLIMEX_TEST_SUPPRESSIONS "${entries}\n")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/tests/app_lsan.supp "${PALLIMEX_TEST_SUPPRESSIONS}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PALLIMEX_TEST_SUPPRESSION_LISTS})
 list(APPEND TEST_ENVIRONMENT "PALLIMEX_APPLICATION_DIRECTORY=${CMAKE_BINARY_DIR}"
-     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/qor_lib_cairo/lsan.supp")
+     "LSAN_OPTIONS=suppressions=${CMAKE_BINARY_DIR}/tests/app_lsan.supp")
 cmake_language(DEFER CALL add_dependencies test_app pallimex_test_data)
 
 # The end-to-end runs of the built executable on the generated pages (scripts/run-e2e.sh starts its
@@ -14,4 +29,4 @@ add_test(NAME e2e.gpu COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-e2e.sh ${CMAKE_BIN
 set_tests_properties(e2e.software e2e.gpu PROPERTIES LABELS e2e RESOURCE_LOCK pallimex_application_log)
 # The suites that run the executable or replay the whole scenario take longest: each in a process of
 # its own, so that they run beside the others.
-set(PROCESS_PER_SUITE ScratchApplication PageReplay ExitStatus)
+set(PROCESS_PER_SUITE ScratchApplication PageReplay ExitStatus BothDevices)

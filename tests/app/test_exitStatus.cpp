@@ -3,11 +3,14 @@
 #include "app_test_support.h"
 #include "pallimex_messages.h"
 #include "qor_fileContainer.h"
+#include "qor_sharedLibraryFile.h"
 #include "qor_test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,13 +24,15 @@ struct ProcessRun {
     std::string m_output;
 };
 
-// Runs the executable with the arguments from its own folder; its standard output and error
-// together. A process that ends at once is not scanned for leaks.
-ProcessRun runPallimex(const std::string& arguments, const std::string& executable = PALLIMEX_EXECUTABLE)
+// Runs the executable with the arguments from its own folder, with further VAR=value settings in its
+// environment; its standard output and error together. A process that ends at once is not scanned for
+// leaks.
+ProcessRun runPallimex(const std::string& arguments, const std::string& executable = PALLIMEX_EXECUTABLE,
+                       const std::string& environment = "")
 {
     const std::string folder = executable.substr(0, executable.rfind('/'));
-    const std::string command = "cd '" + folder + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + executable +
-                                "' " + arguments + " 2>&1";
+    const std::string command = "cd '" + folder + "' && " + environment + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" +
+                                executable + "' " + arguments + " 2>&1";
     ProcessRun run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -138,7 +143,26 @@ protected:
     }
 
     static int shell(const std::string& command) { return std::system(command.c_str()); }
-    ProcessRun run(const std::string& arguments) { return runPallimex(arguments, m_directory + "/bin64/Pallimex"); }
+    ProcessRun run(const std::string& arguments, const std::string& environment = "")
+    {
+        return runPallimex(arguments, m_directory + "/bin64/Pallimex", environment);
+    }
+    // The newest main log of the scratch application.
+    std::string newestLog() const
+    {
+        std::string text;
+        FILE* newest = popen(("ls -t '" + m_directory + "/log'/Pallimex_*.log | grep -v -m 1 _framerate").c_str(), "r");
+        if (newest == nullptr) return text;
+        char name[4096] = {0};
+        const bool named = std::fgets(name, sizeof(name), newest) != nullptr;
+        pclose(newest);
+        if (!named) return text;
+        std::string path(name);
+        if (!path.empty() && path.back() == '\n') path.pop_back();
+        std::ifstream log(path);
+        text.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+        return text;
+    }
     std::string path(const std::string& name) const { return m_directory + "/" + name; }
 
     std::string m_build;
@@ -215,5 +239,41 @@ TEST_F(ScratchApplication, BadInputFilesEndTheRunWithTheirError)
         const ProcessRun result = run("--software-rendering");
         EXPECT_GT(result.m_status, 0);
         EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
+    }
+}
+
+// A damaged GPU library is refused at start with its WARNING and the run falls back to cairo: the
+// shader compiler beside the executable, or the Vulkan loader found through LD_LIBRARY_PATH, each cut
+// to half its size (the loader would map its segments past the end of the file and die of SIGBUS).
+TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    for (const char* events : {"data/cpuanim_60fps.xml", "data/gpuanim_60fps.xml"})
+        ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path(events) + "'"));
+    qor::String loader;
+    ASSERT_TRUE(qor::findSharedLibraryFile("libvulkan.so.1", loader));
+    const std::string shaderc = m_build + "/bin64/libshaderc_shared.so.1";
+    const std::string halve = "head -c $(( $(stat -c %s \"$0\") / 2 )) \"$0\" > \"$1\"";
+    ASSERT_EQ(0, shell("mkdir -p '" + path("damaged") + "'"));
+    const struct {
+        const char* m_name;
+        std::string m_prepare;
+        std::string m_environment;
+        std::string m_refused;
+    } cases[] = {
+        {"shader compiler", "sh -c '" + halve + "' '" + shaderc + "' bin64/libshaderc_shared.so.1", "",
+         "Unable to load library:\"" + path("bin64/libshaderc_shared.so.1") + "\""},
+        {"Vulkan loader",
+         "cp '" + shaderc + "' bin64/ && sh -c '" + halve + "' '" + loader.m_data + "' damaged/libvulkan.so.1",
+         "LD_LIBRARY_PATH='" + path("damaged") + "'", "Unable to load library:\"libvulkan.so.1\""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        ASSERT_EQ(0, shell("cd '" + m_directory + "' && " + each.m_prepare));
+        const ProcessRun result = run("--gpu-rendering --force-60-fps", each.m_environment);
+        EXPECT_EQ(0, result.m_status) << result.m_output;
+        const std::string log = newestLog();
+        EXPECT_NE(std::string::npos, log.find(each.m_refused)) << log;
+        EXPECT_NE(std::string::npos, log.find(pallimex::VULKAN_FALLBACK_TEXT)) << log;
     }
 }

@@ -38,12 +38,6 @@ namespace {
 const uint32_t FRAME_RATE = 60;
 
 // The build's application directory, whose data/ and gfx/ the generator filled.
-std::string applicationDirectory()
-{
-    const char* directory = std::getenv("PALLIMEX_APPLICATION_DIRECTORY");
-    return directory != nullptr ? std::string(directory) + "/" : std::string();
-}
-
 template <class T>
 void releaseAndClear(T*& object)
 {
@@ -124,7 +118,7 @@ protected:
         (void)keptLoaded;
         StartedFramework::SetUp();
         if (HasFatalFailure()) return;
-        QOR_REQUIRE_ENVIRONMENT(!applicationDirectory().empty(), "PALLIMEX_APPLICATION_DIRECTORY names no build");
+        QOR_REQUIRE_ENVIRONMENT(!appTest::applicationDirectory().empty(), "PALLIMEX_APPLICATION_DIRECTORY names no build");
         m_data->m_moduleEntryPoints[qor::MODULE_ENGINE] = &qor::engineInitialize;
         m_data->m_moduleEntryPoints[qor::MODULE_CAIRO] = &qor::libCairoInitialize;
         objectTest::logOf([&] {
@@ -150,7 +144,7 @@ protected:
     // The page as the application's start-up has it, and the events record.
     void loadPageAndEvents()
     {
-        const qor::String directory = applicationDirectory().c_str();
+        const qor::String directory = appTest::applicationDirectory().c_str();
         const std::string failure = m_run.start(directory);
         ASSERT_EQ("", failure);
         m_page = m_run.m_page;

@@ -1,13 +1,18 @@
 #include "qor_process.h"
+#include "qor_sharedLibraryFile.h"
 #include "qor_string.h"
 
 #include "test_runtimeSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 TEST(ProcessIdentity, IdAndShortName)
@@ -51,6 +56,79 @@ TEST(SharedLibrary, NullHandlesAreWarnedAbout)
         << log.logText();
     EXPECT_TRUE(log.hasWarning("void qor_freeLibrary(void*)", "Trying to freeLibrary with NULL handle: nothing to do"))
         << log.logText();
+}
+
+namespace {
+
+// Copies of a system library in a folder of their own: whole, or cut to a number of its bytes.
+class LibraryCopies : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(qor::findSharedLibraryFile("libz.so.1", m_original));
+        std::ifstream original(m_original.m_data, std::ios::binary);
+        m_bytes.assign(std::istreambuf_iterator<char>(original), std::istreambuf_iterator<char>());
+        ASSERT_GT(m_bytes.size(), 4096u);
+        m_folder = runtime_test::makeTemporaryFolder();
+    }
+    void TearDown() override { runtime_test::removeTree(m_folder); }
+
+    // The copy's path; its file name keeps the library's soname out of the way of the loaded one.
+    std::string copy(const std::string& name, size_t length)
+    {
+        const std::string path = m_folder + "/" + name;
+        std::ofstream(path, std::ios::binary).write(m_bytes.data(), std::streamsize(std::min(length, m_bytes.size())));
+        return path;
+    }
+
+    qor::String m_original;
+    std::vector<char> m_bytes;
+    std::string m_folder;
+};
+
+} // namespace
+
+TEST_F(LibraryCopies, TheLoaderSearchFindsTheLibrary)
+{
+    EXPECT_EQ(m_original.m_data[0], '/') << m_original.m_data;
+    // A path is taken as it is; a name nowhere on the search path is not found.
+    qor::String path;
+    ASSERT_TRUE(qor::findSharedLibraryFile("./libz.so.1", path));
+    EXPECT_STREQ(path.m_data, "./libz.so.1");
+    EXPECT_FALSE(qor::findSharedLibraryFile("libNoSuchLibrary.so.7", path));
+    EXPECT_FALSE(qor::findSharedLibraryFile("", path));
+}
+
+TEST_F(LibraryCopies, OnlyWholeFilesAreLoaded)
+{
+    const size_t size = m_bytes.size();
+    const struct {
+        const char* m_name;
+        size_t m_length;
+        bool m_complete;
+    } cases[] = {
+        {"whole", size, true},
+        {"half", size / 2, false},
+        {"one byte short", size - 1, true},  // the section table at the end is not mapped
+        {"the ELF header only", 64, false},
+        {"ten bytes", 10, false},
+        {"empty", 0, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        const std::string path = copy(std::string("libcopy_") + std::to_string(each.m_length) + ".so", each.m_length);
+        EXPECT_EQ(each.m_complete, qor::isSharedLibraryFileComplete(path.c_str()) != 0);
+        // A refused or broken file gives null and no message, never a signal.
+        testing::internal::CaptureStdout();
+        void* library = qor_loadLibrary(qor::String(path.c_str()), 1, 0, 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(each.m_complete, library != nullptr);
+        if (library != nullptr) qor_freeLibrary(library);
+    }
+    // Not an ELF object of this machine: a text file, a missing file.
+    std::ofstream(m_folder + "/libtext.so") << "GROUP ( libz.so.1 )\n";
+    EXPECT_FALSE(qor::isSharedLibraryFileComplete((m_folder + "/libtext.so").c_str()));
+    EXPECT_FALSE(qor::isSharedLibraryFileComplete((m_folder + "/libmissing.so").c_str()));
 }
 
 namespace {

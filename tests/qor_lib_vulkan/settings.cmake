@@ -9,6 +9,8 @@ add_library(qor_vulkan_test_loader_stub MODULE ${CMAKE_CURRENT_LIST_DIR}/stub/vu
 target_include_directories(qor_vulkan_test_loader_stub PRIVATE ${CMAKE_SOURCE_DIR}/src/qor_lib_vulkan)
 cmake_language(DEFER CALL add_dependencies test_qor_lib_vulkan qor_vulkan_test_loader_stub)
 list(APPEND TEST_ENVIRONMENT "QOR_VULKAN_LOADER_STUB=$<TARGET_FILE:qor_vulkan_test_loader_stub>")
+# The built shaderc library, of which a test loads a truncated copy.
+list(APPEND TEST_ENVIRONMENT "QOR_SHADERC_SHARED=${QOR_SHADERC_SHARED}")
 
 # The shaderc library the module loads must resolve every symbol on its own.
 add_test(NAME qor_lib_vulkan.ShadercLibraryLinksCompletely

@@ -2,8 +2,13 @@
 #include "qor_test_moduleStart.h"
 #include "qor_vulkanDevice.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 #include "vulkan_test_support.h"
 
@@ -71,20 +76,40 @@ TEST_F(VulkanModule, StartsShadercFirstThenTheLoaderAndRegistersBothClasses)
     EXPECT_EQ(0u, vulkanTest::resolvedShadercFunctions());
 }
 
-TEST_F(VulkanModule, WithoutTheShadercLibraryNeitherModuleStarts)
+TEST_F(VulkanModule, WithoutAWholeShadercLibraryNeitherModuleStarts)
 {
-    qor::shadercSetLibraryDirectory("/nonexistent/");
-    bool_t started = 1;
-    EXPECT_EQ(SHADERC_INITIALIZE + "Unable to load library:\"/nonexistent/libshaderc_shared.so.1\"\n" +
-                  VULKAN_INITIALIZE + "Unable to initialize component module dependency: lib_shaderc\n",
-              objectTest::logOf([&] { started = m_data->libVulkanInitialize(); }));
-    EXPECT_FALSE(started);
-    EXPECT_EQ(static_cast<unsigned int>(qor::MODULE_STATE_FAILED), stateOf(m_data, qor::MODULE_SHADERC));
-    EXPECT_EQ(static_cast<unsigned int>(qor::MODULE_STATE_FAILED), stateOf(m_data, qor::MODULE_VULKAN));
-    // The loader was never opened.
-    EXPECT_EQ(nullptr, qor::vulkanLibraryHandle());
-    EXPECT_EQ(nullptr, qor::shadercLibraryHandle());
-    EXPECT_EQ(nullptr, qor_createObjectFromName("ShadercCompiler"));
+    // A folder without the library, and one with the library cut to half its size: the loader would
+    // map its segments past the end of the file.
+    const char* built = std::getenv("QOR_SHADERC_SHARED");
+    ASSERT_NE(nullptr, built);
+    char pattern[] = "/tmp/qor_truncated_shaderc_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    const std::string truncated = std::string(pattern) + "/";
+    {
+        std::ifstream whole(built, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 4096u);
+        std::ofstream(truncated + "libshaderc_shared.so.1", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size() / 2));
+    }
+    for (const std::string& directory : {std::string("/nonexistent/"), truncated}) {
+        SCOPED_TRACE(directory);
+        TearDown();
+        SetUp();
+        qor::shadercSetLibraryDirectory(directory.c_str());
+        bool_t started = 1;
+        EXPECT_EQ(SHADERC_INITIALIZE + "Unable to load library:\"" + directory + "libshaderc_shared.so.1\"\n" +
+                      VULKAN_INITIALIZE + "Unable to initialize component module dependency: lib_shaderc\n",
+                  objectTest::logOf([&] { started = m_data->libVulkanInitialize(); }));
+        EXPECT_FALSE(started);
+        EXPECT_EQ(static_cast<unsigned int>(qor::MODULE_STATE_FAILED), stateOf(m_data, qor::MODULE_SHADERC));
+        EXPECT_EQ(static_cast<unsigned int>(qor::MODULE_STATE_FAILED), stateOf(m_data, qor::MODULE_VULKAN));
+        // The loader was never opened.
+        EXPECT_EQ(nullptr, qor::vulkanLibraryHandle());
+        EXPECT_EQ(nullptr, qor::shadercLibraryHandle());
+        EXPECT_EQ(nullptr, qor_createObjectFromName("ShadercCompiler"));
+    }
+    std::remove((truncated + "libshaderc_shared.so.1").c_str());
+    rmdir(pattern);
 }
 
 TEST_F(VulkanModule, ALoaderLackingEntryPointsNamesTheFirstMissingInListOrder)

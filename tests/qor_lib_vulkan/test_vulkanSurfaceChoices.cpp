@@ -23,14 +23,38 @@ VkSurfaceCapabilitiesKHR capabilities(uint32_t minImages, uint32_t maxImages)
 
 } // namespace
 
-TEST(VulkanSurfaceChoices, FormatExtentAndImageCount)
+TEST(VulkanSurfaceChoices, SurfaceFormat)
 {
-    const VkSurfaceFormatKHR undefined[] = {{VK_FORMAT_UNDEFINED, VK_COLOR_SPACE_SRGB_NONLINEAR_KHR}};
-    EXPECT_EQ(VK_FORMAT_B8G8R8A8_UNORM, qor::chooseVulkanSurfaceFormat(undefined, 1).format);
-    const VkSurfaceFormatKHR several[] = {{VK_FORMAT_UNDEFINED, VK_COLOR_SPACE_SRGB_NONLINEAR_KHR},
-                                          {VK_FORMAT_B8G8R8A8_SRGB, VK_COLOR_SPACE_SRGB_NONLINEAR_KHR}};
-    EXPECT_EQ(VK_FORMAT_UNDEFINED, qor::chooseVulkanSurfaceFormat(several, 2).format);
+    const VkColorSpaceKHR SRGB = VK_COLOR_SPACE_SRGB_NONLINEAR_KHR, EXTENDED = VK_COLOR_SPACE_EXTENDED_SRGB_LINEAR_EXT;
+    const VkFormat UNDEFINED = VK_FORMAT_UNDEFINED, BGRA = VK_FORMAT_B8G8R8A8_UNORM, RGBA = VK_FORMAT_R8G8B8A8_UNORM,
+                   BGRA_SRGB = VK_FORMAT_B8G8R8A8_SRGB, RGBA_SRGB = VK_FORMAT_R8G8B8A8_SRGB,
+                   RGB10 = VK_FORMAT_A2B10G10R10_UNORM_PACK32;
+    const struct {
+        std::vector<VkSurfaceFormatKHR> m_reported;
+        VkSurfaceFormatKHR m_chosen;
+    } cases[] = {
+        // The plain 8-bit formats wherever they stand, the first of them when both are reported, with
+        // their own colour space.
+        {{{BGRA_SRGB, SRGB}, {BGRA, SRGB}}, {BGRA, SRGB}},
+        {{{RGBA_SRGB, SRGB}, {BGRA_SRGB, SRGB}, {RGBA, EXTENDED}}, {RGBA, EXTENDED}},
+        {{{RGBA, SRGB}, {BGRA, SRGB}}, {RGBA, SRGB}},
+        // Without one, the first format whatever it is.
+        {{{BGRA_SRGB, SRGB}, {RGB10, SRGB}}, {BGRA_SRGB, SRGB}},
+        {{{RGB10, EXTENDED}}, {RGB10, EXTENDED}},
+        {{{UNDEFINED, SRGB}, {BGRA_SRGB, SRGB}}, {UNDEFINED, SRGB}},
+        // A lone UNDEFINED: the device's choice, with the reported colour space.
+        {{{UNDEFINED, EXTENDED}}, {BGRA, EXTENDED}},
+    };
+    for (const auto& test : cases) {
+        const VkSurfaceFormatKHR chosen =
+            qor::chooseVulkanSurfaceFormat(test.m_reported.data(), uint32_t(test.m_reported.size()));
+        EXPECT_EQ(test.m_chosen.format, chosen.format) << "first reported " << test.m_reported[0].format;
+        EXPECT_EQ(test.m_chosen.colorSpace, chosen.colorSpace) << "first reported " << test.m_reported[0].format;
+    }
+}
 
+TEST(VulkanSurfaceChoices, ExtentAndImageCount)
+{
     VkSurfaceCapabilitiesKHR caps = capabilities(1, 0);
     const VkExtent2D clamped = qor::chooseVulkanSwapchainExtent(caps, qor::Rect<int>(0, 0, 5000, 20));
     EXPECT_EQ(4096u, clamped.width);

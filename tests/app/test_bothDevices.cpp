@@ -1,0 +1,258 @@
+// The generated page drawn through both devices, cairo off screen and Vulkan on an X window (Mesa's
+// lavapipe): the frames agree within a small tolerance wherever they draw the same thing. The plain
+// rects, the texts and the skins' textures of the page all take part.
+#include "app_test_support.h"
+#include "generated_page.h"
+#include "qor_libShadercMain.h"
+#include "qor_test_environment.h"
+#include "qor_vulkanMain.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace qor {
+bool_t engineInitialize(ApplicationData* appData);
+bool_t libCairoInitialize(ApplicationData* appData);
+void cairoDeinitialize();
+} // namespace qor
+
+namespace {
+
+const char* const LAVAPIPE_ICD = "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json";
+const char* const LAVAPIPE_LIBRARY = "libvulkan_lvp.so";
+const qor::ColorRGBA<float> CLEAR_COLOR(0.3647059f, 0.41960785f, 0.6f, 1.0f);
+// What the two devices may differ by: the mean over the frame, per channel, and the mean over a block
+// clear of anti-aliased edges.
+const double MEAN_TOLERANCE = 3.0;
+const double BLOCK_TOLERANCE = 24.0;
+const int BLOCK = 8;
+// A pixel within a pixel of a step larger than this, in either frame, lies on an edge whose
+// anti-aliasing the devices may do differently (and the texts' glyphs are rasterised differently).
+const int EDGE_STEP = 24;
+
+// The page's size in an X window of its own, for the Vulkan device's surface.
+class XlibWindow : public graphicsTest::FakeWindow {
+public:
+    explicit XlibWindow(Display* display) : m_display(display)
+    {
+        m_clientRect = appTest::GeneratedPage::viewport();
+        m_window = XCreateSimpleWindow(display, RootWindow(display, DefaultScreen(display)), 0, 0,
+                                       unsigned(m_clientRect.width), unsigned(m_clientRect.height), 0, 0, 0);
+        XMapWindow(display, m_window);
+        XSync(display, False);
+    }
+    ~XlibWindow() override
+    {
+        XDestroyWindow(m_display, m_window);
+        XSync(m_display, False);
+    }
+    _XDisplay* getDisplay() const override { return m_display; }
+    int32_t getScreen() const override { return DefaultScreen(m_display); }
+    unsigned long getXWindow() const override { return m_window; }
+
+private:
+    Display* m_display;
+    ::Window m_window;
+};
+
+// The bytes of the colour channels in an ABGR_32 pixel (alpha comes first in memory): red, green, blue.
+const int COLOR_BYTES[3] = {3, 2, 1};
+
+// The four channels of every pixel of a captured frame, in one order for both devices.
+struct Frame {
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<unsigned char> m_pixels;
+
+    const unsigned char* at(int x, int y) const { return &m_pixels[(size_t(y) * size_t(m_width) + size_t(x)) * 4]; }
+};
+
+bool capture(qor::IGraphicsContext* context, Frame& frame)
+{
+    qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
+    if (image == nullptr) return false;
+    const qor::Rect<int> viewport = appTest::GeneratedPage::viewport();
+    image->init(unsigned(viewport.width), unsigned(viewport.height), 0, qor::PIXEL_FORMAT_ABGR_32, qor::ColorSpaceEnum(0),
+                qor::PixelFormatEnum(-1), 0);
+    qor::IImage* captured = context->captureFramebufferToImage(image);
+    if (captured == image && image->getWidth() == unsigned(viewport.width) && image->getHeight() == unsigned(viewport.height)) {
+        frame.m_width = viewport.width;
+        frame.m_height = viewport.height;
+        frame.m_pixels.resize(size_t(frame.m_width) * size_t(frame.m_height) * 4);
+        for (int y = 0; y < frame.m_height; ++y)
+            std::copy_n(static_cast<const unsigned char*>(image->getData()) + size_t(y) * image->getPitch(),
+                        size_t(frame.m_width) * 4, &frame.m_pixels[size_t(y) * size_t(frame.m_width) * 4]);
+    }
+    image->release();
+    return !frame.m_pixels.empty();
+}
+
+// Pixels within a pixel of a colour step in the frame.
+void markEdges(const Frame& frame, std::vector<bool>& edges)
+{
+    for (int y = 0; y < frame.m_height; ++y)
+        for (int x = 0; x < frame.m_width; ++x) {
+            const unsigned char* pixel = frame.at(x, y);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= frame.m_width || ny >= frame.m_height) continue;
+                    const unsigned char* neighbour = frame.at(nx, ny);
+                    for (int channel : COLOR_BYTES)
+                        if (std::abs(int(pixel[channel]) - int(neighbour[channel])) > EDGE_STEP)
+                            edges[size_t(y) * size_t(frame.m_width) + size_t(x)] = true;
+                }
+        }
+}
+
+struct Agreement {
+    double m_meanDifference[3] = {0, 0, 0};
+    double m_worstBlock = 0;
+    int m_worstBlockX = 0;
+    int m_worstBlockY = 0;
+};
+
+Agreement compare(const Frame& first, const Frame& second)
+{
+    Agreement agreement;
+    std::vector<bool> edges(size_t(first.m_width) * size_t(first.m_height), false);
+    markEdges(first, edges);
+    markEdges(second, edges);
+    const double pixels = double(first.m_width) * double(first.m_height);
+    for (int y = 0; y < first.m_height; ++y)
+        for (int x = 0; x < first.m_width; ++x)
+            for (int channel = 0; channel < 3; ++channel) {
+                const int byte = COLOR_BYTES[channel];
+                agreement.m_meanDifference[channel] +=
+                    std::abs(int(first.at(x, y)[byte]) - int(second.at(x, y)[byte])) / pixels;
+            }
+    for (int top = 0; top + BLOCK <= first.m_height; top += BLOCK)
+        for (int left = 0; left + BLOCK <= first.m_width; left += BLOCK) {
+            double sums[3] = {0, 0, 0};
+            int counted = 0;
+            for (int y = top; y < top + BLOCK; ++y)
+                for (int x = left; x < left + BLOCK; ++x) {
+                    if (edges[size_t(y) * size_t(first.m_width) + size_t(x)]) continue;
+                    ++counted;
+                    for (int channel = 0; channel < 3; ++channel)
+                        sums[channel] += int(first.at(x, y)[COLOR_BYTES[channel]]) - int(second.at(x, y)[COLOR_BYTES[channel]]);
+                }
+            if (counted == 0) continue;
+            for (double sum : sums)
+                if (std::abs(sum / counted) > agreement.m_worstBlock) {
+                    agreement.m_worstBlock = std::abs(sum / counted);
+                    agreement.m_worstBlockX = left;
+                    agreement.m_worstBlockY = top;
+                }
+        }
+    return agreement;
+}
+
+class BothDevices : public appTest::StartedFramework {
+protected:
+    void SetUp() override
+    {
+        // cairo and the Vulkan driver keep blocks for the life of the process: both stay mapped, so
+        // that their module unloads leave the leak report blocks it can attribute.
+        static void* const cairoKept = dlopen("libcairo.so.2", RTLD_LAZY | RTLD_NODELETE);
+        static void* const driverKept = dlopen(LAVAPIPE_LIBRARY, RTLD_LAZY | RTLD_NODELETE);
+        (void)cairoKept;
+        StartedFramework::SetUp();
+        if (HasFatalFailure()) return;
+        QOR_REQUIRE_ENVIRONMENT(!appTest::applicationDirectory().empty(), "PALLIMEX_APPLICATION_DIRECTORY names no build");
+        QOR_REQUIRE_ENVIRONMENT(std::getenv("DISPLAY") != nullptr, "no X display");
+        QOR_REQUIRE_ENVIRONMENT(driverKept != nullptr && access(LAVAPIPE_ICD, R_OK) == 0,
+                                "Mesa's lavapipe driver is not installed");
+        setenv("VK_ICD_FILENAMES", LAVAPIPE_ICD, 1);
+        m_runtimeDirectory = "/tmp/pallimex_both_devices_runtime_" + std::to_string(getuid());
+        mkdir(m_runtimeDirectory.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", m_runtimeDirectory.c_str(), 1);
+        m_display = XOpenDisplay(nullptr);
+        QOR_REQUIRE_ENVIRONMENT(m_display != nullptr, "the X display does not open");
+        m_data->m_moduleEntryPoints[qor::MODULE_ENGINE] = &qor::engineInitialize;
+        m_data->m_moduleEntryPoints[qor::MODULE_CAIRO] = &qor::libCairoInitialize;
+        m_data->m_moduleEntryPoints[qor::MODULE_VULKAN] = &qor::libVulkanInitialize;
+        m_data->m_moduleEntryPoints[qor::MODULE_SHADERC] = &qor::libShadercInitialize;
+        objectTest::logOf([&] {
+            ASSERT_TRUE(m_data->engineInitialize());
+            ASSERT_TRUE(m_data->libCairoInitialize());
+            ASSERT_TRUE(m_data->libVulkanInitialize());
+        });
+        if (HasFatalFailure()) return;
+        qor_addObjectAllocator<qor::PallimexData>();
+        guiTest::SystemSpies::install(m_data);
+    }
+    void TearDown() override
+    {
+        if (m_window != nullptr) m_window->release();
+        StartedFramework::TearDown();
+        qor::cairoDeinitialize();
+        if (m_display != nullptr) XCloseDisplay(m_display);
+    }
+
+    // The page's first frame through the context that startContext makes, captured.
+    void drawPage(const appTest::GeneratedPage::ContextStart& startContext, Frame& frame)
+    {
+        appTest::GeneratedPage page;
+        std::string failure;
+        objectTest::logOf([&] { failure = page.start(appTest::applicationDirectory().c_str(), startContext); });
+        ASSERT_EQ("", failure);
+        bool drawn = false;
+        objectTest::logOf([&] { drawn = page.frame(page.viewport(), CLEAR_COLOR, 1000000000 / 60, 1); });
+        ASSERT_TRUE(drawn);
+        ASSERT_TRUE(capture(page.m_context, frame));
+    }
+
+    std::string startVulkanContext(qor::IGraphicsContext*& context, qor::IDeviceDrawable*& drawable)
+    {
+        context = qor_createObject<qor::IGraphicsContext>();
+        qor::IObject* object = qor_createObjectFromName("VulkanGraphicsDevice");
+        auto* device = dynamic_cast<qor::IGraphicsDevice*>(object);
+        if (context == nullptr || device == nullptr) {
+            if (object != nullptr) object->release();
+            return "no Vulkan device";
+        }
+        context->setDevice(device);
+        device->release();
+        if (m_window == nullptr) m_window = new XlibWindow(m_display);
+        if (!context->initialize(m_window, pallimex::getDeviceSettings(0))) return "the Vulkan device did not initialise";
+        drawable = context->createWindowDrawable(m_window);
+        return drawable != nullptr ? "" : "no window drawable";
+    }
+
+    Display* m_display = nullptr;
+    XlibWindow* m_window = nullptr;
+    std::string m_runtimeDirectory;
+};
+
+} // namespace
+
+TEST_F(BothDevices, TheGeneratedPageLooksTheSameOnBoth)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    Frame software, gpu;
+    drawPage(appTest::GeneratedPage::startOffscreenCairoContext, software);
+    if (HasFatalFailure()) return;
+    drawPage([this](qor::IGraphicsContext*& context, qor::IDeviceDrawable*& drawable) {
+        return startVulkanContext(context, drawable);
+    }, gpu);
+    if (HasFatalFailure()) return;
+
+    const Agreement agreement = compare(software, gpu);
+    std::printf("mean difference per channel (red, green, blue) %.2f %.2f %.2f, worst block clear of edges %.1f at (%d, %d)\n",
+                agreement.m_meanDifference[0], agreement.m_meanDifference[1], agreement.m_meanDifference[2],
+                agreement.m_worstBlock, agreement.m_worstBlockX, agreement.m_worstBlockY);
+    for (double mean : agreement.m_meanDifference) EXPECT_LT(mean, MEAN_TOLERANCE);
+    EXPECT_LE(agreement.m_worstBlock, BLOCK_TOLERANCE)
+        << "block at (" << agreement.m_worstBlockX << ", " << agreement.m_worstBlockY << ")";
+}
