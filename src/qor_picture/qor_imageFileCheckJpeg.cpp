@@ -2,8 +2,10 @@
 // planes in memory it never cleared: a scan through a table no segment defined branches on that
 // memory, and a component no scan fills is left as it was. It also decodes a cut scan as zeros, so
 // a few hundred bytes can declare a picture of gigabytes. The segments are walked as the decoder
-// walks them; every scan must name only defined tables, every component must be filled, and the
-// declared picture must stay within the expansion limit over the file.
+// walks them; every scan must name only defined tables, every component must be filled by a scan
+// that reaches its last block (with restart intervals the decoder ends a scan quietly at the first
+// interval not closed by a restart marker), and the declared picture must stay within the
+// expansion limit over the file.
 #include "qor_imageFileCheck.h"
 
 namespace qor {
@@ -27,6 +29,7 @@ bool_t isRestartMarker(int marker) { return marker >= 0xD0 && marker <= 0xD7; }
 
 struct JpegComponent {
     int id = -1;
+    uint32_t horizontalSampling = 1, verticalSampling = 1;
     int quantisationTable = 0;
     bool_t filled = 0;
 };
@@ -62,11 +65,15 @@ private:
     bool_t readHuffmanTables();
     bool_t readFrame(int marker, ImageFileDeclaration& declaration);
     bool_t readScan();
-    bool_t skipEntropyCodedData();
+    uint64_t scanUnits(int count, const JpegComponent* const* named) const;
+    bool_t skipEntropyCodedData(uint64_t& restartMarkers);
 
     const ImageFileBytes& m_file;
     size_t m_at = 0;
     bool_t m_progressive = 0;
+    uint32_t m_width = 0, m_height = 0;
+    uint32_t m_restartInterval = 0;
+    uint32_t m_maxHorizontalSampling = 1, m_maxVerticalSampling = 1;
     int m_componentCount = 0;
     JpegComponent m_components[MAX_COMPONENTS];
     bool_t m_quantisationDefined[MAX_TABLES] = {};
@@ -80,7 +87,7 @@ bool_t JpegWalk::readSegment(int marker)
     if (marker == MARKER_HUFFMAN_TABLES) return readHuffmanTables();
     if (marker == MARKER_RESTART_INTERVAL) {
         if (!has(4) || be16() != 4) return 0;
-        m_at += 2;
+        m_restartInterval = be16();
         return 1;
     }
     if ((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE) {
@@ -142,13 +149,20 @@ bool_t JpegWalk::readFrame(int marker, ImageFileDeclaration& declaration)
         length != 8 + 3u * m_componentCount || !has(3u * m_componentCount))
         return 0;
     for (int index = 0; index < m_componentCount; ++index) {
-        m_components[index].id = static_cast<int>(byte());
+        JpegComponent& component = m_components[index];
+        component.id = static_cast<int>(byte());
         const uint32_t sampling = byte();
-        m_components[index].quantisationTable = static_cast<int>(byte());
-        if ((sampling >> 4) == 0 || (sampling >> 4) > 4 || (sampling & 15) == 0 || (sampling & 15) > 4 ||
-            m_components[index].quantisationTable >= MAX_TABLES)
+        component.horizontalSampling = sampling >> 4;
+        component.verticalSampling = sampling & 15;
+        component.quantisationTable = static_cast<int>(byte());
+        if (component.horizontalSampling == 0 || component.horizontalSampling > 4 || component.verticalSampling == 0 ||
+            component.verticalSampling > 4 || component.quantisationTable >= MAX_TABLES)
             return 0;
+        if (component.horizontalSampling > m_maxHorizontalSampling) m_maxHorizontalSampling = component.horizontalSampling;
+        if (component.verticalSampling > m_maxVerticalSampling) m_maxVerticalSampling = component.verticalSampling;
     }
+    m_width = width;
+    m_height = height;
     m_progressive = marker == MARKER_PROGRESSIVE_FRAME;
     // One or three channels come out; the decoder also keeps a plane per component (and, when
     // progressive, two bytes of coefficients per sample).
@@ -186,18 +200,38 @@ bool_t JpegWalk::readScan()
         if ((usesDc && !m_huffmanDefined[0][tables[index] >> 4]) || (usesAc && !m_huffmanDefined[1][tables[index] & 15]) ||
             !m_quantisationDefined[named[index]->quantisationTable])
             return 0;
-        if (usesDc) named[index]->filled = 1;
     }
-    return skipEntropyCodedData();
+    uint64_t restartMarkers = 0;
+    if (!skipEntropyCodedData(restartMarkers)) return 0;
+    const bool_t complete = m_restartInterval == 0 || (restartMarkers + 1) * m_restartInterval >= scanUnits(count, named);
+    for (int index = 0; index < count; ++index)
+        if (usesDc && complete) named[index]->filled = 1;
+    return 1;
 }
 
-// To the next marker that is neither a stuffed zero nor a restart: the decoder stops there too.
-bool_t JpegWalk::skipEntropyCodedData()
+// The units a scan codes: MCUs of the whole frame when it interleaves components, else the 8 x 8
+// blocks of its one component's own extent.
+uint64_t JpegWalk::scanUnits(int count, const JpegComponent* const* named) const
+{
+    const auto blocks = [](uint64_t samples, uint64_t perBlock) { return (samples + perBlock - 1) / perBlock; };
+    if (count > 1)
+        return blocks(m_width, 8 * m_maxHorizontalSampling) * blocks(m_height, 8 * m_maxVerticalSampling);
+    const uint64_t width = blocks(uint64_t(m_width) * named[0]->horizontalSampling, m_maxHorizontalSampling);
+    const uint64_t height = blocks(uint64_t(m_height) * named[0]->verticalSampling, m_maxVerticalSampling);
+    return blocks(width, 8) * blocks(height, 8);
+}
+
+// To the next marker that is neither a stuffed zero nor a restart (the decoder stops there too),
+// counting the restart markers on the way.
+bool_t JpegWalk::skipEntropyCodedData(uint64_t& restartMarkers)
 {
     for (; m_file.has(m_at, 2); ++m_at) {
         if (m_file.m_bytes[m_at] != 0xFF) continue;
         const int code = m_file.m_bytes[m_at + 1];
-        if (code != 0 && code != 0xFF && !isRestartMarker(code)) return 1;
+        if (isRestartMarker(code))
+            ++restartMarkers;
+        else if (code != 0 && code != 0xFF)
+            return 1;
     }
     return 0;
 }

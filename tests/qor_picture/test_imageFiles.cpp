@@ -119,8 +119,10 @@ TEST_F(ImageFiles, DamagedFilesAreRefusedByBothImports)
         // short, a colour map longer than the file.
         "tga_rows_cut.tga", "tga_rle_size.tga", "tga_rle_cut.tga", "tga_colormap.tga",
         // JPEG: 16000 x 16000 from 701 bytes, a scan naming an undefined Huffman table, a
-        // component with an undefined quantisation table, a component no scan fills.
+        // component with an undefined quantisation table, components no scan fills, and a scan
+        // its restart interval ends before the last MCU row.
         "jpeg_size.jpg", "jpeg_huffman_table.jpg", "jpeg_quantisation_table.jpg", "jpeg_component_unfilled.jpg",
+        "jpeg_restart_unfilled.jpg",
     };
     const std::string fileSignature = "qor::IObject* qor::pictureLoadImageFromFile(qor::VariableTypeEnum, const "
                                       "qor::String&, const qor::String&, qor::IDataFormatInfo*): ";

@@ -108,3 +108,8 @@ write("jpeg_quantisation_table.jpg", grey)
 # The only scan covers the first of three components: the other two planes are never filled.
 one = jpeg[:sos + 2] + struct.pack(">HB", 8, 1) + jpeg[sos + 5:sos + 7] + jpeg[sos + 11:]
 write("jpeg_component_unfilled.jpg", one)
+# A restart interval of one MCU and the height raised to two MCU rows: no restart marker follows
+# the first MCU, so the decoder ends the scan there and never fills the second row.
+restart = bytearray(jpeg[:sos] + bytes([0xFF, 0xDD, 0, 4, 0, 1]) + jpeg[sos:])
+restart[sof + 5:sof + 7] = struct.pack(">H", 32)
+write("jpeg_restart_unfilled.jpg", restart)
