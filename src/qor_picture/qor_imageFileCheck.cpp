@@ -46,17 +46,13 @@ bool_t ownsPicFile(const ImageFileBytes& file)
 {
     return startsWith(file, "\x53\x80\xF6\x34") && file.has(88, 4) && std::memcmp(file.m_bytes + 88, "PICT", 4) == 0;
 }
-bool_t ownsPnmFile(const ImageFileBytes& file)
-{
-    return file.has(0, 2) && file.m_bytes[0] == 'P' && (file.m_bytes[1] == '5' || file.m_bytes[1] == '6');
-}
 bool_t ownsHdrFile(const ImageFileBytes& file)
 {
     return startsWith(file, "#?RADIANCE\n") || startsWith(file, "#?RGBE\n");
 }
 
 // The formats checked by their header alone: the decoder's size figures, held to the expansion
-// limit (their pixels are run-length or LZW coded, or raw and then checked by the decoder itself).
+// limit (their pixels are run-length or LZW coded).
 bool_t checkOtherImageFile(const ImageFileBytes& file, ImageFileDeclaration& declaration)
 {
     int width = 0, height = 0, channels = 0;
@@ -81,7 +77,7 @@ struct ImageFileFormat {
 const ImageFileFormat IMAGE_FILE_FORMATS[] = {
     {ownsPngFile, checkPngFile},        {ownsBmpFile, checkBmpFile},        {ownsGifFile, checkOtherImageFile},
     {ownsPsdFile, checkOtherImageFile}, {ownsPicFile, checkOtherImageFile}, {ownsJpegFile, checkJpegFile},
-    {ownsPnmFile, checkOtherImageFile}, {ownsHdrFile, checkOtherImageFile}, {ownsTgaFile, checkTgaFile},
+    {ownsPnmFile, checkPnmFile}, {ownsHdrFile, checkOtherImageFile}, {ownsTgaFile, checkTgaFile},
 };
 
 } // namespace

@@ -55,6 +55,8 @@ bool_t ownsBmpFile(const ImageFileBytes& file);
 bool_t checkBmpFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
 bool_t ownsJpegFile(const ImageFileBytes& file);
 bool_t checkJpegFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
+bool_t ownsPnmFile(const ImageFileBytes& file);
+bool_t checkPnmFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
 bool_t ownsTgaFile(const ImageFileBytes& file);
 bool_t checkTgaFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
 

@@ -123,6 +123,8 @@ TEST_F(ImageFiles, DamagedFilesAreRefusedByBothImports)
         // its restart interval ends before the last MCU row.
         "jpeg_size.jpg", "jpeg_huffman_table.jpg", "jpeg_quantisation_table.jpg", "jpeg_component_unfilled.jpg",
         "jpeg_restart_unfilled.jpg",
+        // PPM: samples cut.
+        "ppm_samples_cut.ppm",
     };
     const std::string fileSignature = "qor::IObject* qor::pictureLoadImageFromFile(qor::VariableTypeEnum, const "
                                       "qor::String&, const qor::String&, qor::IDataFormatInfo*): ";

@@ -113,3 +113,6 @@ write("jpeg_component_unfilled.jpg", one)
 restart = bytearray(jpeg[:sos] + bytes([0xFF, 0xDD, 0, 4, 0, 1]) + jpeg[sos:])
 restart[sof + 5:sof + 7] = struct.pack(">H", 32)
 write("jpeg_restart_unfilled.jpg", restart)
+
+# PPM. Samples cut: the decoder copies them in one block and ignores that it failed.
+write("ppm_samples_cut.ppm", read("rgb_2x1.ppm")[:-2])
