@@ -30,29 +30,18 @@ bool_t declarePicture(ImageFileDeclaration& declaration, uint32_t width, uint32_
 
 namespace {
 
-bool_t startsWith(const ImageFileBytes& file, const char* magic)
-{
-    const size_t length = std::strlen(magic);
-    return file.has(0, length) && std::memcmp(file.m_bytes, magic, length) == 0;
-}
-
 bool_t ownsGifFile(const ImageFileBytes& file)
 {
-    return startsWith(file, "GIF8") && file.has(4, 2) && (file.m_bytes[4] == '7' || file.m_bytes[4] == '9') &&
+    return file.startsWith("GIF8") && file.has(4, 2) && (file.m_bytes[4] == '7' || file.m_bytes[4] == '9') &&
            file.m_bytes[5] == 'a';
 }
-bool_t ownsPsdFile(const ImageFileBytes& file) { return startsWith(file, "8BPS"); }
+bool_t ownsPsdFile(const ImageFileBytes& file) { return file.startsWith("8BPS"); }
 bool_t ownsPicFile(const ImageFileBytes& file)
 {
-    return startsWith(file, "\x53\x80\xF6\x34") && file.has(88, 4) && std::memcmp(file.m_bytes + 88, "PICT", 4) == 0;
+    return file.startsWith("\x53\x80\xF6\x34") && file.has(88, 4) && std::memcmp(file.m_bytes + 88, "PICT", 4) == 0;
 }
-bool_t ownsHdrFile(const ImageFileBytes& file)
-{
-    return startsWith(file, "#?RADIANCE\n") || startsWith(file, "#?RGBE\n");
-}
-
-// The formats checked by their header alone: the decoder's size figures, held to the expansion
-// limit (their pixels are run-length or LZW coded).
+// The formats checked by their header alone (GIF, PSD, PIC): the decoder's size figures, held to
+// the expansion limit (their pixels are run-length or LZW coded).
 bool_t checkOtherImageFile(const ImageFileBytes& file, ImageFileDeclaration& declaration)
 {
     int width = 0, height = 0, channels = 0;
@@ -60,8 +49,7 @@ bool_t checkOtherImageFile(const ImageFileBytes& file, ImageFileDeclaration& dec
     if (!stbi_info_from_memory(file.m_bytes, length, &width, &height, &channels) || width <= 0 || height <= 0 ||
         channels <= 0)
         return 0;
-    // Radiance pixels are decoded as floats first; 16-bit files through 16-bit channels.
-    const uint32_t channelBytes = ownsHdrFile(file) ? 4 : stbi_is_16_bit_from_memory(file.m_bytes, length) ? 2 : 1;
+    const uint32_t channelBytes = stbi_is_16_bit_from_memory(file.m_bytes, length) ? 2 : 1;
     return declarePicture(declaration, static_cast<uint32_t>(width), static_cast<uint32_t>(height),
                           static_cast<uint32_t>(channels) * channelBytes) &&
            isWithinExpansionLimit(uint64_t(declaration.width) * declaration.height * declaration.decoderBytesPerPixel,
@@ -77,7 +65,7 @@ struct ImageFileFormat {
 const ImageFileFormat IMAGE_FILE_FORMATS[] = {
     {ownsPngFile, checkPngFile},        {ownsBmpFile, checkBmpFile},        {ownsGifFile, checkOtherImageFile},
     {ownsPsdFile, checkOtherImageFile}, {ownsPicFile, checkOtherImageFile}, {ownsJpegFile, checkJpegFile},
-    {ownsPnmFile, checkPnmFile}, {ownsHdrFile, checkOtherImageFile}, {ownsTgaFile, checkTgaFile},
+    {ownsPnmFile, checkPnmFile}, {ownsHdrFile, checkHdrFile}, {ownsTgaFile, checkTgaFile},
 };
 
 } // namespace

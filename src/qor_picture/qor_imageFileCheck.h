@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace qor {
 
@@ -32,6 +33,11 @@ struct ImageFileBytes {
     size_t m_size;
 
     bool_t has(uint64_t offset, uint64_t count) const { return offset <= m_size && count <= m_size - offset; }
+    bool_t startsWith(const char* magic) const
+    {
+        const size_t length = std::strlen(magic);
+        return has(0, length) && std::memcmp(m_bytes, magic, length) == 0;
+    }
     uint32_t le16(size_t at) const { return m_bytes[at] | m_bytes[at + 1] << 8; }
     uint32_t le32(size_t at) const { return le16(at) | le16(at + 2) << 16; }
     uint32_t be16(size_t at) const { return m_bytes[at] << 8 | m_bytes[at + 1]; }
@@ -57,6 +63,8 @@ bool_t ownsJpegFile(const ImageFileBytes& file);
 bool_t checkJpegFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
 bool_t ownsPnmFile(const ImageFileBytes& file);
 bool_t checkPnmFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
+bool_t ownsHdrFile(const ImageFileBytes& file);
+bool_t checkHdrFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
 bool_t ownsTgaFile(const ImageFileBytes& file);
 bool_t checkTgaFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
 

@@ -76,6 +76,7 @@ TEST_F(ImageFiles, ImportsEachFormatWithItsChannels)
         {"rgb_2x2.tga", qor::PIXEL_FORMAT_RGB_24, 2, 2, {255, 0, 0, 0, 255, 0}},
         {"indexed_rle_3x2.tga", qor::PIXEL_FORMAT_RGB_24, 3, 2, {0, 255, 0, 0, 255, 0, 0, 255, 0}},
         {"rgb_16x16_progressive.jpg", qor::PIXEL_FORMAT_RGB_24, 16, 16, {}},
+        {"rle_8x2.hdr", qor::PIXEL_FORMAT_RGB_24, 8, 2, {}},
     };
     for (const auto& c : cases) {
         qor::IImage* image = load(c.name);
@@ -123,8 +124,9 @@ TEST_F(ImageFiles, DamagedFilesAreRefusedByBothImports)
         // its restart interval ends before the last MCU row.
         "jpeg_size.jpg", "jpeg_huffman_table.jpg", "jpeg_quantisation_table.jpg", "jpeg_component_unfilled.jpg",
         "jpeg_restart_unfilled.jpg",
-        // PPM: samples cut.
-        "ppm_samples_cut.ppm",
+        // PPM: samples cut. HDR: run-length scanlines cut (the decoder would never return), flat
+        // pixels cut.
+        "ppm_samples_cut.ppm", "hdr_rle_cut.hdr", "hdr_flat_cut.hdr",
     };
     const std::string fileSignature = "qor::IObject* qor::pictureLoadImageFromFile(qor::VariableTypeEnum, const "
                                       "qor::String&, const qor::String&, qor::IDataFormatInfo*): ";

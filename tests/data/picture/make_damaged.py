@@ -116,3 +116,8 @@ write("jpeg_restart_unfilled.jpg", restart)
 
 # PPM. Samples cut: the decoder copies them in one block and ignores that it failed.
 write("ppm_samples_cut.ppm", read("rgb_2x1.ppm")[:-2])
+
+# HDR. Run-length scanlines cut inside the second one (the decoder reads zero counts past the end
+# forever); flat pixels cut.
+write("hdr_rle_cut.hdr", read("rle_8x2.hdr")[:-3])
+write("hdr_flat_cut.hdr", read("rgb_2x1.hdr")[:-3])

@@ -163,3 +163,10 @@ tga_mapped = struct.pack("<BBBHHBHHHHBB", 0, 1, 9, 0, 2, 24, 0, 0, 3, 2, 8, 0x20
 tga_mapped += bytes([0, 0, 255, 0, 255, 0])            # map: red, green (B, G, R)
 tga_mapped += bytes([0x82, 1]) + bytes([0x02, 0, 1, 0])  # 3 green, then red, green, red
 open("indexed_rle_3x2.tga", "wb").write(tga_mapped)
+
+# 8 x 2 Radiance HDR in run-length scanlines: per channel one run of 8 (R, G, B, exponent);
+# (1, 0.5, 0.25) in the first row, (2, 1, 0.5) in the second.
+hdr_rle = b"#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 8\n"
+for exponent in (129, 130):
+    hdr_rle += bytes([2, 2, 0, 8]) + b"".join(bytes([128 + 8, v]) for v in (128, 64, 32, exponent))
+open("rle_8x2.hdr", "wb").write(hdr_rle)
