@@ -53,20 +53,15 @@ bool_t declarePicture(ImageFileDeclaration& declaration, uint32_t width, uint32_
 // ratio the compressed objects' documents are held to).
 bool_t isWithinExpansionLimit(uint64_t decodedBytes, uint64_t compressedBytes);
 
-// One check per file family behind the entry point. owns* tells whether the decoder takes the
-// bytes for that format (its own signature test); check* is given only bytes its family owns.
-bool_t ownsPngFile(const ImageFileBytes& file);
-bool_t checkPngFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
-bool_t ownsBmpFile(const ImageFileBytes& file);
-bool_t checkBmpFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
-bool_t ownsJpegFile(const ImageFileBytes& file);
-bool_t checkJpegFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
-bool_t ownsPnmFile(const ImageFileBytes& file);
-bool_t checkPnmFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
-bool_t ownsHdrFile(const ImageFileBytes& file);
-bool_t checkHdrFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
-bool_t ownsTgaFile(const ImageFileBytes& file);
-bool_t checkTgaFile(const ImageFileBytes& file, ImageFileDeclaration& declaration);
+// One check per file family behind the entry point. owns<Family>File tells whether the decoder
+// takes the bytes for that format (its own signature test); check<Family>File is given only bytes
+// its family owns.
+#define QOR_IMAGE_FILE_FAMILIES(X) X(Png) X(Bmp) X(Jpeg) X(Pnm) X(Hdr) X(Tga)
+#define QOR_DECLARE_IMAGE_FILE_FAMILY(Family) \
+    bool_t owns##Family##File(const ImageFileBytes& file); \
+    bool_t check##Family##File(const ImageFileBytes& file, ImageFileDeclaration& declaration);
+QOR_IMAGE_FILE_FAMILIES(QOR_DECLARE_IMAGE_FILE_FAMILY)
+#undef QOR_DECLARE_IMAGE_FILE_FAMILY
 
 } // namespace qor
 

@@ -61,8 +61,10 @@ private:
     }
 
     bool_t readSegment(int marker);
-    bool_t readQuantisationTables();
-    bool_t readHuffmanTables();
+    template <typename ReadTable>
+    bool_t readTableSegment(ReadTable readTable);
+    uint32_t readQuantisationTable();
+    uint32_t readHuffmanTable();
     bool_t readFrame(int marker, ImageFileDeclaration& declaration);
     bool_t readScan();
     uint64_t scanUnits(int count, const JpegComponent* const* named) const;
@@ -83,8 +85,8 @@ private:
 // The segments the decoder takes outside a frame header and a scan; false for any other marker.
 bool_t JpegWalk::readSegment(int marker)
 {
-    if (marker == MARKER_QUANTISATION_TABLES) return readQuantisationTables();
-    if (marker == MARKER_HUFFMAN_TABLES) return readHuffmanTables();
+    if (marker == MARKER_QUANTISATION_TABLES) return readTableSegment([this] { return readQuantisationTable(); });
+    if (marker == MARKER_HUFFMAN_TABLES) return readTableSegment([this] { return readHuffmanTable(); });
     if (marker == MARKER_RESTART_INTERVAL) {
         if (!has(4) || be16() != 4) return 0;
         m_restartInterval = be16();
@@ -100,40 +102,45 @@ bool_t JpegWalk::readSegment(int marker)
     return 0;
 }
 
-bool_t JpegWalk::readQuantisationTables()
+// A segment of tables, each read by readTable (its length in bytes, or 0 when it is damaged); the
+// tables must fill the segment exactly, as the decoder requires.
+template <typename ReadTable>
+bool_t JpegWalk::readTableSegment(ReadTable readTable)
 {
     if (!has(2)) return 0;
     int remaining = static_cast<int>(be16()) - 2;
     while (remaining > 0) {
-        if (!has(1)) return 0;
-        const uint32_t precisionAndTable = byte();
-        const uint32_t entryBytes = (precisionAndTable >> 4) + 1;
-        const uint32_t table = precisionAndTable & 15;
-        if (entryBytes > 2 || table >= MAX_TABLES || !has(64 * entryBytes)) return 0;
-        m_at += 64 * entryBytes;
-        m_quantisationDefined[table] = 1;
-        remaining -= 1 + 64 * entryBytes;
+        const uint32_t length = readTable();
+        if (length == 0) return 0;
+        remaining -= static_cast<int>(length);
     }
     return remaining == 0;
 }
 
-bool_t JpegWalk::readHuffmanTables()
+uint32_t JpegWalk::readQuantisationTable()
 {
-    if (!has(2)) return 0;
-    int remaining = static_cast<int>(be16()) - 2;
-    while (remaining > 0) {
-        if (!has(17)) return 0;
-        const uint32_t classAndTable = byte();
-        const uint32_t tableClass = classAndTable >> 4;
-        const uint32_t table = classAndTable & 15;
-        uint32_t codes = 0;
-        for (int length = 0; length < 16; ++length) codes += byte();
-        if (tableClass > 1 || table >= MAX_TABLES || codes > 256 || !has(codes)) return 0;
-        m_at += codes;
-        m_huffmanDefined[tableClass][table] = 1;
-        remaining -= static_cast<int>(17 + codes);
-    }
-    return remaining == 0;
+    if (!has(1)) return 0;
+    const uint32_t precisionAndTable = byte();
+    const uint32_t entryBytes = (precisionAndTable >> 4) + 1;
+    const uint32_t table = precisionAndTable & 15;
+    if (entryBytes > 2 || table >= MAX_TABLES || !has(64 * entryBytes)) return 0;
+    m_at += 64 * entryBytes;
+    m_quantisationDefined[table] = 1;
+    return 1 + 64 * entryBytes;
+}
+
+uint32_t JpegWalk::readHuffmanTable()
+{
+    if (!has(17)) return 0;
+    const uint32_t classAndTable = byte();
+    const uint32_t tableClass = classAndTable >> 4;
+    const uint32_t table = classAndTable & 15;
+    uint32_t codes = 0;
+    for (int length = 0; length < 16; ++length) codes += byte();
+    if (tableClass > 1 || table >= MAX_TABLES || codes > 256 || !has(codes)) return 0;
+    m_at += codes;
+    m_huffmanDefined[tableClass][table] = 1;
+    return 17 + codes;
 }
 
 bool_t JpegWalk::readFrame(int marker, ImageFileDeclaration& declaration)
