@@ -8,6 +8,9 @@
 // expansion limit over the file.
 #include "qor_imageFileCheck.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace qor {
 
 namespace {
@@ -165,8 +168,8 @@ bool_t JpegWalk::readFrame(int marker, ImageFileDeclaration& declaration)
         if (component.horizontalSampling == 0 || component.horizontalSampling > 4 || component.verticalSampling == 0 ||
             component.verticalSampling > 4 || component.quantisationTable >= MAX_TABLES)
             return 0;
-        if (component.horizontalSampling > m_maxHorizontalSampling) m_maxHorizontalSampling = component.horizontalSampling;
-        if (component.verticalSampling > m_maxVerticalSampling) m_maxVerticalSampling = component.verticalSampling;
+        m_maxHorizontalSampling = std::max(m_maxHorizontalSampling, component.horizontalSampling);
+        m_maxVerticalSampling = std::max(m_maxVerticalSampling, component.verticalSampling);
     }
     m_width = width;
     m_height = height;
@@ -196,7 +199,8 @@ bool_t JpegWalk::readScan()
         tables[index] = byte();
         for (int component = 0; component < m_componentCount && named[index] == nullptr; ++component)
             if (m_components[component].id == id) named[index] = &m_components[component];
-        if (named[index] == nullptr || (tables[index] >> 4) >= MAX_TABLES || (tables[index] & 15) >= MAX_TABLES) return 0;
+        if (named[index] == nullptr || (tables[index] >> 4) >= MAX_TABLES || (tables[index] & 15) >= MAX_TABLES)
+            return 0;
     }
     const uint32_t spectralStart = byte();
     byte(); // spectral end
@@ -204,13 +208,15 @@ bool_t JpegWalk::readScan()
     const bool_t usesDc = !m_progressive || (spectralStart == 0 && approximationHigh == 0);
     const bool_t usesAc = !m_progressive || spectralStart > 0;
     for (int index = 0; index < count; ++index) {
-        if ((usesDc && !m_huffmanDefined[0][tables[index] >> 4]) || (usesAc && !m_huffmanDefined[1][tables[index] & 15]) ||
-            !m_quantisationDefined[named[index]->quantisationTable])
+        const bool_t dcDefined = m_huffmanDefined[0][tables[index] >> 4];
+        const bool_t acDefined = m_huffmanDefined[1][tables[index] & 15];
+        if ((usesDc && !dcDefined) || (usesAc && !acDefined) || !m_quantisationDefined[named[index]->quantisationTable])
             return 0;
     }
     uint64_t restartMarkers = 0;
     if (!skipEntropyCodedData(restartMarkers)) return 0;
-    const bool_t complete = m_restartInterval == 0 || (restartMarkers + 1) * m_restartInterval >= scanUnits(count, named);
+    const bool_t complete =
+        m_restartInterval == 0 || (restartMarkers + 1) * m_restartInterval >= scanUnits(count, named);
     for (int index = 0; index < count; ++index)
         if (usesDc && complete) named[index]->filled = 1;
     return 1;
@@ -232,13 +238,16 @@ uint64_t JpegWalk::scanUnits(int count, const JpegComponent* const* named) const
 // counting the restart markers on the way.
 bool_t JpegWalk::skipEntropyCodedData(uint64_t& restartMarkers)
 {
-    for (; m_file.has(m_at, 2); ++m_at) {
-        if (m_file.m_bytes[m_at] != 0xFF) continue;
+    while (m_file.has(m_at, 2)) {
+        const void* mark = std::memchr(m_file.m_bytes + m_at, 0xFF, m_file.m_size - m_at - 1);
+        if (mark == nullptr) return 0;
+        m_at = static_cast<size_t>(static_cast<const unsigned char*>(mark) - m_file.m_bytes);
         const int code = m_file.m_bytes[m_at + 1];
         if (isRestartMarker(code))
             ++restartMarkers;
         else if (code != 0 && code != 0xFF)
             return 1;
+        ++m_at;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -40,9 +41,11 @@ int pngPasses(uint32_t width, uint32_t height, bool_t interlaced, PngPass (&pass
     static const uint32_t X_SPACING[] = {8, 8, 4, 4, 2, 2, 1}, Y_SPACING[] = {8, 8, 8, 4, 4, 2, 2};
     int count = 0;
     for (int pass = 0; pass < 7; ++pass) {
-        const uint32_t passWidth = width > X_ORIGIN[pass] ? (width - X_ORIGIN[pass] + X_SPACING[pass] - 1) / X_SPACING[pass] : 0;
-        const uint32_t passHeight =
-            height > Y_ORIGIN[pass] ? (height - Y_ORIGIN[pass] + Y_SPACING[pass] - 1) / Y_SPACING[pass] : 0;
+        const auto samples = [](uint32_t size, uint32_t origin, uint32_t spacing) {
+            return size > origin ? (size - origin + spacing - 1) / spacing : 0;
+        };
+        const uint32_t passWidth = samples(width, X_ORIGIN[pass], X_SPACING[pass]);
+        const uint32_t passHeight = samples(height, Y_ORIGIN[pass], Y_SPACING[pass]);
         if (passWidth != 0 && passHeight != 0) passes[count++] = {passWidth, passHeight};
     }
     return count;
@@ -75,28 +78,43 @@ bool_t isValidPngHeader(const PngHeader& header)
 class PaletteIndexCheck {
 public:
     PaletteIndexCheck(const PngHeader& header, uint32_t paletteEntries)
-        : m_header(header), m_paletteEntries(paletteEntries),
+        : m_header(header), m_paletteEntries(paletteEntries), m_indicesPerByte(8 / header.depth),
           m_passCount(pngPasses(header.width, header.height, header.interlaced, m_passes))
     {
+        // Per byte value: whether one of its indices is past the palette.
+        for (unsigned int value = 0; value < 256; ++value)
+            for (uint32_t index = 0; index < m_indicesPerByte; ++index)
+                if (indexAt(static_cast<unsigned char>(value), index) >= paletteEntries) m_outside[value] = 1;
         startPass(0);
     }
 
     // False at a row with an unknown filter or an index past the palette.
     bool_t consume(const unsigned char* bytes, size_t count)
     {
-        for (size_t index = 0; index < count && m_pass < m_passCount; ++index) {
+        while (count > 0 && m_pass < m_passCount) {
             if (m_filter < 0) {
-                m_filter = bytes[index];
+                m_filter = *bytes++;
+                --count;
                 if (m_filter > 4) return 0;
                 continue;
             }
-            m_row[m_filled++] = bytes[index];
+            const size_t taken = count < m_row.size() - m_filled ? count : m_row.size() - m_filled;
+            std::memcpy(m_row.data() + m_filled, bytes, taken);
+            m_filled += taken;
+            bytes += taken;
+            count -= taken;
             if (m_filled == m_row.size() && !finishRow()) return 0;
         }
         return 1;
     }
 
 private:
+    unsigned int indexAt(unsigned char value, uint32_t index) const
+    {
+        const uint32_t depth = m_header.depth;
+        return (value >> (8 - depth * (index + 1))) & ((1u << depth) - 1);
+    }
+
     void startPass(int pass)
     {
         m_pass = pass;
@@ -109,42 +127,50 @@ private:
         m_prior.assign(rowBytes, 0); // the row above the first is zero
     }
 
-    // Filters work on bytes with a left neighbour one byte back (at most 8 bits per pixel here).
+    // Filters work on bytes with a left neighbour one byte back (at most 8 bits per pixel here);
+    // the first byte has a zero left neighbour.
     void unfilterRow()
     {
-        for (size_t at = 0; at < m_row.size(); ++at) {
-            const int left = at > 0 ? m_row[at - 1] : 0;
-            const int up = m_prior[at];
-            const int upLeft = at > 0 ? m_prior[at - 1] : 0;
-            int predicted = 0;
-            switch (m_filter) {
-            case 1: predicted = left; break;
-            case 2: predicted = up; break;
-            case 3: predicted = (left + up) / 2; break;
-            case 4: {
-                const int estimate = left + up - upLeft;
-                const int toLeft = estimate > left ? estimate - left : left - estimate;
-                const int toUp = estimate > up ? estimate - up : up - estimate;
-                const int toUpLeft = estimate > upLeft ? estimate - upLeft : upLeft - estimate;
-                predicted = toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
-                break;
+        unsigned char* row = m_row.data();
+        const unsigned char* up = m_prior.data();
+        const size_t size = m_row.size();
+        switch (m_filter) {
+        case 1:
+            for (size_t at = 1; at < size; ++at) row[at] = static_cast<unsigned char>(row[at] + row[at - 1]);
+            break;
+        case 2:
+            for (size_t at = 0; at < size; ++at) row[at] = static_cast<unsigned char>(row[at] + up[at]);
+            break;
+        case 3:
+            row[0] = static_cast<unsigned char>(row[0] + up[0] / 2);
+            for (size_t at = 1; at < size; ++at)
+                row[at] = static_cast<unsigned char>(row[at] + (row[at - 1] + up[at]) / 2);
+            break;
+        case 4:
+            row[0] = static_cast<unsigned char>(row[0] + up[0]);
+            for (size_t at = 1; at < size; ++at) {
+                const int left = row[at - 1], above = up[at], aboveLeft = up[at - 1];
+                const int estimate = left + above - aboveLeft;
+                const int toLeft = std::abs(estimate - left), toAbove = std::abs(estimate - above);
+                const int toAboveLeft = std::abs(estimate - aboveLeft);
+                const int predicted =
+                    toLeft <= toAbove && toLeft <= toAboveLeft ? left : toAbove <= toAboveLeft ? above : aboveLeft;
+                row[at] = static_cast<unsigned char>(row[at] + predicted);
             }
-            default: break;
-            }
-            m_row[at] = static_cast<unsigned char>(m_row[at] + predicted);
+            break;
+        default: break;
         }
     }
 
     bool_t finishRow()
     {
         unfilterRow();
-        const uint32_t depth = m_header.depth;
-        const uint32_t perByte = 8 / depth;
-        const unsigned int mask = (1u << depth) - 1;
-        for (uint32_t pixel = 0; pixel < m_passes[m_pass].width; ++pixel) {
-            const unsigned int shift = 8 - depth * (pixel % perByte + 1);
-            if (((m_row[pixel / perByte] >> shift) & mask) >= m_paletteEntries) return 0;
-        }
+        const uint32_t width = m_passes[m_pass].width;
+        const uint32_t fullBytes = width / m_indicesPerByte;
+        for (uint32_t at = 0; at < fullBytes; ++at)
+            if (m_outside[m_row[at]]) return 0;
+        for (uint32_t index = 0; index < width % m_indicesPerByte; ++index)
+            if (indexAt(m_row[fullBytes], index) >= m_paletteEntries) return 0;
         m_row.swap(m_prior);
         m_filter = -1;
         m_filled = 0;
@@ -154,6 +180,8 @@ private:
 
     const PngHeader m_header;
     const uint32_t m_paletteEntries;
+    const uint32_t m_indicesPerByte;
+    bool_t m_outside[256] = {};
     PngPass m_passes[7];
     const int m_passCount;
     int m_pass = 0;
@@ -249,7 +277,8 @@ bool_t inflatePngData(const PngChunks& chunks, uint64_t rawBytes, PaletteIndexCh
             status = inflate(&stream, Z_NO_FLUSH);
             const size_t produced = block.size() - stream.avail_out;
             inflated += produced;
-            sound = (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR) && inflated <= 2 * rawBytes + PNG_INFLATE_BLOCK &&
+            sound = (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR) &&
+                    inflated <= 2 * rawBytes + PNG_INFLATE_BLOCK &&
                     (indices == nullptr || indices->consume(block.data(), produced));
         } while (sound && status == Z_OK && stream.avail_out == 0);
     }
@@ -275,14 +304,17 @@ bool_t checkPngFile(const ImageFileBytes& file, ImageFileDeclaration& declaratio
     PngPass passes[7];
     const int passCount = pngPasses(header.width, header.height, header.interlaced, passes);
     uint64_t rawBytes = 0;
-    for (int pass = 0; pass < passCount; ++pass) rawBytes += (1 + header.rowBytes(passes[pass].width)) * passes[pass].height;
+    for (int pass = 0; pass < passCount; ++pass)
+        rawBytes += (1 + header.rowBytes(passes[pass].width)) * passes[pass].height;
     // Palette images expand to RGB or RGBA; a transparent colour adds an alpha channel.
-    const uint32_t channels = palette ? (chunks.transparency ? 4 : 3) : header.samplesPerPixel() + (chunks.transparency ? 1 : 0);
-    if (!declarePicture(declaration, header.width, header.height, (channels > 4 ? 4 : channels) * (header.depth == 16 ? 2 : 1)) ||
+    const uint32_t channels = (palette ? 3 : header.samplesPerPixel()) + (chunks.transparency ? 1 : 0);
+    const uint32_t channelBytes = header.depth == 16 ? 2 : 1;
+    if (!declarePicture(declaration, header.width, header.height, (channels > 4 ? 4 : channels) * channelBytes) ||
         !isWithinExpansionLimit(rawBytes, chunks.imageDataBytes))
         return 0;
 
-    if (!palette) return inflatePngData(chunks, rawBytes, nullptr);
+    // With an entry for every index of the bit depth no index can miss.
+    if (!palette || chunks.paletteEntries == (1u << header.depth)) return inflatePngData(chunks, rawBytes, nullptr);
     PaletteIndexCheck indices(header, chunks.paletteEntries);
     return inflatePngData(chunks, rawBytes, &indices);
 }

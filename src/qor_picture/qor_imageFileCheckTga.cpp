@@ -13,7 +13,10 @@ const size_t TGA_HEADER_SIZE = 18;
 bool_t isTgaPixelSize(uint32_t bits) { return bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32; }
 
 // Channels the decoder makes of pixels (or colour-map entries) of this many bits.
-uint32_t tgaChannels(uint32_t bits, bool_t grey) { return bits == 8 ? 1 : bits == 16 && grey ? 2 : bits <= 16 ? 3 : bits / 8; }
+uint32_t tgaChannels(uint32_t bits, bool_t grey)
+{
+    return bits == 8 ? 1 : bits == 16 && grey ? 2 : bits <= 16 ? 3 : bits / 8;
+}
 
 struct TgaHeader {
     uint32_t idLength, colorMapType, imageType;
