@@ -141,15 +141,28 @@ TEST_F(ImageFiles, DamagedFilesAreRefusedByBothImports)
     }
 }
 
-// A damage the decoder reads soundly loads as the file's own pixels: zero rows after the last
-// row of the stream are left unread.
-TEST_F(ImageFiles, StreamRowsPastTheImageAreIgnored)
+// Damage the decoder reads soundly loads as the same pixels every time: zero rows after the last
+// row of the stream are left unread, a bad CRC of an ancillary chunk is not looked at, and TGA
+// colour-map indices past the map read as entry 0.
+TEST_F(ImageFiles, DamageTheDecoderReadsSoundlyStillLoads)
 {
-    for (int load = 0; load < 2; ++load) {
-        qor::IImage* image = loadData(fixtureBytes("damaged/png_trailing_rows.png"), "png");
-        ASSERT_NE(image, nullptr);
-        EXPECT_EQ((std::vector<unsigned char>{0x10, 0x20}), bytesOf(image, 0, 2));
-        image->release();
+    const struct {
+        const char* name;
+        size_t row;
+        std::vector<unsigned char> pixels;
+    } cases[] = {
+        {"png_trailing_rows.png", 0, {0x10, 0x20}},
+        {"png_text_crc.png", 0, {0x10, 0x20}},
+        {"tga_index_outside.tga", 1, {255, 0, 0, 0, 255, 0, 255, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = std::string("damaged/") + c.name;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            qor::IImage* image = attempt == 0 ? load(path.c_str()) : loadData(fixtureBytes(path.c_str()), "png");
+            ASSERT_NE(image, nullptr) << c.name;
+            EXPECT_EQ(c.pixels, bytesOf(image, c.row * image->getPitch(), c.pixels.size())) << c.name;
+            image->release();
+        }
     }
 }
 

@@ -121,3 +121,12 @@ write("ppm_samples_cut.ppm", read("rgb_2x1.ppm")[:-2])
 # forever); flat pixels cut.
 write("hdr_rle_cut.hdr", read("rle_8x2.hdr")[:-3])
 write("hdr_flat_cut.hdr", read("rgb_2x1.hdr")[:-3])
+
+# Damage the decoder reads soundly, so the files still load: a wrong CRC on an ancillary chunk
+# (only critical chunks are checked), and colour-map indices past the map of a TGA (the decoder
+# takes entry 0 for them).
+text = read("damaged/png_trailing_rows.png")
+write("png_text_crc.png", text[:33] + chunk(b"tEXt", b"Comment\x00x", crc=0) + text[33:])
+outside = read("indexed_rle_3x2.tga")
+outside[-3] = 7  # the raw packet's first index: the map has 2 entries
+write("tga_index_outside.tga", outside)
