@@ -1,12 +1,15 @@
 #include "qor_importer.h"
 
 #include "qor_image.h"
+#include "qor_imageFileCheck.h"
 #include "qor_log.h"
 
 #include <stb/stb_image.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace qor {
 
@@ -23,13 +26,6 @@ const char* const LOAD_FROM_DATA_SIGNATURE =
 
 const PixelFormatEnum FORMAT_OF_CHANNELS[] = {PIXEL_FORMAT_LUMINANCE_8, PIXEL_FORMAT_LUMINANCE_ALPHA_16,
                                               PIXEL_FORMAT_RGB_24, PIXEL_FORMAT_RGBA_32};
-
-// A decoded picture whose pixels fit the image size cap (checked before decoding).
-bool isAcceptedSize(int width, int height)
-{
-    return width > 0 && height > 0 &&
-           static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4 + 16ull * height <= PICTURE_MAX_BYTE_SIZE;
-}
 
 // The decoded rows copied into a new image, or null.
 IObject* imageOfPixels(const unsigned char* pixels, int width, int height, int channels)
@@ -68,20 +64,55 @@ IObject* finishLoad(unsigned char* pixels, int width, int height, int channels, 
     return image;
 }
 
+// The bytes of an image file decoded into a new image, once the checks of qor_imageFileCheck found
+// that the file holds what it declares and that the declared picture fits the image size cap.
+IObject* loadImageFileBytes(const unsigned char* bytes, size_t size, const char* signature, const char* failure,
+                            const char* unsupportedChannels, const char* source)
+{
+    ImageFileDeclaration declared;
+    if (!checkImageFileBeforeDecoding(bytes, size, declared)) {
+        QOR_PICTURE_WARNING(signature, failure, source);
+        return nullptr;
+    }
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 0);
+    if (pixels != nullptr && (static_cast<uint32_t>(width) != declared.width ||
+                              static_cast<uint32_t>(height) != declared.height)) {
+        stbi_image_free(pixels);
+        pixels = nullptr;
+    }
+    return finishLoad(pixels, width, height, channels, signature, failure, unsupportedChannels, source);
+}
+
+// The whole file, or false when it cannot be read (or is too large for the decoder).
+bool_t readFileBytes(const char* fileName, std::vector<unsigned char>& bytes)
+{
+    std::FILE* file = std::fopen(fileName, "rb");
+    if (file == nullptr) return 0;
+    bool_t read = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = read ? std::ftell(file) : -1;
+    read = size > 0 && size <= INT_MAX && std::fseek(file, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(static_cast<size_t>(size));
+        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    return read;
+}
+
 } // namespace
 
 IObject* pictureLoadImageFromFile(VariableTypeEnum, const String& fileName, const String&, IDataFormatInfo*)
 {
     const char* const failure = "Unable to load image from file: %s";
-    int width = 0, height = 0, channels = 0;
-    // Sizes are checked before any pixel is decoded.
-    if (!stbi_info(fileName.m_data, &width, &height, &channels) || !isAcceptedSize(width, height)) {
+    // Read once: the bytes checked are the bytes decoded.
+    std::vector<unsigned char> bytes;
+    if (!readFileBytes(fileName.m_data, bytes)) {
         QOR_PICTURE_WARNING(LOAD_FROM_FILE_SIGNATURE, failure, fileName.m_data);
         return nullptr;
     }
-    unsigned char* pixels = stbi_load(fileName.m_data, &width, &height, &channels, 0);
-    return finishLoad(pixels, width, height, channels, LOAD_FROM_FILE_SIGNATURE, failure,
-                      "Unable to load unsupported number of channels: %d from file: %s", fileName.m_data);
+    return loadImageFileBytes(bytes.data(), bytes.size(), LOAD_FROM_FILE_SIGNATURE, failure,
+                              "Unable to load unsupported number of channels: %d from file: %s", fileName.m_data);
 }
 
 IObject* pictureLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& data, const String& format,
@@ -89,17 +120,8 @@ IObject* pictureLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& 
 {
     if (format.getLength() == 0) return nullptr;
     const char* const failure = "Unable to load image from data";
-    int width = 0, height = 0, channels = 0;
-    const bool fits = data.getSize() <= static_cast<unsigned long>(INT_MAX);
-    const int length = fits ? static_cast<int>(data.getSize()) : 0;
-    if (!fits || !stbi_info_from_memory(data.getData(), length, &width, &height, &channels) ||
-        !isAcceptedSize(width, height)) {
-        QOR_PICTURE_WARNING(LOAD_FROM_DATA_SIGNATURE, "%s", failure);
-        return nullptr;
-    }
-    unsigned char* pixels = stbi_load_from_memory(data.getData(), length, &width, &height, &channels, 0);
-    return finishLoad(pixels, width, height, channels, LOAD_FROM_DATA_SIGNATURE, "%s", 
-                      "Unable to load unsupported number of channels: %d from data", failure);
+    return loadImageFileBytes(data.getData(), data.getSize(), LOAD_FROM_DATA_SIGNATURE, "%s",
+                              "Unable to load unsupported number of channels: %d from data", failure);
 }
 
 } // namespace qor

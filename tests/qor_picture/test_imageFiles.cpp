@@ -1,6 +1,7 @@
 #include "picture_test_support.h"
 #include "qor_exporter.h"
 #include "qor_imageJpegFormatInfo.h"
+#include "qor_imageFileCheck.h"
 #include "qor_importer.h"
 
 #include <cmath>
@@ -62,6 +63,20 @@ TEST_F(ImageFiles, ImportsEachFormatWithItsChannels)
         // The decoder gives PSD files four channels.
         {"rgb_2x2.psd", qor::PIXEL_FORMAT_RGBA_32, 2, 2, {10, 50, 90, 255, 20, 60, 100, 255}},
         {"rgb_2x1.hdr", qor::PIXEL_FORMAT_RGB_24, 2, 1, {}},
+        // Layouts the checks before decoding walk: palettes (with transparency), low bit depths,
+        // Adam7 with every row filter, 16 bits interlaced, colour-mapped BMP and TGA, plain TGA
+        // rows, a progressive 4:2:0 JPEG.
+        {"palette_4x2.png", qor::PIXEL_FORMAT_RGBA_32, 4, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 0, 255, 0, 128}},
+        {"interlaced_palette_5x5.png", qor::PIXEL_FORMAT_RGB_24, 5, 5,
+         {0, 255, 0, 80, 175, 20, 160, 95, 40, 0, 255, 0, 80, 175, 20}},
+        {"grey1_9x2.png", qor::PIXEL_FORMAT_LUMINANCE_8, 9, 2, {0, 255, 0, 255, 0, 255, 0, 255, 0}},
+        {"rgb16_interlaced_3x3.png", qor::PIXEL_FORMAT_RGB_24, 3, 3, {0, 0, 0xFF, 0x11, 0, 0xFE, 0x22, 0, 0xFD}},
+        {"palette_4x2.bmp", qor::PIXEL_FORMAT_RGB_24, 4, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 255, 0}},
+        {"mono_5x2.bmp", qor::PIXEL_FORMAT_RGB_24, 5, 2, {0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255}},
+        {"rgb_2x2.tga", qor::PIXEL_FORMAT_RGB_24, 2, 2, {255, 0, 0, 0, 255, 0}},
+        {"indexed_rle_3x2.tga", qor::PIXEL_FORMAT_RGB_24, 3, 2, {0, 255, 0, 0, 255, 0, 0, 255, 0}},
+        {"rgb_16x16_progressive.jpg", qor::PIXEL_FORMAT_RGB_24, 16, 16, {}},
+        {"rle_8x2.hdr", qor::PIXEL_FORMAT_RGB_24, 8, 2, {}},
     };
     for (const auto& c : cases) {
         qor::IImage* image = load(c.name);
@@ -79,6 +94,96 @@ TEST_F(ImageFiles, ImportsEachFormatWithItsChannels)
     qor::IImage* rgba = load("rgba_3x2.png");
     EXPECT_EQ((std::vector<unsigned char>{10, 20, 30, 40}), bytesOf(rgba, rgba->getPitch(), 4));
     rgba->release();
+    // The last row of the interlaced palette image comes from the later passes: indices 4, 0, 2, 4, 0.
+    qor::IImage* interlaced = load("interlaced_palette_5x5.png");
+    ASSERT_NE(interlaced, nullptr);
+    EXPECT_EQ((std::vector<unsigned char>{160, 95, 40, 0, 255, 0, 80, 175, 20, 160, 95, 40, 0, 255, 0}),
+              bytesOf(interlaced, 4 * interlaced->getPitch(), 15));
+    interlaced->release();
+}
+
+// Damaged files (tests/data/picture/make_damaged.py) whose faults the decoder would not notice: it
+// would allocate what they declare, or take pixels from memory they never defined. Both imports
+// refuse them with their own WARNING.
+TEST_F(ImageFiles, DamagedFilesAreRefusedByBothImports)
+{
+    const char* const damaged[] = {
+        // PNG: CRCs of IDAT and IHDR, a chunk length past the file, an index past a one-entry
+        // palette, a palette longer than its bit depth reaches, a stream inflating far past the
+        // rows, a stream cut before its end.
+        "png_idat_crc.png", "png_ihdr_crc.png", "png_chunk_length.png", "png_palette_index.png",
+        "png_palette_size.png", "png_inflates_past_rows.png", "png_stream_cut.png",
+        // BMP: a raised height (3 x 8388610 from 78 bytes), an index past a cut palette, a pixel
+        // offset giving the decoder a negative palette size, cut rows.
+        "bmp_height.bmp", "bmp_palette_index.bmp", "bmp_palette_offset.bmp", "bmp_rows_cut.bmp",
+        // TGA: cut plain rows, a run-length image claiming 16000 x 16000, run-length data stopping
+        // short, a colour map longer than the file.
+        "tga_rows_cut.tga", "tga_rle_size.tga", "tga_rle_cut.tga", "tga_colormap.tga",
+        // JPEG: 16000 x 16000 from 701 bytes, a scan naming an undefined Huffman table, a
+        // component with an undefined quantisation table, components no scan fills, and a scan
+        // its restart interval ends before the last MCU row.
+        "jpeg_size.jpg", "jpeg_huffman_table.jpg", "jpeg_quantisation_table.jpg", "jpeg_component_unfilled.jpg",
+        "jpeg_restart_unfilled.jpg",
+        // PPM: samples cut. HDR: run-length scanlines cut (the decoder would never return), flat
+        // pixels cut.
+        "ppm_samples_cut.ppm", "hdr_rle_cut.hdr", "hdr_flat_cut.hdr",
+    };
+    const std::string fileSignature = "qor::IObject* qor::pictureLoadImageFromFile(qor::VariableTypeEnum, const "
+                                      "qor::String&, const qor::String&, qor::IDataFormatInfo*): ";
+    const std::string dataSignature = "qor::IObject* qor::pictureLoadImageFromData(qor::VariableTypeEnum, const "
+                                      "qor::Array<unsigned char>&, const qor::String&, qor::IDataFormatInfo*): ";
+    for (const char* name : damaged) {
+        const std::string path = std::string("damaged/") + name;
+        EXPECT_EQ(fileSignature + "Unable to load image from file: " + fixturePath(path.c_str()) + "\n",
+                  logOf([&] { EXPECT_EQ(nullptr, load(path.c_str())) << name; }));
+        EXPECT_EQ(dataSignature + "Unable to load image from data\n",
+                  logOf([&] { EXPECT_EQ(nullptr, loadData(fixtureBytes(path.c_str()), "png")) << name; }));
+    }
+}
+
+// Damage the decoder reads soundly loads as the same pixels every time: zero rows after the last
+// row of the stream are left unread, a bad CRC of an ancillary chunk is not looked at, and TGA
+// colour-map indices past the map read as entry 0.
+TEST_F(ImageFiles, DamageTheDecoderReadsSoundlyStillLoads)
+{
+    const struct {
+        const char* name;
+        size_t row;
+        std::vector<unsigned char> pixels;
+    } cases[] = {
+        {"png_trailing_rows.png", 0, {0x10, 0x20}},
+        {"png_text_crc.png", 0, {0x10, 0x20}},
+        {"tga_index_outside.tga", 1, {255, 0, 0, 0, 255, 0, 255, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = std::string("damaged/") + c.name;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            qor::IImage* image = attempt == 0 ? load(path.c_str()) : loadData(fixtureBytes(path.c_str()), "png");
+            ASSERT_NE(image, nullptr) << c.name;
+            EXPECT_EQ(c.pixels, bytesOf(image, c.row * image->getPitch(), c.pixels.size())) << c.name;
+            image->release();
+        }
+    }
+}
+
+// The cap counts the decoder's own pixel buffer: a 16-bit RGBA PNG decodes through 8 bytes per
+// pixel, so 11586 x 11586 of them pass the 1 GiB cap at 4 bytes but not at 8.
+TEST_F(ImageFiles, TheCapCountsTheDecodersBytesPerPixel)
+{
+    const struct {
+        const char* name;
+        uint32_t bytesPerPixel;
+    } cases[] = {{"rgba_3x2.png", 4}, {"rgb16_2x1.png", 6}, {"palette_4x2.png", 4}, {"rgb_2x2.tga", 3}};
+    for (const auto& c : cases) {
+        const qor::Array<unsigned char> bytes = fixtureBytes(c.name);
+        qor::ImageFileDeclaration declared;
+        ASSERT_TRUE(qor::checkImageFileBeforeDecoding(bytes.getData(), bytes.getSize(), declared)) << c.name;
+        EXPECT_EQ(c.bytesPerPixel, declared.decoderBytesPerPixel) << c.name;
+    }
+    qor::ImageFileDeclaration declared;
+    EXPECT_TRUE(qor::declarePicture(declared, 11586, 11586, 4));
+    EXPECT_FALSE(qor::declarePicture(declared, 11586, 11586, 8));
+    EXPECT_FALSE(qor::declarePicture(declared, 0, 1, 1));
 }
 
 TEST_F(ImageFiles, BrokenFilesAndDataGiveNull)
