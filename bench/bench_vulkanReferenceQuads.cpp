@@ -1,6 +1,7 @@
 // The reference for the Vulkan device's frames: an independent Vulkan program, with nothing of the
 // framework, drawing N quads of one colour per frame on Mesa's lavapipe into targets like the
-// device's (a 4-sample colour image resolved into a single-sample one, a 24/8 depth-stencil image)
+// device's (a 4-sample colour image resolved into a single-sample one, a 24/8 depth-stencil image,
+// depth and stencil tested and colours blended as its material pipelines do)
 // of W x H pixels, off screen; at a page's size the first quad is a background over the whole
 // target. Everything is made once and the frame's command buffer is recorded once; a frame submits
 // it and waits for it, as the device's frame waits for its queue. The quads are drawn either by one
@@ -375,7 +376,15 @@ private:
         depth.stencilTestEnable = VK_TRUE;
         depth.front = {VK_STENCIL_OP_KEEP, VK_STENCIL_OP_KEEP, VK_STENCIL_OP_KEEP, VK_COMPARE_OP_EQUAL, 0xFF, 0xFF, 0};
         depth.back = depth.front;
+        // Blended as the device's material pipelines blend.
         VkPipelineColorBlendAttachmentState blend = {};
+        blend.blendEnable = VK_TRUE;
+        blend.srcColorBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
+        blend.dstColorBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
+        blend.colorBlendOp = VK_BLEND_OP_ADD;
+        blend.srcAlphaBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
+        blend.dstAlphaBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
+        blend.alphaBlendOp = VK_BLEND_OP_SUBTRACT;
         blend.colorWriteMask = 0xF;
         VkPipelineColorBlendStateCreateInfo blending = {VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO};
         blending.attachmentCount = 1;
