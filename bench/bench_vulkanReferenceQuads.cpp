@@ -6,7 +6,8 @@
 // target. Everything is made once and the frame's command buffer is recorded once; a frame submits
 // it and waits for it, as the device's frame waits for its queue. The quads are drawn either by one
 // draw call, or by one draw call each with its own push constant (the shape of a command list
-// replayed record by record). Its fragments take a constant colour: the device's sample textures.
+// replayed record by record). Their fragments take a constant colour, or at a page's size a texel of
+// a bilinear texture as the device's image materials do.
 #include <benchmark/benchmark.h>
 #include <shaderc/shaderc.h>
 #include <vulkan/vulkan.h>
@@ -31,6 +32,13 @@ const char* const FRAGMENT_SHADER = R"(#version 450
 layout(location = 0) out vec4 color;
 void main() { color = vec4(0.2, 0.4, 0.8, 1.0); }
 )";
+// A texel per fragment, as the device's image materials sample theirs.
+const char* const TEXTURED_FRAGMENT_SHADER = R"(#version 450
+layout(binding = 0) uniform sampler2D image;
+layout(location = 0) out vec4 color;
+void main() { color = texture(image, gl_FragCoord.xy / vec2(textureSize(image, 0)), 0); }
+)";
+const uint32_t TEXTURE_SIZE = 256;
 
 const VkFormat COLOR_FORMAT = VK_FORMAT_B8G8R8A8_UNORM;
 const VkFormat DEPTH_FORMAT = VK_FORMAT_D24_UNORM_S8_UINT;
@@ -95,10 +103,11 @@ std::vector<uint32_t> spirv(const char* source, shaderc_shader_kind kind)
 // The instance, device, targets, pipeline and vertex buffer of one size; made once per size.
 class Renderer {
 public:
-    bool start(uint32_t width, uint32_t height)
+    bool start(uint32_t width, uint32_t height, bool textured)
     {
         m_width = width;
         m_height = height;
+        m_textured = textured;
         VkApplicationInfo application = {VK_STRUCTURE_TYPE_APPLICATION_INFO};
         application.apiVersion = VK_API_VERSION_1_0;
         VkInstanceCreateInfo instanceInfo = {VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO};
@@ -117,7 +126,7 @@ public:
         deviceInfo.pQueueCreateInfos = &queueInfo;
         if (!check(vkCreateDevice(m_physical, &deviceInfo, nullptr, &m_device), "vkCreateDevice")) return false;
         vkGetDeviceQueue(m_device, 0, 0, &m_queue);
-        return makeTargets() && makePipeline() && makeFrameObjects();
+        return makeTargets() && makeFrameObjects() && (!textured || makeTexture()) && makePipeline();
     }
 
     ~Renderer()
@@ -132,6 +141,9 @@ public:
         vkDestroyBuffer(m_device, m_vertices, nullptr);
         vkDestroyPipeline(m_device, m_pipeline, nullptr);
         vkDestroyPipelineLayout(m_device, m_layout, nullptr);
+        vkDestroyDescriptorPool(m_device, m_descriptorPool, nullptr);
+        vkDestroyDescriptorSetLayout(m_device, m_setLayout, nullptr);
+        vkDestroySampler(m_device, m_sampler, nullptr);
         vkDestroyFramebuffer(m_device, m_framebuffer, nullptr);
         vkDestroyRenderPass(m_device, m_renderPass, nullptr);
         for (VkImageView view : m_views) vkDestroyImageView(m_device, view, nullptr);
@@ -160,6 +172,8 @@ public:
         vkCmdBindPipeline(m_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipeline);
         const VkDeviceSize offset = 0;
         vkCmdBindVertexBuffers(m_commands, 0, 1, &m_vertices, &offset);
+        if (m_textured)
+            vkCmdBindDescriptorSets(m_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, m_layout, 0, 1, &m_set, 0, nullptr);
         float push[4] = {0, 0, 2.0f / float(m_width), 2.0f / float(m_height)};
         vkCmdPushConstants(m_commands, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
         if (!drawEach) {
@@ -332,11 +346,13 @@ private:
         const VkPushConstantRange range = {VK_SHADER_STAGE_VERTEX_BIT, 0, 16};
         VkPipelineLayoutCreateInfo layoutInfo = {VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO};
         layoutInfo.pushConstantRangeCount = 1;
+        layoutInfo.setLayoutCount = m_textured ? 1 : 0;
+        layoutInfo.pSetLayouts = &m_setLayout;
         layoutInfo.pPushConstantRanges = &range;
         if (!check(vkCreatePipelineLayout(m_device, &layoutInfo, nullptr, &m_layout), "vkCreatePipelineLayout"))
             return false;
         const VkShaderModule vertex = module(spirv(VERTEX_SHADER, shaderc_vertex_shader));
-        const VkShaderModule fragment = module(spirv(FRAGMENT_SHADER, shaderc_fragment_shader));
+        const VkShaderModule fragment = module(spirv(m_textured ? TEXTURED_FRAGMENT_SHADER : FRAGMENT_SHADER, shaderc_fragment_shader));
         if (vertex == VK_NULL_HANDLE || fragment == VK_NULL_HANDLE) return false;
         VkPipelineShaderStageCreateInfo stages[2] = {{VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO},
                                                      {VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO}};
@@ -408,6 +424,99 @@ private:
         return made;
     }
 
+    // A linear image of TEXTURE_SIZE squared texels written by the host, made shader-readable by
+    // one submission, with a bilinear sampler and the one set that binds them.
+    bool makeTexture()
+    {
+        VkImageCreateInfo info = {VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO};
+        info.imageType = VK_IMAGE_TYPE_2D;
+        info.format = VK_FORMAT_R8G8B8A8_UNORM;
+        info.extent = {TEXTURE_SIZE, TEXTURE_SIZE, 1};
+        info.mipLevels = 1;
+        info.arrayLayers = 1;
+        info.samples = VK_SAMPLE_COUNT_1_BIT;
+        info.tiling = VK_IMAGE_TILING_LINEAR;
+        info.usage = VK_IMAGE_USAGE_SAMPLED_BIT;
+        info.initialLayout = VK_IMAGE_LAYOUT_PREINITIALIZED;
+        VkImage texture = VK_NULL_HANDLE;
+        if (!check(vkCreateImage(m_device, &info, nullptr, &texture), "vkCreateImage")) return false;
+        m_images.push_back(texture);
+        VkMemoryRequirements needs;
+        vkGetImageMemoryRequirements(m_device, texture, &needs);
+        VkDeviceMemory memory = allocate(needs, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+        if (memory == VK_NULL_HANDLE) return false;
+        vkBindImageMemory(m_device, texture, memory, 0);
+        const VkImageSubresource subresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0};
+        VkSubresourceLayout layout;
+        vkGetImageSubresourceLayout(m_device, texture, &subresource, &layout);
+        void* mapped = nullptr;
+        vkMapMemory(m_device, memory, 0, VK_WHOLE_SIZE, 0, &mapped);
+        for (uint32_t y = 0; y < TEXTURE_SIZE; ++y) {
+            uint8_t* row = static_cast<uint8_t*>(mapped) + layout.offset + y * layout.rowPitch;
+            for (uint32_t x = 0; x < TEXTURE_SIZE; ++x) {
+                const uint8_t texel[4] = {uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255};
+                std::memcpy(row + 4 * x, texel, 4);
+            }
+        }
+        vkUnmapMemory(m_device, memory);
+        VkCommandBufferBeginInfo begin = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO};
+        vkBeginCommandBuffer(m_commands, &begin);
+        VkImageMemoryBarrier barrier = {VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER};
+        barrier.srcAccessMask = VK_ACCESS_HOST_WRITE_BIT;
+        barrier.dstAccessMask = VK_ACCESS_SHADER_READ_BIT;
+        barrier.oldLayout = VK_IMAGE_LAYOUT_PREINITIALIZED;
+        barrier.newLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+        barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+        barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+        barrier.image = texture;
+        barrier.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+        vkCmdPipelineBarrier(m_commands, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, 0, 0,
+                             nullptr, 0, nullptr, 1, &barrier);
+        vkEndCommandBuffer(m_commands);
+        frame();
+        VkImageViewCreateInfo view = {VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO};
+        view.image = texture;
+        view.viewType = VK_IMAGE_VIEW_TYPE_2D;
+        view.format = info.format;
+        view.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+        VkImageView textureView = VK_NULL_HANDLE;
+        if (!check(vkCreateImageView(m_device, &view, nullptr, &textureView), "vkCreateImageView")) return false;
+        m_views.push_back(textureView);
+        VkSamplerCreateInfo samplerInfo = {VK_STRUCTURE_TYPE_SAMPLER_CREATE_INFO};
+        samplerInfo.magFilter = VK_FILTER_LINEAR;
+        samplerInfo.minFilter = VK_FILTER_LINEAR;
+        samplerInfo.addressModeU = samplerInfo.addressModeV = samplerInfo.addressModeW = VK_SAMPLER_ADDRESS_MODE_REPEAT;
+        if (!check(vkCreateSampler(m_device, &samplerInfo, nullptr, &m_sampler), "vkCreateSampler")) return false;
+        const VkDescriptorSetLayoutBinding binding = {0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1,
+                                                      VK_SHADER_STAGE_FRAGMENT_BIT, nullptr};
+        VkDescriptorSetLayoutCreateInfo setLayoutInfo = {VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO};
+        setLayoutInfo.bindingCount = 1;
+        setLayoutInfo.pBindings = &binding;
+        if (!check(vkCreateDescriptorSetLayout(m_device, &setLayoutInfo, nullptr, &m_setLayout),
+                   "vkCreateDescriptorSetLayout"))
+            return false;
+        const VkDescriptorPoolSize size = {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1};
+        VkDescriptorPoolCreateInfo poolInfo = {VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO};
+        poolInfo.maxSets = 1;
+        poolInfo.poolSizeCount = 1;
+        poolInfo.pPoolSizes = &size;
+        if (!check(vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &m_descriptorPool), "vkCreateDescriptorPool"))
+            return false;
+        VkDescriptorSetAllocateInfo allocateInfo = {VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO};
+        allocateInfo.descriptorPool = m_descriptorPool;
+        allocateInfo.descriptorSetCount = 1;
+        allocateInfo.pSetLayouts = &m_setLayout;
+        if (!check(vkAllocateDescriptorSets(m_device, &allocateInfo, &m_set), "vkAllocateDescriptorSets")) return false;
+        const VkDescriptorImageInfo imageInfo = {m_sampler, textureView, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL};
+        VkWriteDescriptorSet write = {VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET};
+        write.dstSet = m_set;
+        write.descriptorCount = 1;
+        write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
+        write.pImageInfo = &imageInfo;
+        vkUpdateDescriptorSets(m_device, 1, &write, 0, nullptr);
+        return true;
+    }
+
     bool makeFrameObjects()
     {
         VkCommandPoolCreateInfo poolInfo = {VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO};
@@ -441,9 +550,14 @@ private:
     VkCommandPool m_pool = VK_NULL_HANDLE;
     VkCommandBuffer m_commands = VK_NULL_HANDLE;
     VkFence m_fence = VK_NULL_HANDLE;
+    bool m_textured = false;
+    VkSampler m_sampler = VK_NULL_HANDLE;
+    VkDescriptorSetLayout m_setLayout = VK_NULL_HANDLE;
+    VkDescriptorPool m_descriptorPool = VK_NULL_HANDLE;
+    VkDescriptorSet m_set = VK_NULL_HANDLE;
 };
 
-void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool drawEach)
+void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool drawEach, bool textured)
 {
     // lavapipe as the only driver, as the device's benches run.
     setenv("VK_ICD_FILENAMES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 0);
@@ -451,7 +565,8 @@ void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool
     // At a page's size, a page's background.
     const bool background = width > 256;
     Renderer renderer;
-    if (!renderer.start(width, height) || !renderer.fillQuads(quads, background) || !renderer.record(quads, drawEach))
+    if (!renderer.start(width, height, textured) || !renderer.fillQuads(quads, background) ||
+        !renderer.record(quads, drawEach))
         return state.SkipWithError("no Vulkan driver, or a Vulkan object could not be made");
     renderer.frame();
     for (auto _ : state) renderer.frame();
@@ -460,18 +575,25 @@ void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool
 
 void BM_ReferenceQuads(benchmark::State& state, uint32_t width, uint32_t height)
 {
-    measureQuads(state, width, height, false);
+    measureQuads(state, width, height, false, false);
 }
 
 void BM_ReferenceQuadsDrawEach(benchmark::State& state, uint32_t width, uint32_t height)
 {
-    measureQuads(state, width, height, true);
+    measureQuads(state, width, height, true, false);
+}
+
+void BM_ReferenceTexturedQuads(benchmark::State& state, uint32_t width, uint32_t height)
+{
+    measureQuads(state, width, height, false, true);
 }
 
 } // namespace
 
-// At the device bench's window size, and at the application's (with a background quad).
+// At the device bench's window size, and at the application's (with a background quad, and with
+// every fragment a texel as the page's skins and wallpaper draw theirs).
 BENCHMARK_CAPTURE(BM_ReferenceQuads, 256, 256, 256)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuadsDrawEach, 256, 256, 256)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuads, 1920x1080, 1920, 1080)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuadsDrawEach, 1920x1080, 1920, 1080)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferenceTexturedQuads, 1920x1080, 1920, 1080)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
