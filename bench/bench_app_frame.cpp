@@ -4,10 +4,14 @@
 // scene directly: the same laid-out rects (by their matrices, in draw order, one solid fill each)
 // and the same texts through cairo's text API into a surface of the same size. The difference is
 // what the framework adds to the drawing itself: layout, the engines' walks, material and texture
-// lookups and the device's command records. The frame budgets are 16.7 ms (60 Hz) and 33.3 ms
-// (30 Hz). Needs the build's generated data (the generator runs in every build of the tree).
+// lookups and the device's command records. The closer reference is the exact drawing of one frame
+// with no framework in it: the cairo calls the device makes for a frame of the page, captured once
+// into a recording surface and replayed onto an image surface of the same size. The frame budgets
+// are 16.7 ms (60 Hz) and 33.3 ms (30 Hz). Needs the build's generated data (the generator runs in
+// every build of the tree).
 #include "bench_support.h"
 #include "app/generated_page.h"
+#include "qor_cairoDrawable.h"
 #include "qor_cairoMain.h"
 #include "qor_engineMain.h"
 #include "qor_guiMain.h"
@@ -18,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,6 +79,58 @@ void BM_SoftwareFrame(benchmark::State& state)
     for (auto _ : state) generated.frame();
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
+
+// The surface the device draws a frame into (the back surface: the page's device keeps one).
+cairo_surface_t*& renderSurface(GeneratedPage& generated)
+{
+    auto* drawable = dynamic_cast<qor::CairoOffscreenDrawable*>(generated.m_run.m_drawable);
+    if (drawable == nullptr || drawable->m_backSurface == nullptr) fail("the page draws into no cairo back surface");
+    return drawable->m_backSurface;
+}
+
+// Every cairo call of one frame, as the device makes them (its context, scissor clip, clear and
+// replay), captured by drawing the frame into a recording surface put in place of the back surface.
+cairo_surface_t* recordFrame(GeneratedPage& generated)
+{
+    cairo_surface_t*& target = renderSurface(generated);
+    const cairo_rectangle_t extents = {0, 0, double(VIEWPORT.width), double(VIEWPORT.height)};
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
+    cairo_surface_t* image = target;
+    target = recording;
+    generated.frame();
+    target = image;
+    // The device's contexts still point at the recording: the next frame makes them again.
+    generated.frame();
+    return recording;
+}
+
+// The recording painted as the source of a new context, which replays its calls onto the image.
+void replay(cairo_surface_t* recording, cairo_surface_t* image)
+{
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_surface(cr, recording, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+}
+
+void BM_RecordedCairoReplay(benchmark::State& state)
+{
+    GeneratedPage& generated = page();
+    cairo_surface_t* recording = recordFrame(generated);
+    cairo_surface_t* frame = renderSurface(generated);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, VIEWPORT.width, VIEWPORT.height);
+    for (auto _ : state) replay(recording, image);
+    // The replay must give the device's own frame, byte for byte.
+    cairo_surface_flush(frame);
+    const size_t bytes = size_t(cairo_image_surface_get_stride(image)) * size_t(VIEWPORT.height);
+    if (cairo_image_surface_get_stride(frame) != cairo_image_surface_get_stride(image) ||
+        std::memcmp(cairo_image_surface_get_data(frame), cairo_image_surface_get_data(image), bytes) != 0)
+        state.SkipWithError("the replayed recording differs from the device's frame");
+    cairo_surface_destroy(image);
+    cairo_surface_destroy(recording);
+}
+BENCHMARK(BM_RecordedCairoReplay)->Unit(benchmark::kMillisecond);
 
 // What the equivalent scene holds: every drawn rect (its matrix and size) and text of the laid-out
 // page, in draw order.

@@ -324,5 +324,5 @@ BENCHMARK(BM_MaterialRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VulkanMemoryPool)->Arg(1)->Arg(16)->Unit(benchmark::kNanosecond);
 BENCHMARK_TEMPLATE(BM_EndLayer, true)->Name("BM_VulkanEndLayer")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_EndLayer, false)->Name("BM_CairoEndLayer")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Frame, true)->Name("BM_VulkanFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Frame, true)->Name("BM_VulkanFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_Frame, false)->Name("BM_CairoFrame")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,9 @@
 #
 # The build folder (default: build) is a Release tree; the bench programs of the table are built
 # there first (configuring it with the benches on when they are off, as `make run` leaves it). A name
-# filter (a regular expression) keeps only the operations that match it. BENCH_CPU picks the
+# filter (a regular expression) keeps only the operations that match it. Times are wall times: with
+# everything pinned to one core they count the work of every thread an operation uses (a Vulkan
+# driver's rasterising threads too) and nothing else. BENCH_CPU picks the
 # core the programs run on (default the last one, "none" for no pinning); BENCH_REPETITIONS (default 3)
 # sets how many runs each figure is the median of.
 set -euo pipefail
@@ -18,6 +20,7 @@ cpu=${BENCH_CPU:-$(( $(nproc) - 1 ))}
 repetitions=${BENCH_REPETITIONS:-3}
 
 # program | our benchmark's name prefix | the peer's name prefix (the rest of the name is shared)
+# [| the peer's program, when another program measures it]
 pairs='
 bench_containers|QorHashMapInsert|StdUnorderedMapInsert
 bench_containers|QorHashMapFind|StdUnorderedMapFind
@@ -37,9 +40,14 @@ bench_core_qbf|BM_qbfRead|BM_msgpackRead
 bench_core_containersOfObjects|BM_HashMapOfObjects_PushBack|BM_StdUnorderedMap_Emplace
 bench_core_containersOfObjects|BM_HashMapOfObjects_Find|BM_StdUnorderedMap_Find
 bench_core_containersOfObjects|BM_ListOfObjects_AppendAndIterate|BM_StdVector_AppendAndIterate
+bench_lib_cairo_draw|BM_DeviceReplay|BM_DirectCairo
+bench_app_frame|BM_SoftwareFrame|BM_RecordedCairoReplay
+bench_app_frame|BM_SoftwareFrame|BM_EquivalentSceneDirectCairo
+bench_lib_vulkan_draw|BM_VulkanFrame|BM_ReferenceQuads/256|bench_vulkanReferenceQuads
 '
 
-programs=$(echo "$pairs" | cut -d'|' -f1 | sort -u)
+# Our program and, when a fourth field names one, the peer's program of each pair.
+programs=$(echo "$pairs" | awk -F'|' 'NF { print $1; if ($4 != "") print $4 }' | sort -u)
 if ! grep -q '^QOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
     generator=()
     [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
@@ -62,7 +70,10 @@ for program in $programs; do
         echo "skipped $program: not built in $build" >&2
         continue
     fi
-    names=$(echo "$pairs" | awk -F'|' -v p="$program" '$1 == p { printf "%s%s|%s", sep, $2, $3; sep = "|" }')
+    # Our rows and the peers measured here; the names become literal alternatives of the filter.
+    names=$(echo "$pairs" | awk -F'|' -v p="$program" '
+        $1 == p { printf "%s%s", sep, $2; sep = "|"; if ($4 == "") printf "|%s", $3 }
+        $4 == p { printf "%s%s", sep, $3; sep = "|" }')
     "${pin[@]}" "$binary" --benchmark_filter="^($names)[</]|^($names)\$" \
         --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
         --benchmark_format=json --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log" ||
@@ -72,7 +83,7 @@ done
 PAIRS="$pairs" FILTER="$filter" python3 - "$results" <<'EOF'
 import glob, json, os, re, sys
 
-pairs = [line.split('|') for line in os.environ['PAIRS'].split() if line]
+pairs = [(line.split('|') + [''])[:4] for line in os.environ['PAIRS'].split() if line]
 keep = re.compile(os.environ['FILTER'])
 
 def pretty(seconds):
@@ -89,26 +100,28 @@ def rate(entry):
     return ''
 
 scales = {'ns': 1e-9, 'us': 1e-6, 'ms': 1e-3, 's': 1.0}
-rows = []
+medians = {}
 for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.json'))):
     program = os.path.basename(path)[:-5]
-    medians = {}
+    medians[program] = {}
     for entry in json.load(open(path))['benchmarks']:
         if entry.get('aggregate_name', 'median') == 'median':
-            medians[entry.get('run_name', entry['name'])] = entry
-    for pairProgram, ours, peer in pairs:
-        if pairProgram != program:
+            medians[program][entry.get('run_name', entry['name'])] = entry
+rows = []
+for program, ours, peer, peerProgram in pairs:
+    if program not in medians:
+        continue
+    peerMedians = medians.get(peerProgram or program, {})
+    for name, entry in medians[program].items():
+        if not (name == ours or name.startswith(ours + '<') or name.startswith(ours + '/')):
             continue
-        for name, entry in medians.items():
-            if not (name == ours or name.startswith(ours + '<') or name.startswith(ours + '/')):
-                continue
-            peerEntry = medians.get(peer + name[len(ours):])
-            if peerEntry is None or not keep.search(name):
-                continue
-            ourTime = entry['cpu_time'] * scales[entry['time_unit']]
-            peerTime = peerEntry['cpu_time'] * scales[peerEntry['time_unit']]
-            rows.append((name, pretty(ourTime) + rate(entry), peer + name[len(ours):],
-                         pretty(peerTime) + rate(peerEntry), peerTime / ourTime))
+        peerEntry = peerMedians.get(peer + name[len(ours):])
+        if peerEntry is None or not keep.search(name):
+            continue
+        ourTime = entry['real_time'] * scales[entry['time_unit']]
+        peerTime = peerEntry['real_time'] * scales[peerEntry['time_unit']]
+        rows.append((name, pretty(ourTime) + rate(entry), peer + name[len(ours):],
+                     pretty(peerTime) + rate(peerEntry), peerTime / ourTime))
 
 widths = [max([len(str(row[i])) for row in rows] + [len(title)])
           for i, title in enumerate(('operation', 'ours', 'peer', 'peer time'))]

@@ -336,7 +336,8 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
         QOR_LOG_WARNING("No cairo context to render with, prepare for rendering first");
         return;
     }
-    for (auto it = commands.beginConst(); it != commands.endConst(); ++it) replayCommand(*it);
+    ReplayState state;
+    for (auto it = commands.beginConst(); it != commands.endConst(); ++it) replayCommand(*it, state);
     // A cairo error sticks to the context and would swallow every later frame: the contexts go, and
     // the next prepareForRendering makes them again.
     const cairo_status_t status = qor_lib_cairo_status(m_cairo);
@@ -359,7 +360,36 @@ void CairoGraphicsDevice::dropContexts()
     if (window != nullptr) window->m_surfaceRect = Rect<int>();
 }
 
-void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command)
+bool_t CairoGraphicsDevice::paint(const cairo_matrix_t& K, IDrawingAttribute* attribute, ReplayState& state)
+{
+    state.m_solidSource = nullptr;
+    return setCairoMaterial(m_cairo, &K, attribute);
+}
+
+// A solid colour ignores the user space it is set in, so the fill stays under the record's matrix
+// and the source is set only when the run's colour changes: no identity matrix back and forth and
+// no path copy.
+bool CairoGraphicsDevice::fillSolidRect(const Rect<float>& rect, IDrawingAttribute* fill, ReplayState& state)
+{
+    if (fill == state.m_notSolid) return false;
+    cairo_t* cr = m_cairo;
+    if (fill != state.m_solidSource) {
+        ColorRGBA<float> color;
+        if (!getCairoSolidColor(fill, color)) {
+            state.m_notSolid = fill;
+            return false;
+        }
+        qor_lib_cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+        state.m_solidSource = fill;
+    }
+    qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    qor_lib_cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    qor_lib_cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    qor_lib_cairo_fill(cr);
+    return true;
+}
+
+void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayState& state)
 {
     cairo_t* cr = m_cairo;
     const uint32_t id = command->getID();
@@ -384,6 +414,8 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command)
         return;
     }
     if (id == DEVICE_DRAW_2D_COMMAND_RESTORE_CLIP_RECT) {
+        // The restored state brings back the source of the save.
+        state.m_solidSource = nullptr;
         qor_lib_cairo_restore(cr);
         return;
     }
@@ -416,7 +448,7 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command)
         if (text == nullptr) return;
         fill = text->m_FillDrawingAttribute.peek();
         stroke = text->m_StrokeDrawingAttribute.peek();
-        replaySelection(text, K);
+        replaySelection(text, K, state);
         break;
     default:
         QOR_LOG_WARNING("Cairo draw 2D command:0x%p has ID:0x%X that is not supported", static_cast<void*>(command),
@@ -432,6 +464,7 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command)
     // The path, with K in force.
     if (id == DEVICE_DRAW_2D_COMMAND_RECT) {
         const Rect<float>& rect = static_cast<CairoDraw2DRectCommand*>(command)->m_rect;
+        if (strokeMaterial == nullptr && fillMaterial != nullptr && fillSolidRect(rect, fill, state)) return;
         qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         if (strokeMaterial != nullptr)
             qor_lib_cairo_rectangle(cr, rect.x + 1, rect.y + 1, rect.width - 1, rect.height - 1);
@@ -465,23 +498,18 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command)
         }
     }
     // Fill, then stroke, each under the identity (patterns in device space, line width in pixels)
-    // and each only with a source of its own.
+    // and each only with a source of its own. The fill keeps the path for the stroke.
     bool painted = false;
-    cairo_path_t* kept = nullptr;
     setIdentity(cr);
-    if (fillMaterial != nullptr && setCairoMaterial(cr, &K, fill)) {
-        kept = qor_lib_cairo_copy_path(cr);
+    if (fillMaterial != nullptr && paint(K, fill, state)) {
         qor_lib_cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        qor_lib_cairo_fill(cr);
+        qor_lib_cairo_fill_preserve(cr);
         painted = true;
     }
-    setIdentity(cr);
-    if (strokeMaterial != nullptr && setCairoMaterial(cr, &K, stroke)) {
-        if (kept != nullptr) qor_lib_cairo_append_path(cr, kept);
+    if (strokeMaterial != nullptr && paint(K, stroke, state)) {
         qor_lib_cairo_stroke(cr);
         painted = true;
     }
-    if (kept != nullptr) qor_lib_cairo_path_destroy(kept);
     qor_lib_cairo_new_path(cr);
     qor_lib_cairo_set_matrix(cr, &K);
     if (text == nullptr) return;
@@ -496,7 +524,7 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command)
         const Rect<float>& rect = *text->m_cursorRect;
         qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         qor_lib_cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
-        if (setCairoMaterial(cr, &K, cursor)) {
+        if (paint(K, cursor, state)) {
             qor_lib_cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             qor_lib_cairo_fill(cr);
         }
@@ -505,7 +533,7 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command)
 }
 
 // The selection lies under the text.
-void CairoGraphicsDevice::replaySelection(CairoDraw2DTextCommand* text, const cairo_matrix_t& K)
+void CairoGraphicsDevice::replaySelection(CairoDraw2DTextCommand* text, const cairo_matrix_t& K, ReplayState& state)
 {
     IDrawingAttribute* selection = text->m_SelectionDrawingAttribute.peek();
     if (selection == nullptr || materialOf(selection) == nullptr || text->m_selectionRects.getSize() == 0) return;
@@ -515,7 +543,7 @@ void CairoGraphicsDevice::replaySelection(CairoDraw2DTextCommand* text, const ca
         qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         qor_lib_cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
     }
-    if (setCairoMaterial(cr, &K, selection)) {
+    if (paint(K, selection, state)) {
         qor_lib_cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         qor_lib_cairo_fill(cr);
     }

@@ -279,8 +279,21 @@ private:
                                                  DeviceDraw2DTextCommand* command, const char* signature);
     void appendRect(CairoCommandBuffer2D* buffer, const Rect<float>& rect, const Matrix3x3<float>& transform,
                     IDrawingAttribute* fill, IDrawingAttribute* stroke);
-    void replayCommand(DeviceDraw2DCommand* command);
-    void replaySelection(CairoDraw2DTextCommand* text, const cairo_matrix_t& K);
+    // What the replay of one buffer knows of m_cairo between records, so that a run of like records
+    // sets its paint once.
+    struct ReplayState {
+        // The attribute whose solid colour is m_cairo's source; null when the source may be any.
+        IDrawingAttribute* m_solidSource = nullptr;
+        // The last attribute found not to paint a solid colour.
+        IDrawingAttribute* m_notSolid = nullptr;
+    };
+    void replayCommand(DeviceDraw2DCommand* command, ReplayState& state);
+    void replaySelection(CairoDraw2DTextCommand* text, const cairo_matrix_t& K, ReplayState& state);
+    // A solid fill of the rect under the record's matrix, its colour set only when the source holds
+    // another; false, with nothing done, when the fill is not a solid colour.
+    bool fillSolidRect(const Rect<float>& rect, IDrawingAttribute* fill, ReplayState& state);
+    // setCairoMaterial on m_cairo; the source is unknown to the state afterwards.
+    bool_t paint(const cairo_matrix_t& K, IDrawingAttribute* attribute, ReplayState& state);
     // Drops the contexts after a cairo error; the next prepareForRendering makes them again.
     void dropContexts();
     // The face of this device, or null after the WARNING ending in "Unable to <unable>".

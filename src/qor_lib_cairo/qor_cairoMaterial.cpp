@@ -112,30 +112,58 @@ const T* slotEntry(const Array<T>& slots, uint32_t slot)
     return &slots[slot];
 }
 
+// The node feeding the enabled base colour stage of the attribute's material, with its device
+// material and the system uniforms its controls may name; false when there is no such node.
+bool baseColorNode(IDrawingAttribute* attribute, IMaterialNode*& node, IDeviceMaterial*& deviceMaterial,
+                   IUniformBuffer*& uniforms)
+{
+    if (attribute == nullptr) return false;
+    deviceMaterial = attribute->getDeviceMaterial(0);
+    if (deviceMaterial == nullptr) return false;
+    IMaterial* material = deviceMaterial->getSystemResource(0);
+    if (material == nullptr) return false;
+    IBaseColorMaterialStage* stage = material->getBaseColorStage();
+    if (stage == nullptr || !stage->isEnabled()) return false;
+    node = dynamic_cast<IMaterialNode*>(stage->getInput().getObject());
+    if (node == nullptr) return false;
+    IDeviceUniformBuffer* deviceUniforms = attribute->getDeviceMaterialUniforms(0);
+    uniforms = deviceUniforms != nullptr ? deviceUniforms->getSystemResource(0) : nullptr;
+    return true;
+}
+
+// The colour of a colour node, or false for any other node.
+bool solidColor(IMaterialNode* node, IUniformBuffer* uniforms, ColorRGBA<float>& color)
+{
+    if (node->getClassGUID() != QOR_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID) return false;
+    IColorRGBAMaterialNode* colorNode = dynamic_cast<IColorRGBAMaterialNode*>(node);
+    if (colorNode == nullptr) return false;
+    color = nodeColor(colorNode, uniforms);
+    return true;
+}
+
 } // namespace
 
 // ---- the paint of one fill or stroke
 
+bool_t getCairoSolidColor(IDrawingAttribute* attribute, ColorRGBA<float>& color)
+{
+    IMaterialNode* node = nullptr;
+    IDeviceMaterial* deviceMaterial = nullptr;
+    IUniformBuffer* uniforms = nullptr;
+    return baseColorNode(attribute, node, deviceMaterial, uniforms) && solidColor(node, uniforms, color);
+}
+
 bool_t CairoGraphicsDevice::setCairoMaterial(cairo_t* cr, const cairo_matrix_t* elementMatrix,
                                              IDrawingAttribute* attribute)
 {
-    if (attribute == nullptr) return 0;
-    IDeviceMaterial* deviceMaterial = attribute->getDeviceMaterial(0);
-    if (deviceMaterial == nullptr) return 0;
-    IMaterial* material = deviceMaterial->getSystemResource(0);
-    if (material == nullptr) return 0;
-    IBaseColorMaterialStage* stage = material->getBaseColorStage();
-    if (stage == nullptr || !stage->isEnabled()) return 0;
-    IMaterialNode* node = dynamic_cast<IMaterialNode*>(stage->getInput().getObject());
-    if (node == nullptr) return 0;
-    IDeviceUniformBuffer* deviceUniforms = attribute->getDeviceMaterialUniforms(0);
-    IUniformBuffer* uniforms = deviceUniforms != nullptr ? deviceUniforms->getSystemResource(0) : nullptr;
-
+    IMaterialNode* node = nullptr;
+    IDeviceMaterial* deviceMaterial = nullptr;
+    IUniformBuffer* uniforms = nullptr;
+    if (!baseColorNode(attribute, node, deviceMaterial, uniforms)) return 0;
     const guid_t& classGUID = node->getClassGUID();
+    ColorRGBA<float> color;
     if (classGUID == QOR_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID) {
-        IColorRGBAMaterialNode* colorNode = dynamic_cast<IColorRGBAMaterialNode*>(node);
-        if (colorNode == nullptr) return 0;
-        const ColorRGBA<float> color = nodeColor(colorNode, uniforms);
+        if (!solidColor(node, uniforms, color)) return 0;
         qor_lib_cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
         return 1;
     }

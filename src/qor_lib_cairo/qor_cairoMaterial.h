@@ -37,6 +37,10 @@ private:
 // A record's matrix as cairo's: xx, yx, xy, yy, x0, y0 from elements 0, 1, 3, 4, 6 and 7.
 void getCairoMatrix(const Matrix3x3<float>& matrix, cairo_matrix_t& out);
 
+// The colour that setCairoMaterial would make the source when the attribute paints a solid colour;
+// false (colour untouched) for a gradient, an image or no paint.
+bool_t getCairoSolidColor(IDrawingAttribute* attribute, ColorRGBA<float>& color);
+
 } // namespace qor
 
 QOR_DECLARE_NAME_ASSOCIATED_TO_TYPE(qor::CairoMaterial, "CairoMaterial")

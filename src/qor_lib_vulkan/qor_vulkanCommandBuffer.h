@@ -114,12 +114,16 @@ public:
     // Whether the shared quad buffers exist with their Vulkan buffers.
     bool quadsReady() const;
     // The push constants of a draw: the transform flag, the matrix when flagged (or forced), the
-    // glyph-mask switch.
+    // glyph-mask switch; only what differs from the values in force is pushed.
     void pushConstants(uint8_t applyTransform, const Matrix4x4<float>& matrix, bool pushMatrix, uint32_t useTextureMask);
     // Binds the pipeline, the set and the quad buffers, sets the stencil reference to the clip level
-    // and draws quad number quad. Nothing for a null pipeline (before the first render pass, after
-    // a failed build).
+    // and draws quad number quad; what the buffer already has bound is not bound again. Nothing for
+    // a null pipeline (before the first render pass, after a failed build).
     void drawQuad(VkPipeline pipeline, VkDescriptorSet set, VulkanBuffer* vertices, VulkanBuffer* indices, uint32_t quad);
+    // The set of a rect painted by the attribute over the transform uniform buffer (null: the
+    // default one): the previous rect's when it was painted and placed alike (a set's contents
+    // follow from those two), else a new one; null when the pool is exhausted.
+    VkDescriptorSet rectSet(IDrawingAttribute* fill, IDeviceUniformBuffer* transform, bool& made);
 
     VulkanGraphicsDevice& m_device;
     VulkanCommandBuffer2D& m_layer;
@@ -132,6 +136,25 @@ public:
     // The shared quads, collected by the first pass.
     std::vector<float> m_vertices;
     std::vector<uint32_t> m_indices;
+
+private:
+    // What the secondary buffer has bound (all pipelines share one layout and take the stencil
+    // reference as dynamic state, so each binding stays until replaced).
+    VkPipeline m_boundPipeline = VK_NULL_HANDLE;
+    VkDescriptorSet m_boundSet = VK_NULL_HANDLE;
+    VkBuffer m_boundVertices = VK_NULL_HANDLE;
+    VkBuffer m_boundIndices = VK_NULL_HANDLE;
+    uint32_t m_boundReference = ~0u;
+    // The push constants in force: the vertex block (matrix, then flag) once a matrix was pushed,
+    // the flag and the glyph-mask switch (all bits set: none yet).
+    float m_pushedVertexConstants[17] = {};
+    bool m_matrixPushed = false;
+    uint32_t m_pushedFlag = ~0u;
+    uint32_t m_pushedMask = ~0u;
+    // The last rect set made, with what its contents came from.
+    VkDescriptorSet m_rectSet = VK_NULL_HANDLE;
+    IDrawingAttribute* m_rectFill = nullptr;
+    IDeviceUniformBuffer* m_rectTransform = nullptr;
 };
 
 // One row per command kind: its ID, the class GUID its records answer, the first pass (false

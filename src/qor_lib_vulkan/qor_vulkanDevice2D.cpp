@@ -11,6 +11,7 @@
 #include "qor_vulkanMaterial.h"
 
 #include <algorithm>
+#include <cstring>
 
 // Last: see qor_vulkanFunctions.h.
 #include "qor_vulkanFunctions.h"
@@ -158,12 +159,16 @@ bool prepareRect(VulkanLayer2DRecording& recording, DeviceDraw2DCommand* command
         ++recording.m_setIndex;
         return true;
     }
-    const VkDescriptorSet set = recording.allocateSet();
+    bool made = false;
+    const VkDescriptorSet set = recording.rectSet(rect->getFillDrawingAttribute(0), rect->getTransformUniformBuffer(0), made);
     if (set == VK_NULL_HANDLE) return false;
-    VulkanDescriptorSetWriter writer(recording.m_device, set);
-    writer.environmentAndTransform(recording.m_layer.m_deviceEnvironmentUniformBuffer, rect->getTransformUniformBuffer(0));
-    writer.material(rect->getFillDrawingAttribute(0));
-    writer.apply();
+    if (made) {
+        VulkanDescriptorSetWriter writer(recording.m_device, set);
+        writer.environmentAndTransform(recording.m_layer.m_deviceEnvironmentUniformBuffer,
+                                       rect->getTransformUniformBuffer(0));
+        writer.material(rect->getFillDrawingAttribute(0));
+        writer.apply();
+    }
     appendVulkanQuad(recording.m_vertices, recording.m_indices, rect->m_rect);
     return true;
 }
@@ -237,11 +242,40 @@ void VulkanLayer2DRecording::pushConstants(uint8_t applyTransform, const Matrix4
 {
     const VkCommandBuffer commandBuffer = m_layer.m_commandBuffer;
     const uint32_t flag = applyTransform;
-    qor_lib_vkCmdPushConstants(commandBuffer, m_device.m_pipelineLayout, VK_SHADER_STAGE_VERTEX_BIT, 64, 4, &flag);
-    if (pushMatrix || applyTransform != 0)
-        qor_lib_vkCmdPushConstants(commandBuffer, m_device.m_pipelineLayout, VK_SHADER_STAGE_VERTEX_BIT, 0, 64, matrix.v);
-    qor_lib_vkCmdPushConstants(commandBuffer, m_device.m_pipelineLayout, VK_SHADER_STAGE_FRAGMENT_BIT, 68, 4,
-                               &useTextureMask);
+    if (pushMatrix || applyTransform != 0) {
+        // The matrix and the flag lie side by side: one push for both, when either changed.
+        if (!m_matrixPushed || flag != m_pushedFlag || std::memcmp(matrix.v, m_pushedVertexConstants, 64) != 0) {
+            std::memcpy(m_pushedVertexConstants, matrix.v, 64);
+            std::memcpy(m_pushedVertexConstants + 16, &flag, 4);
+            qor_lib_vkCmdPushConstants(commandBuffer, m_device.m_pipelineLayout, VK_SHADER_STAGE_VERTEX_BIT, 0, 68,
+                                       m_pushedVertexConstants);
+            m_matrixPushed = true;
+            m_pushedFlag = flag;
+        }
+    } else if (flag != m_pushedFlag) {
+        qor_lib_vkCmdPushConstants(commandBuffer, m_device.m_pipelineLayout, VK_SHADER_STAGE_VERTEX_BIT, 64, 4, &flag);
+        m_pushedFlag = flag;
+    }
+    if (useTextureMask != m_pushedMask) {
+        qor_lib_vkCmdPushConstants(commandBuffer, m_device.m_pipelineLayout, VK_SHADER_STAGE_FRAGMENT_BIT, 68, 4,
+                                   &useTextureMask);
+        m_pushedMask = useTextureMask;
+    }
+}
+
+VkDescriptorSet VulkanLayer2DRecording::rectSet(IDrawingAttribute* fill, IDeviceUniformBuffer* transform, bool& made)
+{
+    made = false;
+    if (m_rectSet != VK_NULL_HANDLE && fill == m_rectFill && transform == m_rectTransform) {
+        if (m_setIndex >= m_layer.m_descriptorSetsCount) return VK_NULL_HANDLE;
+        m_layer.m_descriptorSets[m_setIndex++] = m_rectSet;
+        return m_rectSet;
+    }
+    m_rectSet = allocateSet();
+    m_rectFill = fill;
+    m_rectTransform = transform;
+    made = m_rectSet != VK_NULL_HANDLE;
+    return m_rectSet;
 }
 
 void VulkanLayer2DRecording::drawQuad(VkPipeline pipeline, VkDescriptorSet set, VulkanBuffer* vertices,
@@ -249,15 +283,26 @@ void VulkanLayer2DRecording::drawQuad(VkPipeline pipeline, VkDescriptorSet set, 
 {
     if (pipeline == VK_NULL_HANDLE || set == VK_NULL_HANDLE) return;
     const VkCommandBuffer commandBuffer = m_layer.m_commandBuffer;
-    qor_lib_vkCmdBindPipeline(commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, pipeline);
-    qor_lib_vkCmdBindDescriptorSets(commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_device.m_pipelineLayout, 0, 1, &set,
-                                    0, nullptr);
-    const VkDeviceSize offset = 0;
-    qor_lib_vkCmdBindVertexBuffers(commandBuffer, 0, 1, &vertices->m_vkBuffer, &offset);
-    qor_lib_vkCmdBindIndexBuffer(commandBuffer, indices->m_vkBuffer, 0, VK_INDEX_TYPE_UINT32);
+    if (pipeline != m_boundPipeline)
+        qor_lib_vkCmdBindPipeline(commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, pipeline);
+    if (set != m_boundSet)
+        qor_lib_vkCmdBindDescriptorSets(commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_device.m_pipelineLayout, 0, 1,
+                                        &set, 0, nullptr);
+    if (vertices->m_vkBuffer != m_boundVertices) {
+        const VkDeviceSize offset = 0;
+        qor_lib_vkCmdBindVertexBuffers(commandBuffer, 0, 1, &vertices->m_vkBuffer, &offset);
+    }
+    if (indices->m_vkBuffer != m_boundIndices)
+        qor_lib_vkCmdBindIndexBuffer(commandBuffer, indices->m_vkBuffer, 0, VK_INDEX_TYPE_UINT32);
     // The stencil holds 8 bits.
     const uint32_t reference = static_cast<uint32_t>(std::min(std::max(m_clipLevel, 0), 255));
-    qor_lib_vkCmdSetStencilReference(commandBuffer, VK_STENCIL_FACE_FRONT_AND_BACK, reference);
+    if (reference != m_boundReference)
+        qor_lib_vkCmdSetStencilReference(commandBuffer, VK_STENCIL_FACE_FRONT_AND_BACK, reference);
+    m_boundPipeline = pipeline;
+    m_boundSet = set;
+    m_boundVertices = vertices->m_vkBuffer;
+    m_boundIndices = indices->m_vkBuffer;
+    m_boundReference = reference;
     qor_lib_vkCmdDrawIndexed(commandBuffer, 6, 1, 6 * quad, 0, 0);
 }
 

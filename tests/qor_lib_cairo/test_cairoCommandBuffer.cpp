@@ -6,6 +6,7 @@
 #include "qor_variableValue.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -432,4 +433,113 @@ TEST_F(CairoReplay, PathBuffersDrawTheirCachedPath)
     EXPECT_TRUE(m_device->m_pathBuffers.isEmpty());
     early->release();
     path->release();
+}
+
+namespace {
+
+// FNV-1a over the pixels, for a frame too large to spell out.
+uint64_t pixelHash(const std::vector<uint32_t>& pixels)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (uint32_t pixel : pixels)
+        for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((pixel >> shift) & 0xFF)) * 1099511628211ull;
+    return hash;
+}
+
+} // namespace
+
+// A stream mixing what the replay keeps between records (runs of one colour, sources made per
+// record, clips that save and restore the state, records that paint nothing) draws what its records
+// draw one buffer each, and the pixels of the pinned hash.
+TEST_F(CairoReplay, MixedStreamsDrawAsTheirRecordsDoAlone)
+{
+    const int width = 64;
+    const int height = 48;
+    cairoTest::TestDrawingAttribute* translucent = colorAttribute(qor::ColorRGBA<float>(0, 1, 0, 0.5f));
+    cairoTest::TestDrawingAttribute* disabled = colorAttribute(GREEN, 0);
+    qor::IRadialPatternTexture2DMaterialNode* radialNode = qor_createObject<qor::IRadialPatternTexture2DMaterialNode>();
+    radialNode->setStartCircle(qor::Circle<float>(qor::ExtVector2<float>(), 1.0f));
+    radialNode->setEndCircle(qor::Circle<float>(qor::ExtVector2<float>(), 9.0f));
+    qor::IMaterial* radialMaterial = material(radialNode);
+    cairoTest::TestDrawingAttribute* radial = attribute(radialMaterial);
+    qor::Path2D<float>* shape = new qor::Path2D<float>();
+    shape->pushBackSVGPath("M 1 1 L 11 3 L 6 11 Z");
+    useOffscreen(width, height);
+    qor::IDevicePathBuffer* path = m_device->createDevicePathBufferFromShape2D(shape, qor::Rect<float>(0, 0, 12, 12));
+    ASSERT_NE(nullptr, path);
+
+    const auto at = [](float x, float y) {
+        qor::Matrix3x3<float> matrix;
+        matrix.translate(qor::Vector2<float>(x, y));
+        return matrix;
+    };
+    // Each entry records one command into the buffer it is given.
+    std::vector<std::function<void(qor::IDeviceCommandBuffer2D*)> > records;
+    const auto rect = [&](float x, float y, float w, float h, qor::IDrawingAttribute* fill,
+                          qor::IDrawingAttribute* stroke, const qor::Matrix3x3<float>& matrix) {
+        records.push_back([=](qor::IDeviceCommandBuffer2D* buffer) {
+            m_device->cmdDraw2DRect(buffer, qor::Rect<float>(x, y, w, h), &matrix, nullptr, fill, stroke);
+        });
+    };
+    // Runs of like rects, the translucent ones overlapping.
+    for (int index = 0; index < 12; ++index)
+        rect(0, 0, 6, 5, index < 4 ? m_red : index < 8 ? m_blue : translucent, nullptr, at(float(index * 4), float(index % 3)));
+    // A gradient between two rects of one colour; a record without paint between two others.
+    rect(0, 0, 10, 8, m_red, nullptr, at(2, 10));
+    rect(0, 0, 10, 8, radial, nullptr, at(14, 10));
+    rect(0, 0, 10, 8, m_red, nullptr, at(26, 10));
+    rect(0, 0, 10, 8, disabled, nullptr, at(38, 10));
+    rect(0, 0, 10, 8, m_red, nullptr, at(50, 10));
+    // Filled and stroked, stroked only, turned and scaled.
+    rect(0, 0, 12, 9, m_blue, m_red, at(2, 20));
+    rect(0, 0, 12, 9, nullptr, translucent, at(16, 20));
+    qor::Matrix3x3<float> turned = at(40, 18);
+    turned.rotate(0.5f);
+    turned.scale(qor::Vector2<float>(1.5f, 0.75f));
+    rect(0, 0, 12, 9, translucent, m_blue, turned);
+    // A clip around a run that goes on after the restore.
+    const qor::Matrix3x3<float> clipMatrix = at(4, 32);
+    records.push_back([=](qor::IDeviceCommandBuffer2D* buffer) {
+        m_device->cmdDraw2DSetClipRect(buffer, qor::Rect<float>(0, 0, 20, 6), clipMatrix);
+    });
+    rect(0, 0, 30, 12, m_blue, nullptr, at(0, 30));
+    records.push_back([=](qor::IDeviceCommandBuffer2D* buffer) {
+        m_device->cmdDraw2DRestoreClipRect(buffer, qor::Rect<float>(0, 0, 20, 6), clipMatrix);
+    });
+    rect(0, 0, 8, 8, m_blue, nullptr, at(26, 38));
+    const qor::Matrix3x3<float> pathMatrix = at(44, 34);
+    records.push_back([=](qor::IDeviceCommandBuffer2D* buffer) {
+        m_device->cmdDraw2DPathBuffer(buffer, path, &pathMatrix, nullptr, translucent, m_red);
+    });
+    rect(0, 0, 4, 4, m_red, nullptr, at(58, 42));
+
+    for (const auto& record : records) record(m_buffer);
+    frame(BLACK, m_buffer);
+    const std::vector<uint32_t> together = pixels();
+    cairo_matrix_t last;
+    qor_lib_cairo_get_matrix(m_device->m_cairo, &last);
+    EXPECT_EQ(58.0, last.x0);
+    EXPECT_EQ(42.0, last.y0);
+
+    std::vector<qor::IDeviceCommandBuffer2D*> alone;
+    for (const auto& record : records) {
+        alone.push_back(commandBuffer());
+        record(alone.back());
+    }
+    ASSERT_TRUE(m_device->prepareForRendering());
+    ASSERT_TRUE(m_device->beginFrameRendering(BLACK, 1.0f));
+    for (qor::IDeviceCommandBuffer2D* buffer : alone) m_device->execCommandBuffer2D(buffer);
+    m_device->endFrameRendering(1);
+    EXPECT_EQ(together, pixels());
+    EXPECT_EQ(5809710469638425183ull, pixelHash(together));
+
+    for (qor::IDeviceCommandBuffer2D* buffer : alone) buffer->release();
+    m_buffer->clearDrawCommands();
+    path->release();
+    shape->release();
+    radial->release();
+    radialMaterial->release();
+    radialNode->release();
+    disabled->release();
+    translucent->release();
 }

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <string>
 
@@ -347,4 +348,85 @@ TEST_F(VulkanDriver, TheGraphicsContextDrivesALayerThroughTheDevice)
     context->setDrawableForRendering(nullptr);
     drawable->release();
     context->release();
+}
+
+// Runs of rects painted and placed alike share one descriptor set, and a draw binds and pushes only
+// what changed: the frame is the one each unit draws from a layer of its own (where nothing is shared
+// or left bound), pixel for pixel.
+TEST_F(VulkanDriver, RunsOfLikeRectsDrawAsEachUnitDoesAlone)
+{
+    vulkanTest::VulkanLayerScene scene(m_device);
+    ASSERT_TRUE(m_device->prepareForRendering());
+    qor::IDrawingAttribute* red = scene.paint(qor::ColorRGBA<float>(1, 0, 0, 1));
+    qor::IDrawingAttribute* blue = scene.paint(qor::ColorRGBA<float>(0, 0, 1, 1));
+    qor::IDrawingAttribute* grey = scene.paint(qor::ColorRGBA<float>(0.5f, 0.5f, 0.5f, 1));
+    const auto at = [](float x, float y) {
+        qor::Matrix3x3<float> matrix;
+        matrix.translate(qor::Vector2<float>(x, y));
+        return matrix;
+    };
+    // Each unit records one or more commands into the layer it is given.
+    std::vector<std::function<void(qor::IDeviceCommandBuffer2D*)> > units;
+    const auto rect = [&](qor::Rect<float> area, qor::IDrawingAttribute* paint, const qor::Matrix3x3<float>* matrix) {
+        const bool placed = matrix != nullptr;
+        const qor::Matrix3x3<float> copy = placed ? *matrix : qor::Matrix3x3<float>();
+        units.push_back([=](qor::IDeviceCommandBuffer2D* layer) {
+            m_device->cmdDraw2DRect(layer, area, placed ? &copy : nullptr, nullptr, paint, nullptr);
+        });
+    };
+    // A run of one paint at several places, unplaced rects among placed ones, paints changing.
+    for (int index = 0; index < 6; ++index) {
+        const qor::Matrix3x3<float> matrix = at(float(index * 8), float(index % 2 * 3));
+        rect(qor::Rect<float>(0, 0, 6, 5), index < 4 ? red : blue, &matrix);
+    }
+    rect(qor::Rect<float>(2, 12, 20, 6), blue, nullptr);
+    rect(qor::Rect<float>(10, 14, 20, 6), blue, nullptr);
+    const qor::Matrix3x3<float> twice = at(30, 12);
+    rect(qor::Rect<float>(0, 0, 10, 10), grey, &twice);
+    rect(qor::Rect<float>(4, 4, 10, 10), grey, &twice);
+    rect(qor::Rect<float>(46, 12, 10, 10), red, nullptr);
+    // Clipped rects of one paint, then the same paint after the restore, stroked rects among them.
+    const qor::Matrix3x3<float> clipMatrix = at(4, 26);
+    units.push_back([=](qor::IDeviceCommandBuffer2D* layer) {
+        m_device->cmdDraw2DSetClipRect(layer, qor::Rect<float>(0, 0, 20, 10), clipMatrix);
+        const qor::Matrix3x3<float> inside = at(0, 24);
+        m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 30, 8), &inside, nullptr, red, nullptr);
+        m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 8, 30, 8), &inside, nullptr, red, blue);
+        m_device->cmdDraw2DRestoreClipRect(layer, qor::Rect<float>(0, 0, 20, 10), clipMatrix);
+    });
+    const qor::Matrix3x3<float> after = at(28, 30);
+    rect(qor::Rect<float>(0, 0, 14, 14), red, &after);
+    units.push_back([=](qor::IDeviceCommandBuffer2D* layer) {
+        m_device->cmdDraw2DRect(layer, qor::Rect<float>(46, 30, 14, 14), nullptr, nullptr, grey, red);
+    });
+
+    auto* together = dynamic_cast<qor::VulkanCommandBuffer2D*>(scene.newLayer());
+    ASSERT_NE(nullptr, together);
+    for (const auto& unit : units) unit(together);
+    qor::IImage* once = scene.draw(together);
+    ASSERT_NE(nullptr, once);
+    // The red run shares its set; the paint that follows takes its own.
+    EXPECT_EQ(together->m_descriptorSets[0], together->m_descriptorSets[3]);
+    EXPECT_NE(together->m_descriptorSets[3], together->m_descriptorSets[4]);
+
+    std::vector<qor::IDeviceCommandBuffer2D*> alone;
+    for (const auto& unit : units) {
+        alone.push_back(scene.newLayer());
+        unit(alone.back());
+        m_device->endCommandBuffer2D(alone.back());
+    }
+    ASSERT_TRUE(m_device->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+    for (qor::IDeviceCommandBuffer2D* layer : alone) m_device->execCommandBuffer2D(layer);
+    m_device->endFrameRendering(1);
+    qor::IImage* apart = scene.own(m_device->captureFramebufferToImage(nullptr));
+    ASSERT_NE(nullptr, apart);
+    int differing = 0;
+    for (unsigned int y = 0; y < HEIGHT; ++y)
+        for (unsigned int x = 0; x < WIDTH; ++x)
+            differing += vulkanTest::abgrPixel(once, x, y) != vulkanTest::abgrPixel(apart, x, y);
+    EXPECT_EQ(0, differing);
+    // The frame is not empty: each paint shows.
+    EXPECT_EQ(expectedPixel(1, 0, 0), vulkanTest::abgrPixel(once, 2, 2));
+    EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(once, 4, 14));
+    EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(once, 5, 32));
 }
