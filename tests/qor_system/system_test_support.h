@@ -76,6 +76,13 @@ inline qor::ApplicationData* startRegistry()
     return data;
 }
 
+// Takes the registry of startRegistry down: the modules end, and the system module closes its
+// display.
+inline void stopRegistry()
+{
+    if (processRegistry() != nullptr) processRegistry()->deinitialize();
+}
+
 // In a death test's child only: a fresh registry (the parent's is dropped) whose system module
 // starts without an X server; log lines go to standard error, where the death test reads them.
 inline qor::ApplicationData* startRegistryWithoutDisplay()
