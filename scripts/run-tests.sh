@@ -65,6 +65,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
 mark_test_processes
+echo "tests run shuffled with seed $(sed -n 's/^QOR_TEST_SHUFFLE_SEED:STRING=//p' "$build/CMakeCache.txt")"
 (cd "$build" && ctest --output-on-failure -j "$jobs") || status=$?
 check_no_test_processes_left || status=1
 phase tests
