@@ -45,8 +45,8 @@ FT_Library ftLibraryObject = nullptr;
 // client field) and gives it back when deleted. A library ended while callers still hold faces
 // (cairo keeps faces in its caches past the device that made them) therefore stays until its last
 // face goes: its faces never dangle, and a later library's faces never reuse their addresses.
-// Such a library outlives FT_Done_FreeType's release of its allocator, so the allocator is the
-// process's own.
+// FT_Done_FreeType would free the allocator of FT_Init_FreeType whatever the library's count, so
+// the libraries run on an allocator that lives as long as the process.
 void* allocateFreeTypeBlock(FT_Memory, long size) { return std::malloc(static_cast<size_t>(size)); }
 void freeFreeTypeBlock(FT_Memory, void* block) { std::free(block); }
 void* reallocateFreeTypeBlock(FT_Memory, long, long size, void* block)

@@ -76,11 +76,18 @@ inline qor::ApplicationData* startRegistry()
     return data;
 }
 
-// Takes the registry of startRegistry down: the modules end, and the system module closes its
-// display.
+// Takes the registry of startRegistry down: the modules end (the system module closes its display)
+// and the registry is deleted; a later startRegistry starts a new one.
 inline void stopRegistry()
 {
-    if (processRegistry() != nullptr) processRegistry()->deinitialize();
+    qor::ApplicationData*& data = processRegistry();
+    if (data == nullptr) return;
+    data->deinitialize();
+    // Deletes the registry.
+    qor_setApplicationData(nullptr);
+    data = nullptr;
+    std::fclose(logFile());
+    logFile() = nullptr;
 }
 
 // In a death test's child only: a fresh registry (the parent's is dropped) whose system module
