@@ -48,9 +48,33 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   fi
 fi
 
+# Every process the tests start inherits this run's mark in its environment, which no other
+# process has: one still running when ctest is done was left behind by a test. It is named, the
+# run fails, and it is ended.
+mark_test_processes() {
+  export QOR_TEST_RUN_MARK="$$.$(date +%s%N)"
+}
+check_no_test_processes_left() {
+  local mark="QOR_TEST_RUN_MARK=$QOR_TEST_RUN_MARK" left=()
+  unset QOR_TEST_RUN_MARK
+  # A server sent SIGTERM as its test process ended may take a moment to go.
+  for _ in $(seq 20); do
+    mapfile -t left < <(grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
+    [ ${#left[@]} -eq 0 ] && return 0
+    sleep 0.1
+  done
+  echo "processes started by the tests are still running after ctest:"
+  ps -o pid=,args= -p "$(IFS=,; echo "${left[*]}")" || true
+  kill "${left[@]}" 2>/dev/null || true
+  return 1
+}
+
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
+mark_test_processes
+echo "tests run shuffled with seed $(sed -n 's/^QOR_TEST_SHUFFLE_SEED:STRING=//p' "$build/CMakeCache.txt")"
 (cd "$build" && ctest --output-on-failure -j "$jobs") || status=$?
+check_no_test_processes_left || status=1
 phase tests
 exit "$status"

@@ -12,12 +12,14 @@
 #include "qor_wrapper.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
 #include FT_GLYPH_H
+#include FT_MODULE_H
 
 namespace {
 
@@ -27,6 +29,8 @@ const char* const CREATE_FONT_FACE_SIGNATURE = "void* qor::extern_createFontFace
 const char* const DELETE_FONT_FACE_SIGNATURE = "bool_t qor::extern_deleteFontFace(FontFace)";
 const char* const SET_FONT_SIZE_SIGNATURE = "bool_t qor::extern_setFontSize(FontFace, float)";
 const char* const SET_CHAR_SIZE_SIGNATURE = "bool_t qor::extern_setCharSize(FontFace, float)";
+const char* const GET_FONT_SIZE_METRICS_SIGNATURE =
+    "bool_t qor::extern_getFontSizeMetrics(FontFace, FontSizeMetrics&)";
 const char* const CONVERT_GLYPH_SIGNATURE =
     "qor::GlyphBitmapInfo* qor::extern_convertGlyphToBitmap(FontFace, uint32_t, uint32_t)";
 
@@ -36,6 +40,28 @@ constexpr unsigned long INFLATE_BUFFER_SIZE = 200000;
 constexpr unsigned long MAX_GLYPH_IMAGE_SIDE = 65535;
 
 FT_Library ftLibraryObject = nullptr;
+
+// Every face handed out holds a reference to the library that opened it (kept in the face's
+// client field) and gives it back when deleted. A library ended while callers still hold faces
+// (cairo keeps faces in its caches past the device that made them) therefore stays until its last
+// face goes: its faces never dangle, and a later library's faces never reuse their addresses.
+// FT_Done_FreeType would free the allocator of FT_Init_FreeType whatever the library's count, so
+// the libraries run on an allocator that lives as long as the process.
+void* allocateFreeTypeBlock(FT_Memory, long size) { return std::malloc(static_cast<size_t>(size)); }
+void freeFreeTypeBlock(FT_Memory, void* block) { std::free(block); }
+void* reallocateFreeTypeBlock(FT_Memory, long, long size, void* block)
+{
+    return std::realloc(block, static_cast<size_t>(size));
+}
+FT_MemoryRec_ freeTypeMemory = {nullptr, &allocateFreeTypeBlock, &freeFreeTypeBlock, &reallocateFreeTypeBlock};
+
+FT_Face handOutFace(FT_Face face)
+{
+    FT_Reference_Library(ftLibraryObject);
+    face->generic.data = ftLibraryObject;
+    face->generic.finalizer = nullptr;
+    return face;
+}
 
 qor::HashMap<qor::String, qor::String>& getFontFilePathMap()
 {
@@ -86,20 +112,24 @@ const int INVALID_ARGUMENT_ERROR = FT_Err_Invalid_Argument;
 
 bool_t initializeFreeType()
 {
-    FT_Error error = FT_Init_FreeType(&ftLibraryObject);
+    // What FT_Init_FreeType does, over the process's own allocator.
+    FT_Error error = FT_New_Library(&freeTypeMemory, &ftLibraryObject);
     if (error != 0) {
         ftLibraryObject = nullptr;
         qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", INITIALIZE_FREE_TYPE_SIGNATURE,
                      "Unable to initialize FreeType library object with error:%d.\n", error);
         return 0;
     }
+    FT_Add_Default_Modules(ftLibraryObject);
+    FT_Set_Default_Properties(ftLibraryObject);
     return 1;
 }
 
 void deinitializeFreeType()
 {
     if (ftLibraryObject == nullptr) return;
-    FT_Error error = FT_Done_FreeType(ftLibraryObject);
+    // The faces still open keep the library until they are deleted.
+    FT_Error error = FT_Done_Library(ftLibraryObject);
     if (error != 0)
         qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", DEINITIALIZE_FREE_TYPE_SIGNATURE,
                      "Unable to release FreeType library object with error:%d.\n", error);
@@ -171,7 +201,7 @@ FontFace openBuiltInFontFace(const String& name)
             warnUnloadedBuiltInFace(name);
             return nullptr;
         }
-        return face;
+        return handOutFace(face);
     }
     inflatedMutex.unlock();
 
@@ -196,7 +226,7 @@ FontFace openBuiltInFontFace(const String& name)
     // An overlapping request inflated the same face first: this array stays with this face.
     inflated.pushBack(name, data, nullptr);
     inflatedMutex.unlock();
-    return face;
+    return handOutFace(face);
 }
 
 const Array<unsigned char>* findInflatedFontData(const String& name)
@@ -235,7 +265,7 @@ void* extern_createFontFaceFromDescription(const FontDescription& description)
                          "Unable to load font face: %s. Skip", path.m_data);
             return nullptr;
         }
-        return face;
+        return handOutFace(face);
     }
     pathMutex.unlock();
     return openBuiltInFontFace(getBuiltInFontFaceName(description));
@@ -243,11 +273,14 @@ void* extern_createFontFaceFromDescription(const FontDescription& description)
 
 bool_t extern_deleteFontFace(FontFace face)
 {
-    if (FT_Done_Face(static_cast<FT_Face>(face)) != 0) {
+    FT_Face ftFace = static_cast<FT_Face>(face);
+    FT_Library library = ftFace != nullptr ? static_cast<FT_Library>(ftFace->generic.data) : nullptr;
+    if (FT_Done_Face(ftFace) != 0) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", DELETE_FONT_FACE_SIGNATURE,
                      "Unable to delete font face: 0x%p", face);
         return 0;
     }
+    if (library != nullptr) FT_Done_Library(library);
     return 1;
 }
 
@@ -292,8 +325,14 @@ bool_t extern_setCharSize(FontFace face, float size)
 bool_t extern_getFontSizeMetrics(FontFace face, FontSizeMetrics& metrics)
 {
     if (face == nullptr) return 0;
+    const FT_Size activeSize = static_cast<FT_Face>(face)->size;
+    if (activeSize == nullptr) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", GET_FONT_SIZE_METRICS_SIGNATURE,
+                     "Unable to get font size metrics: the face has no size");
+        return 0;
+    }
     std::memset(&metrics, 0, sizeof(metrics));
-    const FT_Size_Metrics& sizeMetrics = static_cast<FT_Face>(face)->size->metrics;
+    const FT_Size_Metrics& sizeMetrics = activeSize->metrics;
     const float fromFixed = 0.015625f;
     metrics.m_ascender = static_cast<float>(sizeMetrics.ascender) * fromFixed;
     metrics.m_descender = static_cast<float>(sizeMetrics.descender) * fromFixed;

@@ -14,7 +14,7 @@ struct FT_Bitmap_;
 
 // Starts the FreeType library of the process; 1 on success.
 bool_t initializeFreeType();
-// Ends it; faces still open die with it. The font caches stay for a later start.
+// Ends it. Faces still open keep it until they are deleted; the font caches stay for a later start.
 void deinitializeFreeType();
 
 namespace qor {

@@ -5,9 +5,11 @@
 # once per process, such as an opened display) is named in the program's PROCESS_PER_SUITE list and
 # gets an entry of its own; a suite whose tests each need a fresh process is named in
 # PROCESS_PER_TEST and gets one entry per test. A failing entry's output names the failed tests.
+# With a SHUFFLE_SEED every process runs its tests in the order that seed gives (GoogleTest prints
+# the seed first), so a test that relies on what an earlier one left behind fails with its name.
 #
 #   cmake -DSETTINGS=<file setting PROGRAM, TEST_PREFIX, OUTPUT, WORKING_DIRECTORY, ENVIRONMENT,
-#         PROCESS_PER_SUITE and PROCESS_PER_TEST> -P register_suites.cmake
+#         PROCESS_PER_SUITE, PROCESS_PER_TEST and SHUFFLE_SEED> -P register_suites.cmake
 cmake_minimum_required(VERSION 3.18)
 include("${SETTINGS}")
 set(TESTS_PER_PROCESS 60)
@@ -18,11 +20,16 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${status}): ${errors}")
 endif()
 
+set(order "")
+if(NOT SHUFFLE_SEED STREQUAL "")
+  set(order " --gtest_shuffle --gtest_random_seed=${SHUFFLE_SEED}")
+endif()
+
 set(script "")
 # One CTest entry named <prefix>.<name> running the tests the filter selects.
 function(add_entry name filter)
   string(APPEND script
-    "add_test([=[${TEST_PREFIX}.${name}]=] \"${PROGRAM}\" [=[--gtest_filter=${filter}]=])\n"
+    "add_test([=[${TEST_PREFIX}.${name}]=] \"${PROGRAM}\" [=[--gtest_filter=${filter}]=]${order})\n"
     "set_tests_properties([=[${TEST_PREFIX}.${name}]=] PROPERTIES WORKING_DIRECTORY \"${WORKING_DIRECTORY}\""
     " ENVIRONMENT [=[${ENVIRONMENT}]=])\n")
   set(script "${script}" PARENT_SCOPE)

@@ -361,6 +361,8 @@ TEST_F(CairoReplay, ImagePatternsTakeTheirTextureSourceRectAndAtlasEntry)
     for (int x = 0; x < 8; ++x) {
         bytes[4 * x] = 255;
         bytes[4 * x + 1] = x < 4 ? 255 : 0;
+        // A new image's bytes are whatever its block held before.
+        bytes[4 * x + 2] = 0;
         bytes[4 * x + 3] = x < 4 ? 0 : 255;
     }
     qor::IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2DFromImage(0, 0, qor::PixelFormatEnum(-1), image);

@@ -44,7 +44,9 @@ protected:
         qor::CairoFontFace* made =
             dynamic_cast<qor::CairoFontFace*>(m_device->createDeviceFontFaceFromFontDescription(description));
         EXPECT_NE(nullptr, made);
-        if (made != nullptr && !glyphs.empty()) EXPECT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(made, codes(glyphs)));
+        if (made != nullptr && !glyphs.empty()) {
+            EXPECT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(made, codes(glyphs)));
+        }
         return made;
     }
 
@@ -173,6 +175,33 @@ TEST_F(CairoFonts, DevicesComeAndGoWithTheirFaces)
         device->setDrawableForRendering(nullptr);
         drawable->release();
         device->release();
+    }
+}
+
+// Cairo keeps a device's faces in its caches after the device, the system module and its FreeType
+// library are gone. Faces made after the module starts again work beside them (once, a new face
+// came without its size, and its metrics were read through a null pointer).
+TEST_F(CairoFonts, FacesAfterTheSystemModuleStartedAgain)
+{
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) {
+            TearDown();
+            SetUp();
+        }
+        useOffscreen(32, 16);
+        ASSERT_TRUE(m_device->prepareForRendering());
+        const float size = 12.0f + float(round);
+        const std::string log = objectTest::logOf([&] {
+            qor::CairoFontFace* made = face(size, {'A'});
+            ASSERT_NE(nullptr, made);
+            EXPECT_GT(made->getSizeMetrics().m_height, size);
+            EXPECT_NE(nullptr, made->getGlyph('A'));
+            qor::TextExtents extents;
+            m_device->calculateTextExtentsPathRendering(made, "AA", 2, nullptr, 0, extents);
+            EXPECT_GT(extents.xAdvance, size);
+            made->release();
+        });
+        EXPECT_EQ("", log) << "round " << round;
     }
 }
 

@@ -76,6 +76,20 @@ inline qor::ApplicationData* startRegistry()
     return data;
 }
 
+// Takes the registry of startRegistry down: the modules end (the system module closes its display)
+// and the registry is deleted; a later startRegistry starts a new one.
+inline void stopRegistry()
+{
+    qor::ApplicationData*& data = processRegistry();
+    if (data == nullptr) return;
+    data->deinitialize();
+    // Deletes the registry.
+    qor_setApplicationData(nullptr);
+    data = nullptr;
+    std::fclose(logFile());
+    logFile() = nullptr;
+}
+
 // In a death test's child only: a fresh registry (the parent's is dropped) whose system module
 // starts without an X server; log lines go to standard error, where the death test reads them.
 inline qor::ApplicationData* startRegistryWithoutDisplay()

@@ -8,9 +8,12 @@
 #include "qor_systemWrappers.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -137,16 +140,22 @@ TEST_F(ScreenGrabberObjects, WithoutDisplayInitializeFails)
 
 // ---- captures on servers of their own
 
-// An Xvfb of the test's own, on the display number it chooses (-displayfd).
+// An Xvfb of the test's own, on the display number it chooses (-displayfd). It ends with its owner:
+// the destructor stops and reaps it, and should the test process die first (a crash, a timeout)
+// the kernel sends the server SIGTERM, so no server outlives the tests.
 class OwnXServer {
 public:
     explicit OwnXServer(const char* screen)
     {
         int channel[2];
         if (pipe(channel) != 0) return;
+        const pid_t owner = getpid();
         m_pid = fork();
         if (m_pid == 0) {
             close(channel[0]);
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            // The owner may have died before the signal was asked for.
+            if (getppid() != owner) _exit(127);
             std::string descriptor = std::to_string(channel[1]);
             int quiet = open("/dev/null", O_WRONLY);
             if (quiet >= 0) {
@@ -178,15 +187,19 @@ public:
     {
         if (m_pid > 0) {
             kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
+            while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
         }
     }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
 
     pid_t m_pid = -1;
     std::string m_display;
 };
 
-// The suite's server, started before the registry opens the module's display.
+// The suite's server, started before the registry opens the module's display; the suite's end
+// closes that display and then ends the server, whatever its tests did.
 template <int Depth>
 class GrabberOnOwnServer : public testing::Test {
 protected:
@@ -197,17 +210,26 @@ protected:
             s_reason = "the module's display is already open: run this suite in a process of its own (ctest does)";
             return;
         }
-        s_server = new OwnXServer(Depth == 16 ? "320x240x16" : "320x240x24");
+        s_server.reset(new OwnXServer(Depth == 16 ? "320x240x16" : "320x240x24"));
         if (s_server->m_display.empty()) {
             s_reason = "cannot start Xvfb";
+            s_server.reset();
             return;
         }
+        const char* display = std::getenv("DISPLAY");
+        s_previousDisplay.reset(display != nullptr ? new std::string(display) : nullptr);
         setenv("DISPLAY", s_server->m_display.c_str(), 1);
         systemTest::startRegistry();
     }
     static void TearDownTestSuite()
     {
-        // The server goes with the process: the module's display stays open until it ends.
+        if (s_server == nullptr) return;
+        systemTest::stopRegistry();
+        if (s_previousDisplay != nullptr)
+            setenv("DISPLAY", s_previousDisplay->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+        s_server.reset();
     }
     void SetUp() override
     {
@@ -225,14 +247,17 @@ protected:
     }
 
     static std::string s_reason;
-    static OwnXServer* s_server;
+    static std::unique_ptr<OwnXServer> s_server;
+    static std::unique_ptr<std::string> s_previousDisplay;
     Display* m_display = nullptr;
     qor::IScreenGrabber* m_grabber = nullptr;
 };
 template <int Depth>
 std::string GrabberOnOwnServer<Depth>::s_reason;
 template <int Depth>
-OwnXServer* GrabberOnOwnServer<Depth>::s_server = nullptr;
+std::unique_ptr<OwnXServer> GrabberOnOwnServer<Depth>::s_server;
+template <int Depth>
+std::unique_ptr<std::string> GrabberOnOwnServer<Depth>::s_previousDisplay;
 
 // The marked blocks of a diffmap as (column, row) pairs.
 std::vector<std::pair<unsigned int, unsigned int>> markedBlocks(qor::IDiffmap* diffmap)

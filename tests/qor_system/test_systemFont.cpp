@@ -9,6 +9,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 
 namespace systemFontTests {
 
@@ -223,7 +224,7 @@ TEST_F(SystemFonts, SizesAndMetricsFollowFreeType)
     EXPECT_TRUE(qor_system_getFontSizeMetrics(face, metrics));
     EXPECT_EQ(metrics.m_ascender, twin->size->metrics.ascender / 64.0f);
     EXPECT_EQ(metrics.m_height, twin->size->metrics.height / 64.0f);
-    FT_Done_Face(twin);
+    qor_system_deleteFontFace(twin);
 
     // Sizes no integer of the request holds: FreeType's invalid-argument refusal, size kept.
     LogCapture log;
@@ -238,6 +239,55 @@ TEST_F(SystemFonts, SizesAndMetricsFollowFreeType)
     EXPECT_TRUE(log.hasLine({"Unable to set font size to -1.000000 with error:6"}));
     EXPECT_TRUE(log.hasLine({"Unable to set char size to -64 with error:6"}));
     qor_system_deleteFontFace(face);
+}
+
+// Every reader of a face's size refuses a face that has none.
+TEST_F(SystemFonts, FaceWithoutSizeIsRefused)
+{
+    qor::FontFace face = qor::openBuiltInFontFace("Liberation Sans Regular");
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(FT_Done_Size(ftFace(face)->size), 0);
+    ASSERT_EQ(ftFace(face)->size, nullptr);
+    LogCapture log;
+    qor::FontSizeMetrics metrics = {1, 2, 3, 4};
+    EXPECT_FALSE(qor_system_getFontSizeMetrics(face, metrics));
+    EXPECT_EQ(metrics.m_height, 3.0f);
+    EXPECT_TRUE(log.hasLine({"WARNING", "bool_t qor::extern_getFontSizeMetrics(FontFace, FontSizeMetrics&)",
+                             "Unable to get font size metrics: the face has no size"}));
+    EXPECT_FALSE(qor_system_setFontSize(face, 12));
+    EXPECT_TRUE(log.hasLine({"WARNING", "Unable to set font size to 12.000000 with error:36"}));
+    EXPECT_FALSE(qor_system_setCharSize(face, 12));
+    EXPECT_TRUE(log.hasLine({"WARNING", "Unable to set char size to 768 with error:36"}));
+    EXPECT_EQ(qor_system_convertGlyphToBitmap(face, 'A', 0), nullptr);
+    EXPECT_TRUE(log.hasLine({"WARNING", "Unable to load glyph for charCode:65 with error:"}));
+    EXPECT_TRUE(qor_system_deleteFontFace(face));
+}
+
+// Cairo keeps faces in its caches past the devices that made them, and so past the end of the
+// library that opened them: such a face stays whole, and the faces of a library started anew are
+// new faces beside it (once, a new face came at a dead face's address, and cairo's cache deleted
+// it through the old face's handle).
+TEST_F(SystemFonts, FacesOutliveTheLibraryThatOpenedThem)
+{
+    qor::FontFace held = qor::openBuiltInFontFace("Liberation Sans Regular");
+    ASSERT_NE(held, nullptr);
+    deinitializeFreeType();
+    ASSERT_TRUE(initializeFreeType());
+    qor::FontFace fresh = qor::openBuiltInFontFace("Liberation Sans Regular");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, held);
+    LogCapture log;
+    qor::FontSizeMetrics metrics;
+    EXPECT_TRUE(qor_system_setFontSize(held, 20));
+    EXPECT_TRUE(qor_system_getFontSizeMetrics(held, metrics));
+    EXPECT_GT(metrics.m_height, 20.0f);
+    EXPECT_TRUE(qor_system_deleteFontFace(held));
+    EXPECT_TRUE(qor_system_setFontSize(fresh, 12));
+    EXPECT_TRUE(qor_system_getFontSizeMetrics(fresh, metrics));
+    EXPECT_GT(metrics.m_height, 12.0f);
+    EXPECT_LT(metrics.m_height, 20.0f);
+    EXPECT_TRUE(qor_system_deleteFontFace(fresh));
+    EXPECT_EQ(log.text(), "");
 }
 
 TEST_F(SystemFonts, NullFaceAnswersFalseWithoutLogging)
