@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace coreMainTests {
+
 namespace {
 
 using moduleStartTest::registeredNames;
@@ -188,3 +190,5 @@ TEST(CoreModuleDeinitialize, WarnsOnlyWithoutRegistry)
     EXPECT_EQ("", logOf([] { qor::coreDeinitialize(); }));
     qor_setApplicationData(nullptr);
 }
+
+} // namespace coreMainTests
