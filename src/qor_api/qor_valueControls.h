@@ -184,6 +184,10 @@ struct Levels {
         friend Body; \
 \
     public: \
+        /* Declared first: the id's member pointer below needs the field (some compilers). */ \
+        T staticValue; \
+        uint32_t idField; \
+\
         static constexpr uint32_t Control::*ID = &Control::idField; \
         static const char* idName() { return #idField; } \
 \
@@ -222,9 +226,6 @@ struct Levels {
         { \
             return Body::writeSerialized_This(*this, serializer, propertyPass, headerPass, headerFlag); \
         } \
-\
-        T staticValue; \
-        uint32_t idField; \
     };
 
 QOR_DEFINE_VALUE_CONTROL(UniformControl, uniformID)
