@@ -295,7 +295,7 @@ void BM_MaterialGLSL(benchmark::State& state)
     auto* material = dynamic_cast<qor::VulkanMaterial*>(paint->getDeviceMaterial(0));
     for (auto _ : state) {
         qor::String vertex, fragment;
-        qor::convertMaterialToGLSL(material->getSystemResource(0), material->m_imageTextureIndices, vertex, fragment);
+        qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(material, vertex, fragment);
         benchmark::DoNotOptimize(fragment.m_data);
     }
     paint->release();

@@ -1,5 +1,5 @@
-// The class GUID constants that the public interface layer exposes, in twelve groups (one per
-// module, in dependency order) with the two binary file-format magics last. The constants and their
+// The class GUID constants that the public interface layer exposes, in thirteen groups (one per
+// module, in dependency order, and the remote messages) with the two binary file-format magics last. The constants and their
 // texts live in the central table (qor_classGUIDs.h); these lists only name them, so a module's
 // interface header can walk or check exactly the groups it sees.
 #ifndef QOR_API_CLASS_GUID_GROUPS_H
@@ -307,13 +307,35 @@
     X(QOR_WIDGET_COLUMN_2D_CLASS_GUID) \
     X(QOR_WIDGET_2D_CLASS_GUID)
 
+#define QOR_CLASS_GUID_GROUP_REMOTE_MESSAGE(X) \
+    X(QOR_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_CONTROL_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_CONNECTION_REQUEST_CONTROL_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_CONNECTION_RESPONSE_CONTROL_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_AUTHENTICATION_REQUEST_CONTROL_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_AUTHENTICATION_RESPONSE_CONTROL_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_MAIN_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_CHANNEL_REQUEST_MAIN_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_CHANNEL_RESPONSE_MAIN_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_PING_MAIN_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_PONG_MAIN_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_DISPLAY_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_LAYOUT_REQUEST_DISPLAY_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_LAYOUT_RESPONSE_DISPLAY_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_LAYOUT_CHANGED_EVENT_DISPLAY_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_SLICE_UPDATE_DISPLAY_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_INPUT_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_MOUSE_EVENT_INPUT_REMOTE_MESSAGE_CLASS_GUID) \
+    X(QOR_KEYBOARD_EVENT_INPUT_REMOTE_MESSAGE_CLASS_GUID)
+
 #define QOR_CLASS_GUID_GROUP_FILE_FORMAT_MAGICS(X) \
     X(QOR_BINARY_RAW_FILE_FORMAT_GUID) \
     X(QOR_BINARY_QBF_FILE_FORMAT_GUID)
-// Groups seen by the core interface file: all twelve.
+// Groups seen by the core interface file: all thirteen.
 #define QOR_API_CORE_CLASS_GUID_GROUPS(G) \
     G(CORE) G(GEOMETRY) G(LANGUAGE) G(PROJECT) G(ENGINE) G(PICTURE) G(SYSTEM) G(AUDIO) G(GRAPHICS) G(PHYSICS) \
-    G(GUI) G(FILE_FORMAT_MAGICS)
+    G(GUI) G(REMOTE_MESSAGE) G(FILE_FORMAT_MAGICS)
 
 // Groups seen by the GUI interface file: every module below the GUI except audio.
 #define QOR_API_GUI_CLASS_GUID_GROUPS(G) \

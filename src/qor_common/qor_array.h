@@ -212,21 +212,18 @@ public:
         pushBackRange(&item, 1);
     }
 
-    // Copies the last `count` items out (when `destination` is given) and removes them.
+    // Copies the last `count` items out (when `destination` is given) and removes them. A shrink
+    // the model or the allocator refuses still hands the copies out: the items stay, nothing is lost.
     virtual void popBackRange(void* destination, unsigned long count)
     {
         if (count == 0 || m_size == 0)
             return;
         if (count > m_size)
             count = m_size;
-        // A shrink the model or the allocator refuses hands out nothing and changes nothing.
         const unsigned long newSize = m_size - count;
-        ShrinkBlock shrink;
-        if (!prepareShrink(newSize, shrink))
-            return;
         if (destination != nullptr)
             copyItems(static_cast<T*>(destination), m_data + newSize, count);
-        finishShrink(newSize, shrink);
+        resize(newSize, 0, 0);
     }
 
     virtual T popBack()
@@ -425,7 +422,9 @@ private:
             resize(newSize, 0, 0);  // keeps or frees the block
             return;
         }
-        copyItems(shrink.m_block, m_data, newSize);
+        // The items past the new size come along as far as the block holds them: growing within
+        // the capacity brings them back, as it does over a block that stays.
+        copyItems(shrink.m_block, m_data, m_size < shrink.m_capacity ? m_size : shrink.m_capacity);
         freeNewArray(m_allocator, m_data, m_allocatedSize);
         m_data = shrink.m_block;
         m_allocatedSize = shrink.m_capacity;

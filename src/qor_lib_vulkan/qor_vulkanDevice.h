@@ -175,6 +175,10 @@ public:
     bool_t deleteDeviceMaterial(IDeviceMaterial* deviceMaterial) override;
     // A new sampler and pipeline for the material, from the material it holds; true with a pipeline.
     bool_t refreshMaterial(VulkanMaterial* material);
+    // Appends the GLSL of the material's two shaders (qor_vulkanDeviceGLSL.cpp): the graph of the
+    // material it holds over its texture slots, in the device's shader interface. A null material,
+    // or one without a material, gives the empty material's text. Reads no device state; always true.
+    static bool_t convertMaterialToGLSLCode(VulkanMaterial* material, String& vertexShader, String& fragmentShader);
     // Every registered material, in registration order (a new render pass).
     void refreshMaterials();
     // A pipeline of the two modules on the device's layout and render pass; null on failure.

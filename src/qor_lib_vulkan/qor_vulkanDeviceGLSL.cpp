@@ -1,4 +1,5 @@
-#include "qor_vulkanMaterialGLSL.h"
+#include "qor_vulkanDevice.h"
+#include "qor_vulkanMaterial.h"
 
 #include "qor_classGUIDs.h"
 #include "qor_objectReference.h"
@@ -384,13 +385,18 @@ void GLSLGenerator::generate(std::string& vertex, std::string& fragment)
 
 } // namespace
 
-void convertMaterialToGLSL(IMaterial* material, const VulkanTextureSlots& textureSlots, String& vertexShader,
-                           String& fragmentShader)
+// A node that is its own input, directly or through others, gives the empty expression where it repeats.
+bool_t VulkanGraphicsDevice::convertMaterialToGLSLCode(VulkanMaterial* material, String& vertexShader,
+                                                       String& fragmentShader)
 {
+    static const VulkanTextureSlots NO_SLOTS;
     std::string vertex, fragment;
-    GLSLGenerator(material, textureSlots).generate(vertex, fragment);
+    GLSLGenerator(material != nullptr ? material->getSystemResource(0) : nullptr,
+                  material != nullptr ? material->m_imageTextureIndices : NO_SLOTS)
+        .generate(vertex, fragment);
     vertexShader.pushBackUTF8SubString(vertex.data(), vertex.size());
     fragmentShader.pushBackUTF8SubString(fragment.data(), fragment.size());
+    return 1;
 }
 
 } // namespace qor

@@ -288,7 +288,7 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* material)
         material->m_sampler = VK_NULL_HANDLE;
 
     String vertexText, fragmentText;
-    convertMaterialToGLSL(system, material->m_imageTextureIndices, vertexText, fragmentText);
+    convertMaterialToGLSLCode(material, vertexText, fragmentText);
     const VkShaderModule vertex = compileShaderToSPIRV(SHADER_STAGE_VERTEX, vertexText);
     if (vertex == VK_NULL_HANDLE) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", REFRESH_SIGNATURE, "Unable to compile vertex shader:\n%s",

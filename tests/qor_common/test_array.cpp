@@ -50,6 +50,12 @@ std::vector<int> contents(const qor::Array<int>& array) {
     return std::vector<int>(array.getData(), array.getData() + array.getSize());
 }
 
+std::vector<int> values(const qor::Array<Tracked>& array) {
+    std::vector<int> result;
+    for (unsigned long i = 0; i < array.getSize(); ++i) result.push_back(array[i].m_value);
+    return result;
+}
+
 void fill(qor::Array<int>& array, std::initializer_list<int> items) {
     for (int item : items) array.pushBack(item);
 }
@@ -435,8 +441,8 @@ TEST_F(ArrayTest, FixedSizeDataIsReadAndWrittenButNeverResizedOrFreed) {
         EXPECT_EQ(array.getAllocStep(), 0u);
         array.pushBack(Tracked(5));
         EXPECT_EQ(array.getSize(), 4u);
-        EXPECT_EQ(array.popBack().m_value, -1) << "a refused pop hands out nothing";
-        EXPECT_EQ(array.getSize(), 4u);
+        EXPECT_EQ(array.popBack().m_value, 4);
+        EXPECT_EQ(array.getSize(), 4u) << "the last item is copied out but stays";
         EXPECT_FALSE(array.resize(2, 0, 0));
         EXPECT_FALSE(array.remove(0, 1, 0));
         EXPECT_FALSE(array.insert(items, 0, 1, 0));
@@ -595,40 +601,92 @@ TEST_F(ArrayTest, RefusedShrinkingRemoveChangesNothing) {
     EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees);
 }
 
-TEST_F(ArrayTest, RefusedPopHandsOutNothingAndChangesNothing) {
-    qor::Allocator allocator = CountingAllocator::record();
-    qor::Array<int> array;
-    array.setAllocatorUnsafe(&allocator);
-    fill(array, {0, 1, 2, 3, 4});
-    CountingAllocator::s_refuse = true;
-    int out[2] = {-1, -1};
-    array.popBackRange(out, 2);  // three items want a block of 4 instead of 8
-    EXPECT_EQ(out[0], -1);
-    EXPECT_EQ(out[1], -1);
-    EXPECT_EQ(contents(array), (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(array.getAllocatedSize(), 8u);
-    CountingAllocator::s_refuse = false;
-    array.popBackRange(out, 2);
-    EXPECT_EQ(out[0], 3);
-    EXPECT_EQ(out[1], 4);
-    EXPECT_EQ(contents(array), (std::vector<int>{0, 1, 2}));
-    array.clear();
-    EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees);
+// Pops and removes under each allocation condition: a refused shrink still hands the last items
+// out and keeps every item; a shrink into a new block carries as many items as the block holds,
+// so growing within its capacity brings the dropped ones back.
+TEST_F(ArrayTest, PopsAndRemovesUnderEachAllocationCondition) {
+    enum class Model { FixedSizeData, PowerOfTwo, RefusingAllocator, DoublingFollowingSize, GrowOnly };
+    enum class Operation { PopBack, PopBackRange, Remove };
+    struct Case {
+        const char* name;
+        Model model;
+        Operation operation;
+        unsigned long position, count;     // position for remove only
+        std::vector<int> handedOut;        // what the pop copies out
+        bool removed;                      // the result of remove
+        std::vector<int> contents;         // after the operation
+        unsigned long capacity;
+        unsigned long growTo;              // a growth within that capacity (0: none)
+        std::vector<int> grown;
+    };
+    using A = qor::Array<Tracked>;
+    const Case cases[] = {
+        {"fixed popBack", Model::FixedSizeData, Operation::PopBack, 0, 1, {5}, false, {1, 2, 3, 4, 5}, 5, 0, {}},
+        {"fixed popBackRange", Model::FixedSizeData, Operation::PopBackRange, 0, 2, {4, 5}, false,
+         {1, 2, 3, 4, 5}, 5, 0, {}},
+        {"fixed remove", Model::FixedSizeData, Operation::Remove, 0, 2, {}, false, {1, 2, 3, 4, 5}, 5, 0, {}},
+        {"doubling popBack", Model::DoublingFollowingSize, Operation::PopBack, 0, 1, {5}, false,
+         {1, 2, 3, 4, 5}, 8, 0, {}},
+        {"doubling popBackRange", Model::DoublingFollowingSize, Operation::PopBackRange, 0, 2, {4, 5}, false,
+         {1, 2, 3, 4, 5}, 8, 0, {}},
+        {"doubling remove", Model::DoublingFollowingSize, Operation::Remove, 0, 2, {}, false, {1, 2, 3, 4, 5}, 8, 0,
+         {}},
+        {"refused popBackRange", Model::RefusingAllocator, Operation::PopBackRange, 0, 3, {3, 4, 5}, false,
+         {1, 2, 3, 4, 5}, 8, 0, {}},
+        {"refused remove", Model::RefusingAllocator, Operation::Remove, 0, 2, {}, false, {1, 2, 3, 4, 5}, 8, 0, {}},
+        {"power of two popBackRange", Model::PowerOfTwo, Operation::PopBackRange, 0, 3, {3, 4, 5}, false, {1, 2}, 4,
+         3, {1, 2, 3}},
+        {"power of two remove", Model::PowerOfTwo, Operation::Remove, 0, 3, {}, true, {4, 5}, 4, 3, {4, 5, 3}},
+        {"grow only popBackRange", Model::GrowOnly, Operation::PopBackRange, 0, 3, {3, 4, 5}, false, {1, 2}, 8, 5,
+         {1, 2, 3, 4, 5}},
+        {"grow only remove", Model::GrowOnly, Operation::Remove, 1, 1, {}, true, {1, 5, 3, 4}, 8, 5,
+         {1, 5, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingAllocator::reset();
+        qor::Allocator allocator = CountingAllocator::record();
+        Tracked bound[5] = {Tracked(1), Tracked(2), Tracked(3), Tracked(4), Tracked(5)};
+        {
+            A array;
+            array.setAllocatorUnsafe(&allocator);
+            if (c.model == Model::FixedSizeData) {
+                array.bindFixedSizeData(bound, 5);
+            } else {
+                for (int i = 1; i <= 5; ++i) array.pushBack(Tracked(i));
+            }
+            if (c.model == Model::DoublingFollowingSize)
+                ASSERT_TRUE(array.setAllocationModel(A::ALLOC_CONDITION_FOLLOW_SIZE, A::ALLOC_STEP_DOUBLING));
+            if (c.model == Model::GrowOnly)
+                ASSERT_TRUE(array.setAllocationModel(A::ALLOC_CONDITION_GROW_ONLY, A::ALLOC_STEP_DOUBLING));
+            CountingAllocator::s_refuse = c.model == Model::RefusingAllocator;
 
-    // The models that never shrink refuse the same way.
-    int items[3] = {7, 8, 9};
-    qor::Array<int> bound;
-    bound.bindFixedSizeData(items, 3);
-    qor::Array<int> doubling;
-    fill(doubling, {7, 8, 9});
-    ASSERT_TRUE(doubling.setAllocationModel(qor::Array<int>::ALLOC_CONDITION_FOLLOW_SIZE,
-                                            qor::Array<int>::ALLOC_STEP_DOUBLING));
-    for (qor::Array<int>* refusing : {&bound, &doubling}) {
-        int last = -1;
-        refusing->popBackRange(&last, 1);
-        EXPECT_EQ(last, -1);
-        EXPECT_EQ(refusing->popBack(), 0) << "a refused pop gives the default item";
-        EXPECT_EQ(contents(*refusing), (std::vector<int>{7, 8, 9}));
+            std::vector<int> handedOut;
+            bool removed = false;
+            if (c.operation == Operation::PopBack) {
+                handedOut.push_back(array.popBack().m_value);
+            } else if (c.operation == Operation::PopBackRange) {
+                Tracked out[3];
+                array.popBackRange(out, c.count);
+                for (unsigned long i = 0; i < c.count; ++i) handedOut.push_back(out[i].m_value);
+            } else {
+                removed = array.remove(c.position, c.count, 0);
+            }
+            EXPECT_EQ(handedOut, c.handedOut);
+            EXPECT_EQ(removed, c.removed);
+            EXPECT_EQ(values(array), c.contents);
+            EXPECT_EQ(array.getAllocatedSize(), c.capacity);
+
+            if (c.growTo != 0) {
+                const Tracked* block = array.getData();
+                ASSERT_TRUE(array.resize(c.growTo, 0, 0));
+                EXPECT_EQ(array.getData(), block) << "the growth stays within the block";
+                EXPECT_EQ(values(array), c.grown);
+            }
+            CountingAllocator::s_refuse = false;
+        }
+        EXPECT_EQ(CountingAllocator::s_allocations, CountingAllocator::s_frees - CountingAllocator::s_nullFrees);
+        EXPECT_EQ(Tracked::s_live, 5) << "only the bound items are left";
     }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -222,6 +224,18 @@ TEST(ClassGUIDs, ConstantsEqualTheirTexts)
         parsed.fromString(entry.m_text);
         EXPECT_TRUE(parsed == *entry.m_guid) << entry.m_name;
     }
+    // Only these constants share a text; a text pasted twice by mistake shows here.
+    std::map<std::string, std::set<std::string>> namesByText;
+    for (const ClassGUIDCase& entry : g_classGUIDCases) namesByText[entry.m_text].insert(entry.m_name);
+    std::set<std::set<std::string>> shared;
+    for (const auto& text : namesByText)
+        if (text.second.size() > 1) shared.insert(text.second);
+    const std::set<std::set<std::string>> expectedShared = {
+        {"QOR_OBJECT_CLASS_GUID", "QOR_BINARY_RAW_FILE_FORMAT_GUID"},
+        {"QOR_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID", "QOR_DEVICE_DRAWABLE_CLASS_GUID"},
+        {"QOR_CONTROL_REMOTE_MESSAGE_CLASS_GUID", "QOR_MAIN_REMOTE_MESSAGE_CLASS_GUID"},
+    };
+    EXPECT_EQ(shared, expectedShared);
     static_assert(QOR_OBJECT_CLASS_GUID.m_bytes[0] == 0x98 && QOR_OBJECT_CLASS_GUID.m_bytes[15] == 0xb1,
                   "parsed at compile time, byte 0 first");
     EXPECT_STREQ(qor_getGUIDString(QOR_OBJECT_CLASS_GUID).m_data, "98880ce6-8e7d-4d88-89a8-8a97997c03b1");

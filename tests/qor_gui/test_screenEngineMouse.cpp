@@ -834,4 +834,39 @@ TEST_F(ScreenWidgetPress, AnOpenMenuRenewsTheHoverTimeOnlyWhereNoSubMenuWaits)
     for (guiTest::FakeItem* item : {opened, folder, leaf}) item->release();
 }
 
+TEST_F(ScreenMouse, AMenuTitleWithItsPopupOpenKeepsItsLookWhenTheHoverLeavesIt)
+{
+    guiTest::FakeButton* title = widgetAt<guiTest::FakeButton>("title", {0, 0, 100, 50});
+    RecordingWidget* other = widgetAt("other", {0, 100, 100, 50});
+    guiTest::FakeItem* menu = guiTest::FakeItem::menuItem("menu");
+    title->getInstanceElement2DReserved()->setLinkedItem(menu);
+    const struct {
+        const char* name;
+        bool popupOpen;
+        int x, y;
+        std::vector<std::string> titleLooks;  // selected on the title by the move that leaves it
+        qor::IWidget2D<float>* hover;
+    } cases[] = {
+        {"open, over nothing", true, 700, 700, {}, nullptr},
+        {"open, over another widget", true, 10, 110, {}, other},
+        {"closed, over nothing", false, 700, 700, {"Normal"}, nullptr},
+        {"closed, over another widget", false, 10, 110, {"Normal"}, other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->getMenuItem2DReserved()->setOpenedPopupMenuBox(c.popupOpen);
+        pointAt(10, 10);
+        move(10, 10);
+        ASSERT_EQ(static_cast<qor::IWidget2D<float>*>(title), m_engine->m_hoverWidget.peek());
+        pointAt(c.x, c.y);
+        title->m_actions.clear();
+        move(c.x, c.y);
+        EXPECT_EQ(c.titleLooks, title->m_actions);
+        EXPECT_EQ(c.hover, m_engine->m_hoverWidget.peek());
+    }
+    menu->getMenuItem2DReserved()->setOpenedPopupMenuBox(0);
+    title->getInstanceElement2DReserved()->setLinkedItem(nullptr);
+    menu->release();
+}
+
 } // namespace screenEngineMouseTests

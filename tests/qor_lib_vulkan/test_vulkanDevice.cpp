@@ -1,6 +1,6 @@
 // The device on the real driver: lavapipe under Xvfb. A handful of scenarios, each paying for an
 // instance, a device and a swapchain.
-#include "qor_vulkanMaterialGLSL.h"
+#include "qor_vulkanDevice.h"
 
 #include <string>
 
@@ -239,7 +239,7 @@ TEST_F(VulkanDriver, DeviceBuffersUploadThroughTheNextFrame)
 TEST_F(VulkanDriver, CompilesShaderModulesThroughOneCompiler)
 {
     qor::String vertex, fragment;
-    qor::convertMaterialToGLSL(nullptr, qor::VulkanTextureSlots(), vertex, fragment);
+    qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(nullptr, vertex, fragment);
     VkShaderModule vertexModule = m_device->compileShaderToSPIRV(qor::SHADER_STAGE_VERTEX, vertex);
     ASSERT_NE(nullptr, vertexModule);
     qor::IShaderProgramCompiler* compiler = m_device->m_shaderProgramCompiler;

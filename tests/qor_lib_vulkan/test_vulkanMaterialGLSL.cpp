@@ -5,7 +5,8 @@
 #include "qor_materialOperatorNodes.h"
 #include "qor_materialTextureNodes.h"
 #include "qor_shadercCompiler.h"
-#include "qor_vulkanMaterialGLSL.h"
+#include "qor_vulkanDevice.h"
+#include "qor_vulkanMaterial.h"
 
 #include <functional>
 #include <string>
@@ -253,10 +254,11 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
         SCOPED_TRACE(test.m_name);
         qor::IMaterial* material = qor_createObject<qor::IMaterial>();
         ASSERT_NE(nullptr, material);
-        qor::VulkanTextureSlots slots;
-        test.m_build(material, slots);
+        qor::VulkanMaterial* deviceMaterial = new qor::VulkanMaterial();
+        deviceMaterial->setSystemResource(material);
+        test.m_build(material, deviceMaterial->m_imageTextureIndices);
         qor::String vertex, fragment;
-        qor::convertMaterialToGLSL(material, slots, vertex, fragment);
+        EXPECT_TRUE(qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment));
         const std::string vertexText(vertex.m_data), fragmentText(fragment.m_data);
         for (const std::string& line : test.m_vertexHolds) EXPECT_NE(std::string::npos, vertexText.find(line)) << line;
         for (const std::string& line : test.m_fragmentHolds)
@@ -269,12 +271,17 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
             EXPECT_EQ("", compileLog(vertexText, qor::SHADER_STAGE_VERTEX)) << vertexText;
             EXPECT_EQ("", compileLog(fragmentText, qor::SHADER_STAGE_FRAGMENT)) << fragmentText;
         }
+        deviceMaterial->release();
         material->release();
     }
-    // No material at all: the empty material's text.
-    qor::String vertex, fragment;
-    qor::convertMaterialToGLSL(nullptr, qor::VulkanTextureSlots(), vertex, fragment);
-    EXPECT_NE(std::string::npos, std::string(fragment.m_data).find("    vec4 outColor = vec4(0, 0, 0, 1);\n"));
+    // No device material, or one without its material: the empty material's text.
+    qor::VulkanMaterial* empty = new qor::VulkanMaterial();
+    for (qor::VulkanMaterial* material : {static_cast<qor::VulkanMaterial*>(nullptr), empty}) {
+        qor::String vertex, fragment;
+        EXPECT_TRUE(qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(material, vertex, fragment));
+        EXPECT_NE(std::string::npos, std::string(fragment.m_data).find("    vec4 outColor = vec4(0, 0, 0, 1);\n"));
+    }
+    empty->release();
 }
 
 } // namespace vulkanMaterialGLSLTests
