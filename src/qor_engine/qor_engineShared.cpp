@@ -27,7 +27,7 @@ IObject* lookUpTemplate(IResourcesHandler* handler, const guid_t& guid, const Te
         decided = 1;
         if (resource->isDeletePending()) return false;
         if (resource->findClassGUID(QOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-            IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+            IDynamicResource* dynamic = interfaceCast<IDynamicResource*>(resource);
             IResource* unpacked = dynamic->getUnpackedResource(0);
             if (unpacked == nullptr) {
                 if (!dynamic->unpackResourceFromPackedData()) {
@@ -82,7 +82,7 @@ IResource* relocateTemplateReferenceIn(IResourcesHandler* handler, HashSet<guid_
     }
     if (!object->findClassGUID(IResource::getClassGUIDStatic()))
         qor_assertFailed(family.m_signature, "object->findClassGUID(IResource::getClassGUIDStatic())");
-    IResource* resource = dynamic_cast<IResource*>(object);
+    IResource* resource = interfaceCast<IResource*>(object);
     if (resource->isDeletePending()) {
         // Left dirty: the next call looks the GUID up again.
         const guid_t guid = reference->getGUID();
@@ -90,7 +90,7 @@ IResource* relocateTemplateReferenceIn(IResourcesHandler* handler, HashSet<guid_
         return nullptr;
     }
     if (!resource->findClassGUID(QOR_DYNAMIC_RESOURCE_CLASS_GUID)) return resource;
-    IResource* unpackedResource = dynamic_cast<IDynamicResource*>(resource)->getUnpackedResource(0);
+    IResource* unpackedResource = interfaceCast<IDynamicResource*>(resource)->getUnpackedResource(0);
     if (unpackedResource == NULL) qor_assertFailed(family.m_signature, "unpackedResource != NULL");
     if (!unpackedResource->findClassGUID(family.m_templateClassGUID))
         qor_assertFailed(family.m_signature, family.m_unpackedTemplateCondition);
@@ -108,14 +108,14 @@ void reclaimTemplateResources(IResourcesHandler* handler, HashSet<guid_t>& usedD
             if (it2->m_second == NULL) qor_assertFailed(signature, "it2->m_second != NULL");
             if (!it2->m_second->findClassGUID(IResource::getClassGUIDStatic()))
                 qor_assertFailed(signature, "it2->m_second->findClassGUID(IResource::getClassGUIDStatic())");
-            IResource* resource = dynamic_cast<IResource*>(it2->m_second);
+            IResource* resource = interfaceCast<IResource*>(it2->m_second);
             if (resource->isDeletePending()) {
                 pendingDeletion.push_back(resource);
                 continue;
             }
             if (resource->findClassGUID(QOR_DYNAMIC_RESOURCE_CLASS_GUID) &&
                 usedDynamicResources.count(resource->getGUID()) == 0)
-                dynamic_cast<IDynamicResource*>(resource)->setUnpackedResource(nullptr);
+                interfaceCast<IDynamicResource*>(resource)->setUnpackedResource(nullptr);
             resource->setDirty(0);
         }
         for (IResource* resource : pendingDeletion) {

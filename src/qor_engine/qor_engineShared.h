@@ -11,6 +11,7 @@
 #include "qor_classGUIDs.h"
 #include "qor_guid.h"
 #include "qor_hashset.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 #include "qor_wrapper.h"
 
@@ -190,7 +191,7 @@ template <class T>
 T* asClass(IObject* object, const guid_t& classGUID)
 {
     if (object == nullptr || !object->findClassGUID(classGUID)) return nullptr;
-    return dynamic_cast<T*>(object);
+    return interfaceCast<T*>(object);
 }
 
 // The object as E when it is of the class with classGUID and not hidden: a part of the frame.
@@ -257,7 +258,7 @@ void refreshUnfoldedAspect(Instance* instance, Engine* engine, const InstanceUnf
         return;
     }
     if (instance->getUnfoldedAspect() != nullptr && !found->isDirty()) return;
-    ITemplate* templateObject = dynamic_cast<ITemplate*>(found);
+    ITemplate* templateObject = interfaceCast<ITemplate*>(found);
     IElement* content = templateObject != nullptr ? templateObject->getContent(0) : nullptr;
     if (content == nullptr) {
         logEngineWarning(unfolding.m_signature, unfolding.m_noContent, qor_getGUIDString(found->getGUID()).m_data);
@@ -280,7 +281,7 @@ bool_t forEachTemplatesCategory(IResourcesHandler* handler, const char* signatur
         if (*it == NULL) qor_assertFailed(signature, "*it != NULL");
         if (!(*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic()))
             qor_assertFailed(signature, "(*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic())");
-        if (!visit(dynamic_cast<IResourcesCategory*>(*it))) break;
+        if (!visit(interfaceCast<IResourcesCategory*>(*it))) break;
     }
     categories->release();
     return 1;

@@ -42,7 +42,7 @@ void GenericEngine2D::release_This() { releaseLinks(); }
 
 IGenericEngine2D* GenericEngine2D::self() const
 {
-    IGenericEngine2D* outer = dynamic_cast<IGenericEngine2D*>(getTLIObject());
+    IGenericEngine2D* outer = interfaceCast<IGenericEngine2D*>(getTLIObject());
     return outer != nullptr ? outer : const_cast<GenericEngine2D*>(this);
 }
 
@@ -106,7 +106,7 @@ bool_t GenericEngine2D::layOutScene(IScene* scene)
     if (root == nullptr) return 1;
     const IArrayOfObjects* drawOrder = root->getUnfoldedDrawOrder();
     if (drawOrder == nullptr) return 1;
-    IScene2D<T>* scene2D = dynamic_cast<IScene2D<T>*>(scene);
+    IScene2D<T>* scene2D = interfaceCast<IScene2D<T>*>(scene);
     if (sceneVariableType(scene) != sceneTypeOf<T>() || scene2D == nullptr) {
         logUnsupportedScene(BEGIN_ITERATION_SIGNATURE, scene);
         return 0;
@@ -234,7 +234,7 @@ template <typename T>
 void GenericEngine2D::updateReferenceFunction(IObject* p_engine, IElement2D<T>* p_sceneElement,
                                               IElement2D<T>* p_parentElement)
 {
-    GenericEngine2D* engine = dynamic_cast<GenericEngine2D*>(p_engine);
+    GenericEngine2D* engine = interfaceCast<GenericEngine2D*>(p_engine);
     if (engine != nullptr) engine->updateInstanceElementReference<T>(p_sceneElement, p_parentElement);
 }
 

@@ -26,7 +26,7 @@ bool_t isExactly(const IElement2D<T>* element, const guid_t& classGUID)
 template <class I, typename T>
 I* asExactly(IElement2D<T>* element, const guid_t& classGUID)
 {
-    return isExactly(element, classGUID) ? dynamic_cast<I*>(element) : nullptr;
+    return isExactly(element, classGUID) ? interfaceCast<I*>(element) : nullptr;
 }
 
 // One entry at the back of the flattened list, holding a reference on the element and its parent.
@@ -206,7 +206,7 @@ void stretchTo(CanvasMatrix<T>& canvas, const Rect<T>& own)
 template <typename T>
 bool_t rectClassStep(CanvasMatrix<T>& canvas)
 {
-    IRectElement2D<T>* rect = dynamic_cast<IRectElement2D<T>*>(canvas.m_element);
+    IRectElement2D<T>* rect = interfaceCast<IRectElement2D<T>*>(canvas.m_element);
     Rect<T> own = rect->getRect();
     if (rect->hasFitRectToCanvasSize()) {
         const Rect<T>& solved = canvas.m_reserved->getSolvedRect();
@@ -221,7 +221,7 @@ bool_t rectClassStep(CanvasMatrix<T>& canvas)
 template <typename T>
 bool_t framedRectClassStep(CanvasMatrix<T>& canvas)
 {
-    IFramedRectElement2D<T>* framed = dynamic_cast<IFramedRectElement2D<T>*>(canvas.m_element);
+    IFramedRectElement2D<T>* framed = interfaceCast<IFramedRectElement2D<T>*>(canvas.m_element);
     canvas.m_reserved->setUnfoldedRect(canvas.m_scaled);
     if (!framed->isStretchedToCanvas()) {
         // The children are laid out inside the filled area.
@@ -242,7 +242,7 @@ bool_t framedRectClassStep(CanvasMatrix<T>& canvas)
 template <typename T>
 bool_t textClassStep(CanvasMatrix<T>& canvas)
 {
-    const Rect<T> own = dynamic_cast<ITextElement2D<T>*>(canvas.m_element)->getRect();
+    const Rect<T> own = interfaceCast<ITextElement2D<T>*>(canvas.m_element)->getRect();
     canvas.m_reserved->setUnfoldedRect(own);
     stretchTo(canvas, own);
     return 1;
@@ -477,7 +477,7 @@ void GenericEngine2D::solveCanvasRect(ISceneReserved* sceneReserved, IElement2D<
 
     ITreeNodeListOfObjects* treeParent = element->getParent(1);
     if (treeParent != nullptr) {
-        const ITreeNodeGUIDListOfObjects* siblings = dynamic_cast<ITreeNodeGUIDListOfObjects*>(treeParent);
+        const ITreeNodeGUIDListOfObjects* siblings = interfaceCast<ITreeNodeGUIDListOfObjects*>(treeParent);
         for (const NeighbourRow<T>& row : neighbourRows<T>()) {
             if (!row.isNeeded(canvas)) continue;
             GUIDReference<IElement2D<T> >& reference = (element->*row.m_reference)();
@@ -580,10 +580,10 @@ void GenericEngine2D::fitRectToImage(IRectElement2D<T>* rect)
     Rect<T>& own = rect->getMutableRect();
     RectSize<float> size(static_cast<float>(own.width), static_cast<float>(own.height));
     bool_t needsUpdate = 0;
-    IDrawingAttribute* drawing = dynamic_cast<IDrawingAttribute*>(attribute);
+    IDrawingAttribute* drawing = interfaceCast<IDrawingAttribute*>(attribute);
     if (m_graphicsContext->calculateImageExtents(drawing, size, &needsUpdate)) {
         if (needsUpdate && m_graphicsEngine != nullptr && m_graphicsEngine->beginIteration()) {
-            m_graphicsEngine->updateMaterialAssociatedToAttribute(dynamic_cast<IMaterialGraphicsAttribute*>(attribute),
+            m_graphicsEngine->updateMaterialAssociatedToAttribute(interfaceCast<IMaterialGraphicsAttribute*>(attribute),
                                                                   "fill");
             m_graphicsEngine->endIteration();
         }
@@ -608,7 +608,7 @@ void GenericEngine2D::layOutChildren(ISceneReserved* sceneReserved, IElement2D<T
     if (nodes == NULL) qor_assertFailed(signature, "nodes != NULL");
     linkImplicitPreviousElements<T>(nodes, signature);
 
-    IClientAreaElement2D<T>* clientArea = asClientArea ? dynamic_cast<IClientAreaElement2D<T>*>(layoutParent) : nullptr;
+    IClientAreaElement2D<T>* clientArea = asClientArea ? interfaceCast<IClientAreaElement2D<T>*>(layoutParent) : nullptr;
     RectSize<T>* maxSize = nullptr;
     Vector2<T> offset;
     if (clientArea != nullptr) {
@@ -668,7 +668,7 @@ void GenericEngine2D::updateTransformFunction(IObject* p_engine, ISceneReserved*
                                               const Rect<T>& p_parentRect, bool_t p_skipUnfoldedScene,
                                               bool_t p_skipTransformUpdated)
 {
-    GenericEngine2D* engine = dynamic_cast<GenericEngine2D*>(p_engine);
+    GenericEngine2D* engine = interfaceCast<GenericEngine2D*>(p_engine);
     if (engine != nullptr)
         engine->updateElementTransform<T>(p_sceneReserved, p_sceneElement, p_parentElement, p_parentRect,
                                           p_skipUnfoldedScene, p_skipTransformUpdated);

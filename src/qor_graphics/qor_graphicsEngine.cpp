@@ -2,6 +2,7 @@
 
 #include "qor_backwardsReserved.h"
 #include "qor_guid.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 #include "qor_valueControls.h"
 
@@ -86,7 +87,7 @@ IResourcesCategory* categoryAt(IObject* entry, const char* entryAssert, const ch
 {
     if (entry == nullptr) qor_assertFailed(function, entryAssert);
     IResourcesCategory* category = nullptr;
-    if (entry->findClassGUID(QOR_RESOURCES_CATEGORY_CLASS_GUID)) category = dynamic_cast<IResourcesCategory*>(entry);
+    if (entry->findClassGUID(QOR_RESOURCES_CATEGORY_CLASS_GUID)) category = interfaceCast<IResourcesCategory*>(entry);
     if (category == nullptr) qor_assertFailed(function, classAssert);
     return category;
 }
@@ -121,7 +122,7 @@ void forEachImageTextureNode(IMaterial* material, Visit visit)
     for (ListOfObjectsIterator it = nodes->begin(); it != nodes->end(); ++it) {
         IObject* node = *it;
         if (node == nullptr || !(node->getClassGUID() == QOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID)) continue;
-        IImageTexture2DMaterialNode* imageNode = dynamic_cast<IImageTexture2DMaterialNode*>(node);
+        IImageTexture2DMaterialNode* imageNode = interfaceCast<IImageTexture2DMaterialNode*>(node);
         if (imageNode != nullptr && !visit(imageNode)) return;
     }
 }
@@ -199,13 +200,13 @@ void GraphicsEngine::sweepCategories(IListOfObjects*& categories)
         for (HashMapOfObjectsIterator<guid_t> it2 = resources->begin(); it2 != resources->end(); ++it2) {
             if (it2->m_second == nullptr) qor_assertFailed(__PRETTY_FUNCTION__, DEVICE_OBJECT_ASSERT);
             IResource* resource = nullptr;
-            if (it2->m_second->findClassGUID(QOR_RESOURCE_CLASS_GUID)) resource = dynamic_cast<IResource*>(it2->m_second);
+            if (it2->m_second->findClassGUID(QOR_RESOURCE_CLASS_GUID)) resource = interfaceCast<IResource*>(it2->m_second);
             if (resource == nullptr)
                 qor_assertFailed(__PRETTY_FUNCTION__, "it2->m_second->findClassGUID(IResource::getClassGUIDStatic())");
             if (resource->isDeletePending()) pendingDeletion.pushBack(resource->getGUID());
             if (resource->findClassGUID(QOR_DYNAMIC_RESOURCE_CLASS_GUID) &&
                 m_usedDynamicResources.count(resource->getGUID()) == 0) {
-                IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+                IDynamicResource* dynamic = interfaceCast<IDynamicResource*>(resource);
                 if (dynamic != nullptr) dynamic->setUnpackedResource(nullptr);
             }
             resource->setDirty(0);
@@ -254,7 +255,7 @@ IResource* GraphicsEngine::resolveByGUID(ResourceKind kind, Resolver resolver, c
         return nullptr;
     }
     IDynamicResource* dynamic = nullptr;
-    if (resource->findClassGUID(QOR_DYNAMIC_RESOURCE_CLASS_GUID)) dynamic = dynamic_cast<IDynamicResource*>(resource);
+    if (resource->findClassGUID(QOR_DYNAMIC_RESOURCE_CLASS_GUID)) dynamic = interfaceCast<IDynamicResource*>(resource);
     if (dynamic != nullptr) {
         IResource* unpacked = dynamic->getUnpackedResource(0);
         if (unpacked == nullptr) {
@@ -286,7 +287,7 @@ IDeviceTexture* GraphicsEngine::deviceTextureOf(ITexture* texture, bool_t update
     IResourcesHandler* handler = m_resourcesHandler.peek();
     IHashMapOfObjects<IObject*>* map = handler->getDeviceTextures();
     IObject* found = deviceObjectIn(map, texture, function);
-    IImageTexture2D* image = isImageTexture(texture) ? dynamic_cast<IImageTexture2D*>(texture) : nullptr;
+    IImageTexture2D* image = isImageTexture(texture) ? interfaceCast<IImageTexture2D*>(texture) : nullptr;
     if (found == nullptr) {
         // A texture of another class gets no device texture.
         if (image == nullptr) return nullptr;
@@ -296,9 +297,9 @@ IDeviceTexture* GraphicsEngine::deviceTextureOf(ITexture* texture, bool_t update
         handler->getMutableDeviceTextures(0)->pushBack(texture, created, nullptr);
         return created;
     }
-    IDeviceTexture* device = dynamic_cast<IDeviceTexture*>(found);
+    IDeviceTexture* device = interfaceCast<IDeviceTexture*>(found);
     if (found->isDirty() || (updateForDirtyTexture && texture->isDirty())) {
-        IDeviceImageTexture2D* deviceImage = dynamic_cast<IDeviceImageTexture2D*>(found);
+        IDeviceImageTexture2D* deviceImage = interfaceCast<IDeviceImageTexture2D*>(found);
         if (image == nullptr || deviceImage == nullptr ||
             !m_context.peek()->updateImageTexture2DFromSystemResource(deviceImage, image))
             qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
@@ -319,7 +320,7 @@ void GraphicsEngine::afterUpdate(ResourceKind kind, IObject* object, ObjectGUIDR
         return;
     }
     if (!object->findClassGUID(QOR_DYNAMIC_RESOURCE_CLASS_GUID)) return;
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(object);
+    IDynamicResource* dynamic = interfaceCast<IDynamicResource*>(object);
     IResource* unpackedResource = dynamic != nullptr ? dynamic->getUnpackedResource(0) : nullptr;
     if (unpackedResource == nullptr) qor_assertFailed(function, "unpackedResource != NULL");
     if (!unpackedResource->findClassGUID(classGUIDOf(kind)))
@@ -374,7 +375,7 @@ void GraphicsEngine::updateTexturesAssociatedToMaterial(IMaterial* material)
         ObjectGUIDReference& reference = node->getMutableTexture().staticValue;
         IObject* object = reference.getObject();
         if (reference.isDirty() || object == nullptr || object->isDirty()) {
-            ITexture* texture = dynamic_cast<ITexture*>(
+            ITexture* texture = interfaceCast<ITexture*>(
                 resolveByGUID(ResourceKind::TEXTURE, Resolver::MATERIAL_TEXTURE, reference.getGUID(), "", function));
             if (texture != nullptr) {
                 // The map's entry is the only holder this adds.
@@ -412,7 +413,7 @@ void GraphicsEngine::updateAttributeTextureSlots(IMaterialGraphicsAttribute* att
         ObjectGUIDReference& reference = slots[index];
         IObject* object = reference.getObject();
         if (reference.isDirty() || object == nullptr) {
-            ITexture* texture = dynamic_cast<ITexture*>(
+            ITexture* texture = interfaceCast<ITexture*>(
                 resolveByGUID(ResourceKind::TEXTURE, Resolver::TEXTURE_SLOT, reference.getGUID(), name, function));
             IDeviceTexture* device = texture != nullptr ? deviceTextureOf(texture, 0, function) : nullptr;
             bindReference(reference, texture);
@@ -452,10 +453,10 @@ bool_t GraphicsEngine::updateAttributeMaterial(IMaterialGraphicsAttribute* attri
     IObject* object = reference.getObject();
     IHashMapOfObjects<IObject*>* map = deviceMapOf(ResourceKind::MATERIAL);
     if (!reference.isDirty() && object != nullptr) {
-        IMaterial* material = object->findClassGUID(QOR_MATERIAL_CLASS_GUID) ? dynamic_cast<IMaterial*>(object) : nullptr;
+        IMaterial* material = object->findClassGUID(QOR_MATERIAL_CLASS_GUID) ? interfaceCast<IMaterial*>(object) : nullptr;
         bool_t removed = 0;
         if (material != nullptr && checkUpdateForTexturesAssociatedToMaterial(material, &removed)) {
-            IDeviceMaterial* deviceMaterial = dynamic_cast<IDeviceMaterial*>(deviceObjectIn(map, object, function));
+            IDeviceMaterial* deviceMaterial = interfaceCast<IDeviceMaterial*>(deviceObjectIn(map, object, function));
             if (deviceMaterial != nullptr) {
                 updateTexturesAssociatedToMaterial(material);
                 if (removed && !updateDeviceMaterial(deviceMaterial, material, function)) return 0;
@@ -463,10 +464,10 @@ bool_t GraphicsEngine::updateAttributeMaterial(IMaterialGraphicsAttribute* attri
         }
     } else {
         attribute->setDeviceMaterial(nullptr);
-        IMaterial* material = dynamic_cast<IMaterial*>(
+        IMaterial* material = interfaceCast<IMaterial*>(
             resolveByGUID(ResourceKind::MATERIAL, Resolver::ATTRIBUTE_MATERIAL, reference.getGUID(), name, function));
         if (material != nullptr) {
-            IDeviceMaterial* deviceMaterial = dynamic_cast<IDeviceMaterial*>(deviceObjectIn(map, material, function));
+            IDeviceMaterial* deviceMaterial = interfaceCast<IDeviceMaterial*>(deviceObjectIn(map, material, function));
             if (deviceMaterial != nullptr) {
                 if (material->isDeletePending()) {
                     deviceMaterial->setDeletePending();

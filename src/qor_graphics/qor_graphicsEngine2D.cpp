@@ -1,6 +1,7 @@
 #include "qor_graphicsEngine2D.h"
 
 #include "qor_backwardsReserved.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 #include "qor_path2D.h"
 #include "qor_shape2D.h"
@@ -25,7 +26,7 @@ template <typename T>
 IElement2D<T>* checkedElement2D(IElement* element, const char* condition, const char* function)
 {
     IElement2D<T>* element2D = nullptr;
-    if (element->findClassGUID(QOR_ELEMENT_2D_CLASS_GUID)) element2D = dynamic_cast<IElement2D<T>*>(element);
+    if (element->findClassGUID(QOR_ELEMENT_2D_CLASS_GUID)) element2D = interfaceCast<IElement2D<T>*>(element);
     if (element2D == nullptr) qor_assertFailed(function, condition);
     return element2D;
 }
@@ -35,7 +36,7 @@ Rect<float> clipRectOf(IElement2D<float>* element)
 {
     Rect<float> rect = element->getElement2DReserved()->getUnfoldedRect();
     if (!(element->getClassGUID() == QOR_TEXT_ELEMENT_2D_CLASS_GUID)) return rect;
-    ITextElement2D<float>* text = dynamic_cast<ITextElement2D<float>*>(element);
+    ITextElement2D<float>* text = interfaceCast<ITextElement2D<float>*>(element);
     if (text == nullptr) return rect;
     const TextPage& page = text->getPage();
     const float left = static_cast<float>(page.m_marginLeft);
@@ -151,7 +152,7 @@ IDrawingAttribute* GraphicsEngine2D::usableAttribute(IElement* element, uint32_t
 {
     IGraphicsAttribute* attribute = element->getGraphicsAttribute(index);
     if (attribute == nullptr || !(attribute->getClassGUID() == QOR_DRAWING_ATTRIBUTE_CLASS_GUID)) return nullptr;
-    IDrawingAttribute* drawing = dynamic_cast<IDrawingAttribute*>(attribute);
+    IDrawingAttribute* drawing = interfaceCast<IDrawingAttribute*>(attribute);
     if (drawing == nullptr || !updateMaterialAssociatedToAttribute(drawing, ATTRIBUTE_NAMES[index])) return nullptr;
     return drawing;
 }
@@ -166,7 +167,7 @@ void GraphicsEngine2D::drawElement(IElement2D<T>* element, IElement2D<T>*, const
                            classGUID == QOR_RECT_ELEMENT_2D_CLASS_GUID ||
                            classGUID == QOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID;
     if (classGUID == QOR_TEXT_ELEMENT_2D_CLASS_GUID) {
-        ITextElement2D<T>* text = dynamic_cast<ITextElement2D<T>*>(element);
+        ITextElement2D<T>* text = interfaceCast<ITextElement2D<T>*>(element);
         if (text != nullptr) drawText(text, query);
     } else if (painted) {
         IDrawingAttribute* fill = usableAttribute(element, FILL);
@@ -177,17 +178,17 @@ void GraphicsEngine2D::drawElement(IElement2D<T>* element, IElement2D<T>*, const
             if (element->findClassGUID(QOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
                 Shape2D<float>* shape = nullptr;
                 if (classGUID == QOR_ROUNDED_RECT_ELEMENT_2D_CLASS_GUID) {
-                    IRoundedRectElement2D<T>* rounded = dynamic_cast<IRoundedRectElement2D<T>*>(element);
+                    IRoundedRectElement2D<T>* rounded = interfaceCast<IRoundedRectElement2D<T>*>(element);
                     if (rounded != nullptr) shape = rounded->getMutableRoundedRect(0);
                 } else if (classGUID == QOR_PATH_ELEMENT_2D_CLASS_GUID) {
-                    IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element);
+                    IPathElement2D<T>* path = interfaceCast<IPathElement2D<T>*>(element);
                     if (path != nullptr) shape = path->getMutablePath2D(0);
                 }
                 if (shape != nullptr) drawPathBuffer(element, shape, fill, stroke);
             } else if (classGUID == QOR_RECT_ELEMENT_2D_CLASS_GUID) {
                 m_context.peek()->cmdDraw2DRect(unfolded, &matrix, nullptr, fill, stroke);
             } else {
-                IFramedRectElement2D<T>* framed = dynamic_cast<IFramedRectElement2D<T>*>(element);
+                IFramedRectElement2D<T>* framed = interfaceCast<IFramedRectElement2D<T>*>(element);
                 if (framed != nullptr)
                     m_context.peek()->cmdDraw2DFramedRect(
                         unfolded, element->isStretchedToCanvas(), element->getCropRect(), framed->getOverRect(),
@@ -211,7 +212,7 @@ void GraphicsEngine2D::drawPathBuffer(IElement2D<T>* element, Shape2D<float>* sh
         if (element->isStretchedToCanvas()) {
             rect = reserved->getSolvedRect();
         } else if (element->getClassGUID() == QOR_PATH_ELEMENT_2D_CLASS_GUID) {
-            IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element);
+            IPathElement2D<T>* path = interfaceCast<IPathElement2D<T>*>(element);
             rect = Rect<float>(shape->m_origin.x, shape->m_origin.y, path->getWidth(), path->getHeight());
         }
         IDevicePathBuffer* buffer = m_context.peek()->createDevicePathBufferFromShape2D(shape, rect);
@@ -265,7 +266,7 @@ void GraphicsEngine2D::drawText(ITextElement2D<T>* element, const PointerFeedbac
 void GraphicsEngine2D::draw2DTextFeedback(const IObject* object, const String& path, const Draw2DTextFeedback& feedback)
 {
     if (object == nullptr || path.m_size <= 1 || !object->findClassGUID(QOR_ELEMENT_2D_CLASS_GUID)) return;
-    const IElement* element = dynamic_cast<const IElement*>(object);
+    const IElement* element = interfaceCast<const IElement*>(object);
     if (element == nullptr) return;
     Pair<unsigned int, unsigned int> range(0xFFFFFFFEu, 0xFFFFFFFEu);
     const String name = path.parseBraketsStringAndIndexRange("nodes", '[', ']', &range);
@@ -274,7 +275,7 @@ void GraphicsEngine2D::draw2DTextFeedback(const IObject* object, const String& p
     if (found == nullptr) return;
     for (ListOfObjectsIterator it = found->begin(); it != found->end(); ++it) {
         if (*it == nullptr || !(*it)->findClassGUID(QOR_TEXT_ELEMENT_2D_CLASS_GUID)) continue;
-        ITextElement2D<float>* text = dynamic_cast<ITextElement2D<float>*>(*it);
+        ITextElement2D<float>* text = interfaceCast<ITextElement2D<float>*>(*it);
         if (text == nullptr) continue;
         TextElement2DReserved<float>* reserved = text->getTextElement2DReserved();
         reserved->setTempSolvedRect(feedback.m_solvedRect);

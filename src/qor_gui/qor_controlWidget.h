@@ -21,6 +21,7 @@
 #include "qor_constantNameMap.h"
 #include "qor_copySource.h"
 #include "qor_elementFields.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 #include "qor_serializedField.h"
 #include "qor_widget.h"
@@ -203,7 +204,7 @@ public:
     // The control as its top-level object sees it: a wrapper or derived class gets every call.
     Interface* self() const
     {
-        Interface* top = dynamic_cast<Interface*>(this->getTLIObject());
+        Interface* top = interfaceCast<Interface*>(this->getTLIObject());
         return top != nullptr ? top : control();
     }
 
@@ -229,7 +230,7 @@ public:
     {
         IVariableValueAbstract* value = self()->getFeedbackValue(name, reset);
         if (value == nullptr) return 0;
-        IVariableValue<Value>* typed = dynamic_cast<IVariableValue<Value>*>(value);
+        IVariableValue<Value>* typed = interfaceCast<IVariableValue<Value>*>(value);
         if (typed != nullptr) out = typed->getValue();
         value->release();
         return typed != nullptr;

@@ -5,6 +5,7 @@
 #include "qor_elementFields.h"
 #include "qor_guiLevelFrame.h"
 #include "qor_guiEnumerationNames.h"
+#include "qor_interfaceCast.h"
 #include "qor_listEntry.h"
 #include "qor_listViewAspectNames.h"
 
@@ -223,7 +224,7 @@ ListViewWidget2DReserved<T>* ListViewWidget2D<T>::getListViewWidget2DReserved() 
 template <typename T>
 IListViewWidget2D<T>* ListViewWidget2D<T>::self() const
 {
-    IListViewWidget2D<T>* top = dynamic_cast<IListViewWidget2D<T>*>(this->getTLIObject());
+    IListViewWidget2D<T>* top = interfaceCast<IListViewWidget2D<T>*>(this->getTLIObject());
     return top != nullptr ? top : const_cast<ListViewWidget2D<T>*>(this);
 }
 

@@ -5,6 +5,7 @@
 #include "qor_screenEngine.h"
 
 #include "qor_guiNumbers.h"
+#include "qor_interfaceCast.h"
 #include "qor_screenEngineRouting.h"
 
 #include <cmath>
@@ -330,27 +331,27 @@ void carryBarValue(ScreenGuiEngine* engine, IScrollBarWidget2D<float>* bar, IWid
     const double value = bar->getValue();
     switch (entry->kind) {
     case BarOwner::NUMBER_BOX:
-        if (INumberBoxWidget2D<float>* box = dynamic_cast<INumberBoxWidget2D<float>*>(owner)) {
+        if (INumberBoxWidget2D<float>* box = interfaceCast<INumberBoxWidget2D<float>*>(owner)) {
             if (!vertical) return;
             box->setValue(value);
             ScreenGuiEngine::widgetEventChangeValue(engine, owner);
         }
         return;
     case BarOwner::TEXT_BOX:
-        if (ITextBoxWidget2D<float>* box = dynamic_cast<ITextBoxWidget2D<float>*>(owner)) {
+        if (ITextBoxWidget2D<float>* box = interfaceCast<ITextBoxWidget2D<float>*>(owner)) {
             if (horizontal) box->setHScrollPosition(barValueAsCount(value), 0);
             else if (vertical) box->setVScrollPosition(barValueAsCount(value), 0);
         }
         return;
     case BarOwner::VIEW:
-        if (IListViewWidget2D<float>* view = dynamic_cast<IListViewWidget2D<float>*>(owner)) {
+        if (IListViewWidget2D<float>* view = interfaceCast<IListViewWidget2D<float>*>(owner)) {
             const float position = static_cast<float>(value);
             if (horizontal) view->setHScrollPosition(position, 0);
             else if (vertical) view->setVScrollPosition(position, 0);
         }
         return;
     case BarOwner::SCROLL_CLIENT_AREA:
-        if (IScrollClientAreaWidget2D<float>* area = dynamic_cast<IScrollClientAreaWidget2D<float>*>(owner)) {
+        if (IScrollClientAreaWidget2D<float>* area = interfaceCast<IScrollClientAreaWidget2D<float>*>(owner)) {
             const float position = static_cast<float>(value);
             if (horizontal) area->setHScrollPosition(position, 0);
             else if (vertical) area->setVScrollPosition(position, 0);

@@ -3,6 +3,7 @@
 // application.
 #include "qor_screenEngine.h"
 
+#include "qor_interfaceCast.h"
 #include "qor_screenEngineRouting.h"
 
 namespace qor {
@@ -139,7 +140,7 @@ void ScreenGuiEngine::widgetEventResize(ScreenGuiEngine* engine, IWidget2D<float
 
 bool_t ScreenGuiEngine::widgetEventResizeFeedback(RefCountedData* data)
 {
-    WidgetEventResizeData* resize = dynamic_cast<WidgetEventResizeData*>(data);
+    WidgetEventResizeData* resize = interfaceCast<WidgetEventResizeData*>(data);
     if (resize == nullptr || resize->m_phase != 0) return 1;
     IWidget2D<float>* widget = resize->m_widget;
     if (IListViewWidget2D<float>* list = as<IListViewWidget2D<float> >(widget, QOR_LIST_VIEW_WIDGET_2D_CLASS_GUID)) {
@@ -164,7 +165,7 @@ void ScreenGuiEngine::widgetEventLoad(ScreenGuiEngine* engine, IWidget2D<float>*
 
 bool_t ScreenGuiEngine::widgetEventLoadFeedback(RefCountedData* data)
 {
-    WidgetEventLoadData* load = dynamic_cast<WidgetEventLoadData*>(data);
+    WidgetEventLoadData* load = interfaceCast<WidgetEventLoadData*>(data);
     if (load == nullptr || (load->m_phase != 0 && load->m_phase != 1)) return 1;
     load->m_widget->updateUnfoldedAspect();
     load->m_engine->refreshPage();

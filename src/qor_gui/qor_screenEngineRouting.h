@@ -7,6 +7,7 @@
 #define QOR_GUI_SCREEN_ENGINE_ROUTING_H
 
 #include "qor_api_gui.h"
+#include "qor_interfaceCast.h"
 #include "qor_screenEngine.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ template <class I>
 I* as(const IObject* object, const guid_t& classGUID)
 {
     if (object == nullptr || !object->findClassGUID(classGUID)) return nullptr;
-    return dynamic_cast<I*>(const_cast<IObject*>(object));
+    return interfaceCast<I*>(const_cast<IObject*>(object));
 }
 
 // The object as interface I when it is of exactly that class, else null.
@@ -27,7 +28,7 @@ template <class I>
 I* asExactly(const IObject* object, const guid_t& classGUID)
 {
     if (object == nullptr || !(object->getClassGUID() == classGUID)) return nullptr;
-    return dynamic_cast<I*>(const_cast<IObject*>(object));
+    return interfaceCast<I*>(const_cast<IObject*>(object));
 }
 
 inline IWidget2D<float>* asWidget(const IObject* object) { return as<IWidget2D<float> >(object, QOR_WIDGET_2D_CLASS_GUID); }
@@ -159,7 +160,7 @@ inline int buttonCode(int left, int middle, int right)
 template <class Payload>
 ITextBoxWidget2D<float>* textBoxStep(RefCountedData* data, Payload*& step)
 {
-    step = dynamic_cast<Payload*>(data);
+    step = interfaceCast<Payload*>(data);
     return step != nullptr ? as<ITextBoxWidget2D<float> >(step->m_widget, QOR_TEXT_BOX_WIDGET_2D_CLASS_GUID) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "qor_elementFields.h"
 #include "qor_guiClassIdentity.h"
 #include "qor_guiNumbers.h"
+#include "qor_interfaceCast.h"
 #include "qor_serializedField.h"
 
 namespace qor {
@@ -72,21 +73,21 @@ template <typename T>
 IWidget2D<T>* asWidget(IObject* object)
 {
     if (object == nullptr || !object->findClassGUID(QOR_WIDGET_2D_CLASS_GUID)) return nullptr;
-    return dynamic_cast<IWidget2D<T>*>(object);
+    return interfaceCast<IWidget2D<T>*>(object);
 }
 
 template <typename T>
 IElement2D<T>* asElement2D(IObject* object)
 {
     if (object == nullptr || !object->findClassGUID(QOR_ELEMENT_2D_CLASS_GUID)) return nullptr;
-    return dynamic_cast<IElement2D<T>*>(object);
+    return interfaceCast<IElement2D<T>*>(object);
 }
 
 // The widget level of a widget; a widget without one is a broken invariant.
 template <typename T>
 Widget2D<T>* widgetLevelOf(IWidget2D<T>* widget, const char* function)
 {
-    Widget2D<T>* level = dynamic_cast<Widget2D<T>*>(widget->queryInterfaceObject(QOR_WIDGET_2D_CLASS_GUID, nullptr));
+    Widget2D<T>* level = interfaceCast<Widget2D<T>*>(widget->queryInterfaceObject(QOR_WIDGET_2D_CLASS_GUID, nullptr));
     if (level == nullptr) qor_assertFailed(function, "sliWidget2D != NULL");
     return level;
 }
@@ -426,7 +427,7 @@ bool_t Widget2D<T>::writeSerialized(ISerializer* serializer, bool_t headerPass, 
 template <typename T>
 IWidget2D<T>* Widget2D<T>::self() const
 {
-    IWidget2D<T>* top = dynamic_cast<IWidget2D<T>*>(this->getTLIObject());
+    IWidget2D<T>* top = interfaceCast<IWidget2D<T>*>(this->getTLIObject());
     return top != nullptr ? top : const_cast<Widget2D<T>*>(this);
 }
 
@@ -513,7 +514,7 @@ void Widget2D<T>::setOutOfFocus(bool_t outOfFocus, bool_t propagate)
     }
     ITreeNodeListOfObjects* parent = me->getParent(1);
     IElement* parentElement =
-        parent != nullptr && parent->findClassGUID(QOR_ELEMENT_CLASS_GUID) ? dynamic_cast<IElement*>(parent) : nullptr;
+        parent != nullptr && parent->findClassGUID(QOR_ELEMENT_CLASS_GUID) ? interfaceCast<IElement*>(parent) : nullptr;
     if (parentElement != nullptr) {
         const IListOfObjects* siblings = parentElement->getNodes();
         if (siblings == nullptr) {
@@ -685,7 +686,7 @@ void Widget2D<T>::clearClientPages()
     if (pages == nullptr) return;
     IWidget2D<T>* me = self();
     forEachChild(pages, Widget2DSignatures<T>::clearClientPages, [me](IObject* page) {
-        if (IElement* element = dynamic_cast<IElement*>(page)) me->remove(element);
+        if (IElement* element = interfaceCast<IElement*>(page)) me->remove(element);
     });
     pages->release();
     m_clientPageDirty = 1;
@@ -829,22 +830,22 @@ void Widget2D<T>::openPopupMenuBox(IMenuItem2D<T>* item, IWidget2D<T>* anchor, b
     // A sub-menu uses the template of the widget that opened the first box of the chain.
     IWidget2D<T>* owner = me;
     if (me->findClassGUID(QOR_MENU_BOX_WIDGET_2D_CLASS_GUID))
-        if (IMenuBoxWidget2D<T>* box = dynamic_cast<IMenuBoxWidget2D<T>*>(me))
+        if (IMenuBoxWidget2D<T>* box = interfaceCast<IMenuBoxWidget2D<T>*>(me))
             if (IWidget2D<T>* recorded = box->getMenuBoxWidget2DReserved()->getMenuBoxOwner(0)) owner = recorded;
-    ITemplate2D<T>* menuTemplate = dynamic_cast<ITemplate2D<T>*>(owner->getPopupMenuBoxTemplateReference().getObject());
+    ITemplate2D<T>* menuTemplate = interfaceCast<ITemplate2D<T>*>(owner->getPopupMenuBoxTemplateReference().getObject());
     if (menuTemplate == nullptr) return;
     IElement* content = menuTemplate->getContent(0);
     if (content == nullptr || !content->findClassGUID(QOR_MENU_BOX_WIDGET_2D_CLASS_GUID)) return;
     ITreeNodeListOfObjects* rootNode = me->getRoot();
     IElement* root = rootNode != nullptr && rootNode->findClassGUID(QOR_ELEMENT_CLASS_GUID)
-                         ? dynamic_cast<IElement*>(rootNode)
+                         ? interfaceCast<IElement*>(rootNode)
                          : nullptr;
     if (root == nullptr) {
         if (rootNode != nullptr) rootNode->release();
         return;
     }
     IObject* copy = content->clone();
-    IMenuBoxWidget2D<T>* box = dynamic_cast<IMenuBoxWidget2D<T>*>(copy);
+    IMenuBoxWidget2D<T>* box = interfaceCast<IMenuBoxWidget2D<T>*>(copy);
     if (box == nullptr) {
         if (copy != nullptr) copy->release();
         rootNode->release();
@@ -958,7 +959,7 @@ void Widget2D<T>::closeOpenedPopupMenuBoxes()
     if (m_openedPopupMenuBox == nullptr) return;
     ITreeNodeListOfObjects* rootNode = self()->getRoot();
     IElement* root = rootNode != nullptr && rootNode->findClassGUID(QOR_ELEMENT_CLASS_GUID)
-                         ? dynamic_cast<IElement*>(rootNode)
+                         ? interfaceCast<IElement*>(rootNode)
                          : nullptr;
     if (root == nullptr) {
         if (rootNode != nullptr) rootNode->release();

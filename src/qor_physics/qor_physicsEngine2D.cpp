@@ -2,6 +2,7 @@
 
 #include "qor_api_engine.h"
 #include "qor_api_projectViews.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 
 namespace qor {
@@ -48,7 +49,7 @@ template <typename T>
 IElement2D<T>* checkedElement2D(IElement* element, const char* condition)
 {
     IElement2D<T>* element2D = nullptr;
-    if (element->findClassGUID(QOR_ELEMENT_2D_CLASS_GUID)) element2D = dynamic_cast<IElement2D<T>*>(element);
+    if (element->findClassGUID(QOR_ELEMENT_2D_CLASS_GUID)) element2D = interfaceCast<IElement2D<T>*>(element);
     if (element2D == nullptr) qor_assertFailed(HitTestTexts<T>::signature, condition);
     return element2D;
 }
@@ -65,7 +66,7 @@ IElement* ancestorOf(IElement* element, unsigned int levels)
 {
     ITreeNodeListOfObjects* node = element->getParent(levels);
     if (node == nullptr) return nullptr;
-    IElement* ancestor = dynamic_cast<IElement*>(node);
+    IElement* ancestor = interfaceCast<IElement*>(node);
     if (ancestor == nullptr) node->release();
     return ancestor;
 }
@@ -223,7 +224,7 @@ CollisionEvent* PhysicsEngine2D::collisionBetweenOnePointAndElement(const Vector
     if (!flags->hasTempCollision()) return nullptr;
     IPhysicsAttribute* physics = p_sceneElement->getPhysicsAttribute(0);
     if (physics == nullptr || !(physics->getClassGUID() == QOR_COLLISION_ATTRIBUTE_CLASS_GUID)) return nullptr;
-    ICollisionAttribute* attribute = dynamic_cast<ICollisionAttribute*>(physics);
+    ICollisionAttribute* attribute = interfaceCast<ICollisionAttribute*>(physics);
     if (attribute == nullptr) return nullptr;
     Element2DReserved<T>* reserved = p_sceneElement->getElement2DReserved();
     if (!collision(point, reserved->getUnfoldedRect(), reserved->getTempMatrix())) return nullptr;
@@ -241,7 +242,7 @@ CollisionEvent* PhysicsEngine2D::collisionBetweenOnePointAndSeparators(const Vec
                                                                        IElement2D<T>* element, IElement* target,
                                                                        bool_t deletePending)
 {
-    IDockingLayoutElement2D<T>* docking = dynamic_cast<IDockingLayoutElement2D<T>*>(element);
+    IDockingLayoutElement2D<T>* docking = interfaceCast<IDockingLayoutElement2D<T>*>(element);
     if (docking != nullptr) {
         const Element2DReserved<T>* reserved = element->getElement2DReserved();
         const T scaling = reserved->getDisplayScaling();

@@ -14,6 +14,7 @@
 #define QOR_PROJECT_ATTRIBUTE_ROUTING_H
 
 #include "qor_element.h"
+#include "qor_interfaceCast.h"
 
 #include <string>
 #include <vector>
@@ -127,7 +128,7 @@ private:
     static I* entryOf(IArrayOfObjects* array, uint32_t index)
     {
         if (array == nullptr || index >= array->getSize()) return nullptr;
-        return dynamic_cast<I*>(array->get(index));
+        return interfaceCast<I*>(array->get(index));
     }
 
     static void replaceEntry(IArrayOfObjects*& array, uint32_t index, IObject* attribute)

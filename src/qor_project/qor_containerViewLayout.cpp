@@ -5,6 +5,7 @@
 
 #include "qor_containerOfObjects.h"
 #include "qor_containerOfObjectsHashMap.h"
+#include "qor_interfaceCast.h"
 #include "qor_projectMembers.h"
 
 namespace qor {
@@ -27,12 +28,12 @@ template <typename T>
 IObject* findResizeTarget(const ContainerViewElement2D<T>& element)
 {
     IObject* top = element.getTLIObject();
-    IElement* topElement = dynamic_cast<IElement*>(top);
+    IElement* topElement = interfaceCast<IElement*>(top);
     if (topElement == nullptr) return nullptr;
     const uint32_t levels = topElement->getParentToResize();
     IObject* target = levels == 0 ? top->addRef() : topElement->getParent(levels);
     if (target != nullptr && target->findClassGUID(QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-        IElement* multiAspect = dynamic_cast<IElement*>(target);
+        IElement* multiAspect = interfaceCast<IElement*>(target);
         IObject* parent = multiAspect != nullptr ? multiAspect->getParent(1) : nullptr;
         target->release();
         target = parent;
@@ -56,15 +57,15 @@ void ContainerViewElement2D<T>::resetTransformUpdated(IElement2D<T>* element)
     element->setTransformUpdated(0);
     auto visibleElement = [](IObject* object) -> IElement2D<T>* {
         if (object == nullptr || !object->findClassGUID(QOR_ELEMENT_2D_CLASS_GUID)) return nullptr;
-        IElement2D<T>* shown = dynamic_cast<IElement2D<T>*>(object);
+        IElement2D<T>* shown = interfaceCast<IElement2D<T>*>(object);
         return shown != nullptr && !shown->isHidden(0) ? shown : nullptr;
     };
     if (element->findClassGUID(QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
-        IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(element);
+        IInstanceElement2D<T>* instance = interfaceCast<IInstanceElement2D<T>*>(element);
         IElement2D<T>* aspect = instance != nullptr ? visibleElement(instance->getUnfoldedAspect()) : nullptr;
         if (aspect != nullptr) resetTransformUpdated(aspect);
     } else if (element->findClassGUID(QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-        IMultiAspectElement2D<T>* multiAspect = dynamic_cast<IMultiAspectElement2D<T>*>(element);
+        IMultiAspectElement2D<T>* multiAspect = interfaceCast<IMultiAspectElement2D<T>*>(element);
         Array<ObjectGUIDReference>* layers = multiAspect != nullptr ? multiAspect->getRunningAspectLayers() : nullptr;
         if (layers == nullptr) return;
         for (unsigned long index = 0; index < layers->getSize(); ++index) {
@@ -120,7 +121,7 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ISceneReserved* sceneRese
     unsigned long position = 0;
     forEachItemOf(m_unfoldedViewItems, [&](IObject* object) {
         ++position;
-        IViewItem2D<T>* item = dynamic_cast<IViewItem2D<T>*>(object);
+        IViewItem2D<T>* item = interfaceCast<IViewItem2D<T>*>(object);
         if (item == nullptr || item->isHidden() || previous == nullptr || m_unfoldedElements == nullptr) return;
         const ItemCanvas2D<T>& canvas = item->getItemCanvas2D();
         const Rect<T>& content = item->getViewItem2DReserved()->getContentRect();
@@ -173,7 +174,7 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ISceneReserved* sceneRese
         HashMapOfObjectsIterator<guid_t> found = previous->find(item->getGUID());
         if (found != previous->end()) {
             if (found->m_second == nullptr) qor_assertFailed(__PRETTY_FUNCTION__, "itm->m_second != NULL");
-            instance = dynamic_cast<IInstanceElement2D<T>*>(found->m_second);
+            instance = interfaceCast<IInstanceElement2D<T>*>(found->m_second);
             if (instance != nullptr) instance->addRef();
         } else {
             IObject* itemTemplate = templateOf(item);
@@ -263,7 +264,7 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ISceneReserved* sceneRese
         RectSize<T>(maxWidth, count > 0 ? m_tempMaxContainerSize.height / static_cast<T>(count) : T(1));
     releaseMember(previous);
 
-    IElement2D<T>* target = dynamic_cast<IElement2D<T>*>(resizeTarget);
+    IElement2D<T>* target = interfaceCast<IElement2D<T>*>(resizeTarget);
     if (target != nullptr && contentChanged) {
         resetTransformUpdated(target);
         target->setPendingResizeSignal(1);
@@ -271,7 +272,7 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ISceneReserved* sceneRese
         if (grandparent != nullptr) {
             grandparent->release();
             ITreeNodeListOfObjects* targetParent = target->getParent(1);
-            transformUpdate(context, sceneReserved, target, dynamic_cast<IElement2D<T>*>(targetParent), rect, 1, 0);
+            transformUpdate(context, sceneReserved, target, interfaceCast<IElement2D<T>*>(targetParent), rect, 1, 0);
             releaseMember(targetParent);
         } else {
             transformUpdate(context, sceneReserved, target, nullptr, rect, 1, 0);

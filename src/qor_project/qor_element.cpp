@@ -3,6 +3,7 @@
 #include "qor_containerOfObjects.h"
 #include "qor_elementFields.h"
 #include "qor_fieldLookup.h"
+#include "qor_interfaceCast.h"
 #include "qor_nodePath.h"
 #include "qor_projectMembers.h"
 
@@ -99,7 +100,7 @@ const char* const PARENT_IS_ELEMENT = "parent->findClassGUID(IElement::getClassG
 DrawOrderLayer* asLayer(IObject* object)
 {
     if (object == nullptr || !(object->getClassGUID() == QOR_HASH_MAP_OF_OBJECTS_CLASS_GUID)) return nullptr;
-    return dynamic_cast<DrawOrderLayer*>(object);
+    return interfaceCast<DrawOrderLayer*>(object);
 }
 
 // The layers in ascending rank, each checked under function; visit(rank, layer) returns false to stop.
@@ -153,7 +154,7 @@ void removeFromFirstLayer(ISortedMapOfObjects<int>* order, const guid_t& guid, c
 IElement* asElement(IObject* object)
 {
     if (object == nullptr || !object->findClassGUID(QOR_ELEMENT_CLASS_GUID)) return nullptr;
-    return dynamic_cast<IElement*>(object);
+    return interfaceCast<IElement*>(object);
 }
 
 // The children of element in child-list order; a null entry breaks the invariant under function.
@@ -221,7 +222,7 @@ unsigned int Element::getClassVersion() const { return 100; }
 
 IElement* Element::getTopLevelElement() const
 {
-    IElement* top = dynamic_cast<IElement*>(getTLIObject());
+    IElement* top = interfaceCast<IElement*>(getTLIObject());
     return top != nullptr ? top : const_cast<Element*>(this);
 }
 
@@ -308,7 +309,7 @@ void Element::dropForeignChildren()
     for (unsigned long i = 0; i < foreign.getSize(); ++i) {
         QOR_LOG_WARNING("The child %s is not an element, it is dropped",
                         foreign[i] != nullptr ? qor_getClassName(foreign[i]).m_data : "NULL");
-        WTreeNodeGUIDListOfObjects::remove(dynamic_cast<ITreeNodeListOfObjects*>(foreign[i]));
+        WTreeNodeGUIDListOfObjects::remove(interfaceCast<ITreeNodeListOfObjects*>(foreign[i]));
     }
 }
 

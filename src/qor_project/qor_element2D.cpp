@@ -2,6 +2,7 @@
 
 #include "qor_elementFields.h"
 #include "qor_fieldLookup.h"
+#include "qor_interfaceCast.h"
 
 namespace qor {
 
@@ -158,7 +159,7 @@ void Element2D<T>::release_This()
     // would keep each other alive. Their GUIDs stay, so a later layout binds them again.
     if (const IListOfObjects* nodes = this->getNodes()) {
         for (ListOfObjectsIterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-            IElement2D<T>* child = dynamic_cast<IElement2D<T>*>(*it);
+            IElement2D<T>* child = interfaceCast<IElement2D<T>*>(*it);
             if (child == nullptr) continue;
             for (GUIDReference<IElement2D<T> >* neighbour :
                  {&child->getMutableHConstraintPrev(), &child->getMutableVConstraintPrev(),

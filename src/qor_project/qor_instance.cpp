@@ -3,6 +3,7 @@
 #include "qor_aspectVariableStore.h"
 #include "qor_containerOfObjects.h"
 #include "qor_elementFields.h"
+#include "qor_interfaceCast.h"
 #include "qor_projectMembers.h"
 #include "qor_variableReference.h"
 
@@ -139,7 +140,7 @@ void resetFeedbackField(Field& field)
 template <class Field>
 IVariableValueAbstract* readFeedbackField(VariableReferenceAbstract* reference, bool_t reset)
 {
-    VariableReference<Field>* typed = dynamic_cast<VariableReference<Field>*>(reference);
+    VariableReference<Field>* typed = interfaceCast<VariableReference<Field>*>(reference);
     if (typed == nullptr || typed->m_variable == nullptr) return nullptr;
     IVariableValue<Field>* value = qor_createObject<IVariableValue<Field> >();
     if (value == nullptr) return nullptr;
@@ -171,7 +172,7 @@ IVariableValueAbstract* readFeedbackValue(VariableReferenceAbstract* reference, 
 }
 
 // The aspect variable of a map entry, or null.
-IAspectVariable* asAspectVariable(IObject* object) { return dynamic_cast<IAspectVariable*>(object); }
+IAspectVariable* asAspectVariable(IObject* object) { return interfaceCast<IAspectVariable*>(object); }
 
 // One row of each selection part: the instance's string, the multi-aspect element's operations and
 // the view item's.
@@ -250,7 +251,7 @@ template <class Dimension>
 typename InstanceParts<Dimension>::MultiAspect* InstanceParts<Dimension>::asMultiAspect(Element* element)
 {
     if (element == nullptr || !element->findClassGUID(Dimension::multiAspectClassGUID())) return nullptr;
-    return dynamic_cast<MultiAspect*>(element->findInterfaceObjectByClassGUID(Dimension::multiAspectClassGUID()));
+    return interfaceCast<MultiAspect*>(element->findInterfaceObjectByClassGUID(Dimension::multiAspectClassGUID()));
 }
 
 template <class Dimension>
@@ -308,7 +309,7 @@ const IHashMapOfObjects<String>* InstanceParts<Dimension>::templateDescriptors()
     IObject* shown = m_reference.getObject();
     if (shown == nullptr || !shown->findClassGUID(Dimension::dynamicTemplateClassGUID())) return nullptr;
     const typename Dimension::DynamicTemplate* dynamicTemplate =
-        dynamic_cast<const typename Dimension::DynamicTemplate*>(shown);
+        interfaceCast<const typename Dimension::DynamicTemplate*>(shown);
     return dynamicTemplate != nullptr ? dynamicTemplate->getVariableDescriptors() : nullptr;
 }
 
@@ -373,7 +374,7 @@ void InstanceParts<Dimension>::update()
         IAspectVariable* variable = asAspectVariable(entry->m_second);
         if (variable == nullptr) continue;
         const IVariableDescriptorAbstract* descriptor =
-            dynamic_cast<const IVariableDescriptorAbstract*>(variable->getDescriptor().getObject());
+            interfaceCast<const IVariableDescriptorAbstract*>(variable->getDescriptor().getObject());
         if (descriptor == nullptr) {
             // Copied or read: bound again by its name, or skipped.
             const String& descriptorName = variable->getDescriptor().getName();
@@ -593,7 +594,7 @@ template class InstanceParts<InstanceDimension3D<double> >;
         -> typename Dimension::Instance* \
     { \
         typedef typename Dimension::Instance Instance; \
-        Instance* top = dynamic_cast<Instance*>(this->getTLIObject()); \
+        Instance* top = interfaceCast<Instance*>(this->getTLIObject()); \
         return top != nullptr ? top : const_cast<QOR_INSTANCE_CLASS_##Name*>(this); \
     } \
     QOR_INSTANCE_PREFIX_##Name auto QOR_INSTANCE_CLASS_##Name::getReference() const \
@@ -638,7 +639,7 @@ template class InstanceParts<InstanceDimension3D<double> >;
     QOR_INSTANCE_PREFIX_##Name void QOR_INSTANCE_CLASS_##Name::setUnfoldedAspect( \
         ElementInterface* content) \
     { \
-        m_instance.unfold(content, dynamic_cast<ITreeNodeListOfObjects*>(getTopLevelInstance())); \
+        m_instance.unfold(content, interfaceCast<ITreeNodeListOfObjects*>(getTopLevelInstance())); \
     } \
     QOR_INSTANCE_PREFIX_##Name void QOR_INSTANCE_CLASS_##Name::updateUnfoldedAspect() { m_instance.update(); } \
     QOR_INSTANCE_PREFIX_##Name IVariableValueAbstract* QOR_INSTANCE_CLASS_##Name::getFeedbackValue(const String& name, \
@@ -687,7 +688,7 @@ bool_t InstanceElement2D<T>::selectAspectActionExclusive(const String& action, c
     IInstanceElement2D<T>* top = getTopLevelInstance();
     ITreeNodeListOfObjects* parentNode = top->getParent(1);
     if (parentNode == nullptr) return 0;
-    IElement* parent = dynamic_cast<IElement*>(parentNode);
+    IElement* parent = interfaceCast<IElement*>(parentNode);
     IListOfObjects* siblings = parent != nullptr && parentNode->findClassGUID(QOR_ELEMENT_CLASS_GUID)
                                    ? parent->getNodes()
                                    : nullptr;
@@ -697,7 +698,7 @@ bool_t InstanceElement2D<T>::selectAspectActionExclusive(const String& action, c
     }
     forEachItemOf(siblings, [&](IObject* child) {
         if (child == nullptr || !child->findClassGUID(QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) return;
-        IInstanceElement2D<T>* sibling = dynamic_cast<IInstanceElement2D<T>*>(child);
+        IInstanceElement2D<T>* sibling = interfaceCast<IInstanceElement2D<T>*>(child);
         if (sibling == nullptr) return;
         if (!sibling->selectAspectAction(sibling == top ? action : siblingsAction))
             sibling->selectAspectAction(normalAspect());

@@ -1,5 +1,6 @@
 #include "qor_multiAspect.h"
 
+#include "qor_interfaceCast.h"
 #include "qor_nodePath.h"
 #include "qor_recordSerialization.h"
 #include "qor_serializedField.h"
@@ -48,7 +49,7 @@ VariableReferenceAbstract* findInListed(IListOfObjects* listed, const String& re
     VariableReferenceAbstract* reference = nullptr;
     if (listed == nullptr) return nullptr;
     for (ListOfObjectsIterator it = listed->begin(); reference == nullptr && it != listed->end(); ++it) {
-        IElement* element = dynamic_cast<IElement*>(*it);
+        IElement* element = interfaceCast<IElement*>(*it);
         if (element != nullptr) reference = element->getVariableReference(rest);
     }
     listed->release();
@@ -258,14 +259,14 @@ bool_t MultiAspectLevel<Interface>::select(AspectPart part, const String& text)
     HashMapOfObjectsIterator<String> found = m_aspects->find(key);
     if (found == m_aspects->end()) return 0;
     *own = text;
-    m_currentAspect = dynamic_cast<IElementAspect*>(found->m_second);
+    m_currentAspect = interfaceCast<IElementAspect*>(found->m_second);
     return 1;
 }
 
 template <class Interface>
 IElementAspect* MultiAspectLevel<Interface>::currentAspectOf(const Element& element)
 {
-    const Interface* top = dynamic_cast<const Interface*>(element.getTopLevelElement());
+    const Interface* top = interfaceCast<const Interface*>(element.getTopLevelElement());
     return top != nullptr ? top->getCurrentAspect() : nullptr;
 }
 
@@ -299,11 +300,11 @@ VariableReferenceAbstract* MultiAspectLevel<Interface>::getVariableReference(Ele
     splitElementPath(name, first, rest);
     NodePath node;
     if (rest.getLength() != 0 && parseNodePath(first, node)) {
-        const Interface* top = dynamic_cast<const Interface*>(element.getTopLevelElement());
+        const Interface* top = interfaceCast<const Interface*>(element.getTopLevelElement());
         Array<ObjectGUIDReference>* layers =
             top != nullptr ? top->getRunningAspectLayers() : getRunningAspectLayers(element);
         for (unsigned long index = 0; layers != nullptr && index < layers->getSize(); ++index) {
-            IElement* layer = dynamic_cast<IElement*>((*layers)[index].getObject());
+            IElement* layer = interfaceCast<IElement*>((*layers)[index].getObject());
             if (layer == nullptr || !isElementObject(layer)) continue;
             VariableReferenceAbstract* reference = findInListed(
                 layer->findElementsByNameAndIndexRange(node.m_pattern, node.m_low, node.m_high, 1, nullptr), rest);
@@ -330,7 +331,7 @@ bool_t MultiAspectLevel<Interface>::read(IDeserializer* deserializer)
         clearAllAspects();
         m_aspects = qor_createObject<IHashMapOfObjects<String> >();
         for (ListOfObjectsIterator it = list->begin(); m_aspects != nullptr && it != list->end(); ++it) {
-            IElementAspect* aspect = dynamic_cast<IElementAspect*>(*it);
+            IElementAspect* aspect = interfaceCast<IElementAspect*>(*it);
             if (aspect != nullptr && isElementAspect(aspect)) m_aspects->pushBack(aspectKeyOf(aspect), aspect, nullptr);
         }
         list->release();
@@ -345,7 +346,7 @@ bool_t MultiAspectLevel<Interface>::read(IDeserializer* deserializer)
         HashMapOfObjectsIterator<String> current =
             m_aspects->find(aspectKey(m_selectedAspectFeature, m_selectedAspectState, m_selectedAspectAction));
         if (current != m_aspects->end()) {
-            m_currentAspect = dynamic_cast<IElementAspect*>(current->m_second);
+            m_currentAspect = interfaceCast<IElementAspect*>(current->m_second);
             return 1;
         }
     }
@@ -543,7 +544,7 @@ bool_t MultiAspectElement2D<T>::selectAspectActionExclusive(const String& action
     for (ListOfObjectsIterator it = siblings->begin(); it != siblings->end(); ++it) {
         IObject* sibling = *it;
         if (sibling == nullptr || !sibling->findClassGUID(QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) continue;
-        IMultiAspectElement2D<T>* multiAspect = dynamic_cast<IMultiAspectElement2D<T>*>(sibling);
+        IMultiAspectElement2D<T>* multiAspect = interfaceCast<IMultiAspectElement2D<T>*>(sibling);
         if (multiAspect == nullptr) continue;
         const String& chosen = sibling == static_cast<IObject*>(top) ? action : otherAction;
         if (!multiAspect->selectAspectAction(chosen)) multiAspect->selectAspectAction(normalText());

@@ -14,6 +14,7 @@
 #include "qor_api_variableValue.h"
 #include "qor_cairoMain.h"
 #include "qor_classGUIDs.h"
+#include "qor_deviceDrawCommands.h"
 #include "qor_deviceRecords.h"
 #include "qor_fileContainer.h"
 #include "qor_graphicsWrappers.h"
@@ -24,8 +25,9 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -383,4 +385,180 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     ASSERT_NE(nullptr, docking);
     ASSERT_EQ(1u, docking->getVSeparators().getSize());
     EXPECT_EQ(300 + 60, docking->getVSeparators()[0].x);
+}
+
+namespace {
+
+// FNV-1a over the bytes of values, texts and float rows.
+class FrameHash {
+public:
+    void bytes(const void* data, size_t size)
+    {
+        const unsigned char* byte = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) m_value = (m_value ^ byte[i]) * 0x100000001b3ull;
+    }
+    template <class V>
+    void value(const V& value)
+    {
+        bytes(&value, sizeof(value));
+    }
+    void text(const char* text) { bytes(text, text != nullptr ? std::strlen(text) + 1 : 0); }
+    uint64_t get() const { return m_value; }
+
+private:
+    uint64_t m_value = 0xcbf29ce484222325ull;
+};
+
+// The frame's layout as the flattened list holds it: every entry's kind, element, parent, flags,
+// rects and matrices, in drawing order.
+void hashLayout(qor::IGuiPage2D<float>* page, FrameHash& hash)
+{
+    const qor::List<qor::UnfoldedSceneElement>& entries = page->getSceneReserved()->getUnfoldedScene();
+    for (auto it = entries.beginConst(); it != entries.endConst(); ++it) {
+        hash.value(it->m_type);
+        hash.text(it->m_element->getName().m_data);
+        hash.value(it->m_element->getClassGUID());
+        hash.text(it->m_parent != nullptr ? it->m_parent->getName().m_data : "");
+        const qor::ElementReserved* flags = it->m_element->getElementReserved();
+        hash.value(uint8_t(flags->isTempVisible() | flags->isTempEnabled() << 1 | flags->hasTempCollision() << 2 |
+                           flags->isTempDynamic() << 3 | flags->hasTempEditorMode() << 4));
+        auto* element = dynamic_cast<qor::IElement2D<float>*>(it->m_element);
+        ASSERT_NE(nullptr, element);
+        const qor::Element2DReserved<float>* reserved = element->getElement2DReserved();
+        hash.value(reserved->getTempMatrix());
+        hash.value(reserved->getSolvedRect());
+        hash.value(reserved->getParentSolvedRect());
+        hash.value(reserved->getUnfoldedRect());
+        hash.value(reserved->getContentRect());
+        hash.value(reserved->getDisplayScaling());
+    }
+}
+
+// The layer's recorded commands: kind, matrix and, for texts, the text.
+void hashCommands(qor::IDraw2DRenderingLayer* layer, FrameHash& hash)
+{
+    qor::IDeviceCommandBuffer2D* buffer = layer->getCommandBuffer(0);
+    ASSERT_NE(nullptr, buffer);
+    const qor::List<qor::DeviceDraw2DCommand*>& commands = buffer->getDrawCommands();
+    for (auto it = commands.beginConst(); it != commands.endConst(); ++it) {
+        hash.value((*it)->getID());
+        hash.value((*it)->getTransform());
+        if ((*it)->findClassGUID(QOR_DEVICE_DRAW_2D_TEXT_COMMAND_CLASS_GUID))
+            hash.text(static_cast<qor::DeviceDraw2DTextCommand*>(*it)->getTextData());
+    }
+}
+
+void hashPixels(qor::IGraphicsContext* context, FrameHash& hash)
+{
+    qor::IImage* image = context->captureFramebufferToImage(nullptr);
+    ASSERT_NE(nullptr, image);
+    const unsigned char* rows = static_cast<const unsigned char*>(image->getData());
+    for (unsigned int y = 0; y < image->getHeight(); ++y)
+        hash.bytes(rows + size_t(y) * image->getPitch(), size_t(image->getWidth()) * 4);
+    image->release();
+}
+
+} // namespace
+
+// The whole scenario and then every kind of change the frame caches depend on (viewport, display
+// scaling, a canvas rect, a text, visibility, a move in the tree), each followed by frames: layout,
+// recorded commands and pixels must hash as they did when these values were captured, before the
+// frame path kept anything between frames.
+TEST_F(PageReplay, FramesHashAsCaptured)
+{
+    const qor::Rect<int> whole = appTest::GeneratedPage::viewport();
+    FrameHash hash;
+    uint32_t frame = 0;
+    auto drawFrame = [&] {
+        m_run.m_environment.time = float(frame) / float(FRAME_RATE);
+        ++frame;
+        qor::IGraphicsContext* context = m_run.m_context;
+        ASSERT_TRUE(m_run.m_guiEngine->beginIteration());
+        context->setViewport(whole);
+        context->setScissor(whole);
+        ASSERT_TRUE(context->setDrawableForRendering(m_run.m_drawable) && context->prepareForRendering());
+        qor::IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, m_run.m_environment);
+        ASSERT_NE(nullptr, layer);
+        EXPECT_TRUE(m_run.m_guiEngine->drawPage());
+        context->endDraw2DRenderingLayer();
+        m_run.m_guiEngine->endIteration();
+        hashLayout(m_page, hash);
+        hashCommands(layer, hash);
+        EXPECT_TRUE(context->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+        context->draw2DRenderingLayer(layer);
+        context->endFrameRendering(0);
+        layer->release();
+        // Simulated time: the hit test's timers see the same periods on every run.
+        m_run.m_guiEngine->solvePhysics(uint64_t(1000000000 / FRAME_RATE), uint64_t(frame) * 1000000000 / FRAME_RATE);
+        if (frame % 8 == 0) hashPixels(context, hash);
+    };
+    std::vector<std::pair<std::string, uint64_t> > hashes;
+    auto checkpoint = [&](const char* name, int frames) {
+        for (int i = 0; i < frames; ++i) drawFrame();
+        hashPixels(m_run.m_context, hash);
+        hashes.emplace_back(name, hash.get());
+        hash = FrameHash();
+    };
+
+    objectTest::logOf([&] {
+        while (pallimex::replayDueEvents(m_replay, m_frameCount, FRAME_RATE, m_window, m_handlers)) {
+            ++m_frameCount;
+            drawFrame();
+        }
+        checkpoint("replayed", 1);
+
+        m_page->setViewport(qor::Rect<float>(0, 0, 1600, 900));
+        checkpoint("smaller viewport", 2);
+        m_page->setViewport(qor::Rect<float>(0, 0, float(whole.width), float(whole.height)));
+        checkpoint("whole viewport", 1);
+
+        m_run.m_genericEngine->setDisplayScaling(1.25);
+        checkpoint("display scaling", 2);
+        m_run.m_genericEngine->setDisplayScaling(1.0);
+        checkpoint("no display scaling", 1);
+
+        auto* second = widget<qor::IFormWindowWidget2D<float> >("FormWindow2");
+        ASSERT_NE(nullptr, second);
+        qor::ExtRect<float>& canvas = second->getMutableCanvasRect();
+        canvas.x += 25;
+        canvas.width -= 40;
+        checkpoint("canvas rect", 2);
+
+        m_run.m_counter->setText("12345 fps");
+        checkpoint("text", 2);
+
+        auto* button = widget<qor::IButtonWidget2D<float> >("Button1");
+        ASSERT_NE(nullptr, button);
+        button->setVisible(0);
+        checkpoint("hidden", 2);
+        button->setVisible(1);
+        checkpoint("shown", 1);
+
+        auto* option = widget<qor::IButtonWidget2D<float> >("OptionButton3");
+        ASSERT_NE(nullptr, option);
+        qor::ITreeNodeListOfObjects* parent = option->getParent(1);
+        ASSERT_NE(nullptr, parent);
+        option->addRef();
+        EXPECT_TRUE(parent->remove(option));
+        parent->release();
+        m_page->getMutableRoot(0)->pushBack(option);
+        option->release();
+        checkpoint("moved in the tree", 2);
+    });
+
+    const std::vector<std::pair<std::string, uint64_t> > captured = {
+        {"replayed", 0x6bb82a813d59deacull},
+        {"smaller viewport", 0xd5f725b6c800a1d5ull},
+        {"whole viewport", 0x0f0dcbc6bf3270a7ull},
+        {"display scaling", 0xb1f1e50496f66abcull},
+        {"no display scaling", 0xebee3dca62c615f5ull},
+        {"canvas rect", 0x9f0203df99d2496dull},
+        {"text", 0x9e72c9c6deebda7dull},
+        {"hidden", 0x4c2f86b866be1e75ull},
+        {"shown", 0xb7ac6a3e621ff5f3ull},
+        {"moved in the tree", 0x24494f6eaf790e4dull},
+    };
+    ASSERT_EQ(captured.size(), hashes.size());
+    for (size_t i = 0; i < captured.size(); ++i)
+        EXPECT_EQ(captured[i], hashes[i]) << std::hex << "0x" << hashes[i].second;
 }
