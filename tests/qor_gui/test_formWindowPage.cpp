@@ -8,6 +8,8 @@
 #include "qor_resourcesHandler.h"
 #include "window_test_support.h"
 
+namespace formWindowPageTests {
+
 namespace {
 
 using qor::FormWindowWidget2D;
@@ -124,3 +126,5 @@ TEST_F(FormWindowPage, WindowsFoundByNameAfterASaveAndLoadHoldTheShaderRectangle
     handler->release();
     loaded->release();
 }
+
+} // namespace formWindowPageTests

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace screenEngineTests {
+
 using guiTest::CallbackLog;
 using guiTest::EventWindow;
 using guiTest::RecordingWidget;
@@ -362,3 +364,5 @@ TEST_F(ScreenEngine, ABrokenWidgetListIsFatal)
         "virtual bool_t qor::ScreenGuiEngine::solvePhysics\\(uint64_t, uint64_t\\): "
         "assert\\(\\(\\*it\\)->findClassGUID\\(IWidget2D<float>::getClassGUIDStatic\\(\\)\\) != NULL\\)");
 }
+
+} // namespace screenEngineTests

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace screenEngineEventsTests {
+
 using guiTest::CallbackLog;
 using guiTest::FakeButton;
 using guiTest::FakeItem;
@@ -380,3 +382,5 @@ TEST_F(ScreenEvents, TheWheelWalksUpUntilAWidgetTakesIt)
     EXPECT_TRUE(CallbackLog::lines().empty());
     item->release();
 }
+
+} // namespace screenEngineEventsTests

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace screenEngineHitTestTests {
+
 using guiTest::CallbackLog;
 using guiTest::FakeFormWindow;
 using guiTest::RecordingWidget;
@@ -119,3 +121,5 @@ TEST_F(ScreenHitTest, AReplayedPressDragAndReleaseMoveAFormWindow)
     EXPECT_EQ("Click button 1", CallbackLog::lines().back());
     EXPECT_EQ("Normal", button->look());
 }
+
+} // namespace screenEngineHitTestTests

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace screenEngineKeysTests {
+
 using guiTest::CallbackLog;
 using guiTest::FakeTextBox;
 using guiTest::RecordingWidget;
@@ -269,3 +271,5 @@ TEST_F(ScreenKeys, TheWindowOffersKeysToEveryAvailableWidget)
     EXPECT_FALSE(m_engine->m_keyStates[0x10]);
     EXPECT_EQ((std::vector<std::string>{"KeyDown plain 0 272", "KeyUp plain 272"}), CallbackLog::lines());
 }
+
+} // namespace screenEngineKeysTests

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace screenEngineReportsTests {
+
 using guiTest::CallbackLog;
 using guiTest::FakeButton;
 using guiTest::FakeItem;
@@ -220,3 +222,5 @@ TEST_F(ScreenReports, PartsOfASkinReachTheEditorWithoutThemselves)
     EXPECT_EQ((std::vector<std::string>{"Editor part element", "Refresh", "Load part"}), CallbackLog::lines());
     EXPECT_EQ(1u, m_graphics->m_barriers.size());
 }
+
+} // namespace screenEngineReportsTests
