@@ -20,7 +20,7 @@ phase() {
   phase_start=$SECONDS
 }
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_BUILD_BENCH=OFF >/dev/null
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_BUILD_BENCH=OFF -DQOR_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 phase build
 

@@ -42,7 +42,9 @@ protected:
         qor::CairoFontFace* made =
             dynamic_cast<qor::CairoFontFace*>(m_device->createDeviceFontFaceFromFontDescription(description));
         EXPECT_NE(nullptr, made);
-        if (made != nullptr && !glyphs.empty()) EXPECT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(made, codes(glyphs)));
+        if (made != nullptr && !glyphs.empty()) {
+            EXPECT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(made, codes(glyphs)));
+        }
         return made;
     }
 
