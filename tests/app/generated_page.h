@@ -1,5 +1,5 @@
-// The generated CPU page on the cairo device, started as the application starts it but drawing off
-// screen: a context with an off-screen drawable, the application's resources and page engines, the
+// A generated page (the CPU page, or the GPU page without its shader pictures) on the cairo device,
+// started as the application starts it but drawing off screen: a context with an off-screen drawable, the application's resources and page engines, the
 // page with its pack merged and the application's elements, and a screen engine on an event window
 // (popups placed within its client rect). The replay test and the frame bench share it. Needs the
 // engine, cairo and gui modules started and the system table's spies installed.
@@ -32,7 +32,7 @@ public:
     static qor::Rect<int> viewport() { return qor::Rect<int>(0, 0, WIDTH, HEIGHT); }
 
     // Empty when the page is up, else what failed (what was made stays for release).
-    std::string start(const qor::String& applicationDirectory)
+    std::string start(const qor::String& applicationDirectory, bool_t gpuPage = 0)
     {
         qor::IGraphicsDevice* device = nullptr;
         const bool started = guiTest::startOffscreenCairo(WIDTH, HEIGHT, m_context, device, m_drawable);
@@ -53,7 +53,7 @@ public:
         if (missingEngine != nullptr) {
             failure = std::string("no ") + missingEngine;
         } else {
-            const qor::String pagePath = "data\\testcpu_guipage.qgp";
+            const qor::String pagePath = gpuPage ? "data\\testgpu_guipage.qgp" : "data\\testcpu_guipage.qgp";
             qor::IObject* object = qor_loadFromFile(pagePath, qor::String(), applicationDirectory);
             m_page = dynamic_cast<qor::IGuiPage2D<float>*>(object);
             if (m_page == nullptr) {
