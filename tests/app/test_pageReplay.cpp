@@ -74,22 +74,25 @@ size_t stepOf(const char* widget, float x, float y)
     return 0;
 }
 
-// The scripted steps of the kind on the widget; at the point only, when one is given.
-size_t stepsOn(bool_t gpuPage, const char* widget, testData::StepKindEnum kind, const qor::Vector2<float>* at = nullptr)
+using Steps = std::vector<testData::ScenarioStep>;
+
+// The steps of the kind on the widget; at the point only, when one is given.
+size_t stepsOn(const Steps& steps, const char* widget, testData::StepKindEnum kind,
+               const qor::Vector2<float>* at = nullptr)
 {
     size_t count = 0;
-    for (const testData::ScenarioStep& step : testData::getScenarioSteps(gpuPage))
+    for (const testData::ScenarioStep& step : steps)
         if (step.m_widget != nullptr && std::string(widget) == step.m_widget && step.m_kind == kind &&
             (at == nullptr || (step.m_at.x == at->x && step.m_at.y == at->y)))
             ++count;
     return count;
 }
 
-// Where the scripted drags on the widget take it in all.
-qor::Vector2<float> dragsOn(bool_t gpuPage, const char* widget)
+// Where the drags of the steps on the widget take it in all.
+qor::Vector2<float> dragsOn(const Steps& steps, const char* widget)
 {
     qor::Vector2<float> sum(0, 0);
-    for (const testData::ScenarioStep& step : testData::getScenarioSteps(gpuPage))
+    for (const testData::ScenarioStep& step : steps)
         if (step.m_widget != nullptr && std::string(widget) == step.m_widget && step.m_kind == testData::STEP_DRAG) {
             sum.x += step.m_by.x;
             sum.y += step.m_by.y;
@@ -97,25 +100,25 @@ qor::Vector2<float> dragsOn(bool_t gpuPage, const char* widget)
     return sum;
 }
 
-// The widget's layout rect moved by the scripted drags on it.
-qor::Rect<float> draggedRect(bool_t gpuPage, const char* widget)
+// The widget's layout rect moved by the drags of the steps on it.
+qor::Rect<float> draggedRect(bool_t gpuPage, const Steps& steps, const char* widget)
 {
     const testData::WidgetLayout* layout = testData::findWidget(gpuPage, widget);
     if (layout == nullptr) {
         ADD_FAILURE() << "no widget " << widget;
         return qor::Rect<float>();
     }
-    const qor::Vector2<float> drag = dragsOn(gpuPage, widget);
+    const qor::Vector2<float> drag = dragsOn(steps, widget);
     return qor::Rect<float>(layout->m_rect.x + drag.x, layout->m_rect.y + drag.y, layout->m_rect.width,
                             layout->m_rect.height);
 }
 
-// The scroll bar's value after the scripted clicks on its arrows, from the value before them.
-double steppedValue(bool_t gpuPage, const char* name, qor::IScrollBarWidget2D<float>* bar, double before,
+// The scroll bar's value after the steps' clicks on its arrows, from the value before them.
+double steppedValue(const Steps& steps, const char* name, qor::IScrollBarWidget2D<float>* bar, double before,
                     const qor::Vector2<float>& forwardArrow, const qor::Vector2<float>& backArrow)
 {
-    const double forward = double(stepsOn(gpuPage, name, testData::STEP_CLICK, &forwardArrow));
-    const double back = double(stepsOn(gpuPage, name, testData::STEP_CLICK, &backArrow));
+    const double forward = double(stepsOn(steps, name, testData::STEP_CLICK, &forwardArrow));
+    const double back = double(stepsOn(steps, name, testData::STEP_CLICK, &backArrow));
     EXPECT_GT(forward, 0) << name << " is never stepped";
     return before + (forward - back) * bar->getSmallChange();
 }
@@ -213,6 +216,7 @@ protected:
         ASSERT_NE(nullptr, m_record) << "the generated events";
         ASSERT_TRUE(pallimex::beginReplay(m_record->m_mouseEvents, m_replay));
         testData::getScenario(gpuPage, &m_stepEnds);
+        m_gpuPage = gpuPage;
     }
 
     // Replays the rest of the record.
@@ -223,6 +227,14 @@ protected:
             }
         });
         EXPECT_EQ(0u, m_replay.m_numOfEvents - m_replay.m_currentEvent) << "events left";
+        m_replayedSteps = m_stepEnds.size();
+    }
+
+    // The steps replayed so far.
+    Steps replayed() const
+    {
+        const Steps& steps = testData::getScenarioSteps(m_gpuPage);
+        return Steps(steps.begin(), steps.begin() + std::min(m_replayedSteps, steps.size()));
     }
 
     // One pass of the main loop: the events due, then a frame laid out, recorded and replayed
@@ -246,6 +258,7 @@ protected:
             while (m_frameCount <= last && pass()) {
             }
         });
+        m_replayedSteps = std::max(m_replayedSteps, step + 1);
     }
 
     template <class I>
@@ -264,6 +277,8 @@ protected:
     pallimex::ReplayState m_replay;
     uint32_t m_frameCount = 0;
     std::vector<uint32_t> m_stepEnds;
+    bool_t m_gpuPage = 0;
+    size_t m_replayedSteps = 0;
 };
 
 bool isChecked(qor::IButtonWidget2D<float>* button)
@@ -301,7 +316,7 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     ASSERT_NO_FATAL_FAILURE(loadPageAndEvents(0));
     const testData::WidgetLayout* secondLayout = testData::findWidget(0, "FormWindow2");
     ASSERT_NE(nullptr, secondLayout);
-    ASSERT_NE(0.0f, dragsOn(0, "FormWindow1").x);
+    ASSERT_NE(0.0f, dragsOn(testData::getScenarioSteps(0), "FormWindow1").x);
 
     // Before the replay nothing is checked, opened or selected.
     ASSERT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
@@ -396,13 +411,17 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     replayThroughStep(nthStepOf("TabStrip1", 0));
     EXPECT_EQ(1u, strip->getCurrentClientPageIndex());
 
-    replayToTheEnd();
+    // Then the opening's other steps and a round of the tour, which leaves the windows, the separator
+    // and the scroll bars as it found them: every later round is replayed as the first (the GPU page's
+    // test replays its record to the end).
+    replayThroughStep(testData::getOpeningStepCount(0) + testData::getTourRoundStepCount(0) - 1);
+    const Steps steps = replayed();
     // FormWindow2 dragged out and back by its title bar since.
-    EXPECT_EQ(draggedRect(0, "FormWindow2"), static_cast<const qor::Rect<float>&>(second->getCanvasRect()))
+    EXPECT_EQ(draggedRect(0, steps, "FormWindow2"), static_cast<const qor::Rect<float>&>(second->getCanvasRect()))
         << "dragged: " << secondText();
 
     // The check button toggled by each click, and one option in each group, split by the separator.
-    EXPECT_EQ(stepsOn(0, "CheckButton1", testData::STEP_CLICK) % 2 == 1,
+    EXPECT_EQ(stepsOn(steps, "CheckButton1", testData::STEP_CLICK) % 2 == 1,
               isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
     EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("ToolBarButton2")));
     EXPECT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("Button1")));
@@ -414,13 +433,13 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
         EXPECT_EQ(option.checked, isChecked(widget<qor::IButtonWidget2D<float> >(option.name))) << option.name;
     // Every click reaches the enabled buttons; the disabled window swallows its child's.
     for (const char* button : {"Button1", "CheckButton1", "ToolBarButton1"})
-        EXPECT_EQ(stepsOn(0, button, testData::STEP_CLICK), clicksOf(button)) << button;
+        EXPECT_EQ(stepsOn(steps, button, testData::STEP_CLICK), clicksOf(button)) << button;
     EXPECT_EQ(0u, clicksOf("DisabledWindowButton"));
 
     // The window dragged by its title bar.
     auto* form = widget<qor::IFormWindowWidget2D<float> >("FormWindow1");
     ASSERT_NE(nullptr, form);
-    EXPECT_EQ(draggedRect(0, "FormWindow1"), static_cast<const qor::Rect<float>&>(form->getCanvasRect()));
+    EXPECT_EQ(draggedRect(0, steps, "FormWindow1"), static_cast<const qor::Rect<float>&>(form->getCanvasRect()));
 
     // The text dragged over from its start.
     auto* textBox = widget<qor::ITextBoxWidget2D<float> >("TextBox1");
@@ -434,9 +453,10 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     // small change further for each click on an arrow forward, one back for each on the other.
     EXPECT_TRUE(treeItem->isOpened());
     EXPECT_EQ(qor::ListItem2DStatusEnum::CHECK, listItem->getStatus());
-    EXPECT_EQ(steppedValue(0, "HScrollBar1", bar, barValue, qor::Vector2<float>(292, 8), qor::Vector2<float>(8, 8)),
+    EXPECT_EQ(steppedValue(steps, "HScrollBar1", bar, barValue, qor::Vector2<float>(292, 8),
+                           qor::Vector2<float>(8, 8)),
               bar->getValue());
-    EXPECT_EQ(steppedValue(0, "VScrollBar1", verticalBar, verticalBarValue, qor::Vector2<float>(8, 192),
+    EXPECT_EQ(steppedValue(steps, "VScrollBar1", verticalBar, verticalBarValue, qor::Vector2<float>(8, 192),
                            qor::Vector2<float>(8, 8)),
               verticalBar->getValue());
 
@@ -466,7 +486,7 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     auto* docking = widget<qor::IDockingLayoutWidget2D<float> >("DockingLayout1");
     ASSERT_NE(nullptr, docking);
     ASSERT_EQ(1u, docking->getVSeparators().getSize());
-    EXPECT_EQ(300 + dragsOn(0, "DockingLayout1").x, docking->getVSeparators()[0].x);
+    EXPECT_EQ(300 + dragsOn(steps, "DockingLayout1").x, docking->getVSeparators()[0].x);
 }
 
 TEST_F(PageReplay, EveryScriptedEffectShowsOnTheGpuPage)
@@ -484,17 +504,18 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnTheGpuPage)
     const double barValue = bar->getValue();
 
     replayToTheEnd();
+    const Steps steps = replayed();
 
-    EXPECT_EQ(stepsOn(1, "Button1", testData::STEP_CLICK), clicksOf("Button1"));
-    EXPECT_EQ(stepsOn(1, "CheckButton1", testData::STEP_CLICK), clicksOf("CheckButton1"));
-    EXPECT_EQ(stepsOn(1, "CheckButton1", testData::STEP_CLICK) % 2 == 1, isChecked(check));
-    EXPECT_EQ(steppedValue(1, "HScrollBar1", bar, barValue, qor::Vector2<float>(332, 8), qor::Vector2<float>(8, 8)),
+    EXPECT_EQ(stepsOn(steps, "Button1", testData::STEP_CLICK), clicksOf("Button1"));
+    EXPECT_EQ(stepsOn(steps, "CheckButton1", testData::STEP_CLICK), clicksOf("CheckButton1"));
+    EXPECT_EQ(stepsOn(steps, "CheckButton1", testData::STEP_CLICK) % 2 == 1, isChecked(check));
+    EXPECT_EQ(steppedValue(steps, "HScrollBar1", bar, barValue, qor::Vector2<float>(332, 8),
+                           qor::Vector2<float>(8, 8)),
               bar->getValue());
     // Both windows dragged out and back by their title bars; the one whose title was clicked last
     // has the focus, the other is out of focus.
-    EXPECT_EQ(draggedRect(1, "FormWindow1"), static_cast<const qor::Rect<float>&>(first->getCanvasRect()));
-    EXPECT_EQ(draggedRect(1, "FormWindow2"), static_cast<const qor::Rect<float>&>(second->getCanvasRect()));
-    const std::vector<testData::ScenarioStep>& steps = testData::getScenarioSteps(1);
+    EXPECT_EQ(draggedRect(1, steps, "FormWindow1"), static_cast<const qor::Rect<float>&>(first->getCanvasRect()));
+    EXPECT_EQ(draggedRect(1, steps, "FormWindow2"), static_cast<const qor::Rect<float>&>(second->getCanvasRect()));
     auto lastTitleClick = std::find_if(steps.rbegin(), steps.rend(), [](const testData::ScenarioStep& step) {
         return step.m_kind == testData::STEP_CLICK && step.m_widget != nullptr &&
                std::string(step.m_widget).rfind("FormWindow", 0) == 0;

@@ -359,6 +359,10 @@ const Scenario& scenarioOf(bool_t gpuPage)
 
 const std::vector<ScenarioStep>& getScenarioSteps(bool_t gpuPage) { return scenarioOf(gpuPage).m_steps; }
 
+size_t getOpeningStepCount(bool_t gpuPage) { return (gpuPage ? GPU_SCENARIO : CPU_SCENARIO).size(); }
+
+size_t getTourRoundStepCount(bool_t gpuPage) { return (gpuPage ? GPU_TOUR : CPU_TOUR).size(); }
+
 std::vector<RecordedEvent> getScenario(bool_t gpuPage, std::vector<uint32_t>* stepEnds)
 {
     const Scenario& scenario = scenarioOf(gpuPage);

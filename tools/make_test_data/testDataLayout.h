@@ -167,6 +167,9 @@ struct ScenarioStep {
 // (hovers, presses, drags out and back, scroll-bar steps both ways) until the record is long enough
 // to measure.
 const std::vector<ScenarioStep>& getScenarioSteps(bool_t gpuPage);
+// The steps of the opening, and of one round of the tour.
+size_t getOpeningStepCount(bool_t gpuPage);
+size_t getTourRoundStepCount(bool_t gpuPage);
 
 // The frames a run of either path draws at least before its record ends: some ten seconds of
 // frame-rate reports at 60 frames per second, twenty on the software path's 30.
