@@ -16,12 +16,12 @@ COUNTER_RECT = (25, 26, 95, 49)
 # Points of the wallpaper that no widget covers, with the zone's colour.
 WALLPAPER_SAMPLES = [((100, 400), (30, 50, 110)), ((1500, 200), (200, 170, 90))]
 # Colours of the skins: the hand-built plain skin's Normal look, the button atlases' cells (by state
-# and look, as tools/make_test_data paints them), the gray form window title and the selected row.
+# and look, as tools/make_test_data paints them), the inactive form window's title and the selected row.
 PLAIN_NORMAL = (51, 153, 51)
 BUTTON_NORMAL, BUTTON_CLICK = (200, 200, 200), (90, 140, 220)
 CHECKED_NORMAL = (110, 210, 110)
 WALLPAPER_BLUE = (30, 50, 110)
-WINDOW_GRAY = (150, 150, 160)
+INACTIVE_TITLE = (12, 14, 20)
 SELECTED_ROW = (153, 201, 239)
 # The controls drawn only by their hand-built skins: the picture's quadrants, the progress bar filled
 # to 60 % of its 300-unit width with its track beyond, the table's header and data cells.
@@ -56,13 +56,13 @@ POINTS = {
 FRAMES = {
     "software": {
         8: {"PlainWidget1": PLAIN_NORMAL, "Button1": BUTTON_NORMAL, "CheckButton1": BUTTON_NORMAL,
-            "FormWindow1 before": WINDOW_GRAY, "PictureBox1 top left": PICTURE_TOP_LEFT,
+            "FormWindow1 before": INACTIVE_TITLE, "PictureBox1 top left": PICTURE_TOP_LEFT,
             "PictureBox1 bottom right": PICTURE_BOTTOM_RIGHT, "ProgressBar1 filled": PROGRESS_FILL,
             "ProgressBar1 track": PROGRESS_TRACK, "Table1 header": TABLE_HEADER, "Table1 data": TABLE_CELL},
         15: {"Button1": BUTTON_CLICK, "CheckButton1": BUTTON_NORMAL},
         140: {"CheckButton1": CHECKED_NORMAL, "OptionButton1": BUTTON_NORMAL, "OptionButton2": CHECKED_NORMAL,
               "OptionButton3": CHECKED_NORMAL, "FormWindow1 before": WALLPAPER_BLUE,
-              "FormWindow1 after": WINDOW_GRAY, "ListItem2": SELECTED_ROW},
+              "FormWindow1 after": INACTIVE_TITLE, "ListItem2": SELECTED_ROW},
     },
     "gpu": {},
 }

@@ -24,7 +24,7 @@ phase() {
 generator=()
 [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
 cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON \
-  -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF >/dev/null
+  -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF -DQOR_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 phase build
 

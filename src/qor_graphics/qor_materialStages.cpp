@@ -37,7 +37,8 @@ namespace qor {
 #define QOR_STAGE_FIELD_READ(kind, member, Name, key, defaultValue) \
     { \
         static const String fieldKey(key); \
-        bool_t found = 0; \
+        /* The flag and float readers report the find; references read without it. */ \
+        [[maybe_unused]] bool_t found = 0; \
         if (!QOR_STAGE_FIELD_READ_##kind(member, fieldKey)) return 0; \
     }
 

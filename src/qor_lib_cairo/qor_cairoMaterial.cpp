@@ -227,8 +227,8 @@ cairo_pattern_t* CairoGraphicsDevice::createImagePattern(IImageTexture2DMaterial
     IDeviceTexture* texture = nullptr;
     const AttributeControl<ObjectGUIDReference>& textureControl = node->getTexture();
     if (textureControl.attributeSlot == VALUE_CONTROL_UNBOUND) {
-        CairoMaterial* cairoMaterial = dynamic_cast<CairoMaterial*>(deviceMaterial);
-        texture = cairoMaterial != nullptr ? cairoMaterial->m_imageTexture : nullptr;
+        if (CairoMaterial* cairoMaterial = dynamic_cast<CairoMaterial*>(deviceMaterial))
+            texture = cairoMaterial->m_imageTexture;
     } else {
         IDeviceTexture* const* entry = slotEntry(attribute->getDeviceTextureSlots(), textureControl.attributeSlot);
         texture = entry != nullptr ? *entry : nullptr;

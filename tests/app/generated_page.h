@@ -1,9 +1,9 @@
-// The generated CPU page, started as the application starts it: a context (by default the cairo
-// device drawing off screen, or one the caller starts), the application's resources and page engines,
-// the page with its pack merged and the application's elements, and a screen engine on an event
-// window (popups placed within its client rect). The replay test, the both-devices check and the
-// frame bench share it. Needs the engine, cairo and gui modules started and the system table's spies
-// installed.
+// A generated page (the CPU page, or the GPU page without its shader pictures), started as the
+// application starts it: a context (by default the cairo device drawing off screen, or one the caller
+// starts), the application's resources and page engines, the page with its pack merged and the
+// application's elements, and a screen engine on an event window (popups placed within its client
+// rect). The replay test, the both-devices check and the frame bench share it. Needs the engine,
+// cairo and gui modules started and the system table's spies installed.
 #ifndef PALLIMEX_GENERATED_PAGE_H
 #define PALLIMEX_GENERATED_PAGE_H
 
@@ -46,7 +46,9 @@ public:
     }
 
     // Empty when the page is up, else what failed (what was made stays for release).
-    std::string start(const qor::String& applicationDirectory, const ContextStart& startContext = startOffscreenCairoContext)
+    // The CPU page, or with gpuPage the GPU page without its shader pictures.
+    std::string start(const qor::String& applicationDirectory, bool_t gpuPage = 0,
+                      const ContextStart& startContext = startOffscreenCairoContext)
     {
         const std::string contextFailure = startContext(m_context, m_drawable);
         if (!contextFailure.empty()) return contextFailure;
@@ -65,7 +67,7 @@ public:
         if (missingEngine != nullptr) {
             failure = std::string("no ") + missingEngine;
         } else {
-            const qor::String pagePath = "data\\testcpu_guipage.qgp";
+            const qor::String pagePath = gpuPage ? "data\\testgpu_guipage.qgp" : "data\\testcpu_guipage.qgp";
             qor::IObject* object = qor_loadFromFile(pagePath, qor::String(), applicationDirectory);
             m_page = dynamic_cast<qor::IGuiPage2D<float>*>(object);
             if (m_page == nullptr) {

@@ -205,7 +205,7 @@ protected:
     {
         appTest::GeneratedPage page;
         std::string failure;
-        objectTest::logOf([&] { failure = page.start(appTest::applicationDirectory().c_str(), startContext); });
+        objectTest::logOf([&] { failure = page.start(appTest::applicationDirectory().c_str(), 0, startContext); });
         ASSERT_EQ("", failure);
         bool drawn = false;
         objectTest::logOf([&] { drawn = page.frame(page.viewport(), CLEAR_COLOR, 1000000000 / 60, 1); });

@@ -1,8 +1,9 @@
-// The generated CPU page and its recorded events, replayed as the application replays them (the
+// The generated pages and their recorded events, replayed as the application replays them (the
 // replay step, one laid-out, recorded and rendered frame per pass, the hit test after it) through
 // the mouse handlers the screen engine installs on a window, here one without X, on the cairo
 // device drawing off screen. Each scripted effect must show on the page's widgets, so a skin or
-// layout change that makes an event miss fails here.
+// layout change that makes an event miss fails here; the GPU page is replayed without its shader
+// pictures.
 #include "../qor_gui/gui_test_support.h"
 #include "app_test_support.h"
 #include "generated_page.h"
@@ -69,6 +70,57 @@ size_t stepOf(const char* widget, float x, float y)
     return 0;
 }
 
+using Steps = std::vector<testData::ScenarioStep>;
+
+// The steps of the kind on the widget; at the point only, when one is given.
+size_t stepsOn(const Steps& steps, const char* widget, testData::StepKindEnum kind,
+               const qor::Vector2<float>* at = nullptr)
+{
+    size_t count = 0;
+    for (const testData::ScenarioStep& step : steps)
+        if (step.m_widget != nullptr && std::string(widget) == step.m_widget && step.m_kind == kind &&
+            (at == nullptr || (step.m_at.x == at->x && step.m_at.y == at->y)))
+            ++count;
+    return count;
+}
+
+// Where the drags of the steps on the widget take it in all.
+qor::Vector2<float> dragsOn(const Steps& steps, const char* widget)
+{
+    qor::Vector2<float> sum(0, 0);
+    for (const testData::ScenarioStep& step : steps)
+        if (step.m_widget != nullptr && std::string(widget) == step.m_widget && step.m_kind == testData::STEP_DRAG) {
+            sum.x += step.m_by.x;
+            sum.y += step.m_by.y;
+        }
+    return sum;
+}
+
+// The widget's layout rect moved by the drags of the steps on it.
+qor::Rect<float> draggedRect(bool_t gpuPage, const Steps& steps, const char* widget)
+{
+    const testData::WidgetLayout* layout = testData::findWidget(gpuPage, widget);
+    if (layout == nullptr) {
+        ADD_FAILURE() << "no widget " << widget;
+        return qor::Rect<float>();
+    }
+    const qor::Vector2<float> drag = dragsOn(steps, widget);
+    return qor::Rect<float>(layout->m_rect.x + drag.x, layout->m_rect.y + drag.y, layout->m_rect.width,
+                            layout->m_rect.height);
+}
+
+// The scroll bar's value after the steps' clicks on its arrows, from the value before them.
+double steppedValue(const Steps& steps, const char* name, qor::IScrollBarWidget2D<float>* bar, double before,
+                    const qor::Vector2<float>& forwardArrow, const qor::Vector2<float>& backArrow)
+{
+    const double forward = double(stepsOn(steps, name, testData::STEP_CLICK, &forwardArrow));
+    const double back = double(stepsOn(steps, name, testData::STEP_CLICK, &backArrow));
+    EXPECT_GT(forward, 0) << name << " is never stepped";
+    return before + (forward - back) * bar->getSmallChange();
+}
+
+size_t clicksOf(const char* widget) { return size_t(std::count(clicks().begin(), clicks().end(), widget)); }
+
 // The nth scenario step on the widget.
 size_t nthStepOf(const char* widget, size_t nth)
 {
@@ -131,7 +183,6 @@ protected:
         qor_addObjectAllocator<qor::PallimexData>();
         // No display: the cursor and the keyboard are the system table's spies.
         guiTest::SystemSpies::install(m_data);
-        loadPageAndEvents();
     }
 
     // The page's shut-down order, then the record.
@@ -144,10 +195,10 @@ protected:
     }
 
     // The page as the application's start-up has it, and the events record.
-    void loadPageAndEvents()
+    void loadPageAndEvents(bool_t gpuPage)
     {
         const qor::String directory = appTest::applicationDirectory().c_str();
-        const std::string failure = m_run.start(directory);
+        const std::string failure = m_run.start(directory, gpuPage);
         ASSERT_EQ("", failure);
         m_page = m_run.m_page;
         m_window = m_run.m_window;
@@ -155,11 +206,31 @@ protected:
         clicks().clear();
         m_run.m_guiEngine->setEventClick(&clicked);
 
-        qor::IObject* record = qor_loadFromFile("data\\cpuanim_60fps.xml", "xml", directory);
+        qor::IObject* record =
+            qor_loadFromFile(gpuPage ? "data\\gpuanim_60fps.xml" : "data\\cpuanim_60fps.xml", "xml", directory);
         m_record = dynamic_cast<qor::PallimexData*>(record);
         ASSERT_NE(nullptr, m_record) << "the generated events";
         ASSERT_TRUE(pallimex::beginReplay(m_record->m_mouseEvents, m_replay));
-        testData::getScenario(0, &m_stepEnds);
+        testData::getScenario(gpuPage, &m_stepEnds);
+        m_gpuPage = gpuPage;
+    }
+
+    // Replays the rest of the record.
+    void replayToTheEnd()
+    {
+        objectTest::logOf([&] {
+            while (pass()) {
+            }
+        });
+        EXPECT_EQ(0u, m_replay.m_numOfEvents - m_replay.m_currentEvent) << "events left";
+        m_replayedSteps = m_stepEnds.size();
+    }
+
+    // The steps replayed so far.
+    Steps replayed() const
+    {
+        const Steps& steps = testData::getScenarioSteps(m_gpuPage);
+        return Steps(steps.begin(), steps.begin() + std::min(m_replayedSteps, steps.size()));
     }
 
     // One pass of the main loop: the events due, then a frame laid out, recorded and replayed
@@ -183,6 +254,7 @@ protected:
             while (m_frameCount <= last && pass()) {
             }
         });
+        m_replayedSteps = std::max(m_replayedSteps, step + 1);
     }
 
     template <class I>
@@ -201,6 +273,8 @@ protected:
     pallimex::ReplayState m_replay;
     uint32_t m_frameCount = 0;
     std::vector<uint32_t> m_stepEnds;
+    bool_t m_gpuPage = 0;
+    size_t m_replayedSteps = 0;
 };
 
 bool isChecked(qor::IButtonWidget2D<float>* button)
@@ -210,27 +284,47 @@ bool isChecked(qor::IButtonWidget2D<float>* button)
 
 } // namespace
 
+TEST(GeneratedScenario, BothRecordsRunLongEnoughToMeasureAndKeepThePageBusy)
+{
+    for (bool_t gpuPage : {0, 1}) {
+        SCOPED_TRACE(gpuPage ? "GPU page" : "CPU page");
+        const std::vector<testData::RecordedEvent> events = testData::getScenario(gpuPage);
+        ASSERT_GE(events.size(), 2u);
+        // The run draws a frame for every recorded frame number up to the last event's, halved at 30
+        // frames per second.
+        EXPECT_GE(events.back().m_frame / (60 / testData::replayFrameRate(gpuPage)), testData::MEASURED_FRAMES);
+        // No lull: the next event at most a step's pause away, up to the end marker.
+        uint32_t longestGap = 0;
+        for (size_t index = 1; index + 1 < events.size(); ++index)
+            longestGap = std::max(longestGap, events[index].m_frame - events[index - 1].m_frame);
+        EXPECT_LE(longestGap, 6u);
+        // Presses and moves through to the last step.
+        const std::vector<testData::ScenarioStep>& steps = testData::getScenarioSteps(gpuPage);
+        for (testData::StepKindEnum kind : {testData::STEP_CLICK, testData::STEP_DRAG, testData::STEP_HOVER})
+            EXPECT_TRUE(std::any_of(steps.end() - steps.size() / 4, steps.end(),
+                                    [kind](const testData::ScenarioStep& step) { return step.m_kind == kind; }))
+                << "no step of kind " << kind << " in the last quarter";
+    }
+}
+
 TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
 {
-    // The drag of FormWindow1 as the layout scripts it.
-    const testData::WidgetLayout* formLayout = testData::findWidget(0, "FormWindow1");
+    ASSERT_NO_FATAL_FAILURE(loadPageAndEvents(0));
     const testData::WidgetLayout* secondLayout = testData::findWidget(0, "FormWindow2");
-    ASSERT_NE(nullptr, formLayout);
     ASSERT_NE(nullptr, secondLayout);
-    qor::Vector2<float> drag(0, 0);
-    for (const testData::ScenarioStep& step : testData::getScenarioSteps(0))
-        if (step.m_widget != nullptr && std::string(step.m_widget) == "FormWindow1") drag = step.m_by;
-    ASSERT_NE(0.0f, drag.x);
+    ASSERT_NE(0.0f, dragsOn(testData::getScenarioSteps(0), "FormWindow1").x);
 
     // Before the replay nothing is checked, opened or selected.
     ASSERT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
     auto* tree = widget<qor::ITreeViewWidget2D<float> >("TreeView1");
     auto* list = widget<qor::IListViewWidget2D<float> >("ListView1");
     auto* bar = widget<qor::IScrollBarWidget2D<float> >("HScrollBar1");
+    auto* verticalBar = widget<qor::IScrollBarWidget2D<float> >("VScrollBar1");
     auto* second = widget<qor::IFormWindowWidget2D<float> >("FormWindow2");
     ASSERT_NE(nullptr, tree);
     ASSERT_NE(nullptr, list);
     ASSERT_NE(nullptr, bar);
+    ASSERT_NE(nullptr, verticalBar);
     ASSERT_NE(nullptr, second);
     qor::IViewItem* treeItem = tree->findListItemByNameAndIndex("TreeItem", 0, 1);
     auto* listItem = dynamic_cast<qor::IListItem2D<float>*>(list->findListItemByNameAndIndex("ListItem", 1, 0));
@@ -239,6 +333,7 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     ASSERT_FALSE(treeItem->isOpened());
     ASSERT_EQ(qor::ListItem2DStatusEnum::NORMAL, listItem->getStatus());
     const double barValue = bar->getValue();
+    const double verticalBarValue = verticalBar->getValue();
     auto* combo = widget<qor::IComboBoxWidget2D<float> >("ComboBox1");
     auto* strip = widget<qor::ITabStripWidget2D<float> >("TabStrip1");
     auto* properties = widget<qor::IPropertyViewWidget2D<float> >("PropertyView1");
@@ -312,15 +407,18 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     replayThroughStep(nthStepOf("TabStrip1", 0));
     EXPECT_EQ(1u, strip->getCurrentClientPageIndex());
 
-    objectTest::logOf([&] {
-        while (pass()) {
-        }
-    });
-    EXPECT_EQ(0u, m_replay.m_numOfEvents - m_replay.m_currentEvent) << "events left";
-    EXPECT_EQ(secondRect, static_cast<const qor::Rect<float>&>(second->getCanvasRect())) << "restored: " << secondText();
+    // Then the opening's other steps and a round of the tour, which leaves the windows, the separator
+    // and the scroll bars as it found them: every later round is replayed as the first (the GPU page's
+    // test replays its record to the end).
+    replayThroughStep(testData::getOpeningStepCount(0) + testData::getTourRoundStepCount(0) - 1);
+    const Steps steps = replayed();
+    // FormWindow2 dragged out and back by its title bar since.
+    EXPECT_EQ(draggedRect(0, steps, "FormWindow2"), static_cast<const qor::Rect<float>&>(second->getCanvasRect()))
+        << "dragged: " << secondText();
 
-    // The check button and one option in each group, split by the separator.
-    EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
+    // The check button toggled by each click, and one option in each group, split by the separator.
+    EXPECT_EQ(stepsOn(steps, "CheckButton1", testData::STEP_CLICK) % 2 == 1,
+              isChecked(widget<qor::IButtonWidget2D<float> >("CheckButton1")));
     EXPECT_TRUE(isChecked(widget<qor::IButtonWidget2D<float> >("ToolBarButton2")));
     EXPECT_FALSE(isChecked(widget<qor::IButtonWidget2D<float> >("Button1")));
     const struct {
@@ -329,20 +427,15 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     } options[] = {{"OptionButton1", false}, {"OptionButton2", true}, {"OptionButton3", true}, {"OptionButton4", false}};
     for (const auto& option : options)
         EXPECT_EQ(option.checked, isChecked(widget<qor::IButtonWidget2D<float> >(option.name))) << option.name;
-    // Clicks reach the enabled buttons; the disabled window swallows its child's.
-    const std::vector<std::string>& clicked = clicks();
-    EXPECT_NE(clicked.end(), std::find(clicked.begin(), clicked.end(), "Button1"));
-    EXPECT_NE(clicked.end(), std::find(clicked.begin(), clicked.end(), "CheckButton1"));
-    EXPECT_EQ(clicked.end(), std::find(clicked.begin(), clicked.end(), "DisabledWindowButton"));
+    // Every click reaches the enabled buttons; the disabled window swallows its child's.
+    for (const char* button : {"Button1", "CheckButton1", "ToolBarButton1"})
+        EXPECT_EQ(stepsOn(steps, button, testData::STEP_CLICK), clicksOf(button)) << button;
+    EXPECT_EQ(0u, clicksOf("DisabledWindowButton"));
 
     // The window dragged by its title bar.
     auto* form = widget<qor::IFormWindowWidget2D<float> >("FormWindow1");
     ASSERT_NE(nullptr, form);
-    const qor::Rect<float>& moved = form->getCanvasRect();
-    EXPECT_EQ(formLayout->m_rect.x + drag.x, moved.x);
-    EXPECT_EQ(formLayout->m_rect.y + drag.y, moved.y);
-    EXPECT_EQ(formLayout->m_rect.width, moved.width);
-    EXPECT_EQ(formLayout->m_rect.height, moved.height);
+    EXPECT_EQ(draggedRect(0, steps, "FormWindow1"), static_cast<const qor::Rect<float>&>(form->getCanvasRect()));
 
     // The text dragged over from its start.
     auto* textBox = widget<qor::ITextBoxWidget2D<float> >("TextBox1");
@@ -352,11 +445,16 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     EXPECT_EQ(0u, std::min(start, end));
     EXPECT_GT(std::max(start, end), 4u);
 
-    // The tree's first item opened by its sign, the list's second item selected, the scroll bar one
-    // small change further.
+    // The tree's first item opened by its sign, the list's second item selected, the scroll bars a
+    // small change further for each click on an arrow forward, one back for each on the other.
     EXPECT_TRUE(treeItem->isOpened());
     EXPECT_EQ(qor::ListItem2DStatusEnum::CHECK, listItem->getStatus());
-    EXPECT_EQ(barValue + bar->getSmallChange(), bar->getValue());
+    EXPECT_EQ(steppedValue(steps, "HScrollBar1", bar, barValue, qor::Vector2<float>(292, 8),
+                           qor::Vector2<float>(8, 8)),
+              bar->getValue());
+    EXPECT_EQ(steppedValue(steps, "VScrollBar1", verticalBar, verticalBarValue, qor::Vector2<float>(8, 192),
+                           qor::Vector2<float>(8, 8)),
+              verticalBar->getValue());
 
     // The combo box's third drop-down item picked; the selected second tab dragged onto the third,
     // still showing its page; "TRUE" picked in the boolean property row.
@@ -380,11 +478,48 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnThePage)
     // The third row of the view drawn in columns selected.
     EXPECT_EQ(qor::ListItem2DStatusEnum::CHECK, columnsRow->getStatus());
 
-    // The docking layout's vertical separator follows the drag.
+    // The docking layout's vertical separator follows the drags, from 300 in.
     auto* docking = widget<qor::IDockingLayoutWidget2D<float> >("DockingLayout1");
     ASSERT_NE(nullptr, docking);
     ASSERT_EQ(1u, docking->getVSeparators().getSize());
-    EXPECT_EQ(300 + 60, docking->getVSeparators()[0].x);
+    EXPECT_EQ(300 + dragsOn(steps, "DockingLayout1").x, docking->getVSeparators()[0].x);
+}
+
+TEST_F(PageReplay, EveryScriptedEffectShowsOnTheGpuPage)
+{
+    ASSERT_NO_FATAL_FAILURE(loadPageAndEvents(1));
+    auto* check = widget<qor::IButtonWidget2D<float> >("CheckButton1");
+    auto* bar = widget<qor::IScrollBarWidget2D<float> >("HScrollBar1");
+    auto* first = widget<qor::IFormWindowWidget2D<float> >("FormWindow1");
+    auto* second = widget<qor::IFormWindowWidget2D<float> >("FormWindow2");
+    ASSERT_NE(nullptr, check);
+    ASSERT_NE(nullptr, bar);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    ASSERT_FALSE(isChecked(check));
+    const double barValue = bar->getValue();
+
+    replayToTheEnd();
+    const Steps steps = replayed();
+
+    EXPECT_EQ(stepsOn(steps, "Button1", testData::STEP_CLICK), clicksOf("Button1"));
+    EXPECT_EQ(stepsOn(steps, "CheckButton1", testData::STEP_CLICK), clicksOf("CheckButton1"));
+    EXPECT_EQ(stepsOn(steps, "CheckButton1", testData::STEP_CLICK) % 2 == 1, isChecked(check));
+    EXPECT_EQ(steppedValue(steps, "HScrollBar1", bar, barValue, qor::Vector2<float>(332, 8),
+                           qor::Vector2<float>(8, 8)),
+              bar->getValue());
+    // Both windows dragged out and back by their title bars; the one whose title was clicked last
+    // has the focus, the other is out of focus.
+    EXPECT_EQ(draggedRect(1, steps, "FormWindow1"), static_cast<const qor::Rect<float>&>(first->getCanvasRect()));
+    EXPECT_EQ(draggedRect(1, steps, "FormWindow2"), static_cast<const qor::Rect<float>&>(second->getCanvasRect()));
+    auto lastTitleClick = std::find_if(steps.rbegin(), steps.rend(), [](const testData::ScenarioStep& step) {
+        return step.m_kind == testData::STEP_CLICK && step.m_widget != nullptr &&
+               std::string(step.m_widget).rfind("FormWindow", 0) == 0;
+    });
+    ASSERT_NE(steps.rend(), lastTitleClick);
+    const bool firstFocused = std::string(lastTitleClick->m_widget) == "FormWindow1";
+    EXPECT_EQ(!firstFocused, bool(first->isOutOfFocus()));
+    EXPECT_EQ(firstFocused, bool(second->isOutOfFocus()));
 }
 
 namespace {

@@ -164,7 +164,9 @@ TEST_F(Resources, ShaderMaterialsTakeTheWholeFileOrStayWithoutCode)
         ASSERT_NE(nullptr, node);
         EXPECT_EQ(present ? code : "", std::string(node->getShaderCode().m_data));
         EXPECT_EQ(present ? "mainImage" : "", std::string(node->getMainFunction().m_data));
-        if (present) EXPECT_EQ(qor::RectSize<float>(1920, 1080), node->getTextureSize());
+        if (present) {
+            EXPECT_EQ(qor::RectSize<float>(1920, 1080), node->getTextureSize());
+        }
         EXPECT_STREQ("materialUBO", material->getUniformBufferDescriptor()->getTypeName().m_data);
         EXPECT_EQ(nullptr, material->getUniformBufferDescriptor()->getUniformDescriptor(0));
         material->release();
@@ -189,7 +191,9 @@ TEST_F(Resources, ThePackHoldsTheWallpaperAndTwoMaterials)
     EXPECT_STREQ("WallpaperDesktopMaterial", wallpaper->getName().m_data);
     EXPECT_EQ(wallpaper->getGUID(), resources.m_wallpaperMaterial);
     for (unsigned int slot = 0; slot < pallimex::IMAGE_MATERIAL_SLOTS; ++slot)
-        if (slot != pallimex::WALLPAPER_MATERIAL_SLOT) EXPECT_EQ(nullptr, resources.m_imageMaterials[slot]);
+        if (slot != pallimex::WALLPAPER_MATERIAL_SLOT) {
+            EXPECT_EQ(nullptr, resources.m_imageMaterials[slot]);
+        }
     wallpaper->release();
     resources.m_materialsCategory->release();
     resources.m_pack->release();

@@ -267,9 +267,11 @@ TEST(BytesStreamReadBytes, LengthsNearTheTopOfSizeTNeverWrapTheCheck)
     BoundReader reader(Bytes{1, 2, 3, 4});
     unsigned char buffer[4];
     ASSERT_TRUE(reader.m_reader.readBytes(buffer, 2));
+    // Read from a volatile: the optimiser must not carry the constant into the copy the check guards.
+    volatile size_t largest = SIZE_MAX;
     captureOutput([&] {
-        EXPECT_FALSE(reader.m_reader.readBytes(buffer, SIZE_MAX));
-        EXPECT_FALSE(reader.m_reader.readBytes(buffer, SIZE_MAX - 1));
+        EXPECT_FALSE(reader.m_reader.readBytes(buffer, largest));
+        EXPECT_FALSE(reader.m_reader.readBytes(buffer, largest - 1));
         ASSERT_TRUE(reader.m_reader.beginGroupOfBlocks());
         EXPECT_FALSE(reader.m_reader.pushBlock(SIZE_MAX - 1));
     });

@@ -207,7 +207,8 @@ struct ArgumentStorage {
 // A reference to a type only declared: distinct storage per position, told apart by address.
 template <typename P>
 struct ArgumentStorage<P, false> {
-    explicit ArgumentStorage(unsigned int) {}
+    // Zeroed: the tuple that holds the storage copies it.
+    explicit ArgumentStorage(unsigned int) : m_value() {}
     P get() { return reinterpret_cast<P>(m_value); }
 
     OpaqueObject m_value;

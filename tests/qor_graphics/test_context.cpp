@@ -226,7 +226,9 @@ TEST_F(ContextOverFakeDevice, StateTableRefusesWithItsTexts)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_name);
-        if (test.m_insideFrame) ASSERT_TRUE(m_context->beginFrameRendering(qor::ColorRGBA<float>(), 1.0f));
+        if (test.m_insideFrame) {
+            ASSERT_TRUE(m_context->beginFrameRendering(qor::ColorRGBA<float>(), 1.0f));
+        }
         m_device->m_calls.clear();
         std::string log = logOf(test.m_call);
         EXPECT_TRUE(logged(log, test.m_message)) << log;

@@ -61,11 +61,15 @@ protected:
         g_feedback = Feedback();
         m_device->m_runs.clear();
         graphicsTest::FakePaint fill, stroke, cursor, selection;
+        // The paints the case asks for, chosen before the call.
+        graphicsTest::FakePaint* const fillPaint = test.m_fill ? &fill : nullptr;
+        graphicsTest::FakePaint* const strokePaint = test.m_stroke ? &stroke : nullptr;
+        graphicsTest::FakePaint* const cursorPaint = test.m_cursorPaint ? &cursor : nullptr;
+        graphicsTest::FakePaint* const selectionPaint = test.m_selectionPaint ? &selection : nullptr;
         qor::IDraw2DRenderingLayer* layer = recordLayer([&] {
             m_context->cmdDraw2DText(test.m_text.c_str(), test.m_indentation, qor::FontDescription(), test.m_page,
-                                     test.m_rect, 1.0f, &test.m_transform, nullptr, test.m_fill ? &fill : nullptr,
-                                     test.m_stroke ? &stroke : nullptr, test.m_cursorPaint ? &cursor : nullptr,
-                                     test.m_selectionPaint ? &selection : nullptr, &keepFeedback, nullptr, "path",
+                                     test.m_rect, 1.0f, &test.m_transform, nullptr, fillPaint, strokePaint,
+                                     cursorPaint, selectionPaint, &keepFeedback, nullptr, "path",
                                      test.m_hasQuery ? &test.m_query : nullptr);
         });
         layer->release();

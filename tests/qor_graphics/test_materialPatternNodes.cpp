@@ -96,7 +96,9 @@ TEST_F(PatternNodes, StopsTravelWithCopiesButNotThroughFiles)
         EXPECT_EQ(4u, read->getTransform().uniformID);
         EXPECT_EQ(0u, read->getColorStops().getSize());
         loaded->release();
-        if (format == "xml") EXPECT_EQ(std::string::npos, text.find("0.500000000")) << text;
+        if (format == "xml") {
+            EXPECT_EQ(std::string::npos, text.find("0.500000000")) << text;
+        }
     }
 
     // clear keeps the stops; a copy takes the source's, none included.

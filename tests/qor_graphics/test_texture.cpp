@@ -48,7 +48,9 @@ TEST_F(Textures, DimensionsCloneAndRoundTrip)
         EXPECT_EQ(2u, read->getHeight());
         EXPECT_EQ(8u, read->getDepth());
         EXPECT_STREQ("volume", read->getName().m_data);
-        if (format == "xml") EXPECT_NE(std::string::npos, text.find("width=\"4\" height=\"2\" depth=\"8\"")) << text;
+        if (format == "xml") {
+            EXPECT_NE(std::string::npos, text.find("width=\"4\" height=\"2\" depth=\"8\"")) << text;
+        }
         loaded->release();
     }
     texture->clear();

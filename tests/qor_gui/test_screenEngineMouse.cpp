@@ -235,7 +235,9 @@ TEST_F(ScreenMouse, FormWindowRegionsStartTheirDrag)
         cursors().clear();
         press(10, 10);
         EXPECT_EQ(c.mode, m_engine->m_dragMode) << c.region;
-        if (c.mode != 0) EXPECT_EQ(c.index, m_engine->m_dragIndex) << c.region;
+        if (c.mode != 0) {
+            EXPECT_EQ(c.index, m_engine->m_dragIndex) << c.region;
+        }
         EXPECT_EQ(c.cursor, cursors().empty() ? -1 : cursors().front()) << c.region;
         release(10, 10);
         EXPECT_EQ(0, m_engine->m_dragMode);

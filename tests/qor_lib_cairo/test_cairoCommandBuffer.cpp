@@ -86,7 +86,8 @@ TEST_F(CairoReplay, RectsUnderOneWholeUnitAreNotRecorded)
     const struct {
         float m_width, m_height;
         bool m_recorded;
-    } sizes[] = {{0.99f, 5}, {1.0f, 1.0f, true}, {-3, 5}, {5, -1}, {nan, 5}, {5, infinity}, {1e30f, 2, true}};
+    } sizes[] = {{0.99f, 5, false}, {1.0f, 1.0f, true},   {-3, 5, false}, {5, -1, false},
+                 {nan, 5, false},   {5, infinity, false}, {1e30f, 2, true}};
     const qor::Matrix3x3<float> identity;
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.m_width);

@@ -318,7 +318,9 @@ TEST_F(DescriptorElements, TheFileShapesOfPresentAndAbsentDescriptors)
         ASSERT_GE(calls.size(), entry.m_calls.size());
         EXPECT_EQ(entry.m_calls, std::vector<std::string>(calls.begin(), calls.begin() + entry.m_calls.size()));
         for (const std::string& call : recorder.m_calls)
-            if (!entry.m_binary) EXPECT_EQ(std::string::npos, call.find("exist_")) << call;
+            if (!entry.m_binary) {
+                EXPECT_EQ(std::string::npos, call.find("exist_")) << call;
+            }
     }
 
     for (bool present : {false, true}) {
@@ -372,7 +374,9 @@ TEST_F(DescriptorElements, ADescriptorNamedButNotWritten)
             qor::RoundedRectElement2D<float> rounded;
             ASSERT_TRUE(rounded.readSerialized(&input));
             EXPECT_EQ(binary && exist, rounded.getRoundedRect() != nullptr);
-            if (rounded.getRoundedRect() != nullptr) EXPECT_TRUE(qor::RoundedRect<float>() == *rounded.getRoundedRect());
+            if (rounded.getRoundedRect() != nullptr) {
+                EXPECT_TRUE(qor::RoundedRect<float>() == *rounded.getRoundedRect());
+            }
             EXPECT_EQ(1u, rounded.getWidthSegments());
         }
     }

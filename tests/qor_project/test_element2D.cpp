@@ -284,7 +284,9 @@ TEST_F(Element2DFloat, TheKeysFollowTheElementLevelAndMissingKeysKeepDefaults)
                             "<solvedRect"}) {
         at.push_back(xml.find(key));
         ASSERT_NE(std::string::npos, at.back()) << key << "\n" << xml;
-        if (at.size() > 1) EXPECT_LT(at[at.size() - 2], at.back()) << key;
+        if (at.size() > 1) {
+            EXPECT_LT(at[at.size() - 2], at.back()) << key;
+        }
     }
     EXPECT_NE(std::string::npos, xml.find("<hConstraintPrev guidRef=\"\" />")) << xml;
 

@@ -62,11 +62,15 @@ TEST_F(MeshVertexAttributesTest, DefaultsIdentityAndTheTypeMap)
         qor::String name;
         short value = row.m_value;
         EXPECT_EQ(row.m_named, bool(qor::constantMapCallbackVariableTypeEnum(name, value, 0)));
-        if (row.m_named) EXPECT_STREQ(row.m_name, name.m_data);
+        if (row.m_named) {
+            EXPECT_STREQ(row.m_name, name.m_data);
+        }
         qor::String byName(row.m_name);
         short found = -1;
         EXPECT_EQ(row.m_named, bool(qor::constantMapCallbackVariableTypeEnum(byName, found, 1)));
-        if (row.m_named) EXPECT_EQ(row.m_value, found);
+        if (row.m_named) {
+            EXPECT_EQ(row.m_value, found);
+        }
     }
 }
 

@@ -117,6 +117,9 @@ int main(int argc, char** argv)
     }
     const qor::String directory = qor::String(argv[1]) + "/";
     const qor::String review = qor::String(argv[2]) + "/";
+    // The data needs fonts, never a screen: the system module's start-up must not reach an X server
+    // the build happens to see.
+    unsetenv("DISPLAY");
     qor::ApplicationData* appData = new qor::ApplicationData();
     startModules(appData);
     qor_addObjectAllocator<qor::PallimexData>();

@@ -181,12 +181,56 @@ const std::vector<ScenarioStep> GPU_SCENARIO = {
     {"CheckButton1", STEP_CLICK, V(80, 16), V(0, 0)},
 };
 
+// One round of the tour that keeps a run busy after the opening. A round leaves the windows and the
+// docking separator where it found them and the scroll bars' values too (one step each way); it
+// toggles the check buttons once. Title bars are held at least 120 units in from the left, clear of
+// the window buttons; a drag back starts where the drag out ended.
+const std::vector<ScenarioStep> CPU_TOUR = {
+    // Across the row of buttons, check box and selection buttons.
+    {"Button1", STEP_HOVER, V(10, 16), V(830, 0)},
+    {"Button1", STEP_CLICK, V(60, 16), V(0, 0)},
+    // The arrows that step the scroll bars forward: right, down.
+    {"HScrollBar1", STEP_CLICK, V(292, 8), V(0, 0)},
+    {"VScrollBar1", STEP_CLICK, V(8, 192), V(0, 0)},
+    {"FormWindow2", STEP_DRAG, V(120, 14), V(60, 40)},
+    {"FormWindow2", STEP_DRAG, V(180, 54), V(-60, -40)},
+    // The docking separator, 60 right of its place since the opening.
+    {"DockingLayout1", STEP_DRAG, V(362, 40), V(-40, 0)},
+    {"DockingLayout1", STEP_DRAG, V(322, 40), V(40, 0)},
+    {"ListView1", STEP_HOVER, V(60, 14), V(0, 110)},
+    {"CheckButton1", STEP_CLICK, V(60, 16), V(0, 0)},
+    // And the arrows back: left, up.
+    {"HScrollBar1", STEP_CLICK, V(8, 8), V(0, 0)},
+    {"VScrollBar1", STEP_CLICK, V(8, 8), V(0, 0)},
+    {"ToolBarButton1", STEP_CLICK, V(30, 12), V(0, 0)},
+    {"TreeView1", STEP_HOVER, V(40, 14), V(160, 150)},
+};
+
+// The GPU page's tour: over the shader pictures, the windows' title bars (which bring a window to
+// the front and put the other out of focus), the buttons and the scroll bar.
+const std::vector<ScenarioStep> GPU_TOUR = {
+    {"FormWindow1", STEP_HOVER, V(40, 80), V(720, 400)},
+    {"FormWindow2", STEP_CLICK, V(120, 14), V(0, 0)},
+    {"HScrollBar1", STEP_CLICK, V(332, 8), V(0, 0)},
+    {"FormWindow2", STEP_DRAG, V(120, 14), V(-40, 30)},
+    {"FormWindow2", STEP_DRAG, V(80, 44), V(40, -30)},
+    {"Button1", STEP_CLICK, V(80, 16), V(0, 0)},
+    {"CheckButton1", STEP_CLICK, V(80, 16), V(0, 0)},
+    {"FormWindow2", STEP_HOVER, V(40, 80), V(720, 400)},
+    {"HScrollBar1", STEP_CLICK, V(8, 8), V(0, 0)},
+    {"FormWindow1", STEP_DRAG, V(200, 14), V(50, 40)},
+    {"FormWindow1", STEP_DRAG, V(250, 54), V(-50, -40)},
+    {"Button1", STEP_HOVER, V(10, 16), V(420, 0)},
+    {"FormWindow1", STEP_CLICK, V(120, 14), V(0, 0)},
+};
+
 // Frames between two events; the 30 fps replay halves the frame numbers, so every event keeps a
 // frame of its own.
 constexpr uint32_t STEP_FRAMES = 2;
 constexpr uint32_t FIRST_FRAME = 10;
-// Moves of a drag between its press and its release.
+// Moves of a drag between its press and its release, and of a hover after its first.
 constexpr int DRAG_MOVES = 4;
+constexpr int HOVER_MOVES = 8;
 
 // The table's texts: a header row, then the data rows.
 const char* const TABLE_TEXTS[TABLE_ROWS][TABLE_COLUMNS] = {
@@ -225,42 +269,105 @@ qor::Rect<float> getPageRect(bool_t gpuPage, const WidgetLayout& widget)
     return rect;
 }
 
-const std::vector<ScenarioStep>& getScenarioSteps(bool_t gpuPage) { return gpuPage ? GPU_SCENARIO : CPU_SCENARIO; }
+namespace {
+
+// A page's scenario: its steps, their events and each step's last frame.
+struct Scenario {
+    std::vector<ScenarioStep> m_steps;
+    std::vector<RecordedEvent> m_events;
+    std::vector<uint32_t> m_stepEnds;
+};
+
+class ScenarioWriter {
+public:
+    explicit ScenarioWriter(bool_t gpuPage) : m_gpuPage(gpuPage) {}
+
+    void write(const ScenarioStep& step)
+    {
+        using pallimex::MOUSE_EVENT_LEFT_DOWN;
+        using pallimex::MOUSE_EVENT_LEFT_UP;
+        using pallimex::MOUSE_EVENT_MOVE;
+        const WidgetLayout* widget = step.m_widget != nullptr ? findWidget(m_gpuPage, step.m_widget) : nullptr;
+        const qor::Rect<float> rect =
+            widget != nullptr ? getPageRect(m_gpuPage, *widget) : qor::Rect<float>(0, 0, 0, 0);
+        const float x = rect.x + step.m_at.x;
+        const float y = rect.y + step.m_at.y;
+        auto along = [&](int move, int moves, int flags) {
+            add(x + step.m_by.x * move / moves, y + step.m_by.y * move / moves, flags);
+        };
+        if (step.m_kind == STEP_HOVER) {
+            for (int move = 0; move < HOVER_MOVES; ++move) along(move, HOVER_MOVES, MOUSE_EVENT_MOVE);
+            m_scenario.m_stepEnds.push_back(m_frame);
+            along(HOVER_MOVES, HOVER_MOVES, MOUSE_EVENT_MOVE);
+        } else {
+            // Hover and the press candidate come from the previous frame's hit test: move, move
+            // again, then press.
+            add(x, y, MOUSE_EVENT_MOVE);
+            add(x, y, MOUSE_EVENT_MOVE);
+            add(x, y, MOUSE_EVENT_LEFT_DOWN);
+            if (step.m_kind == STEP_DRAG)
+                for (int move = 1; move <= DRAG_MOVES; ++move) along(move, DRAG_MOVES, MOUSE_EVENT_MOVE);
+            m_scenario.m_stepEnds.push_back(m_frame);
+            add(x + step.m_by.x, y + step.m_by.y, MOUSE_EVENT_LEFT_UP);
+        }
+        m_scenario.m_steps.push_back(step);
+        // A pause before the next step, so the effect is drawn before anything else moves.
+        m_frame += 2 * STEP_FRAMES;
+    }
+
+    uint32_t frame() const { return m_frame; }
+
+    // The last frame of interest is drawn before the record ends.
+    Scenario finish()
+    {
+        m_frame += 4 * STEP_FRAMES;
+        m_scenario.m_events.push_back({m_frame, 0, 0, 0});
+        return m_scenario;
+    }
+
+private:
+    void add(float x, float y, int flags)
+    {
+        m_scenario.m_events.push_back({m_frame, int(x), int(y), flags});
+        m_frame += STEP_FRAMES;
+    }
+
+    bool_t m_gpuPage;
+    uint32_t m_frame = FIRST_FRAME;
+    Scenario m_scenario;
+};
+
+// The opening, then whole rounds of the tour until a run at the page's frame rate draws
+// MEASURED_FRAMES before the record ends.
+Scenario writeScenario(bool_t gpuPage)
+{
+    ScenarioWriter writer(gpuPage);
+    for (const ScenarioStep& step : gpuPage ? GPU_SCENARIO : CPU_SCENARIO) writer.write(step);
+    const uint32_t recordedFrames = MEASURED_FRAMES * (60 / replayFrameRate(gpuPage));
+    while (writer.frame() < recordedFrames)
+        for (const ScenarioStep& step : gpuPage ? GPU_TOUR : CPU_TOUR) writer.write(step);
+    return writer.finish();
+}
+
+const Scenario& scenarioOf(bool_t gpuPage)
+{
+    static const Scenario scenarios[2] = {writeScenario(0), writeScenario(1)};
+    return scenarios[gpuPage ? 1 : 0];
+}
+
+} // namespace
+
+const std::vector<ScenarioStep>& getScenarioSteps(bool_t gpuPage) { return scenarioOf(gpuPage).m_steps; }
+
+size_t getOpeningStepCount(bool_t gpuPage) { return (gpuPage ? GPU_SCENARIO : CPU_SCENARIO).size(); }
+
+size_t getTourRoundStepCount(bool_t gpuPage) { return (gpuPage ? GPU_TOUR : CPU_TOUR).size(); }
 
 std::vector<RecordedEvent> getScenario(bool_t gpuPage, std::vector<uint32_t>* stepEnds)
 {
-    using pallimex::MOUSE_EVENT_LEFT_DOWN;
-    using pallimex::MOUSE_EVENT_LEFT_UP;
-    using pallimex::MOUSE_EVENT_MOVE;
-    std::vector<RecordedEvent> events;
-    uint32_t frame = FIRST_FRAME;
-    auto add = [&](float x, float y, int flags) {
-        events.push_back({frame, int(x), int(y), flags});
-        frame += STEP_FRAMES;
-    };
-    for (const ScenarioStep& step : getScenarioSteps(gpuPage)) {
-        const WidgetLayout* widget = step.m_widget != nullptr ? findWidget(gpuPage, step.m_widget) : nullptr;
-        const qor::Rect<float> rect = widget != nullptr ? getPageRect(gpuPage, *widget) : qor::Rect<float>(0, 0, 0, 0);
-        const float x = rect.x + step.m_at.x;
-        const float y = rect.y + step.m_at.y;
-        // Hover and the press candidate come from the previous frame's hit test: move, move again,
-        // then press.
-        add(x, y, MOUSE_EVENT_MOVE);
-        add(x, y, MOUSE_EVENT_MOVE);
-        add(x, y, MOUSE_EVENT_LEFT_DOWN);
-        if (step.m_kind == STEP_DRAG) {
-            for (int move = 1; move <= DRAG_MOVES; ++move)
-                add(x + step.m_by.x * move / DRAG_MOVES, y + step.m_by.y * move / DRAG_MOVES, MOUSE_EVENT_MOVE);
-        }
-        if (stepEnds != nullptr) stepEnds->push_back(frame);
-        add(x + step.m_by.x, y + step.m_by.y, MOUSE_EVENT_LEFT_UP);
-        // A pause before the next step, so the effect is drawn before anything else moves.
-        frame += 2 * STEP_FRAMES;
-    }
-    // The last frame of interest is drawn before the record ends.
-    frame += 4 * STEP_FRAMES;
-    events.push_back({frame, 0, 0, 0});
-    return events;
+    const Scenario& scenario = scenarioOf(gpuPage);
+    if (stepEnds != nullptr) *stepEnds = scenario.m_stepEnds;
+    return scenario.m_events;
 }
 
 } // namespace testData

@@ -147,9 +147,10 @@ const WidgetLayout* findWidget(bool_t gpuPage, const char* name);
 // The widget's rect on the page: its rect moved by its parents'.
 qor::Rect<float> getPageRect(bool_t gpuPage, const WidgetLayout& widget);
 
-// What a scenario step does at its point: a click (two hovers, press, release) or a drag from the
-// point by the step's offset (hovers, press, one move a frame, release).
-enum StepKindEnum : unsigned int { STEP_CLICK = 0, STEP_DRAG = 1 };
+// What a scenario step does at its point: a click (two hovers, press, release), a drag from the
+// point by the step's offset (hovers, press, one move a frame, release) or a hover from the point
+// along the offset (moves only).
+enum StepKindEnum : unsigned int { STEP_CLICK = 0, STEP_DRAG = 1, STEP_HOVER = 2 };
 
 struct ScenarioStep {
     // The widget the point is relative to; null for a point of the page (a window moved by an
@@ -162,8 +163,19 @@ struct ScenarioStep {
     qor::Vector2<float> m_by;
 };
 
-// The steps of a page's scenario, in order.
+// The steps of a page's scenario, in order: the scripted opening, then rounds of a tour of the page
+// (hovers, presses, drags out and back, scroll-bar steps both ways) until the record is long enough
+// to measure.
 const std::vector<ScenarioStep>& getScenarioSteps(bool_t gpuPage);
+// The steps of the opening, and of one round of the tour.
+size_t getOpeningStepCount(bool_t gpuPage);
+size_t getTourRoundStepCount(bool_t gpuPage);
+
+// The frames a run of either path draws at least before its record ends: some ten seconds of
+// frame-rate reports at 60 frames per second, twenty on the software path's 30.
+constexpr uint32_t MEASURED_FRAMES = 660;
+// The frame rate the page's run replays its record at (recorded frame numbers count at 60).
+constexpr uint32_t replayFrameRate(bool_t gpuPage) { return gpuPage ? 60 : 30; }
 
 // One recorded event: the frame it is due, the position and the flags of the replay.
 struct RecordedEvent {
@@ -175,7 +187,7 @@ struct RecordedEvent {
 
 // The events of the page's scenario: every step's events on even frames two apart, the record ended
 // by an event without flags after the last frame of interest. stepEnds, when given, receives each
-// step's last frame (its release).
+// step's last frame (its release, or its last move).
 std::vector<RecordedEvent> getScenario(bool_t gpuPage, std::vector<uint32_t>* stepEnds = nullptr);
 
 } // namespace testData

@@ -22,6 +22,8 @@ const AtlasColor BUTTON_CELL_COLORS[2][4] = {
     {{110, 210, 110}, {90, 200, 170}, {40, 150, 70}, {150, 175, 150}},
 };
 
+const AtlasColor FORM_WINDOW_TITLE_COLORS[2] = {{60, 110, 190}, {12, 14, 20}};
+
 namespace {
 
 using R = qor::Rect<float>;
@@ -168,15 +170,14 @@ qor::IMaterial* paintFieldAtlas(Categories& categories)
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
-// A window atlas of two rows (the normal look, then the gray and out-of-focus one) of the cell size
-// given; the client part of a framed cell is lighter.
-qor::IMaterial* paintWindowAtlas(const char* name, unsigned int width, unsigned int rowHeight, AtlasColor title,
-                                 const R* client, Categories& categories)
+// A form window atlas of two rows (the normal look, then the gray and out-of-focus one) of the cell
+// size given; the client part of a framed cell is lighter.
+qor::IMaterial* paintWindowAtlas(const char* name, unsigned int width, unsigned int rowHeight, const R* client,
+                                 Categories& categories)
 {
     Atlas atlas(name, width, rowHeight * 2, NO_CELL);
     for (unsigned int row = 0; row < 2; ++row) {
-        const AtlasColor color = row == 0 ? title : AtlasColor{150, 150, 160};
-        atlas.cell(0, row * rowHeight, width, rowHeight, color);
+        atlas.cell(0, row * rowHeight, width, rowHeight, FORM_WINDOW_TITLE_COLORS[row]);
         if (client != nullptr)
             atlas.fill(unsigned(client->x), row * rowHeight + unsigned(client->y), unsigned(client->width),
                        unsigned(client->height), {236, 236, 240});
@@ -442,11 +443,9 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
     qor::IMaterial* scrollGrayAtlas = paintScrollBarAtlas("ScrollBarGrayAtlas", {170, 170, 170}, categories);
     qor::IMaterial* fieldAtlas = paintFieldAtlas(categories);
     const R formClient(15, 37, 175, 81);
-    qor::IMaterial* formAtlas = paintWindowAtlas("FormWindowAtlas", 208, 132, {60, 110, 190}, &formClient, categories);
-    qor::IMaterial* formMinimizedAtlas =
-        paintWindowAtlas("FormWindowMinimizedAtlas", 160, 31, {60, 110, 190}, nullptr, categories);
-    qor::IMaterial* formMaximizedAtlas =
-        paintWindowAtlas("FormWindowMaximizedAtlas", 71, 26, {60, 110, 190}, nullptr, categories);
+    qor::IMaterial* formAtlas = paintWindowAtlas("FormWindowAtlas", 208, 132, &formClient, categories);
+    qor::IMaterial* formMinimizedAtlas = paintWindowAtlas("FormWindowMinimizedAtlas", 160, 31, nullptr, categories);
+    qor::IMaterial* formMaximizedAtlas = paintWindowAtlas("FormWindowMaximizedAtlas", 71, 26, nullptr, categories);
     qor::IMaterial* frameAtlas = paintFrameWindowAtlas("FrameWindowAtlas", {70, 140, 90}, categories);
     qor::IMaterial* frameGrayAtlas = paintFrameWindowAtlas("FrameWindowGrayAtlas", {150, 150, 150}, categories);
     qor::IMaterial* frameOutOfFocusAtlas =

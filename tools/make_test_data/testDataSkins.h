@@ -23,6 +23,10 @@ struct AtlasColor {
 // Click, Gray).
 extern const AtlasColor BUTTON_CELL_COLORS[2][4];
 
+// The form windows' title bars by look row: the active window's, then the one shared by the Gray and
+// out-of-focus looks, whose caption the skin builder draws in a mid grey: dark enough to read it.
+extern const AtlasColor FORM_WINDOW_TITLE_COLORS[2];
+
 // Paints the atlases into textures and materials and builds every skin of SkinEnum into templates;
 // the categories take all of them. colorMaterial (in materials already) paints plain colours and
 // text. skins receives each template's GUID.
