@@ -77,15 +77,18 @@ status=0
 preload=${preload:-}
 for target in $("$python" "$checker" targets "$mode"); do
   frame="$scratch/frame_${mode}_$target.png"
-  log_before=$(ls "$build/log" 2>/dev/null | wc -l)
-  if ! (cd "$build/bin64" && LD_PRELOAD="$preload" ./Pallimex "${arguments[@]}" --frame_target "$target" --output "$frame"); then
+  (cd "$build/bin64" && LD_PRELOAD="$preload" exec ./Pallimex "${arguments[@]}" --frame_target "$target" \
+    --output "$frame") &
+  pid=$!
+  if ! wait "$pid"; then
     echo "FAILED: frame $target: Pallimex exited with a failure status"
     status=1
     continue
   fi
-  # The newest main log; grep stops at the first line (a reader that stopped early would break the
-  # pipe of the writer before it, which pipefail would report as a failure).
-  log=$(ls -t "$build/log"/Pallimex_*.log | grep -v -m 1 _framerate || true)
+  # This run's main log: other tests run the built executable too and log into the same folder, so
+  # the log is the newest whose lines carry this process's id ("LEVEL pid:tid ...").
+  log=$(grep -l -E "^[A-Z]+ $pid:" "$build/log"/Pallimex_*.log 2>/dev/null | grep -v _framerate |
+        xargs -r ls -t | head -n 1 || true)
   "$python" "$checker" check "$mode" "$target" "$frame" "$log" || status=1
 done
 exit "$status"
