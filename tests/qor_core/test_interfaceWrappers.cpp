@@ -94,8 +94,8 @@ template <typename Target, typename Fake, typename Operation, typename R, typena
 void checkForwardingAt(Target& target, Operation operation, const char* name, const Fake* fake,
                        std::index_sequence<Positions...>)
 {
-    std::tuple<wrapperTest::ArgumentStorage<Parameters>...> storage{
-        wrapperTest::ArgumentStorage<Parameters>(Positions)...};
+    // Each storage made in its place: a copy would read a class value's unset fields.
+    std::tuple<wrapperTest::ArgumentStorage<Parameters>...> storage(Positions...);
     fake->m_calls.clear();
     if constexpr (std::is_void<R>::value) {
         (target.*operation)(std::get<Positions>(storage).get()...);

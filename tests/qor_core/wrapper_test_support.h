@@ -207,8 +207,7 @@ struct ArgumentStorage {
 // A reference to a type only declared: distinct storage per position, told apart by address.
 template <typename P>
 struct ArgumentStorage<P, false> {
-    // Zeroed: the tuple that holds the storage copies it.
-    explicit ArgumentStorage(unsigned int) : m_value() {}
+    explicit ArgumentStorage(unsigned int) {}
     P get() { return reinterpret_cast<P>(m_value); }
 
     OpaqueObject m_value;
@@ -221,7 +220,8 @@ template <typename Target, typename Operation, typename R, typename... Parameter
 void checkForwardingAt(Target& target, Operation operation, const char* name, std::vector<std::string>& calls,
                        std::index_sequence<Positions...>)
 {
-    std::tuple<ArgumentStorage<Parameters>...> storage{ArgumentStorage<Parameters>(Positions)...};
+    // Each storage made in its place: a copy would read a class value's unset fields.
+    std::tuple<ArgumentStorage<Parameters>...> storage(Positions...);
     calls.clear();
     if constexpr (std::is_void<R>::value) {
         (target.*operation)(std::get<Positions>(storage).get()...);
