@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace pageElementsTests {
+
 namespace {
 
 class PageElements : public appTest::StartedFramework {
@@ -109,3 +111,5 @@ TEST_F(PageElements, AGpuPageWithoutItsFormWindowsEndsTheRunWithAnError)
         },
         objectTest::exitedWithFailure, "main.*: Gui page data.testgpu_guipage.qgp has no form window FormWindow1");
 }
+
+} // namespace pageElementsTests
