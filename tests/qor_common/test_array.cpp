@@ -655,10 +655,12 @@ TEST_F(ArrayTest, PopsAndRemovesUnderEachAllocationCondition) {
             } else {
                 for (int i = 1; i <= 5; ++i) array.pushBack(Tracked(i));
             }
-            if (c.model == Model::DoublingFollowingSize)
+            if (c.model == Model::DoublingFollowingSize) {
                 ASSERT_TRUE(array.setAllocationModel(A::ALLOC_CONDITION_FOLLOW_SIZE, A::ALLOC_STEP_DOUBLING));
-            if (c.model == Model::GrowOnly)
+            }
+            if (c.model == Model::GrowOnly) {
                 ASSERT_TRUE(array.setAllocationModel(A::ALLOC_CONDITION_GROW_ONLY, A::ALLOC_STEP_DOUBLING));
+            }
             CountingAllocator::s_refuse = c.model == Model::RefusingAllocator;
 
             std::vector<int> handedOut;
