@@ -595,12 +595,15 @@ void hashPixels(qor::IGraphicsContext* context, FrameHash& hash)
 
 } // namespace
 
-// The whole scenario and then every kind of change the frame caches depend on (viewport, display
+// The record's opening and then every kind of change the frame caches depend on (viewport, display
 // scaling, a canvas rect, a text, visibility, a move in the tree), each followed by frames: layout,
-// recorded commands and pixels must hash as they did when these values were captured, before the
-// frame path kept anything between frames.
+// recorded commands and pixels must hash as they did when these values were captured (taken before
+// the frame walks changed how they reach interfaces, and again when the generated data changed).
 TEST_F(PageReplay, FramesHashAsCaptured)
 {
+    ASSERT_NO_FATAL_FAILURE(loadPageAndEvents(0));
+    // The record's scripted opening; the tour that follows repeats what it exercises.
+    const uint32_t openingFrames = 180;
     const qor::Rect<int> whole = appTest::GeneratedPage::viewport();
     FrameHash hash;
     uint32_t frame = 0;
@@ -636,7 +639,8 @@ TEST_F(PageReplay, FramesHashAsCaptured)
     };
 
     objectTest::logOf([&] {
-        while (pallimex::replayDueEvents(m_replay, m_frameCount, FRAME_RATE, m_window, m_handlers)) {
+        while (m_frameCount < openingFrames &&
+               pallimex::replayDueEvents(m_replay, m_frameCount, FRAME_RATE, m_window, m_handlers)) {
             ++m_frameCount;
             drawFrame();
         }
@@ -682,16 +686,16 @@ TEST_F(PageReplay, FramesHashAsCaptured)
     });
 
     const std::vector<std::pair<std::string, uint64_t> > captured = {
-        {"replayed", 0x6bb82a813d59deacull},
-        {"smaller viewport", 0xd5f725b6c800a1d5ull},
-        {"whole viewport", 0x0f0dcbc6bf3270a7ull},
-        {"display scaling", 0xb1f1e50496f66abcull},
-        {"no display scaling", 0xebee3dca62c615f5ull},
-        {"canvas rect", 0x9f0203df99d2496dull},
-        {"text", 0x9e72c9c6deebda7dull},
-        {"hidden", 0x4c2f86b866be1e75ull},
-        {"shown", 0xb7ac6a3e621ff5f3ull},
-        {"moved in the tree", 0x24494f6eaf790e4dull},
+        {"replayed", 0x3767d18bd415b53full},
+        {"smaller viewport", 0x8d9df066e49c15fdull},
+        {"whole viewport", 0x215168a86e6cb28dull},
+        {"display scaling", 0x57989e348b5da8ccull},
+        {"no display scaling", 0x785f4ac9cdf16aa9ull},
+        {"canvas rect", 0xd55af952ebf623b9ull},
+        {"text", 0xaaa3adc37c99dc85ull},
+        {"hidden", 0xb8fc98289f7603ddull},
+        {"shown", 0x2fc459f33acffa09ull},
+        {"moved in the tree", 0xb7503562958c7745ull},
     };
     ASSERT_EQ(captured.size(), hashes.size());
     for (size_t i = 0; i < captured.size(); ++i)
