@@ -10,3 +10,5 @@ set(bench_lib_vulkan_draw_LIBRARIES qor_lib_cairo qor_system PkgConfig::QOR_BENC
 pkg_check_modules(QOR_BENCH_VULKAN_REFERENCE REQUIRED IMPORTED_TARGET vulkan)
 set(bench_vulkanReferenceQuads_LIBRARIES PkgConfig::QOR_BENCH_VULKAN_REFERENCE ${CMAKE_DL_LIBS})
 cmake_language(DEFER CALL add_dependencies bench_vulkanReferenceQuads qor_shaderc_shared)
+# Its Vulkan structures start from their type tag alone ({VK_STRUCTURE_TYPE_...}), the rest zero.
+set(bench_vulkanReferenceQuads_OPTIONS -Wno-missing-field-initializers)

@@ -256,6 +256,18 @@ private:
         return VK_NULL_HANDLE;
     }
 
+    // An image kept for release, with memory of the given properties bound to it; null on failure.
+    VkDeviceMemory createBoundImage(const VkImageCreateInfo& info, VkMemoryPropertyFlags properties, VkImage& made)
+    {
+        if (!check(vkCreateImage(m_device, &info, nullptr, &made), "vkCreateImage")) return VK_NULL_HANDLE;
+        m_images.push_back(made);
+        VkMemoryRequirements needs;
+        vkGetImageMemoryRequirements(m_device, made, &needs);
+        VkDeviceMemory memory = allocate(needs, properties);
+        if (memory != VK_NULL_HANDLE) vkBindImageMemory(m_device, made, memory, 0);
+        return memory;
+    }
+
     bool image(VkFormat format, VkSampleCountFlagBits samples, VkImageUsageFlags usage, VkImageAspectFlags aspect)
     {
         VkImageCreateInfo info = {VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO};
@@ -268,13 +280,7 @@ private:
         info.tiling = VK_IMAGE_TILING_OPTIMAL;
         info.usage = usage;
         VkImage made = VK_NULL_HANDLE;
-        if (!check(vkCreateImage(m_device, &info, nullptr, &made), "vkCreateImage")) return false;
-        m_images.push_back(made);
-        VkMemoryRequirements needs;
-        vkGetImageMemoryRequirements(m_device, made, &needs);
-        VkDeviceMemory memory = allocate(needs, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
-        if (memory == VK_NULL_HANDLE) return false;
-        vkBindImageMemory(m_device, made, memory, 0);
+        if (createBoundImage(info, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, made) == VK_NULL_HANDLE) return false;
         VkImageViewCreateInfo view = {VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO};
         view.image = made;
         view.viewType = VK_IMAGE_VIEW_TYPE_2D;
@@ -439,13 +445,9 @@ private:
         info.usage = VK_IMAGE_USAGE_SAMPLED_BIT;
         info.initialLayout = VK_IMAGE_LAYOUT_PREINITIALIZED;
         VkImage texture = VK_NULL_HANDLE;
-        if (!check(vkCreateImage(m_device, &info, nullptr, &texture), "vkCreateImage")) return false;
-        m_images.push_back(texture);
-        VkMemoryRequirements needs;
-        vkGetImageMemoryRequirements(m_device, texture, &needs);
-        VkDeviceMemory memory = allocate(needs, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+        VkDeviceMemory memory = createBoundImage(
+            info, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT, texture);
         if (memory == VK_NULL_HANDLE) return false;
-        vkBindImageMemory(m_device, texture, memory, 0);
         const VkImageSubresource subresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0};
         VkSubresourceLayout layout;
         vkGetImageSubresourceLayout(m_device, texture, &subresource, &layout);
