@@ -301,20 +301,7 @@ struct ResourceID : public ValueRecord {
     // A new reference on the field that path names (findFieldByPath), owned by the caller, or null.
     virtual VariableReferenceAbstract* getVariableReferenceByPath(const String& path);
     // The field that a reflection path names: a key of the record, with nothing after it.
-    virtual ResourceIDField findFieldByPath(const String& path) const
-    {
-        static const char* keys[] = {"guidRef", "subDataID"};
-        static const HashMap<String, unsigned int>* const keyMap = String::createMapOfStringCases(2, keys);
-        String root, rest;
-        String::getStringPathRoot(path, root, rest);
-        if (rest.m_size > 1) return ResourceIDField::NONE;
-        unsigned int index = 0;
-        switch (String::getCaseFromString(root, index, *keyMap)) {
-        case 0: return ResourceIDField::GUID;
-        case 1: return ResourceIDField::SUB_DATA_ID;
-        default: return ResourceIDField::NONE;
-        }
-    }
+    virtual ResourceIDField findFieldByPath(const String& path) const;
 
     void init_This() { m_subDataID = RESOURCE_SUB_DATA_ID_NONE; }
     void release_This() { m_guid = guid_t(); }
@@ -355,17 +342,7 @@ struct NamedResourceID : public ResourceID {
         m_subDataID = subDataID;
     }
     // "name" itself; any other root is resolved by the resource ID with the whole path.
-    ResourceIDField findFieldByPath(const String& path) const override
-    {
-        static const char* keys[] = {"name"};
-        static const HashMap<String, unsigned int>* const keyMap = String::createMapOfStringCases(1, keys);
-        String root, rest;
-        String::getStringPathRoot(path, root, rest);
-        unsigned int index = 0;
-        if (String::getCaseFromString(root, index, *keyMap) == 0)
-            return rest.m_size > 1 ? ResourceIDField::NONE : ResourceIDField::NAME;
-        return ResourceID::findFieldByPath(path);
-    }
+    ResourceIDField findFieldByPath(const String& path) const override;
 
     void init_This() {}
     void release_This() { m_name.clear(); }
@@ -386,16 +363,6 @@ struct NamedResourceID : public ResourceID {
 
     String m_name;
 };
-
-inline VariableReferenceAbstract* ResourceID::getVariableReferenceByPath(const String& path)
-{
-    switch (findFieldByPath(path)) {
-    case ResourceIDField::GUID: return new VariableReference<guid_t>(&m_guid);
-    case ResourceIDField::SUB_DATA_ID: return new VariableReference<unsigned int>(&m_subDataID);
-    case ResourceIDField::NAME: return new VariableReference<String>(&static_cast<NamedResourceID*>(this)->m_name);
-    default: return nullptr;
-    }
-}
 
 // ---- typed forms: qor::GUIDReference<I>, qor::NameReference<I>, qor::ExpressionNodeReference<I>
 
