@@ -4,12 +4,13 @@
 # of the test phase starting processes. A suite that must begin in a fresh process (global state set
 # once per process, such as an opened display) is named in the program's PROCESS_PER_SUITE list and
 # gets an entry of its own; a suite whose tests each need a fresh process is named in
-# PROCESS_PER_TEST and gets one entry per test. A failing entry's output names the failed tests.
+# PROCESS_PER_TEST and gets one entry per test. The entries of a suite named in LONG_SUITES get a
+# high cost, which CTest starts first. A failing entry's output names the failed tests.
 # With a SHUFFLE_SEED every process runs its tests in the order that seed gives (GoogleTest prints
 # the seed first), so a test that relies on what an earlier one left behind fails with its name.
 #
 #   cmake -DSETTINGS=<file setting PROGRAM, TEST_PREFIX, OUTPUT, WORKING_DIRECTORY, ENVIRONMENT,
-#         PROCESS_PER_SUITE, PROCESS_PER_TEST and SHUFFLE_SEED> -P register_suites.cmake
+#         PROCESS_PER_SUITE, PROCESS_PER_TEST, LONG_SUITES and SHUFFLE_SEED> -P register_suites.cmake
 cmake_minimum_required(VERSION 3.18)
 include("${SETTINGS}")
 set(TESTS_PER_PROCESS 60)
@@ -26,12 +27,16 @@ if(NOT SHUFFLE_SEED STREQUAL "")
 endif()
 
 set(script "")
-# One CTest entry named <prefix>.<name> running the tests the filter selects.
-function(add_entry name filter)
+# One CTest entry named <prefix>.<name> running the tests the filter selects; its suite's.
+function(add_entry name filter suite)
+  set(cost "")
+  if(suite IN_LIST LONG_SUITES)
+    set(cost " COST 1000")
+  endif()
   string(APPEND script
     "add_test([=[${TEST_PREFIX}.${name}]=] \"${PROGRAM}\" [=[--gtest_filter=${filter}]=]${order})\n"
     "set_tests_properties([=[${TEST_PREFIX}.${name}]=] PROPERTIES WORKING_DIRECTORY \"${WORKING_DIRECTORY}\""
-    " ENVIRONMENT [=[${ENVIRONMENT}]=])\n")
+    " ENVIRONMENT [=[${ENVIRONMENT}]=]${cost})\n")
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 
@@ -43,9 +48,9 @@ set(group_tests 0)
 macro(close_group)
   if(NOT group_first STREQUAL "")
     if(group_first STREQUAL group_last)
-      add_entry("${group_first}" "${group_filter}")
+      add_entry("${group_first}" "${group_filter}" "")
     else()
-      add_entry("${group_first}..${group_last}" "${group_filter}")
+      add_entry("${group_first}..${group_last}" "${group_filter}" "")
     endif()
   endif()
   set(group_first "")
@@ -73,10 +78,10 @@ endforeach()
 foreach(suite IN LISTS suites)
   if(suite IN_LIST PROCESS_PER_TEST)
     foreach(test IN LISTS tests_${suite})
-      add_entry("${suite}.${test}" "${suite}.${test}")
+      add_entry("${suite}.${test}" "${suite}.${test}" "${suite}")
     endforeach()
   elseif(suite IN_LIST PROCESS_PER_SUITE)
-    add_entry("${suite}" "${suite}.*")
+    add_entry("${suite}" "${suite}.*" "${suite}")
   else()
     math(EXPR after "${group_tests} + ${count_${suite}}")
     if(group_tests GREATER 0 AND after GREATER TESTS_PER_PROCESS)
