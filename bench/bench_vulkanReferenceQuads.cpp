@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,49 +43,24 @@ void main() { color = texture(image, gl_FragCoord.xy / vec2(textureSize(image, 0
 )";
 const uint32_t TEXTURE_SIZE = 256;
 
-// The page's two shader programs, as its windows show them: a picture of 1920 x 1080 design pixels
-// fitted to the quad, at a fixed time.
+// The page's two shader programs (their sources, read by pageProgram), as its windows show them: a
+// picture of 1920 x 1080 design pixels fitted to the quad, at a fixed time.
 const char* const PROGRAM_HEAD = R"(#version 450
-layout(push_constant) uniform Push { layout(offset = 16) vec2 origin; vec2 designScale; float time; } push;
+layout(push_constant) uniform Push { layout(offset = 16) vec2 origin; vec2 designScale; float time; } environment;
 layout(location = 0) out vec4 color;
 )";
 const char* const PROGRAM_MAIN = R"(
-void main() { color = mainImage((gl_FragCoord.xy - push.origin) * push.designScale, vec2(1920, 1080)); }
+void main() { color = mainImage((gl_FragCoord.xy - environment.origin) * environment.designScale, vec2(1920, 1080)); }
 )";
-const char* const BALL_PROGRAM = R"(
-vec4 mainImage(vec2 pos, vec2 size)
+
+// The fragment shader of the page's program in the named source; empty when it cannot be read.
+std::string pageProgram(const char* name)
 {
-    vec2 uv = (pos - 0.5 * size) / size.y;
-    float t = push.time;
-    vec2 centre = 0.25 * vec2(cos(t), sin(1.3 * t));
-    float d = length(uv - centre);
-    float ball = smoothstep(0.16, 0.12, d);
-    float glow = 0.03 / max(d, 0.02);
-    vec2 cell = abs(fract(uv * 8.0) - 0.5);
-    float grid = smoothstep(0.46, 0.5, max(cell.x, cell.y));
-    vec3 colour = vec3(0.02, 0.03, 0.08) + grid * vec3(0.0, 0.35, 0.45);
-    colour += ball * vec3(0.95, 0.2, 0.75) + glow * vec3(0.3, 0.6, 1.0);
-    return vec4(min(colour, vec3(1.0)), 1.0);
+    std::ifstream file(std::string(QOR_PAGE_SHADERS_DIR) + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return file ? PROGRAM_HEAD + text.str() + PROGRAM_MAIN : std::string();
 }
-)";
-const char* const LANDSCAPE_PROGRAM = R"(
-float hill(float x, float height, float phase)
-{
-    return height + 0.05 * sin(6.0 * x + phase) + 0.025 * sin(17.0 * x + 2.0 * phase);
-}
-vec4 mainImage(vec2 pos, vec2 size)
-{
-    vec2 uv = pos / size;
-    float t = push.time;
-    float y = 1.0 - uv.y;
-    vec3 colour = mix(vec3(0.95, 0.75, 0.5), vec3(0.35, 0.55, 0.85), y);
-    if (y < hill(uv.x, 0.55, 0.3)) colour = vec3(0.3, 0.45, 0.35);
-    if (y < hill(uv.x, 0.42, 2.1)) colour = vec3(0.22, 0.38, 0.25);
-    float river = 0.18 + 0.06 * sin(5.0 * uv.x + 0.5 * t);
-    if (y < 0.3) colour = abs(y - river) < 0.03 ? vec3(0.25, 0.5, 0.8) : vec3(0.16, 0.3, 0.18);
-    return vec4(colour, 1.0);
-}
-)";
 
 // How a quad of the page scene is filled: a colour, a texel, one of the two programs, or only the
 // stencil raised or lowered where it equals the clip level (a clip opened or closed).
@@ -219,8 +196,9 @@ public:
     bool startPage()
     {
         if (!start(1920, 1080, true)) return false;
-        const std::string ball = std::string(PROGRAM_HEAD) + BALL_PROGRAM + PROGRAM_MAIN;
-        const std::string landscape = std::string(PROGRAM_HEAD) + LANDSCAPE_PROGRAM + PROGRAM_MAIN;
+        const std::string ball = pageProgram("cyber_ball.glsl");
+        const std::string landscape = pageProgram("landscape_river.glsl");
+        if (ball.empty() || landscape.empty()) return false;
         m_fills[TEXTURED] = m_pipeline;
         m_fills[SOLID] = makePipeline(FRAGMENT_SHADER, true, VK_STENCIL_OP_KEEP);
         m_fills[BALL] = makePipeline(ball.c_str(), true, VK_STENCIL_OP_KEEP);
