@@ -4,9 +4,8 @@
 // depth and stencil tested and colours blended as its material pipelines do)
 // of W x H pixels, off screen; at a page's size the first quad is a background over the whole
 // target. Everything is made once and the frame's command buffer is recorded once; a frame submits
-// it and waits for it, as the device's frame waits for its queue. The quads are drawn either by one
-// draw call, or by one draw call each with its own push constant (the shape of a command list
-// replayed record by record). Their fragments take a constant colour, or at a page's size a texel of
+// it and waits for it, as the device's frame waits for its queue. The quads are drawn in one of the
+// shapes of Shape. Their fragments take a constant colour, or at a page's size a texel of
 // a bilinear texture as the device's image materials do. A page scene repeats the application page's
 // frame in kind: its quads, fills, shader programs and stencil clips, one draw each.
 #include <benchmark/benchmark.h>
@@ -61,6 +60,11 @@ std::string pageProgram(const char* name)
     text << file.rdbuf();
     return file ? PROGRAM_HEAD + text.str() + PROGRAM_MAIN : std::string();
 }
+
+// How the quads are drawn: by one draw call; by one draw call each with its own push constant (the
+// shape of a command list replayed record by record); or as the device's 2D layers draw them, one
+// indexed draw each, recorded into a secondary command buffer that the frame's render pass executes.
+enum Shape { ONE_DRAW, DRAW_EACH, LAYER };
 
 // How a quad of the page scene is filled: a colour, a texel, one of the two programs, or only the
 // stencil raised or lowered where it equals the clip level (a clip opened or closed).
@@ -220,6 +224,7 @@ public:
         vkDestroyFence(m_device, m_fence, nullptr);
         vkDestroyCommandPool(m_device, m_pool, nullptr);
         vkDestroyBuffer(m_device, m_vertices, nullptr);
+        vkDestroyBuffer(m_device, m_indices, nullptr);
         vkDestroyPipeline(m_device, m_pipeline, nullptr);
         for (VkPipeline pipeline : m_fills)
             if (pipeline != m_pipeline) vkDestroyPipeline(m_device, pipeline, nullptr);
@@ -238,7 +243,7 @@ public:
 
     // Records the frame: the quads of a 16-wide grid of 12 x 12 cells (as the device's bench lays its
     // rects out), by one draw or by one draw each.
-    bool record(uint32_t quads, bool drawEach)
+    bool record(uint32_t quads, Shape shape)
     {
         vkResetCommandBuffer(m_commands, 0);
         VkCommandBufferBeginInfo begin = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO};
@@ -251,26 +256,46 @@ public:
         pass.renderArea.extent = {m_width, m_height};
         pass.clearValueCount = 3;
         pass.pClearValues = clears;
-        vkCmdBeginRenderPass(m_commands, &pass, VK_SUBPASS_CONTENTS_INLINE);
-        vkCmdBindPipeline(m_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipeline);
-        vkCmdSetStencilReference(m_commands, VK_STENCIL_FACE_FRONT_AND_BACK, 0);
+        vkCmdBeginRenderPass(m_commands, &pass,
+                             shape == LAYER ? VK_SUBPASS_CONTENTS_SECONDARY_COMMAND_BUFFERS : VK_SUBPASS_CONTENTS_INLINE);
+        const VkCommandBuffer draws = shape == LAYER ? m_layer : m_commands;
+        if (shape == LAYER) {
+            vkResetCommandBuffer(m_layer, 0);
+            VkCommandBufferInheritanceInfo inheritance = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO};
+            inheritance.renderPass = m_renderPass;
+            inheritance.framebuffer = m_framebuffer;
+            VkCommandBufferBeginInfo layerBegin = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO};
+            layerBegin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
+            layerBegin.pInheritanceInfo = &inheritance;
+            vkBeginCommandBuffer(m_layer, &layerBegin);
+        }
+        vkCmdBindPipeline(draws, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipeline);
+        vkCmdSetStencilReference(draws, VK_STENCIL_FACE_FRONT_AND_BACK, 0);
         const VkDeviceSize offset = 0;
-        vkCmdBindVertexBuffers(m_commands, 0, 1, &m_vertices, &offset);
+        vkCmdBindVertexBuffers(draws, 0, 1, &m_vertices, &offset);
+        if (shape == LAYER) vkCmdBindIndexBuffer(draws, m_indices, 0, VK_INDEX_TYPE_UINT32);
         if (m_textured)
-            vkCmdBindDescriptorSets(m_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, m_layout, 0, 1, &m_set, 0, nullptr);
+            vkCmdBindDescriptorSets(draws, VK_PIPELINE_BIND_POINT_GRAPHICS, m_layout, 0, 1, &m_set, 0, nullptr);
         float push[4] = {0, 0, 2.0f / float(m_width), 2.0f / float(m_height)};
-        vkCmdPushConstants(m_commands, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
+        vkCmdPushConstants(draws, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
         if (!m_page.empty()) {
-            recordPage();
-        } else if (!drawEach) {
-            vkCmdDraw(m_commands, 6 * quads, 1, 0, 0);
+            recordPage(draws);
+        } else if (shape == ONE_DRAW) {
+            vkCmdDraw(draws, 6 * quads, 1, 0, 0);
         } else {
             for (uint32_t quad = 0; quad < quads; ++quad) {
                 // Each quad's own corner lies in the vertex buffer; the offset only changes the data pushed.
                 push[0] = float(quad % 2);
-                vkCmdPushConstants(m_commands, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
-                vkCmdDraw(m_commands, 6, 1, 6 * quad, 0);
+                vkCmdPushConstants(draws, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
+                if (shape == LAYER)
+                    vkCmdDrawIndexed(draws, 6, 1, 6 * quad, 0, 0);
+                else
+                    vkCmdDraw(draws, 6, 1, 6 * quad, 0);
             }
+        }
+        if (shape == LAYER) {
+            vkEndCommandBuffer(m_layer);
+            vkCmdExecuteCommands(m_commands, 1, &m_layer);
         }
         vkCmdEndRenderPass(m_commands);
         return check(vkEndCommandBuffer(m_commands), "vkEndCommandBuffer");
@@ -278,7 +303,7 @@ public:
 
     // The page scene's draws, one each as the device draws its commands: the pipeline of each fill,
     // the stencil reference at the clip level, a program's placement pushed.
-    void recordPage()
+    void recordPage(VkCommandBuffer draws)
     {
         VkPipeline bound = m_pipeline;
         int32_t level = 0;
@@ -286,14 +311,14 @@ public:
             const PageQuad& quad = m_page[index];
             if (m_fills[quad.fill] != bound) {
                 bound = m_fills[quad.fill];
-                vkCmdBindPipeline(m_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, bound);
+                vkCmdBindPipeline(draws, VK_PIPELINE_BIND_POINT_GRAPHICS, bound);
             }
-            vkCmdSetStencilReference(m_commands, VK_STENCIL_FACE_FRONT_AND_BACK, uint32_t(level));
+            vkCmdSetStencilReference(draws, VK_STENCIL_FACE_FRONT_AND_BACK, uint32_t(level));
             if (quad.fill == BALL || quad.fill == LANDSCAPE) {
                 const float placement[5] = {quad.x, quad.y, 1920 / quad.w, 1080 / quad.h, 1.0f};
-                vkCmdPushConstants(m_commands, m_layout, VK_SHADER_STAGE_FRAGMENT_BIT, 16, sizeof(placement), placement);
+                vkCmdPushConstants(draws, m_layout, VK_SHADER_STAGE_FRAGMENT_BIT, 16, sizeof(placement), placement);
             }
-            vkCmdDraw(m_commands, 6, 1, 6 * uint32_t(index), 0);
+            vkCmdDraw(draws, 6, 1, 6 * uint32_t(index), 0);
             level += quad.fill == CLIP_IN ? 1 : quad.fill == CLIP_OUT ? -1 : 0;
         }
     }
@@ -332,27 +357,38 @@ public:
             const float square[6][2] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}, {x, y + h}, {x + w, y}};
             for (const auto& corner : square) corners.insert(corners.end(), corner, corner + 2);
         }
-        if (m_vertices != VK_NULL_HANDLE) {
+        // The layer shape draws the same corners through indices 0, 1, 2, ...
+        std::vector<uint32_t> indices(corners.size() / 2);
+        for (size_t index = 0; index < indices.size(); ++index) indices[index] = uint32_t(index);
+        return hostBuffer(corners.data(), corners.size() * sizeof(float), VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, m_vertices) &&
+               hostBuffer(indices.data(), indices.size() * sizeof(uint32_t), VK_BUFFER_USAGE_INDEX_BUFFER_BIT, m_indices);
+    }
+
+private:
+    // A buffer of host-visible memory holding the bytes, in place of the one made before.
+    bool hostBuffer(const void* data, size_t size, VkBufferUsageFlags usage, VkBuffer& made)
+    {
+        if (made != VK_NULL_HANDLE) {
             vkDeviceWaitIdle(m_device);
-            vkDestroyBuffer(m_device, m_vertices, nullptr);
+            vkDestroyBuffer(m_device, made, nullptr);
+            made = VK_NULL_HANDLE;
         }
         VkBufferCreateInfo info = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO};
-        info.size = corners.size() * sizeof(float);
-        info.usage = VK_BUFFER_USAGE_VERTEX_BUFFER_BIT;
-        if (!check(vkCreateBuffer(m_device, &info, nullptr, &m_vertices), "vkCreateBuffer")) return false;
+        info.size = size;
+        info.usage = usage;
+        if (!check(vkCreateBuffer(m_device, &info, nullptr, &made), "vkCreateBuffer")) return false;
         VkMemoryRequirements needs;
-        vkGetBufferMemoryRequirements(m_device, m_vertices, &needs);
+        vkGetBufferMemoryRequirements(m_device, made, &needs);
         VkDeviceMemory memory = allocate(needs, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
         if (memory == VK_NULL_HANDLE) return false;
-        vkBindBufferMemory(m_device, m_vertices, memory, 0);
+        vkBindBufferMemory(m_device, made, memory, 0);
         void* mapped = nullptr;
-        vkMapMemory(m_device, memory, 0, info.size, 0, &mapped);
-        std::memcpy(mapped, corners.data(), info.size);
+        vkMapMemory(m_device, memory, 0, size, 0, &mapped);
+        std::memcpy(mapped, data, size);
         vkUnmapMemory(m_device, memory);
         return true;
     }
 
-private:
     VkDeviceMemory allocate(const VkMemoryRequirements& needs, VkMemoryPropertyFlags properties)
     {
         for (uint32_t type = 0; type < m_memory.memoryTypeCount; ++type) {
@@ -662,6 +698,9 @@ private:
         bufferInfo.commandBufferCount = 1;
         if (!check(vkAllocateCommandBuffers(m_device, &bufferInfo, &m_commands), "vkAllocateCommandBuffers"))
             return false;
+        bufferInfo.level = VK_COMMAND_BUFFER_LEVEL_SECONDARY;
+        if (!check(vkAllocateCommandBuffers(m_device, &bufferInfo, &m_layer), "vkAllocateCommandBuffers"))
+            return false;
         VkFenceCreateInfo fenceInfo = {VK_STRUCTURE_TYPE_FENCE_CREATE_INFO};
         return check(vkCreateFence(m_device, &fenceInfo, nullptr, &m_fence), "vkCreateFence");
     }
@@ -681,8 +720,10 @@ private:
     VkPipelineLayout m_layout = VK_NULL_HANDLE;
     VkPipeline m_pipeline = VK_NULL_HANDLE;
     VkBuffer m_vertices = VK_NULL_HANDLE;
+    VkBuffer m_indices = VK_NULL_HANDLE;
     VkCommandPool m_pool = VK_NULL_HANDLE;
     VkCommandBuffer m_commands = VK_NULL_HANDLE;
+    VkCommandBuffer m_layer = VK_NULL_HANDLE;
     VkFence m_fence = VK_NULL_HANDLE;
     bool m_textured = false;
     VkSampler m_sampler = VK_NULL_HANDLE;
@@ -696,7 +737,7 @@ public:
     std::vector<PageQuad> m_page;
 };
 
-void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool drawEach, bool textured)
+void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, Shape shape, bool textured)
 {
     // lavapipe as the only driver, as the device's benches run.
     setenv("VK_ICD_FILENAMES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 0);
@@ -705,7 +746,7 @@ void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool
     const bool background = width > 256;
     Renderer renderer;
     if (!renderer.start(width, height, textured) || !renderer.fillQuads(quads, background) ||
-        !renderer.record(quads, drawEach))
+        !renderer.record(quads, shape))
         return state.SkipWithError("no Vulkan driver, or a Vulkan object could not be made");
     renderer.frame();
     for (auto _ : state) renderer.frame();
@@ -714,17 +755,22 @@ void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool
 
 void BM_ReferenceQuads(benchmark::State& state, uint32_t width, uint32_t height)
 {
-    measureQuads(state, width, height, false, false);
+    measureQuads(state, width, height, ONE_DRAW, false);
 }
 
 void BM_ReferenceQuadsDrawEach(benchmark::State& state, uint32_t width, uint32_t height)
 {
-    measureQuads(state, width, height, true, false);
+    measureQuads(state, width, height, DRAW_EACH, false);
+}
+
+void BM_ReferenceQuadsAsLayer(benchmark::State& state, uint32_t width, uint32_t height)
+{
+    measureQuads(state, width, height, LAYER, false);
 }
 
 void BM_ReferenceTexturedQuads(benchmark::State& state, uint32_t width, uint32_t height)
 {
-    measureQuads(state, width, height, false, true);
+    measureQuads(state, width, height, ONE_DRAW, true);
 }
 
 void BM_ReferencePage(benchmark::State& state)
@@ -732,7 +778,7 @@ void BM_ReferencePage(benchmark::State& state)
     setenv("VK_ICD_FILENAMES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 0);
     Renderer renderer;
     renderer.m_page = pageQuads();
-    if (!renderer.startPage() || !renderer.fillQuads(0, false) || !renderer.record(0, true))
+    if (!renderer.startPage() || !renderer.fillQuads(0, false) || !renderer.record(0, DRAW_EACH))
         return state.SkipWithError("no Vulkan driver, or a Vulkan object could not be made");
     renderer.frame();
     for (auto _ : state) renderer.frame();
@@ -747,6 +793,7 @@ void BM_ReferencePage(benchmark::State& state)
 // threads too): a figure that a loaded machine does not stretch as it does the wall time.
 BENCHMARK_CAPTURE(BM_ReferenceQuads, 256, 256, 256)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuadsDrawEach, 256, 256, 256)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferenceQuadsAsLayer, 256, 256, 256)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuads, 1920x1080, 1920, 1080)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuadsDrawEach, 1920x1080, 1920, 1080)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceTexturedQuads, 1920x1080, 1920, 1080)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
