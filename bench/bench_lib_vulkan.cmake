@@ -12,3 +12,5 @@ set(bench_vulkanReferenceQuads_LIBRARIES PkgConfig::QOR_BENCH_VULKAN_REFERENCE $
 cmake_language(DEFER CALL add_dependencies bench_vulkanReferenceQuads qor_shaderc_shared)
 # Its Vulkan structures start from their type tag alone ({VK_STRUCTURE_TYPE_...}), the rest zero.
 set(bench_vulkanReferenceQuads_OPTIONS -Wno-missing-field-initializers)
+# Its page scene runs the application page's shader programs from their sources.
+set(bench_vulkanReferenceQuads_DEFINITIONS QOR_PAGE_SHADERS_DIR="${CMAKE_SOURCE_DIR}/app/shaders")

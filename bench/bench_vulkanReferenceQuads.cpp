@@ -4,10 +4,10 @@
 // depth and stencil tested and colours blended as its material pipelines do)
 // of W x H pixels, off screen; at a page's size the first quad is a background over the whole
 // target. Everything is made once and the frame's command buffer is recorded once; a frame submits
-// it and waits for it, as the device's frame waits for its queue. The quads are drawn either by one
-// draw call, or by one draw call each with its own push constant (the shape of a command list
-// replayed record by record). Their fragments take a constant colour, or at a page's size a texel of
-// a bilinear texture as the device's image materials do.
+// it and waits for it, as the device's frame waits for its queue. The quads are drawn in one of the
+// shapes of Shape. Their fragments take a constant colour, or at a page's size a texel of
+// a bilinear texture as the device's image materials do. A page scene repeats the application page's
+// frame in kind: its quads, fills, shader programs and stencil clips, one draw each.
 #include <benchmark/benchmark.h>
 #include <shaderc/shaderc.h>
 #include <vulkan/vulkan.h>
@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,69 @@ layout(location = 0) out vec4 color;
 void main() { color = texture(image, gl_FragCoord.xy / vec2(textureSize(image, 0)), 0); }
 )";
 const uint32_t TEXTURE_SIZE = 256;
+
+// The page's two shader programs (their sources, read by pageProgram), as its windows show them: a
+// picture of 1920 x 1080 design pixels fitted to the quad, at a fixed time.
+const char* const PROGRAM_HEAD = R"(#version 450
+layout(push_constant) uniform Push { layout(offset = 16) vec2 origin; vec2 designScale; float time; } environment;
+layout(location = 0) out vec4 color;
+)";
+const char* const PROGRAM_MAIN = R"(
+void main() { color = mainImage((gl_FragCoord.xy - environment.origin) * environment.designScale, vec2(1920, 1080)); }
+)";
+
+// The fragment shader of the page's program in the named source; empty when it cannot be read.
+std::string pageProgram(const char* name)
+{
+    std::ifstream file(std::string(QOR_PAGE_SHADERS_DIR) + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return file ? PROGRAM_HEAD + text.str() + PROGRAM_MAIN : std::string();
+}
+
+// How the quads are drawn: by one draw call; by one draw call each with its own push constant (the
+// shape of a command list replayed record by record); or as the device's 2D layers draw them, one
+// indexed draw each, recorded into a secondary command buffer that the frame's render pass executes.
+enum Shape { ONE_DRAW, DRAW_EACH, LAYER };
+
+// How a quad of the page scene is filled: a colour, a texel, one of the two programs, or only the
+// stencil raised or lowered where it equals the clip level (a clip opened or closed).
+enum Fill { SOLID, TEXTURED, BALL, LANDSCAPE, CLIP_IN, CLIP_OUT, FILLS };
+
+struct PageQuad {
+    float x, y, w, h;
+    Fill fill;
+};
+
+// A frame with the application page's pixel work: the wallpaper over the whole target; two windows
+// of frame pieces, each with a clipped client area painted a colour and then a program over it, and
+// three caption buttons; 70 small skinned widgets; 13 small clips around a widget each. 136 draws
+// (the page's frame: some 150, text included), 3.9 million pixels shaded and 1.7 million stencilled.
+std::vector<PageQuad> pageQuads()
+{
+    std::vector<PageQuad> quads = {{0, 0, 1920, 1080, TEXTURED}};
+    for (int window = 0; window < 2; ++window) {
+        const float left = 94 + 900.0f * float(window);
+        const PageQuad frame[] = {{left, 113, 835, 15, TEXTURED}, {left, 128, 835, 22, TEXTURED},
+                                  {left, 150, 11, 526, TEXTURED}, {left + 821, 150, 14, 526, TEXTURED},
+                                  {left, 676, 835, 14, TEXTURED}};
+        quads.insert(quads.end(), frame, frame + 5);
+        const PageQuad client[] = {{left + 11, 150, 810, 526, CLIP_IN}, {left + 11, 150, 810, 526, SOLID},
+                                   {left + 11, 150, 810, 526, window == 0 ? BALL : LANDSCAPE},
+                                   {left + 11, 150, 810, 526, CLIP_OUT}};
+        quads.insert(quads.end(), client, client + 4);
+        for (int button = 0; button < 3; ++button) quads.push_back({left + 750 + 23.0f * float(button), 125, 21, 21, TEXTURED});
+    }
+    for (int widget = 0; widget < 70; ++widget)
+        quads.push_back({100 + 26.0f * float(widget % 35), 760 + 30.0f * float(widget / 35), 24, 24, TEXTURED});
+    for (int clip = 0; clip < 13; ++clip) {
+        const PageQuad clipped[] = {{100 + 60.0f * float(clip), 840, 40, 20, CLIP_IN},
+                                    {95 + 60.0f * float(clip), 835, 50, 30, TEXTURED},
+                                    {100 + 60.0f * float(clip), 840, 40, 20, CLIP_OUT}};
+        quads.insert(quads.end(), clipped, clipped + 3);
+    }
+    return quads;
+}
 
 const VkFormat COLOR_FORMAT = VK_FORMAT_B8G8R8A8_UNORM;
 const VkFormat DEPTH_FORMAT = VK_FORMAT_D24_UNORM_S8_UINT;
@@ -126,7 +191,27 @@ public:
         deviceInfo.pQueueCreateInfos = &queueInfo;
         if (!check(vkCreateDevice(m_physical, &deviceInfo, nullptr, &m_device), "vkCreateDevice")) return false;
         vkGetDeviceQueue(m_device, 0, 0, &m_queue);
-        return makeTargets() && makeFrameObjects() && (!textured || makeTexture()) && makePipeline();
+        if (!makeTargets() || !makeFrameObjects() || (textured && !makeTexture()) || !makeLayout()) return false;
+        m_pipeline = makePipeline(m_textured ? TEXTURED_FRAGMENT_SHADER : FRAGMENT_SHADER, true, VK_STENCIL_OP_KEEP);
+        return m_pipeline != VK_NULL_HANDLE;
+    }
+
+    // The page scene's pipelines besides the textured one: a colour, the two programs, the clips.
+    bool startPage()
+    {
+        if (!start(1920, 1080, true)) return false;
+        const std::string ball = pageProgram("cyber_ball.glsl");
+        const std::string landscape = pageProgram("landscape_river.glsl");
+        if (ball.empty() || landscape.empty()) return false;
+        m_fills[TEXTURED] = m_pipeline;
+        m_fills[SOLID] = makePipeline(FRAGMENT_SHADER, true, VK_STENCIL_OP_KEEP);
+        m_fills[BALL] = makePipeline(ball.c_str(), true, VK_STENCIL_OP_KEEP);
+        m_fills[LANDSCAPE] = makePipeline(landscape.c_str(), true, VK_STENCIL_OP_KEEP);
+        m_fills[CLIP_IN] = makePipeline(FRAGMENT_SHADER, false, VK_STENCIL_OP_INCREMENT_AND_CLAMP);
+        m_fills[CLIP_OUT] = makePipeline(FRAGMENT_SHADER, false, VK_STENCIL_OP_DECREMENT_AND_CLAMP);
+        for (VkPipeline pipeline : m_fills)
+            if (pipeline == VK_NULL_HANDLE) return false;
+        return true;
     }
 
     ~Renderer()
@@ -139,7 +224,10 @@ public:
         vkDestroyFence(m_device, m_fence, nullptr);
         vkDestroyCommandPool(m_device, m_pool, nullptr);
         vkDestroyBuffer(m_device, m_vertices, nullptr);
+        vkDestroyBuffer(m_device, m_indices, nullptr);
         vkDestroyPipeline(m_device, m_pipeline, nullptr);
+        for (VkPipeline pipeline : m_fills)
+            if (pipeline != m_pipeline) vkDestroyPipeline(m_device, pipeline, nullptr);
         vkDestroyPipelineLayout(m_device, m_layout, nullptr);
         vkDestroyDescriptorPool(m_device, m_descriptorPool, nullptr);
         vkDestroyDescriptorSetLayout(m_device, m_setLayout, nullptr);
@@ -155,7 +243,7 @@ public:
 
     // Records the frame: the quads of a 16-wide grid of 12 x 12 cells (as the device's bench lays its
     // rects out), by one draw or by one draw each.
-    bool record(uint32_t quads, bool drawEach)
+    bool record(uint32_t quads, Shape shape)
     {
         vkResetCommandBuffer(m_commands, 0);
         VkCommandBufferBeginInfo begin = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO};
@@ -168,26 +256,71 @@ public:
         pass.renderArea.extent = {m_width, m_height};
         pass.clearValueCount = 3;
         pass.pClearValues = clears;
-        vkCmdBeginRenderPass(m_commands, &pass, VK_SUBPASS_CONTENTS_INLINE);
-        vkCmdBindPipeline(m_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipeline);
+        vkCmdBeginRenderPass(m_commands, &pass,
+                             shape == LAYER ? VK_SUBPASS_CONTENTS_SECONDARY_COMMAND_BUFFERS : VK_SUBPASS_CONTENTS_INLINE);
+        const VkCommandBuffer draws = shape == LAYER ? m_layer : m_commands;
+        if (shape == LAYER) {
+            vkResetCommandBuffer(m_layer, 0);
+            VkCommandBufferInheritanceInfo inheritance = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO};
+            inheritance.renderPass = m_renderPass;
+            inheritance.framebuffer = m_framebuffer;
+            VkCommandBufferBeginInfo layerBegin = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO};
+            layerBegin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
+            layerBegin.pInheritanceInfo = &inheritance;
+            vkBeginCommandBuffer(m_layer, &layerBegin);
+        }
+        vkCmdBindPipeline(draws, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipeline);
+        vkCmdSetStencilReference(draws, VK_STENCIL_FACE_FRONT_AND_BACK, 0);
         const VkDeviceSize offset = 0;
-        vkCmdBindVertexBuffers(m_commands, 0, 1, &m_vertices, &offset);
+        vkCmdBindVertexBuffers(draws, 0, 1, &m_vertices, &offset);
+        if (shape == LAYER) vkCmdBindIndexBuffer(draws, m_indices, 0, VK_INDEX_TYPE_UINT32);
         if (m_textured)
-            vkCmdBindDescriptorSets(m_commands, VK_PIPELINE_BIND_POINT_GRAPHICS, m_layout, 0, 1, &m_set, 0, nullptr);
+            vkCmdBindDescriptorSets(draws, VK_PIPELINE_BIND_POINT_GRAPHICS, m_layout, 0, 1, &m_set, 0, nullptr);
         float push[4] = {0, 0, 2.0f / float(m_width), 2.0f / float(m_height)};
-        vkCmdPushConstants(m_commands, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
-        if (!drawEach) {
-            vkCmdDraw(m_commands, 6 * quads, 1, 0, 0);
+        vkCmdPushConstants(draws, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
+        if (!m_page.empty()) {
+            recordPage(draws);
+        } else if (shape == ONE_DRAW) {
+            vkCmdDraw(draws, 6 * quads, 1, 0, 0);
         } else {
             for (uint32_t quad = 0; quad < quads; ++quad) {
                 // Each quad's own corner lies in the vertex buffer; the offset only changes the data pushed.
                 push[0] = float(quad % 2);
-                vkCmdPushConstants(m_commands, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
-                vkCmdDraw(m_commands, 6, 1, 6 * quad, 0);
+                vkCmdPushConstants(draws, m_layout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(push), push);
+                if (shape == LAYER)
+                    vkCmdDrawIndexed(draws, 6, 1, 6 * quad, 0, 0);
+                else
+                    vkCmdDraw(draws, 6, 1, 6 * quad, 0);
             }
+        }
+        if (shape == LAYER) {
+            vkEndCommandBuffer(m_layer);
+            vkCmdExecuteCommands(m_commands, 1, &m_layer);
         }
         vkCmdEndRenderPass(m_commands);
         return check(vkEndCommandBuffer(m_commands), "vkEndCommandBuffer");
+    }
+
+    // The page scene's draws, one each as the device draws its commands: the pipeline of each fill,
+    // the stencil reference at the clip level, a program's placement pushed.
+    void recordPage(VkCommandBuffer draws)
+    {
+        VkPipeline bound = m_pipeline;
+        int32_t level = 0;
+        for (size_t index = 0; index < m_page.size(); ++index) {
+            const PageQuad& quad = m_page[index];
+            if (m_fills[quad.fill] != bound) {
+                bound = m_fills[quad.fill];
+                vkCmdBindPipeline(draws, VK_PIPELINE_BIND_POINT_GRAPHICS, bound);
+            }
+            vkCmdSetStencilReference(draws, VK_STENCIL_FACE_FRONT_AND_BACK, uint32_t(level));
+            if (quad.fill == BALL || quad.fill == LANDSCAPE) {
+                const float placement[5] = {quad.x, quad.y, 1920 / quad.w, 1080 / quad.h, 1.0f};
+                vkCmdPushConstants(draws, m_layout, VK_SHADER_STAGE_FRAGMENT_BIT, 16, sizeof(placement), placement);
+            }
+            vkCmdDraw(draws, 6, 1, 6 * uint32_t(index), 0);
+            level += quad.fill == CLIP_IN ? 1 : quad.fill == CLIP_OUT ? -1 : 0;
+        }
     }
 
     void frame()
@@ -206,7 +339,13 @@ public:
     bool fillQuads(uint32_t quads, bool background)
     {
         std::vector<float> corners;
-        for (uint32_t quad = 0; quad < quads; ++quad) {
+        for (const PageQuad& quad : m_page) {
+            const float square[6][2] = {{quad.x, quad.y}, {quad.x + quad.w, quad.y}, {quad.x, quad.y + quad.h},
+                                        {quad.x + quad.w, quad.y + quad.h}, {quad.x, quad.y + quad.h},
+                                        {quad.x + quad.w, quad.y}};
+            for (const auto& corner : square) corners.insert(corners.end(), corner, corner + 2);
+        }
+        for (uint32_t quad = 0; quad < quads && m_page.empty(); ++quad) {
             float x = float(quad % 16 * 16 + 2 + quad / 256 % 8 * 256 % m_width);
             float y = float(quad / 16 % 16 * 16 + 2 + quad / 2048 * 256 % m_height);
             float w = 12, h = 12;
@@ -218,27 +357,38 @@ public:
             const float square[6][2] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}, {x, y + h}, {x + w, y}};
             for (const auto& corner : square) corners.insert(corners.end(), corner, corner + 2);
         }
-        if (m_vertices != VK_NULL_HANDLE) {
+        // The layer shape draws the same corners through indices 0, 1, 2, ...
+        std::vector<uint32_t> indices(corners.size() / 2);
+        for (size_t index = 0; index < indices.size(); ++index) indices[index] = uint32_t(index);
+        return hostBuffer(corners.data(), corners.size() * sizeof(float), VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, m_vertices) &&
+               hostBuffer(indices.data(), indices.size() * sizeof(uint32_t), VK_BUFFER_USAGE_INDEX_BUFFER_BIT, m_indices);
+    }
+
+private:
+    // A buffer of host-visible memory holding the bytes, in place of the one made before.
+    bool hostBuffer(const void* data, size_t size, VkBufferUsageFlags usage, VkBuffer& made)
+    {
+        if (made != VK_NULL_HANDLE) {
             vkDeviceWaitIdle(m_device);
-            vkDestroyBuffer(m_device, m_vertices, nullptr);
+            vkDestroyBuffer(m_device, made, nullptr);
+            made = VK_NULL_HANDLE;
         }
         VkBufferCreateInfo info = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO};
-        info.size = corners.size() * sizeof(float);
-        info.usage = VK_BUFFER_USAGE_VERTEX_BUFFER_BIT;
-        if (!check(vkCreateBuffer(m_device, &info, nullptr, &m_vertices), "vkCreateBuffer")) return false;
+        info.size = size;
+        info.usage = usage;
+        if (!check(vkCreateBuffer(m_device, &info, nullptr, &made), "vkCreateBuffer")) return false;
         VkMemoryRequirements needs;
-        vkGetBufferMemoryRequirements(m_device, m_vertices, &needs);
+        vkGetBufferMemoryRequirements(m_device, made, &needs);
         VkDeviceMemory memory = allocate(needs, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
         if (memory == VK_NULL_HANDLE) return false;
-        vkBindBufferMemory(m_device, m_vertices, memory, 0);
+        vkBindBufferMemory(m_device, made, memory, 0);
         void* mapped = nullptr;
-        vkMapMemory(m_device, memory, 0, info.size, 0, &mapped);
-        std::memcpy(mapped, corners.data(), info.size);
+        vkMapMemory(m_device, memory, 0, size, 0, &mapped);
+        std::memcpy(mapped, data, size);
         vkUnmapMemory(m_device, memory);
         return true;
     }
 
-private:
     VkDeviceMemory allocate(const VkMemoryRequirements& needs, VkMemoryPropertyFlags properties)
     {
         for (uint32_t type = 0; type < m_memory.memoryTypeCount; ++type) {
@@ -347,19 +497,30 @@ private:
         return words.empty() || vkCreateShaderModule(m_device, &info, nullptr, &made) != VK_SUCCESS ? VK_NULL_HANDLE : made;
     }
 
-    bool makePipeline()
+    // The placement of the quads for the vertex stage; a program's placement for the fragment stage.
+    bool makeLayout()
     {
-        const VkPushConstantRange range = {VK_SHADER_STAGE_VERTEX_BIT, 0, 16};
+        const VkPushConstantRange ranges[2] = {{VK_SHADER_STAGE_VERTEX_BIT, 0, 16}, {VK_SHADER_STAGE_FRAGMENT_BIT, 16, 20}};
         VkPipelineLayoutCreateInfo layoutInfo = {VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO};
-        layoutInfo.pushConstantRangeCount = 1;
+        layoutInfo.pushConstantRangeCount = 2;
         layoutInfo.setLayoutCount = m_textured ? 1 : 0;
         layoutInfo.pSetLayouts = &m_setLayout;
-        layoutInfo.pPushConstantRanges = &range;
-        if (!check(vkCreatePipelineLayout(m_device, &layoutInfo, nullptr, &m_layout), "vkCreatePipelineLayout"))
-            return false;
+        layoutInfo.pPushConstantRanges = ranges;
+        return check(vkCreatePipelineLayout(m_device, &layoutInfo, nullptr, &m_layout), "vkCreatePipelineLayout");
+    }
+
+    // A pipeline of the fragment shader with the device's fixed states: blended colour writes, or
+    // none (a clip); the stencil compared for equality with the dynamic reference and, where it
+    // passes, kept or stepped by stencilPass. Null on failure.
+    VkPipeline makePipeline(const char* fragmentSource, bool writesColor, VkStencilOp stencilPass)
+    {
         const VkShaderModule vertex = module(spirv(VERTEX_SHADER, shaderc_vertex_shader));
-        const VkShaderModule fragment = module(spirv(m_textured ? TEXTURED_FRAGMENT_SHADER : FRAGMENT_SHADER, shaderc_fragment_shader));
-        if (vertex == VK_NULL_HANDLE || fragment == VK_NULL_HANDLE) return false;
+        const VkShaderModule fragment = module(spirv(fragmentSource, shaderc_fragment_shader));
+        if (vertex == VK_NULL_HANDLE || fragment == VK_NULL_HANDLE) {
+            if (vertex != VK_NULL_HANDLE) vkDestroyShaderModule(m_device, vertex, nullptr);
+            if (fragment != VK_NULL_HANDLE) vkDestroyShaderModule(m_device, fragment, nullptr);
+            return VK_NULL_HANDLE;
+        }
         VkPipelineShaderStageCreateInfo stages[2] = {{VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO},
                                                      {VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO}};
         stages[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
@@ -396,18 +557,18 @@ private:
         depth.depthWriteEnable = VK_TRUE;
         depth.depthCompareOp = VK_COMPARE_OP_LESS_OR_EQUAL;
         depth.stencilTestEnable = VK_TRUE;
-        depth.front = {VK_STENCIL_OP_KEEP, VK_STENCIL_OP_KEEP, VK_STENCIL_OP_KEEP, VK_COMPARE_OP_EQUAL, 0xFF, 0xFF, 0};
+        depth.front = {VK_STENCIL_OP_KEEP, stencilPass, VK_STENCIL_OP_KEEP, VK_COMPARE_OP_EQUAL, 0xFF, 0xFF, 0};
         depth.back = depth.front;
         // Blended as the device's material pipelines blend.
         VkPipelineColorBlendAttachmentState blend = {};
-        blend.blendEnable = VK_TRUE;
+        blend.blendEnable = writesColor ? VK_TRUE : VK_FALSE;
         blend.srcColorBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
         blend.dstColorBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
         blend.colorBlendOp = VK_BLEND_OP_ADD;
         blend.srcAlphaBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
         blend.dstAlphaBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
         blend.alphaBlendOp = VK_BLEND_OP_SUBTRACT;
-        blend.colorWriteMask = 0xF;
+        blend.colorWriteMask = writesColor ? 0xF : 0;
         VkPipelineColorBlendStateCreateInfo blending = {VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO};
         blending.attachmentCount = 1;
         blending.pAttachments = &blend;
@@ -421,13 +582,20 @@ private:
         info.pMultisampleState = &multisample;
         info.pDepthStencilState = &depth;
         info.pColorBlendState = &blending;
+        const VkDynamicState stencilReference = VK_DYNAMIC_STATE_STENCIL_REFERENCE;
+        VkPipelineDynamicStateCreateInfo dynamic = {VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO};
+        dynamic.dynamicStateCount = 1;
+        dynamic.pDynamicStates = &stencilReference;
+        info.pDynamicState = &dynamic;
         info.layout = m_layout;
         info.renderPass = m_renderPass;
-        const bool made = check(vkCreateGraphicsPipelines(m_device, VK_NULL_HANDLE, 1, &info, nullptr, &m_pipeline),
-                                "vkCreateGraphicsPipelines");
+        VkPipeline pipeline = VK_NULL_HANDLE;
+        if (!check(vkCreateGraphicsPipelines(m_device, VK_NULL_HANDLE, 1, &info, nullptr, &pipeline),
+                   "vkCreateGraphicsPipelines"))
+            pipeline = VK_NULL_HANDLE;
         vkDestroyShaderModule(m_device, vertex, nullptr);
         vkDestroyShaderModule(m_device, fragment, nullptr);
-        return made;
+        return pipeline;
     }
 
     // A linear image of TEXTURE_SIZE squared texels written by the host, made shader-readable by
@@ -530,6 +698,9 @@ private:
         bufferInfo.commandBufferCount = 1;
         if (!check(vkAllocateCommandBuffers(m_device, &bufferInfo, &m_commands), "vkAllocateCommandBuffers"))
             return false;
+        bufferInfo.level = VK_COMMAND_BUFFER_LEVEL_SECONDARY;
+        if (!check(vkAllocateCommandBuffers(m_device, &bufferInfo, &m_layer), "vkAllocateCommandBuffers"))
+            return false;
         VkFenceCreateInfo fenceInfo = {VK_STRUCTURE_TYPE_FENCE_CREATE_INFO};
         return check(vkCreateFence(m_device, &fenceInfo, nullptr, &m_fence), "vkCreateFence");
     }
@@ -549,17 +720,24 @@ private:
     VkPipelineLayout m_layout = VK_NULL_HANDLE;
     VkPipeline m_pipeline = VK_NULL_HANDLE;
     VkBuffer m_vertices = VK_NULL_HANDLE;
+    VkBuffer m_indices = VK_NULL_HANDLE;
     VkCommandPool m_pool = VK_NULL_HANDLE;
     VkCommandBuffer m_commands = VK_NULL_HANDLE;
+    VkCommandBuffer m_layer = VK_NULL_HANDLE;
     VkFence m_fence = VK_NULL_HANDLE;
     bool m_textured = false;
     VkSampler m_sampler = VK_NULL_HANDLE;
     VkDescriptorSetLayout m_setLayout = VK_NULL_HANDLE;
     VkDescriptorPool m_descriptorPool = VK_NULL_HANDLE;
     VkDescriptorSet m_set = VK_NULL_HANDLE;
+    VkPipeline m_fills[FILLS] = {};
+
+public:
+    // The page scene's quads, drawn instead of the grid when not empty.
+    std::vector<PageQuad> m_page;
 };
 
-void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool drawEach, bool textured)
+void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, Shape shape, bool textured)
 {
     // lavapipe as the only driver, as the device's benches run.
     setenv("VK_ICD_FILENAMES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 0);
@@ -568,7 +746,7 @@ void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool
     const bool background = width > 256;
     Renderer renderer;
     if (!renderer.start(width, height, textured) || !renderer.fillQuads(quads, background) ||
-        !renderer.record(quads, drawEach))
+        !renderer.record(quads, shape))
         return state.SkipWithError("no Vulkan driver, or a Vulkan object could not be made");
     renderer.frame();
     for (auto _ : state) renderer.frame();
@@ -577,25 +755,47 @@ void measureQuads(benchmark::State& state, uint32_t width, uint32_t height, bool
 
 void BM_ReferenceQuads(benchmark::State& state, uint32_t width, uint32_t height)
 {
-    measureQuads(state, width, height, false, false);
+    measureQuads(state, width, height, ONE_DRAW, false);
 }
 
 void BM_ReferenceQuadsDrawEach(benchmark::State& state, uint32_t width, uint32_t height)
 {
-    measureQuads(state, width, height, true, false);
+    measureQuads(state, width, height, DRAW_EACH, false);
+}
+
+void BM_ReferenceQuadsAsLayer(benchmark::State& state, uint32_t width, uint32_t height)
+{
+    measureQuads(state, width, height, LAYER, false);
 }
 
 void BM_ReferenceTexturedQuads(benchmark::State& state, uint32_t width, uint32_t height)
 {
-    measureQuads(state, width, height, false, true);
+    measureQuads(state, width, height, ONE_DRAW, true);
+}
+
+void BM_ReferencePage(benchmark::State& state)
+{
+    setenv("VK_ICD_FILENAMES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 0);
+    Renderer renderer;
+    renderer.m_page = pageQuads();
+    if (!renderer.startPage() || !renderer.fillQuads(0, false) || !renderer.record(0, DRAW_EACH))
+        return state.SkipWithError("no Vulkan driver, or a Vulkan object could not be made");
+    renderer.frame();
+    for (auto _ : state) renderer.frame();
+    state.SetItemsProcessed(state.iterations() * int64_t(renderer.m_page.size()));
 }
 
 } // namespace
 
 // At the device bench's window size, and at the application's (with a background quad, and with
-// every fragment a texel as the page's skins and wallpaper draw theirs).
+// every fragment a texel as the page's skins and wallpaper draw theirs). The rows at the page's size
+// that no compare-table row names count the CPU time of the whole process (the driver's rasterising
+// threads too): a figure that a loaded machine does not stretch as it does the wall time.
 BENCHMARK_CAPTURE(BM_ReferenceQuads, 256, 256, 256)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuadsDrawEach, 256, 256, 256)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferenceQuadsAsLayer, 256, 256, 256)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuads, 1920x1080, 1920, 1080)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceQuadsDrawEach, 1920x1080, 1920, 1080)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ReferenceTexturedQuads, 1920x1080, 1920, 1080)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferenceTexturedQuads, 1920x1080, 1920, 1080)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+// The application page's pixel work and shader programs (see pageQuads).
+BENCHMARK(BM_ReferencePage)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();

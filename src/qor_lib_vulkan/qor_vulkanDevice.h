@@ -179,6 +179,10 @@ public:
     // material it holds over its texture slots, in the device's shader interface. A null material,
     // or one without a material, gives the empty material's text. Reads no device state; always true.
     static bool_t convertMaterialToGLSLCode(VulkanMaterial* material, String& vertexShader, String& fragmentShader);
+    // The fragment shader of convertMaterialToGLSLCode without its glyph-mask step, for the draws
+    // that push useTextureMask 0: on a software rasteriser the branch costs its texture read on every
+    // fragment, taken or not. False, with nothing appended, when the material's shader has no such step.
+    static bool_t convertMaterialToUnmaskedFragmentGLSL(VulkanMaterial* material, String& fragmentShader);
     // Every registered material, in registration order (a new render pass).
     void refreshMaterials();
     // A pipeline of the two modules on the device's layout and render pass; null on failure.

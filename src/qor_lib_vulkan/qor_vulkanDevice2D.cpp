@@ -180,7 +180,7 @@ void recordRect(VulkanLayer2DRecording& recording, DeviceDraw2DCommand* command)
     VulkanMaterial* material = fillMaterial(rect);
     if (material == nullptr || !recording.quadsReady()) return;
     recording.pushConstants(rect->m_hasTransformMatrix, rect->m_transformMatrix, false, 0);
-    recording.drawQuad(material->m_pipeline, recording.setAt(set),
+    recording.drawQuad(material->pipelineFor(0), recording.setAt(set),
                        recording.m_layer.m_rectsVertexBuffer, recording.m_layer.m_rectsIndexBuffer,
                        recording.m_quadIndex++);
 }

@@ -201,7 +201,7 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* commandBuf
         qor_lib_vkCmdPushConstants(recording, m_pipelineLayout, VK_SHADER_STAGE_FRAGMENT_BIT, 68, 4, &useTextureMask);
         qor_lib_vkCmdBindDescriptorSets(recording, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1,
                                         &layer->m_descriptorSets[set], 0, nullptr);
-        qor_lib_vkCmdBindPipeline(recording, VK_PIPELINE_BIND_POINT_GRAPHICS, material->m_pipeline);
+        qor_lib_vkCmdBindPipeline(recording, VK_PIPELINE_BIND_POINT_GRAPHICS, material->pipelineFor(useTextureMask));
         const VkBuffer vertexBuffer = vertices->getVkBuffer();
         const VkDeviceSize offset = 0;
         qor_lib_vkCmdBindVertexBuffers(recording, 0, 1, &vertexBuffer, &offset);

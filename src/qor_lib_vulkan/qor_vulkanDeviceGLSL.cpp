@@ -52,7 +52,10 @@ class GLSLGenerator {
 public:
     GLSLGenerator(IMaterial* material, const VulkanTextureSlots& slots) : m_material(material), m_slots(slots) {}
 
-    void generate(std::string& vertex, std::string& fragment);
+    // glyphMask false leaves out the glyph-mask step of the fragment shader.
+    void generate(std::string& vertex, std::string& fragment, bool glyphMask = true);
+    // Whether the fragment shader has the glyph-mask step (known once generated).
+    bool hasGlyphMask() const { return !m_hasTexCoords; }
 
 private:
     void writeVertexShader(std::string& out);
@@ -323,7 +326,7 @@ std::string GLSLGenerator::solve(IObject* node)
     return result;
 }
 
-void GLSLGenerator::generate(std::string& vertex, std::string& fragment)
+void GLSLGenerator::generate(std::string& vertex, std::string& fragment, bool glyphMask)
 {
     writeVertexShader(vertex);
     writeFragmentHead(fragment);
@@ -374,7 +377,7 @@ void GLSLGenerator::generate(std::string& vertex, std::string& fragment)
                     "outLightingColor.a);\n";
     else
         fragment += "    vec4 outColor = " + base + ";\n";
-    if (!m_hasTexCoords)
+    if (hasGlyphMask() && glyphMask)
         fragment += "    if (pushConsts.useTextureMask == 1) {\n"
                     "        outColor.a *= texture(imageTextureMask1, vec2(inMaskUV.x, inMaskUV.y), 0).r;\n    }\n";
     const float threshold = m_material != nullptr ? m_material->getDiscardAlphaThreshold() : 0.0f;
@@ -383,18 +386,33 @@ void GLSLGenerator::generate(std::string& vertex, std::string& fragment)
     fragment += "    outFragColor = outColor;\n}\n";
 }
 
+// The generator over the material a device material holds and its texture slots.
+GLSLGenerator generatorOf(VulkanMaterial* material)
+{
+    static const VulkanTextureSlots NO_SLOTS;
+    return GLSLGenerator(material != nullptr ? material->getSystemResource(0) : nullptr,
+                         material != nullptr ? material->m_imageTextureIndices : NO_SLOTS);
+}
+
 } // namespace
 
 // A node that is its own input, directly or through others, gives the empty expression where it repeats.
 bool_t VulkanGraphicsDevice::convertMaterialToGLSLCode(VulkanMaterial* material, String& vertexShader,
                                                        String& fragmentShader)
 {
-    static const VulkanTextureSlots NO_SLOTS;
     std::string vertex, fragment;
-    GLSLGenerator(material != nullptr ? material->getSystemResource(0) : nullptr,
-                  material != nullptr ? material->m_imageTextureIndices : NO_SLOTS)
-        .generate(vertex, fragment);
+    generatorOf(material).generate(vertex, fragment);
     vertexShader.pushBackUTF8SubString(vertex.data(), vertex.size());
+    fragmentShader.pushBackUTF8SubString(fragment.data(), fragment.size());
+    return 1;
+}
+
+bool_t VulkanGraphicsDevice::convertMaterialToUnmaskedFragmentGLSL(VulkanMaterial* material, String& fragmentShader)
+{
+    std::string vertex, fragment;
+    GLSLGenerator generator = generatorOf(material);
+    generator.generate(vertex, fragment, false);
+    if (!generator.hasGlyphMask()) return 0;
     fragmentShader.pushBackUTF8SubString(fragment.data(), fragment.size());
     return 1;
 }

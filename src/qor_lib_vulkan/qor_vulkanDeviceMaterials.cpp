@@ -304,9 +304,19 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* material)
     }
     qor_printLog("unknown", 0, LOG_LEVEL_INFO, "INFO", REFRESH_SIGNATURE, "Fragment shader: %s",
                  fragmentText.m_data != nullptr ? fragmentText.m_data : "");
-    material->m_pipeline = createPipeline(vertex, fragment, vulkanMaterialPipelineDescription(system));
-    qor_lib_vkDestroyShaderModule(m_device, vertex, nullptr);
+    const VulkanPipelineDescription description = vulkanMaterialPipelineDescription(system);
+    material->m_pipeline = createPipeline(vertex, fragment, description);
     qor_lib_vkDestroyShaderModule(m_device, fragment, nullptr);
+    // The twin for the draws without a glyph mask; they fall back on m_pipeline without it.
+    String unmaskedText;
+    if (material->m_pipeline != VK_NULL_HANDLE && convertMaterialToUnmaskedFragmentGLSL(material, unmaskedText)) {
+        const VkShaderModule unmasked = compileShaderToSPIRV(SHADER_STAGE_FRAGMENT, unmaskedText);
+        if (unmasked != VK_NULL_HANDLE) {
+            material->m_unmaskedPipeline = createPipeline(vertex, unmasked, description);
+            qor_lib_vkDestroyShaderModule(m_device, unmasked, nullptr);
+        }
+    }
+    qor_lib_vkDestroyShaderModule(m_device, vertex, nullptr);
     return material->m_pipeline != VK_NULL_HANDLE;
 }
 

@@ -349,7 +349,7 @@ void recordVulkanTextCommand(VulkanLayer2DRecording& recording, DeviceDraw2DComm
         if (pair.m_second == NULL) qor_assertFailed(SUBMISSION_SIGNATURE, "pair.m_second != NULL");
         recording.pushConstants(text->m_hasTransformMatrix, text->m_transformMatrix, false, 0);
         for (unsigned long index = 0; index < pair.m_second->getSize(); ++index)
-            draw(selection->m_pipeline, pair.m_first, text->m_selectionRectsIndex + (*pair.m_second)[index]);
+            draw(selection->pipelineFor(0), pair.m_first, text->m_selectionRectsIndex + (*pair.m_second)[index]);
     }
     if (text->m_glyphRects.getSize() > 0) {
         recording.pushConstants(text->m_hasTransformMatrix, text->m_transformMatrix, false, 1);
@@ -357,14 +357,14 @@ void recordVulkanTextCommand(VulkanLayer2DRecording& recording, DeviceDraw2DComm
             if (it->m_second.m_second == NULL) qor_assertFailed(SUBMISSION_SIGNATURE, "it->m_second.m_second != NULL");
             const Array<unsigned int>& quads = *it->m_second.m_second;
             for (unsigned long index = 0; index < quads.getSize(); ++index)
-                draw(fill->m_pipeline, it->m_second.m_first, quads[index]);
+                draw(fill->pipelineFor(1), it->m_second.m_first, quads[index]);
         }
     }
     if (text->m_cursorRect != nullptr && cursor != nullptr) {
         const Pair<VkDescriptorSet_T*, uint32_t>& pair = text->m_descriptorSetsCursorRect;
         if (pair.m_first == NULL) qor_assertFailed(SUBMISSION_SIGNATURE, "pair.m_first != NULL");
         recording.pushConstants(text->m_hasTransformMatrix, text->m_transformMatrix, false, 0);
-        draw(cursor->m_pipeline, pair.m_first, text->m_cursorRectIndex + pair.m_second);
+        draw(cursor->pipelineFor(0), pair.m_first, text->m_cursorRectIndex + pair.m_second);
     }
 }
 

@@ -23,6 +23,7 @@ void VulkanMaterial::init_This()
 void VulkanMaterial::initDeviceResources_This()
 {
     m_pipeline = VK_NULL_HANDLE;
+    m_unmaskedPipeline = VK_NULL_HANDLE;
     m_sampler = VK_NULL_HANDLE;
 }
 
@@ -32,6 +33,7 @@ void VulkanMaterial::releaseDeviceResources_This()
     if (device == nullptr) return;
     // A recorded layer may still bind them: they go after the frame.
     device->destroyAfterFrame(m_pipeline, m_sampler);
+    device->destroyAfterFrame(m_unmaskedPipeline, VK_NULL_HANDLE);
 }
 
 void VulkanMaterial::clearDeviceResources()

@@ -52,6 +52,16 @@ std::string rects(qor::IDeviceCommandBuffer2D* layer)
     return text;
 }
 
+// The number of pixels in the top-left width x height that differ between two captured frames.
+int differingPixels(qor::IImage* first, qor::IImage* second, unsigned int width, unsigned int height)
+{
+    int differing = 0;
+    for (unsigned int y = 0; y < height; ++y)
+        for (unsigned int x = 0; x < width; ++x)
+            differing += vulkanTest::abgrPixel(first, x, y) != vulkanTest::abgrPixel(second, x, y);
+    return differing;
+}
+
 } // namespace
 
 TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
@@ -420,13 +430,63 @@ TEST_F(VulkanDriver, RunsOfLikeRectsDrawAsEachUnitDoesAlone)
     m_device->endFrameRendering(1);
     qor::IImage* apart = scene.own(m_device->captureFramebufferToImage(nullptr));
     ASSERT_NE(nullptr, apart);
-    int differing = 0;
-    for (unsigned int y = 0; y < HEIGHT; ++y)
-        for (unsigned int x = 0; x < WIDTH; ++x)
-            differing += vulkanTest::abgrPixel(once, x, y) != vulkanTest::abgrPixel(apart, x, y);
-    EXPECT_EQ(0, differing);
+    EXPECT_EQ(0, differingPixels(once, apart, WIDTH, HEIGHT));
     // The frame is not empty: each paint shows.
     EXPECT_EQ(expectedPixel(1, 0, 0), vulkanTest::abgrPixel(once, 2, 2));
     EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(once, 4, 14));
     EXPECT_EQ(expectedPixel(0, 0, 1), vulkanTest::abgrPixel(once, 5, 32));
+}
+
+// Rects draw with each material's twin that leaves out the glyph mask; a glyph would keep the masked
+// pipeline. The layer drawn with the twins is the one drawn with the masked pipelines alone, pixel for
+// pixel: opaque and translucent colours, a texture, a clip, edges that cut pixels and a turned rect.
+TEST_F(VulkanDriver, RectsDrawWithTheUnmaskedTwinAsWithTheMaskedPipeline)
+{
+    vulkanTest::VulkanLayerScene scene(m_device);
+    ASSERT_TRUE(m_device->prepareForRendering());
+    qor::IDeviceImageTexture2D* deviceTexture = nullptr;
+    qor::IImageTexture2D* texture = scene.texture(40, 200, 90, deviceTexture);
+    const std::vector<qor::IDrawingAttribute*> paints = {
+        scene.paint(qor::ColorRGBA<float>(1, 0, 0, 1)), scene.paint(qor::ColorRGBA<float>(0.2f, 0.6f, 1, 0.5f)),
+        scene.paint(qor::ColorRGBA<float>(1, 1, 1, 1), texture, deviceTexture)};
+    std::vector<qor::VulkanMaterial*> materials;
+    for (qor::IDrawingAttribute* paint : paints) {
+        auto* material = dynamic_cast<qor::VulkanMaterial*>(paint->getDeviceMaterial(0));
+        ASSERT_NE(nullptr, material);
+        ASSERT_NE(nullptr, material->m_unmaskedPipeline);
+        EXPECT_NE(material->m_pipeline, material->m_unmaskedPipeline);
+        EXPECT_EQ(material->m_unmaskedPipeline, material->pipelineFor(0));
+        EXPECT_EQ(material->m_pipeline, material->pipelineFor(1));
+        materials.push_back(material);
+    }
+    qor::IDeviceCommandBuffer2D* layer = scene.newLayer();
+    qor::Matrix3x3<float> placed;
+    placed.translate(qor::Vector2<float>(3.25f, 2.5f));
+    qor::Matrix3x3<float> turned;
+    turned.setRotation(0.3f);
+    turned.setTranslationPart(qor::Vector2<float>(40, 6));
+    m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 30.5f, 20.75f), &placed, nullptr, paints[0], nullptr);
+    m_device->cmdDraw2DRect(layer, qor::Rect<float>(10, 8, 40, 30), nullptr, nullptr, paints[1], paints[0]);
+    m_device->cmdDraw2DSetClipRect(layer, qor::Rect<float>(0, 0, 20, 20), placed);
+    m_device->cmdDraw2DRect(layer, qor::Rect<float>(5, 5, 40, 40), nullptr, nullptr, paints[2], nullptr);
+    m_device->cmdDraw2DRestoreClipRect(layer, qor::Rect<float>(0, 0, 20, 20), placed);
+    m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 16, 9), &turned, nullptr, paints[2], nullptr);
+    m_device->cmdDraw2DRect(layer, qor::Rect<float>(0, 0, 16, 9), &turned, nullptr, paints[1], nullptr);
+    qor::IImage* twins = scene.draw(layer);
+    ASSERT_NE(nullptr, twins);
+
+    // The same layer recorded again with the masked pipelines alone; the twins go back to their
+    // materials, which destroy them.
+    std::vector<VkPipeline> kept;
+    for (qor::VulkanMaterial* material : materials) {
+        kept.push_back(material->m_unmaskedPipeline);
+        material->m_unmaskedPipeline = VK_NULL_HANDLE;
+    }
+    qor::IImage* masked = scene.draw(layer);
+    for (size_t index = 0; index < materials.size(); ++index) materials[index]->m_unmaskedPipeline = kept[index];
+    ASSERT_NE(nullptr, masked);
+    EXPECT_EQ(0, differingPixels(twins, masked, WIDTH, HEIGHT));
+    // The frame is not empty: the opaque red and the texture inside the clip show.
+    EXPECT_EQ(expectedPixel(1, 0, 0), vulkanTest::abgrPixel(twins, 5, 4));
+    EXPECT_NE(vulkanTest::abgrPixel(twins, 5, 4), vulkanTest::abgrPixel(twins, 12, 12));
 }

@@ -62,6 +62,10 @@ qor::FunctionMaterialNode* function(qor::IMaterial* material, const char* name, 
     return node;
 }
 
+const std::string GLYPH_MASK_STEP = "    if (pushConsts.useTextureMask == 1) {\n"
+                                    "        outColor.a *= texture(imageTextureMask1, vec2(inMaskUV.x, inMaskUV.y), 0).r;\n"
+                                    "    }\n";
+
 const char* const MAIN_IMAGE = "vec4 mainImage(vec2 position, vec2 size) { return vec4(position / size, 0.5, 1); }";
 
 struct GLSLCase {
@@ -267,9 +271,20 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
             EXPECT_EQ(std::string::npos, vertexText.find(text)) << text;
             EXPECT_EQ(std::string::npos, fragmentText.find(text)) << text;
         }
+        // The twin without the glyph mask is the same text with the mask step alone left out.
+        qor::String unmasked;
+        const size_t mask = fragmentText.find(GLYPH_MASK_STEP);
+        EXPECT_EQ(mask != std::string::npos,
+                  bool(qor::VulkanGraphicsDevice::convertMaterialToUnmaskedFragmentGLSL(deviceMaterial, unmasked)));
+        const std::string unmaskedText(unmasked.m_data != nullptr ? unmasked.m_data : "");
+        EXPECT_EQ(mask == std::string::npos ? "" : std::string(fragmentText).erase(mask, GLYPH_MASK_STEP.size()),
+                  unmaskedText);
         if (test.m_compiles) {
             EXPECT_EQ("", compileLog(vertexText, qor::SHADER_STAGE_VERTEX)) << vertexText;
             EXPECT_EQ("", compileLog(fragmentText, qor::SHADER_STAGE_FRAGMENT)) << fragmentText;
+            if (!unmaskedText.empty()) {
+                EXPECT_EQ("", compileLog(unmaskedText, qor::SHADER_STAGE_FRAGMENT)) << unmaskedText;
+            }
         }
         deviceMaterial->release();
         material->release();
