@@ -66,7 +66,7 @@ public:
             current = current->m_next;
             if (current == nullptr) return;
             switch (distance) {
-            case 0: prefetchCompanions(current->m_item.m_element); break;
+            case 0: prefetchCompanions(current->m_item); break;
             case 1: prefetchMembers(current->m_item.m_element); break;
             case 2: __builtin_prefetch(current->m_item.m_element); break;
             default: __builtin_prefetch(current->m_next); break;
@@ -83,11 +83,13 @@ private:
         if (end - start > MEMBER_BYTES_LIMIT) start = end - MEMBER_BYTES_LIMIT;
         for (const char* line = start; line < end; line += CACHE_LINE) __builtin_prefetch(line);
     }
-    static void prefetchCompanions(IElement* element)
+    // Only a drawn entry reads its element's attributes.
+    static void prefetchCompanions(const UnfoldedSceneElement& entry)
     {
-        if (element == nullptr) return;
-        __builtin_prefetch(element->getElementReserved());
-        __builtin_prefetch(element->getGraphicsAttribute(FILL));
+        if (entry.m_element == nullptr) return;
+        __builtin_prefetch(entry.m_element->getElementReserved());
+        if (entry.m_type == UnfoldedSceneElementTypeEnum::ITERATE)
+            __builtin_prefetch(entry.m_element->getGraphicsAttribute(FILL));
     }
 
     static constexpr std::ptrdiff_t CACHE_LINE = 64;
