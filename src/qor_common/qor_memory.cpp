@@ -164,7 +164,11 @@ inline unsigned char* takeCachedBlock(ThreadCounter& counter, const SizeClass& s
     unsigned char* block = counter.m_cache.m_first[sizeClass.m_index];
     if (block == nullptr)
         return nullptr;
-    counter.m_cache.m_first[sizeClass.m_index] = *reinterpret_cast<unsigned char**>(block + 8);
+    unsigned char* next = *reinterpret_cast<unsigned char**>(block + 8);
+    counter.m_cache.m_first[sizeClass.m_index] = next;
+    // The next block was freed long ago when many are cached: its header line is fetched now,
+    // while the caller works, not at the next allocation of the class, which reads and writes it.
+    __builtin_prefetch(next, 1);
     counter.m_cache.m_bytes -= sizeClass.m_capacity;
     // Only the rounded request becomes usable: the rest of the capacity stays poisoned.
     QOR_UNPOISON_BLOCK(block + kHeaderSize, rounded);

@@ -4,16 +4,23 @@ namespace qor {
 
 namespace {
 
-// Releases every command once and empties the list; a null entry breaks the buffer's invariant and
-// is reported under the caller's signature.
+// Releases every command once, in order, and empties the list; a null entry breaks the buffer's
+// invariant and is reported under the caller's signature. One pass releases each command and frees
+// its node, fetching the node two ahead and the command one ahead: a frame's commands and nodes
+// have left the caches by the time the buffer is cleared.
 template <typename Command>
 void releaseDrawCommands(List<Command*>& commands, const char* function)
 {
-    for (typename List<Command*>::iterator it = commands.begin(); it != commands.end(); ++it) {
-        if (*it == nullptr) qor_assertFailed(function, "*it != NULL");
-        (*it)->release();
+    while (typename List<Command*>::ListNode* node = commands.m_head) {
+        if (const typename List<Command*>::ListNode* next = node->m_next) {
+            __builtin_prefetch(next->m_next);
+            __builtin_prefetch(next->m_item);
+        }
+        Command* command = node->m_item;
+        if (command == nullptr) qor_assertFailed(function, "*it != NULL");
+        commands.removeNode(node);
+        command->release();
     }
-    commands.clear();
 }
 
 } // namespace

@@ -50,6 +50,52 @@ Rect<float> clipRectOf(IElement2D<float>* element)
     return rect;
 }
 
+// Once a scene outgrows the caches, every pointer the walk follows (list node, element, its
+// companions) waits for memory, and the waits add up per element. While one entry is recorded,
+// the entries ahead are fetched one level deeper each step, so that each level has a whole entry's
+// recording to arrive: the list node four ahead, the element's interface part three ahead, the
+// element's own members two ahead (they lie between the object's start and its interface parts),
+// its reserved companion and fill attribute one ahead. Prefetches change nothing that is read.
+class UnfoldedSceneLookahead {
+public:
+    typedef List<UnfoldedSceneElement>::ListNode Node;
+
+    static void prefetchAhead(const Node* current)
+    {
+        for (int distance = 0; distance < 4; ++distance) {
+            current = current->m_next;
+            if (current == nullptr) return;
+            switch (distance) {
+            case 0: prefetchCompanions(current->m_item); break;
+            case 1: prefetchMembers(current->m_item.m_element); break;
+            case 2: __builtin_prefetch(current->m_item.m_element); break;
+            default: __builtin_prefetch(current->m_next); break;
+            }
+        }
+    }
+
+private:
+    static void prefetchMembers(const IElement* element)
+    {
+        if (element == nullptr) return;
+        const char* start = static_cast<const char*>(dynamic_cast<const void*>(element));
+        const char* end = reinterpret_cast<const char*>(element) + CACHE_LINE;
+        if (end - start > MEMBER_BYTES_LIMIT) start = end - MEMBER_BYTES_LIMIT;
+        for (const char* line = start; line < end; line += CACHE_LINE) __builtin_prefetch(line);
+    }
+    // Only a drawn entry reads its element's attributes.
+    static void prefetchCompanions(const UnfoldedSceneElement& entry)
+    {
+        if (entry.m_element == nullptr) return;
+        __builtin_prefetch(entry.m_element->getElementReserved());
+        if (entry.m_type == UnfoldedSceneElementTypeEnum::ITERATE)
+            __builtin_prefetch(entry.m_element->getGraphicsAttribute(FILL));
+    }
+
+    static constexpr std::ptrdiff_t CACHE_LINE = 64;
+    static constexpr std::ptrdiff_t MEMBER_BYTES_LIMIT = 4096;
+};
+
 // The walk of one scene's list, checking every entry; only a scene over float is recorded.
 template <typename T>
 void walkUnfoldedScene(GraphicsEngine2D* engine, List<UnfoldedSceneElement>& entries, IGraphicsContext* context,
@@ -57,6 +103,7 @@ void walkUnfoldedScene(GraphicsEngine2D* engine, List<UnfoldedSceneElement>& ent
 {
     constexpr bool draw = std::is_same<T, float>::value;
     for (List<UnfoldedSceneElement>::iterator it = entries.begin(); it != entries.end(); ++it) {
+        UnfoldedSceneLookahead::prefetchAhead(it.m_current);
         if (it->m_element == nullptr) qor_assertFailed(function, ELEMENT_ASSERT);
         IElement2D<T>* element = checkedElement2D<T>(it->m_element, ELEMENT_2D_ASSERT, function);
         if (it->m_type == UnfoldedSceneElementTypeEnum::ITERATE) {

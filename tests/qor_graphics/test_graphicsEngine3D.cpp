@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace graphicsEngine3DTests {
+
 namespace {
 
 using graphicsEngineTest::Calls;
@@ -403,3 +405,5 @@ TEST_F(GraphicsEngines3D, RefusedIndexBufferFailsTheSlice)
     attribute->release();
     EXPECT_EQ(nullptr, mesh->m_bones);
 }
+
+} // namespace graphicsEngine3DTests
