@@ -70,6 +70,8 @@ public:
     {
         startModules();
         m_device = new graphicsTest::FakeGraphicsDevice();
+        // The commands are recorded as the device would record them, without the test log's text.
+        m_device->m_logDrawCalls = false;
         m_context = created<qor::IGraphicsContext>();
         m_context->setDevice(m_device);
         if (!m_context->initialize(&m_deviceWindow, qor::GraphicsDeviceSettings())) std::abort();

@@ -94,13 +94,54 @@ void linkImplicitPreviousElements(const IListOfObjects* nodes, const char* signa
     }
 }
 
+void UnfoldedSceneRefill::begin(ISceneReserved* scene)
+{
+    finish();
+    List<UnfoldedSceneElement>& entries = scene->getMutableUnfoldedScene();
+    for (List<UnfoldedSceneElement>::iterator it = entries.begin(); it != entries.end(); ++it) {
+        for (IElement** held : {&it->m_element, &it->m_parent}) {
+            if (*held != nullptr) (*held)->release();
+            *held = nullptr;
+        }
+        ++m_spare;
+    }
+    m_scene = scene;
+    m_next = entries.begin();
+}
+
+void UnfoldedSceneRefill::append(ISceneReserved* scene, const UnfoldedSceneElement& entry)
+{
+    if (scene != m_scene || m_spare == 0) {
+        scene->getMutableUnfoldedScene().pushBack(entry);
+        return;
+    }
+    *m_next = entry;
+    ++m_next;
+    --m_spare;
+}
+
+void UnfoldedSceneRefill::finish()
+{
+    if (m_scene != nullptr) {
+        List<UnfoldedSceneElement>& entries = m_scene->getMutableUnfoldedScene();
+        for (; m_spare > 0; --m_spare) entries.popBack();
+    }
+    m_scene = nullptr;
+    m_spare = 0;
+}
+
 template <typename T>
 bool_t GenericEngine2D::layOutScene(IScene* scene)
 {
     forEachShownChild<IElement2D<T> >(scene->getMutableRoot(0), QOR_ELEMENT_2D_CLASS_GUID, BEGIN_ITERATION_SIGNATURE,
                                       [&](IElement2D<T>* child) { updateInstanceElementReference<T>(child, nullptr); });
     ISceneReserved* sceneReserved = scene->getSceneReserved();
-    sceneReserved->clearUnfoldedScene();
+    // Every way out of the pass leaves the list with the pass's entries only.
+    struct RefillScope {
+        UnfoldedSceneRefill& m_refill;
+        ~RefillScope() { m_refill.finish(); }
+    } refill{m_unfoldedScene};
+    m_unfoldedScene.begin(sceneReserved);
 
     const IElement* root = scene->getRoot();
     if (root == nullptr) return 1;

@@ -14,6 +14,26 @@ namespace qor {
 class GenericEngine2D;
 typedef EngineReserved<GenericEngine2D, GenericEngine2DReserved> GenericEngine2DCompanion;
 
+// A scene's flattened list refilled in place by a layout pass: the pass's entries overwrite the
+// nodes the last pass left, so a page of steady size takes no list node from the allocator per
+// frame. begin releases every entry's references where the list used to be cleared (the same
+// releases, in the same order) and leaves the nodes empty; finish drops the nodes the pass did not
+// reach, so the list ends with exactly the pass's entries.
+class UnfoldedSceneRefill {
+public:
+    void begin(ISceneReserved* scene);
+    // One entry after the last one appended; a scene other than the refilled one gets it at the
+    // back of its list.
+    void append(ISceneReserved* scene, const UnfoldedSceneElement& entry);
+    void finish();
+
+private:
+    ISceneReserved* m_scene = nullptr;
+    List<UnfoldedSceneElement>::iterator m_next;
+    // Emptied nodes from m_next to the end.
+    unsigned long m_spare = 0;
+};
+
 class GenericEngine2D : public GenericEngineBase<IGenericEngine2D> {
 public:
     GenericEngine2D();
@@ -82,6 +102,8 @@ private:
     // The elements on the current template walk and layout walk.
     WalkPath m_templateWalk;
     WalkPath m_layoutWalk;
+    // The flattened list of the scene being laid out.
+    UnfoldedSceneRefill m_unfoldedScene;
 
     GenericEngine2D(const GenericEngine2D&) = delete;
     GenericEngine2D& operator=(const GenericEngine2D&) = delete;

@@ -29,8 +29,9 @@ I* asExactly(IElement2D<T>* element, const guid_t& classGUID)
     return isExactly(element, classGUID) ? interfaceCast<I*>(element) : nullptr;
 }
 
-// One entry at the back of the flattened list, holding a reference on the element and its parent.
-void appendEntry(ISceneReserved* sceneReserved, UnfoldedSceneElementTypeEnum type, IElement* element, IElement* parent)
+// One entry after the last of the flattened list, holding a reference on the element and its parent.
+void appendEntry(UnfoldedSceneRefill& refill, ISceneReserved* sceneReserved, UnfoldedSceneElementTypeEnum type,
+                 IElement* element, IElement* parent)
 {
     if (sceneReserved == nullptr) return;
     element->addRef();
@@ -39,7 +40,7 @@ void appendEntry(ISceneReserved* sceneReserved, UnfoldedSceneElementTypeEnum typ
     entry.m_type = type;
     entry.m_element = element;
     entry.m_parent = parent;
-    sceneReserved->getMutableUnfoldedScene().pushBack(entry);
+    refill.append(sceneReserved, entry);
 }
 
 bool_t inRange(unsigned char value, unsigned char first, unsigned char last) { return value >= first && value <= last; }
@@ -349,8 +350,9 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
     reserved->setDisplayScaling(d);
 
     if (!p_skipUnfoldedScene) {
-        if (element->hasClipContent()) appendEntry(p_sceneReserved, UnfoldedSceneElementTypeEnum::COLOR, element, nullptr);
-        appendEntry(p_sceneReserved, UnfoldedSceneElementTypeEnum::ITERATE, element, parent);
+        if (element->hasClipContent())
+            appendEntry(m_unfoldedScene, p_sceneReserved, UnfoldedSceneElementTypeEnum::COLOR, element, nullptr);
+        appendEntry(m_unfoldedScene, p_sceneReserved, UnfoldedSceneElementTypeEnum::ITERATE, element, parent);
     }
 
     Rect<T> childRect;
@@ -409,7 +411,8 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
         const Array<ObjectGUIDReference>* layers = multiAspect->getRunningAspectLayers();
         if (layers == nullptr) {
             // No layers: the content rect stays as the last pass left it.
-            if (clips) appendEntry(p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
+            if (clips)
+                appendEntry(m_unfoldedScene, p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
             return;
         }
         IElement2D<T>* previous = nullptr;
@@ -421,7 +424,8 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
             updateElementTransform<T>(p_sceneReserved, layer, element, childRect, p_skipUnfoldedScene,
                                       p_skipTransformUpdated);
         });
-        if (clips) appendEntry(p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
+        if (clips)
+            appendEntry(m_unfoldedScene, p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
         if (reserved->getBoundingRect().width != -1) reserved->setContentRect(reserved->getBoundingRect());
         return;
     } else if (IContainerViewElement2D<T>* view = asClass<IContainerViewElement2D<T> >(
@@ -457,7 +461,7 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
                           element->findClassGUID(QOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID));
     }
     layOutChildren<T>(p_sceneReserved, element, element, childRect, p_skipUnfoldedScene, p_skipTransformUpdated, 0);
-    if (clips) appendEntry(p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
+    if (clips) appendEntry(m_unfoldedScene, p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
     if (reserved->getBoundingRect().width != -1) reserved->setContentRect(reserved->getBoundingRect());
 }
 

@@ -1,6 +1,7 @@
 #include "qor_uniformBuffer.h"
 
 #include "qor_graphicsFields.h"
+#include "qor_interfaceCast.h"
 
 namespace qor {
 
@@ -227,7 +228,7 @@ bool_t UniformBuffer::insertUniformValue(uint32_t uniformID, IVariableValueAbstr
 
 IVariableValueAbstract* UniformBuffer::getUniformValue(uint32_t uniformID)
 {
-    return dynamic_cast<IVariableValueAbstract*>(entryAt(m_values, uniformID));
+    return interfaceCast<IVariableValueAbstract*>(entryAt(m_values, uniformID));
 }
 
 void UniformBuffer::clearUniformValues() { releaseList(m_values); }

@@ -4,6 +4,7 @@
 #include "qor_cairoDevice.h"
 #include "qor_cairoFont.h"
 #include "qor_cairoTexture.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 
 #include <cmath>
@@ -89,7 +90,7 @@ CairoDraw2DTextCommand* CairoGraphicsDevice::recordingTextCommand(IDeviceCommand
                      "The argument command:0x%p is not a Cairo draw 2d text command", static_cast<void*>(command));
         return nullptr;
     }
-    return dynamic_cast<CairoDraw2DTextCommand*>(command);
+    return interfaceCast<CairoDraw2DTextCommand*>(command);
 }
 
 CairoFontFace* CairoGraphicsDevice::measuringFontFace(IDeviceFontFace* p_fontFace, const char* signature,
@@ -102,7 +103,7 @@ CairoFontFace* CairoGraphicsDevice::measuringFontFace(IDeviceFontFace* p_fontFac
     }
     if (!p_fontFace->findClassGUID(QOR_CAIRO_FONT_FACE_CLASS_GUID))
         qor_assertFailed(signature, "p_fontFace->findClassGUID(QOR_CAIRO_FONT_FACE_CLASS_GUID)");
-    return dynamic_cast<CairoFontFace*>(p_fontFace);
+    return interfaceCast<CairoFontFace*>(p_fontFace);
 }
 
 // ---- recording
@@ -164,7 +165,7 @@ void CairoGraphicsDevice::cmdDraw2DTextBitmapRendering QOR_GRAPHICS_DEVICE_TEXT_
 {
     CairoDraw2DTextCommand* record = recordingTextCommand(commandBuffer, command, __PRETTY_FUNCTION__);
     if (record == nullptr) return;
-    CairoFontFace* face = dynamic_cast<CairoFontFace*>(record->m_fontFace.peek());
+    CairoFontFace* face = interfaceCast<CairoFontFace*>(record->m_fontFace.peek());
     // A command that was never prepared records nothing.
     if (face == nullptr || length == 0) return;
     Vector2<float> pen = position;

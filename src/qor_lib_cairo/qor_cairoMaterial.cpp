@@ -2,6 +2,7 @@
 
 #include "qor_cairoDevice.h"
 #include "qor_cairoTexture.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 #include "qor_materialEnumerations.h"
 #include "qor_shape2D.h"
@@ -100,7 +101,7 @@ ColorRGBA<float> nodeColor(IColorRGBAMaterialNode* node, IUniformBuffer* uniform
     IVariableValueAbstract* value = uniforms->getUniformValue(control.uniformID);
     if (value == nullptr || value->getClassVariableTypeEnum() != VARIABLE_TYPE_COLOR_RGBA_FLOAT)
         return control.staticValue;
-    IVariableValue<ColorRGBA<float> >* color = dynamic_cast<IVariableValue<ColorRGBA<float> >*>(value);
+    IVariableValue<ColorRGBA<float> >* color = interfaceCast<IVariableValue<ColorRGBA<float> >*>(value);
     return color != nullptr ? color->getValue() : control.staticValue;
 }
 
@@ -124,7 +125,7 @@ bool baseColorNode(IDrawingAttribute* attribute, IMaterialNode*& node, IDeviceMa
     if (material == nullptr) return false;
     IBaseColorMaterialStage* stage = material->getBaseColorStage();
     if (stage == nullptr || !stage->isEnabled()) return false;
-    node = dynamic_cast<IMaterialNode*>(stage->getInput().getObject());
+    node = interfaceCast<IMaterialNode*>(stage->getInput().getObject());
     if (node == nullptr) return false;
     IDeviceUniformBuffer* deviceUniforms = attribute->getDeviceMaterialUniforms(0);
     uniforms = deviceUniforms != nullptr ? deviceUniforms->getSystemResource(0) : nullptr;
@@ -135,7 +136,7 @@ bool baseColorNode(IDrawingAttribute* attribute, IMaterialNode*& node, IDeviceMa
 bool solidColor(IMaterialNode* node, IUniformBuffer* uniforms, ColorRGBA<float>& color)
 {
     if (node->getClassGUID() != QOR_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID) return false;
-    IColorRGBAMaterialNode* colorNode = dynamic_cast<IColorRGBAMaterialNode*>(node);
+    IColorRGBAMaterialNode* colorNode = interfaceCast<IColorRGBAMaterialNode*>(node);
     if (colorNode == nullptr) return false;
     color = nodeColor(colorNode, uniforms);
     return true;
@@ -170,9 +171,9 @@ bool_t CairoGraphicsDevice::setCairoMaterial(cairo_t* cr, const cairo_matrix_t* 
     cairo_pattern_t* pattern = nullptr;
     cairo_matrix_t matrix;
     if (node->findClassGUID(QOR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID)) {
-        IPatternTexture2DMaterialNode* patternNode = dynamic_cast<IPatternTexture2DMaterialNode*>(node);
-        ILinearPatternTexture2DMaterialNode* linear = dynamic_cast<ILinearPatternTexture2DMaterialNode*>(node);
-        IRadialPatternTexture2DMaterialNode* radial = dynamic_cast<IRadialPatternTexture2DMaterialNode*>(node);
+        IPatternTexture2DMaterialNode* patternNode = interfaceCast<IPatternTexture2DMaterialNode*>(node);
+        ILinearPatternTexture2DMaterialNode* linear = interfaceCast<ILinearPatternTexture2DMaterialNode*>(node);
+        IRadialPatternTexture2DMaterialNode* radial = interfaceCast<IRadialPatternTexture2DMaterialNode*>(node);
         if (classGUID == QOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID && linear != nullptr) {
             const Vector2<float>& start = linear->getStartPoint();
             const Vector2<float>& end = linear->getEndPoint();
@@ -199,8 +200,8 @@ bool_t CairoGraphicsDevice::setCairoMaterial(cairo_t* cr, const cairo_matrix_t* 
         const int extend = gradientExtend(patternNode->getExtend());
         if (extend >= 0) qor_lib_cairo_pattern_set_extend(pattern, cairo_extend_t(extend));
     } else if (classGUID == QOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID &&
-               dynamic_cast<IImageTexture2DMaterialNode*>(node) != nullptr) {
-        pattern = createImagePattern(dynamic_cast<IImageTexture2DMaterialNode*>(node), deviceMaterial, attribute,
+               interfaceCast<IImageTexture2DMaterialNode*>(node) != nullptr) {
+        pattern = createImagePattern(interfaceCast<IImageTexture2DMaterialNode*>(node), deviceMaterial, attribute,
                                      elementMatrix);
         if (pattern == nullptr) return 0;
     } else {
@@ -227,13 +228,13 @@ cairo_pattern_t* CairoGraphicsDevice::createImagePattern(IImageTexture2DMaterial
     IDeviceTexture* texture = nullptr;
     const AttributeControl<ObjectGUIDReference>& textureControl = node->getTexture();
     if (textureControl.attributeSlot == VALUE_CONTROL_UNBOUND) {
-        if (CairoMaterial* cairoMaterial = dynamic_cast<CairoMaterial*>(deviceMaterial))
+        if (CairoMaterial* cairoMaterial = interfaceCast<CairoMaterial*>(deviceMaterial))
             texture = cairoMaterial->m_imageTexture;
     } else {
         IDeviceTexture* const* entry = slotEntry(attribute->getDeviceTextureSlots(), textureControl.attributeSlot);
         texture = entry != nullptr ? *entry : nullptr;
     }
-    CairoImageTexture2D* chosen = dynamic_cast<CairoImageTexture2D*>(texture);
+    CairoImageTexture2D* chosen = interfaceCast<CairoImageTexture2D*>(texture);
     if (chosen == nullptr) {
         QOR_LOG_WARNING("Image texture 2D is NULL, cannot process cairo fragment material node:0x%p",
                         static_cast<void*>(node));
@@ -255,7 +256,7 @@ cairo_pattern_t* CairoGraphicsDevice::createImagePattern(IImageTexture2DMaterial
             }
         }
         if (found && id < atlas->getSize()) {
-            chosen = dynamic_cast<CairoImageTexture2D*>(atlas->get(id));
+            chosen = interfaceCast<CairoImageTexture2D*>(atlas->get(id));
             if (chosen == nullptr) {
                 QOR_LOG_WARNING("Image texture 2D is NULL, cannot process cairo fragment material node:0x%p",
                                 static_cast<void*>(node));
@@ -339,14 +340,14 @@ bool_t CairoGraphicsDevice::updateDeviceMaterialFromSystemResource(IDeviceMateri
     if (stage == nullptr || !stage->isEnabled()) return 1;
     IObject* node = stage->getInput().getObject();
     if (node == nullptr || node->getClassGUID() != QOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) return 1;
-    IImageTexture2DMaterialNode* imageNode = dynamic_cast<IImageTexture2DMaterialNode*>(node);
+    IImageTexture2DMaterialNode* imageNode = interfaceCast<IImageTexture2DMaterialNode*>(node);
     if (imageNode == nullptr) return 1;
     const AttributeControl<ObjectGUIDReference>& control = imageNode->getTexture();
     if (control.attributeSlot != VALUE_CONTROL_UNBOUND || control.staticValue.getObject() == nullptr) return 1;
     IObject* systemTexture = control.staticValue.getObject();
     auto found = deviceObjects->findConst(systemTexture);
     if (found == deviceObjects->endConst()) return 1;
-    countedSet(deviceMaterial->m_imageTexture, dynamic_cast<IDeviceImageTexture2D*>(found->m_second));
+    countedSet(deviceMaterial->m_imageTexture, interfaceCast<IDeviceImageTexture2D*>(found->m_second));
     return 1;
 }
 

@@ -181,6 +181,9 @@ CollisionEvent* PhysicsEngine2D::collisionBetweenOnePointAndScene(const Vector2<
     List<UnfoldedSceneElement>& entries = m_currentScene->getSceneReserved()->getMutableUnfoldedScene();
     bool_t inside = 1;
     Array<bool_t> clipStack;
+    // Every clip region pushes and pops: the block stays through the pops instead of coming back
+    // from the allocator at each region.
+    clipStack.setOverridePosition(0);
     // The list keeps no count (getSize walks it): stop at its front instead.
     const List<UnfoldedSceneElement>::iterator front = entries.begin();
     for (List<UnfoldedSceneElement>::iterator it = entries.end(); it != front;) {

@@ -177,6 +177,53 @@ TEST_F(GenericEngine2DTest, ClearedRootEmptiesTheList)
     EXPECT_EQ("", page.listing());
 }
 
+// Each pass refills the list over the nodes of the last one: a shorter pass leaves no entry of the
+// last behind, a longer one adds its own, the references of the last pass go when the next begins,
+// and a second scene laid out by the same engine keeps its own list.
+TEST_F(GenericEngine2DTest, EachPassRefillsTheListWithItsOwnEntriesOnly)
+{
+    Page<float> page;
+    Element* clipping = addElement<Element>(page.m_root, "clip");
+    clipping->setClipContent(1);
+    Element* inner = addElement<Element>(clipping, "inner");
+    Element* after = addElement<Element>(page.m_root, "after");
+    ASSERT_TRUE(page.frame());
+    EXPECT_EQ("COLOR:clip ITERATE:clip ITERATE:inner<clip RESTORE:clip ITERATE:after", page.listing());
+
+    inner->setHidden(1);
+    after->setHidden(1);
+    ASSERT_TRUE(page.frame());
+    EXPECT_EQ("COLOR:clip ITERATE:clip RESTORE:clip", page.listing());
+
+    inner->setHidden(0);
+    after->setHidden(0);
+    addElement<Element>(page.m_root, "last");
+    ASSERT_TRUE(page.frame());
+    EXPECT_EQ("COLOR:clip ITERATE:clip ITERATE:inner<clip RESTORE:clip ITERATE:after ITERATE:last", page.listing());
+
+    // A removed element is held by the list until the next pass begins.
+    after->addRef();
+    page.m_root->remove(after);
+    EXPECT_LT(0u, after->getRefCount());
+    ASSERT_TRUE(page.frame());
+    EXPECT_EQ("COLOR:clip ITERATE:clip ITERATE:inner<clip RESTORE:clip ITERATE:last", page.listing());
+    // The test's own reference is the last.
+    EXPECT_EQ(0u, after->getRefCount());
+    after->release();
+
+    Page<float> other;
+    addElement<Element>(other.m_root, "alone");
+    page.m_engine->setCurrentScene(other.m_scene);
+    ASSERT_TRUE(page.frame());
+    EXPECT_EQ("ITERATE:alone", other.listing());
+    EXPECT_EQ("COLOR:clip ITERATE:clip ITERATE:inner<clip RESTORE:clip ITERATE:last", page.listing());
+    page.m_engine->setCurrentScene(page.m_scene);
+    clipping->setHidden(1);
+    ASSERT_TRUE(page.frame());
+    EXPECT_EQ("ITERATE:last", page.listing());
+    EXPECT_EQ("ITERATE:alone", other.listing());
+}
+
 // The template states, frame by frame: each row builds one instance and checks it after each of
 // three frames ("aspect name|log" per frame).
 TEST_F(GenericEngine2DTest, TemplateReferenceStates)

@@ -128,6 +128,9 @@ public:
 
     // Calls in order, by operation name (some with their key argument: "setViewport 0 0 10 20").
     std::vector<std::string> m_calls;
+    // Whether the drawing commands log themselves into m_calls: a bench measuring the engines
+    // records them without formatting their numbers.
+    bool m_logDrawCalls = true;
     // Operations answering false or null.
     std::set<std::string> m_refused;
     // What getCapabilities answers, in insertion order.
@@ -295,26 +298,25 @@ public:
     void cmdDraw2DSetClipRect(qor::IDeviceCommandBuffer2D* buffer, const qor::Rect<float>& rect,
                               const qor::Matrix3x3<float>& transform) override
     {
-        record2D(buffer, "cmdDraw2DSetClipRect " + rectText(rect), qor::DEVICE_DRAW_2D_COMMAND_SET_CLIP_RECT, &transform);
+        record2D(buffer, "cmdDraw2DSetClipRect", &rect, qor::DEVICE_DRAW_2D_COMMAND_SET_CLIP_RECT, &transform);
     }
     void cmdDraw2DRestoreClipRect(qor::IDeviceCommandBuffer2D* buffer, const qor::Rect<float>& rect,
                                   const qor::Matrix3x3<float>& transform) override
     {
-        record2D(buffer, "cmdDraw2DRestoreClipRect " + rectText(rect), qor::DEVICE_DRAW_2D_COMMAND_RESTORE_CLIP_RECT,
-                 &transform);
+        record2D(buffer, "cmdDraw2DRestoreClipRect", &rect, qor::DEVICE_DRAW_2D_COMMAND_RESTORE_CLIP_RECT, &transform);
     }
     void cmdDraw2DRect(qor::IDeviceCommandBuffer2D* buffer, const qor::Rect<float>& rect,
                        const qor::Matrix3x3<float>* transform, qor::IDeviceUniformBuffer*, qor::IDrawingAttribute*,
                        qor::IDrawingAttribute*) override
     {
-        record2D(buffer, "cmdDraw2DRect " + rectText(rect), qor::DEVICE_DRAW_2D_COMMAND_RECT, transform);
+        record2D(buffer, "cmdDraw2DRect", &rect, qor::DEVICE_DRAW_2D_COMMAND_RECT, transform);
     }
     void cmdDraw2DFramedRect(qor::IDeviceCommandBuffer2D* buffer, const qor::Rect<float>& rect, bool_t,
                              const qor::Rect<float>&, const qor::Rect<float>&, const qor::Rect<float>&,
                              const qor::Rect<float>&, const qor::Rect<float>&, const qor::Matrix3x3<float>& transform,
                              qor::IDrawingAttribute*, qor::IDrawingAttribute*) override
     {
-        record2D(buffer, "cmdDraw2DFramedRect " + rectText(rect), qor::DEVICE_DRAW_2D_COMMAND_RECT, &transform);
+        record2D(buffer, "cmdDraw2DFramedRect", &rect, qor::DEVICE_DRAW_2D_COMMAND_RECT, &transform);
     }
     void cmdDraw2DPathBuffer(qor::IDeviceCommandBuffer2D* buffer, qor::IDevicePathBuffer* pathBuffer,
                              const qor::Matrix3x3<float>* transform, qor::IDeviceUniformBuffer*,
@@ -324,7 +326,7 @@ public:
             m_calls.push_back("cmdDraw2DPathBuffer null");
             return;
         }
-        record2D(buffer, "cmdDraw2DPathBuffer", qor::DEVICE_DRAW_2D_COMMAND_PATH_BUFFER, transform);
+        record2D(buffer, "cmdDraw2DPathBuffer", nullptr, qor::DEVICE_DRAW_2D_COMMAND_PATH_BUFFER, transform);
     }
     qor::DeviceDraw2DTextCommand* cmdDraw2DText(qor::IDeviceCommandBuffer2D* buffer, const char* text, size_t length,
                                                 qor::TextIndentationEnum indentation, const qor::FontDescription* font,
@@ -334,7 +336,7 @@ public:
                                                 qor::IDrawingAttribute*, qor::IDrawingAttribute*,
                                                 qor::IDrawingAttribute*, qor::IDrawingAttribute*) override
     {
-        m_calls.push_back("cmdDraw2DText " + std::string(text, length));
+        if (m_logDrawCalls) m_calls.push_back("cmdDraw2DText " + std::string(text, length));
         if (buffer == nullptr || refused("cmdDraw2DText")) return nullptr;
         qor::DeviceDraw2DTextCommand* command = new qor::DeviceDraw2DTextCommand();
         command->setTextData(text);
@@ -450,10 +452,11 @@ public:
     }
 
 private:
-    void record2D(qor::IDeviceCommandBuffer2D* buffer, const std::string& call, uint32_t id,
+    // Logged as "name x y width height" (the rect's numbers when there is one).
+    void record2D(qor::IDeviceCommandBuffer2D* buffer, const char* name, const qor::Rect<float>* rect, uint32_t id,
                   const qor::Matrix3x3<float>* transform)
     {
-        m_calls.push_back(call);
+        if (m_logDrawCalls) m_calls.push_back(rect != nullptr ? std::string(name) + " " + rectText(*rect) : name);
         if (buffer == nullptr) return;
         FakeDraw2DCommand* command = new FakeDraw2DCommand(id);
         if (transform != nullptr) command->setTransform(*transform);

@@ -5,6 +5,8 @@
 #include "qor_rectElement2D.h"
 #include "qor_textElement2D.h"
 
+#include <vector>
+
 namespace {
 
 struct Root {
@@ -48,6 +50,34 @@ TEST(InterfaceCast, AnswersAsDynamicCastThroughVirtualBases)
     EXPECT_EQ(&second, qor::interfaceCast<Both*>(static_cast<Root*>(&second)));
     EXPECT_EQ(3, qor::interfaceCast<Both*>(static_cast<Root*>(&second))->m_both);
     EXPECT_EQ(nullptr, qor::interfaceCast<Left*>(static_cast<Root*>(nullptr)));
+}
+
+// Classes whose virtual tables hash to one place are all remembered: two element classes of a
+// frame alternating on one place would each pay a full dynamic_cast per object.
+TEST(InterfaceCast, ClassesSharingAPlaceAreAllRemembered)
+{
+    using namespace qor::interface_cast_detail;
+    static const char addresses[1 << 16] = {};
+    std::vector<const void*> sharing;
+    for (size_t offset = 0; offset < sizeof(addresses) && sharing.size() < PROBES + 1; offset += 8)
+        if (slotOf(addresses + offset) == slotOf(addresses)) sharing.push_back(addresses + offset);
+    ASSERT_EQ(PROBES + 1, sharing.size());
+    Table table = {};
+    for (size_t index = 0; index < PROBES; ++index) table.remember(sharing[index], std::ptrdiff_t(index));
+    for (size_t index = 0; index < PROBES; ++index) {
+        const Entry* entry = table.find(sharing[index]);
+        ASSERT_NE(nullptr, entry) << index;
+        EXPECT_EQ(std::ptrdiff_t(index), entry->m_offset);
+    }
+    // A class beyond the run takes the home place: the others stay, the first is asked again.
+    table.remember(sharing[PROBES], NOT_CONVERTIBLE);
+    ASSERT_NE(nullptr, table.find(sharing[PROBES]));
+    EXPECT_EQ(NOT_CONVERTIBLE, table.find(sharing[PROBES])->m_offset);
+    EXPECT_EQ(nullptr, table.find(sharing[0]));
+    for (size_t index = 1; index < PROBES; ++index) EXPECT_NE(nullptr, table.find(sharing[index])) << index;
+    // Remembering again replaces the distance in place.
+    table.remember(sharing[1], 42);
+    EXPECT_EQ(42, table.find(sharing[1])->m_offset);
 }
 
 class InterfaceCastElements : public projectTest::StartedProject {};
