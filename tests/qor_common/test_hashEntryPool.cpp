@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace hashEntryPoolTests {
+
 using hash_test::CountingAllocator;
 using hash_test::expectConsistent;
 using hash_test::keysOf;
@@ -209,3 +211,5 @@ TEST(HashEntryPool, SetsAndMultimapsPoolToo)
 }
 
 } // namespace
+
+} // namespace hashEntryPoolTests

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace hashmultimapTests {
+
 using hash_test::CountingAllocator;
 using hash_test::expectConsistent;
 using hash_test::keysOf;
@@ -244,3 +246,5 @@ TEST(HashMultiMap, TextKeysAndClassValuesAreReleased)
     }
     EXPECT_EQ(0, Tracked::s_live);
 }
+
+} // namespace hashmultimapTests

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace listTests {
+
 namespace {
 
 // A class item that counts its live instances, so that leaks and double destruction show.
@@ -453,3 +455,5 @@ TEST_F(ListLogTest, WarningsNameTheOperationAndItemType) {
 }
 
 } // namespace
+
+} // namespace listTests

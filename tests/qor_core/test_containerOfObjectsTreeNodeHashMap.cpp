@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace containerOfObjectsTreeNodeHashMapTests {
+
 using containerTest::ContainerRegistry;
 using containerTest::TrackedObject;
 using containerTest::logOf;
@@ -500,3 +502,5 @@ TEST_F(ContainerRegistry, ANodesVariableInAFileIsNotReadIntoAKeyedNode)
 }
 
 } // namespace
+
+} // namespace containerOfObjectsTreeNodeHashMapTests

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace deferredFileTests {
+
 using objectTest::CurrentRegistry;
 using objectTest::RecordingSerializer;
 using objectTest::RecordedObject;
@@ -309,3 +311,5 @@ TEST_F(DeferredFileRegistration, ClassesAreCreatedByName)
 }
 
 } // namespace
+
+} // namespace deferredFileTests

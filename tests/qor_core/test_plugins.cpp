@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace pluginsTests {
+
 namespace {
 
 // Every entry point can be left out with -DOMIT_<name>.
@@ -718,3 +720,5 @@ TEST_F(PluginModules, WrappersForwardAndLetADerivedClassAnswerTheExtension)
 }
 
 } // namespace
+
+} // namespace pluginsTests

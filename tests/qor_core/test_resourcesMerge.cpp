@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace resourcesMergeTests {
+
 using namespace resourceTest;
 
 namespace {
@@ -366,3 +368,5 @@ TEST_F(ResourcesMerge, ForeignObjectAmongSourceResourcesEndsTheProcess)
     receiver->release();
     source->release();
 }
+
+} // namespace resourcesMergeTests

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace materialTests {
+
 namespace {
 
 guid_t guidOf(unsigned char first, unsigned char last = 0x3c)
@@ -437,3 +439,5 @@ TEST_F(Materials, DuplicateNodesKeepTheFirstAndAStageOfAnotherClassIsDropped)
     }
     material->release();
 }
+
+} // namespace materialTests

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace listItemTests {
+
 using guiTest::RecordingButton;
 typedef qor::ListItem2DBehaviorEnum Behavior;
 typedef qor::ListItem2DStatusEnum Status;
@@ -290,3 +292,5 @@ TEST_F(ListEntries, CopiesTakeOnlyAnEntryOfTheirClassAndScalar)
         "void qor::ListItem2D<T>::copy_Backwards\\(const qor::ListItem2D<T>\\*\\) \\[with T = float\\]: "
         "assert\\(p_src != NULL\\)");
 }
+
+} // namespace listItemTests

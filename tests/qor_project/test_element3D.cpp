@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace element3DTests {
+
 namespace {
 
 
@@ -439,3 +441,5 @@ TEST_F(Elements3D, TheHeaderPassDeclaresTheThreeKeysAfterTheElementLevel)
                                         "header variable animation 255"}),
               ownLevel);
 }
+
+} // namespace element3DTests

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+namespace shape3DTests {
+
 namespace {
 
 class ShapeElements3D : public projectTest::StartedProject {};
@@ -286,3 +288,5 @@ TEST_F(ShapeElements3D, ANullCopySourceIsFatalUnderTheLevelsSignature)
             objectTest::exitedWithFailure, std::string(row.m_signature) + ": assert\\(p_src != NULL\\)");
     }
 }
+
+} // namespace shape3DTests
