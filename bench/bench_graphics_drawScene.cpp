@@ -4,12 +4,10 @@
 // 16.7 ms (60 Hz) and 33.3 ms (30 Hz).
 #include "bench_graphics_support.h"
 #include "fake_graphics_device.h"
+#include "material_test_support.h"
 #include "qor_attribute.h"
 #include "qor_graphicsEngine2D.h"
 #include "qor_rectElement2D.h"
-#include "qor_resourcesCategory.h"
-#include "qor_resourcesHandler.h"
-#include "qor_resourcesPack.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,29 +20,6 @@ void paint(qor::IElement* element, uint32_t index, const guid_t& material)
     attribute->getMutableMaterial().setGUID(material);
     element->setGraphicsAttribute(index, attribute);
     attribute->release();
-}
-
-// A handler whose one pack holds the two categories the engine looks in and one material in
-// "Materials", shared by every attribute (as a skin's attributes share a few).
-qor::ResourcesHandler* handlerWithMaterial(guid_t& material)
-{
-    qor::ResourcesHandler* handler = new qor::ResourcesHandler();
-    qor::ResourcesPack* pack = new qor::ResourcesPack();
-    qor::IResourcesCategory* materials = nullptr;
-    for (const char* name : {"Textures", "Materials"}) {
-        qor::ResourcesCategory* category = new qor::ResourcesCategory();
-        category->setName(name);
-        pack->insertCategory(category);
-        materials = category;
-        category->release();
-    }
-    qor::IMaterial* shared = qor_createObject<qor::IMaterial>();
-    materials->pushBackResource(shared);
-    material = shared->getGUID();
-    shared->release();
-    handler->getMutableResourcesPacks(0)->pushBack(pack);
-    pack->release();
-    return handler;
 }
 
 // N rects in rows of 40 on a 1920 x 1080 page, each in the scene's unfolded list.
@@ -81,7 +56,7 @@ void BM_DrawScenePerElement(benchmark::State& state)
     context->setDevice(device);
     context->initialize(&window, qor::GraphicsDeviceSettings());
     guid_t material;
-    qor::ResourcesHandler* handler = handlerWithMaterial(material);
+    qor::ResourcesHandler* handler = graphicsTest::handlerWithSharedMaterial(material);
     qor::GraphicsEngine2D* engine = new qor::GraphicsEngine2D();
     engine->setContext(context);
     engine->setResourcesHandler(handler);

@@ -4,15 +4,13 @@
 // over the device's calls and the buffer's commands of two frames, is the one first taken. Any
 // change of the walk, the context or the command buffers must leave it as it is.
 #include "fake_graphics_device.h"
+#include "material_test_support.h"
 #include "qor_attribute.h"
 #include "qor_descriptorElement2D.h"
 #include "qor_framedRectElement2D.h"
 #include "qor_graphicsEngine2D.h"
 #include "qor_graphicsMain.h"
 #include "qor_rectElement2D.h"
-#include "qor_resourcesCategory.h"
-#include "qor_resourcesHandler.h"
-#include "qor_resourcesPack.h"
 #include "qor_textElement2D.h"
 
 #include <cstdint>
@@ -48,22 +46,7 @@ protected:
         m_context = qor_createObject<qor::IGraphicsContext>();
         m_context->setDevice(m_device);
         ASSERT_TRUE(m_context->initialize(&m_window, qor::GraphicsDeviceSettings()));
-        m_handler = new qor::ResourcesHandler();
-        qor::ResourcesPack* pack = new qor::ResourcesPack();
-        qor::IResourcesCategory* materials = nullptr;
-        for (const char* name : {"Textures", "Materials"}) {
-            qor::ResourcesCategory* category = new qor::ResourcesCategory();
-            category->setName(name);
-            pack->insertCategory(category);
-            materials = category;
-            category->release();
-        }
-        qor::IMaterial* material = qor_createObject<qor::IMaterial>();
-        materials->pushBackResource(material);
-        m_material = material->getGUID();
-        material->release();
-        m_handler->getMutableResourcesPacks(0)->pushBack(pack);
-        pack->release();
+        m_handler = graphicsTest::handlerWithSharedMaterial(m_material);
         m_engine = new qor::GraphicsEngine2D();
         m_engine->setContext(m_context);
         m_engine->setResourcesHandler(m_handler);
