@@ -406,6 +406,23 @@ private:
         return VK_NULL_HANDLE;
     }
 
+    // The description of a single-level 2D image.
+    static VkImageCreateInfo image2DInfo(VkFormat format, uint32_t width, uint32_t height,
+                                         VkSampleCountFlagBits samples, VkImageTiling tiling,
+                                         VkImageUsageFlags usage)
+    {
+        VkImageCreateInfo info = {VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO};
+        info.imageType = VK_IMAGE_TYPE_2D;
+        info.format = format;
+        info.extent = {width, height, 1};
+        info.mipLevels = 1;
+        info.arrayLayers = 1;
+        info.samples = samples;
+        info.tiling = tiling;
+        info.usage = usage;
+        return info;
+    }
+
     // An image kept for release, with memory of the given properties bound to it; null on failure.
     VkDeviceMemory createBoundImage(const VkImageCreateInfo& info, VkMemoryPropertyFlags properties, VkImage& made)
     {
@@ -420,15 +437,8 @@ private:
 
     bool image(VkFormat format, VkSampleCountFlagBits samples, VkImageUsageFlags usage, VkImageAspectFlags aspect)
     {
-        VkImageCreateInfo info = {VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO};
-        info.imageType = VK_IMAGE_TYPE_2D;
-        info.format = format;
-        info.extent = {m_width, m_height, 1};
-        info.mipLevels = 1;
-        info.arrayLayers = 1;
-        info.samples = samples;
-        info.tiling = VK_IMAGE_TILING_OPTIMAL;
-        info.usage = usage;
+        const VkImageCreateInfo info =
+            image2DInfo(format, m_width, m_height, samples, VK_IMAGE_TILING_OPTIMAL, usage);
         VkImage made = VK_NULL_HANDLE;
         if (createBoundImage(info, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, made) == VK_NULL_HANDLE) return false;
         VkImageViewCreateInfo view = {VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO};
@@ -602,15 +612,9 @@ private:
     // one submission, with a bilinear sampler and the one set that binds them.
     bool makeTexture()
     {
-        VkImageCreateInfo info = {VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO};
-        info.imageType = VK_IMAGE_TYPE_2D;
-        info.format = VK_FORMAT_R8G8B8A8_UNORM;
-        info.extent = {TEXTURE_SIZE, TEXTURE_SIZE, 1};
-        info.mipLevels = 1;
-        info.arrayLayers = 1;
-        info.samples = VK_SAMPLE_COUNT_1_BIT;
-        info.tiling = VK_IMAGE_TILING_LINEAR;
-        info.usage = VK_IMAGE_USAGE_SAMPLED_BIT;
+        VkImageCreateInfo info = image2DInfo(VK_FORMAT_R8G8B8A8_UNORM, TEXTURE_SIZE, TEXTURE_SIZE,
+                                             VK_SAMPLE_COUNT_1_BIT, VK_IMAGE_TILING_LINEAR,
+                                             VK_IMAGE_USAGE_SAMPLED_BIT);
         info.initialLayout = VK_IMAGE_LAYOUT_PREINITIALIZED;
         VkImage texture = VK_NULL_HANDLE;
         VkDeviceMemory memory = createBoundImage(
