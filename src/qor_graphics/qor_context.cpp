@@ -1,5 +1,6 @@
 #include "qor_context.h"
 
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 
 namespace qor {
@@ -387,7 +388,7 @@ void GraphicsContext::sweepFontFaces()
     if (faces == nullptr) return;
     List<String> unused;
     for (HashMapOfObjectsIterator<String> it = faces->begin(); it != faces->end(); ++it) {
-        IDeviceFontFace* fontFace = dynamic_cast<IDeviceFontFace*>(it->m_second);
+        IDeviceFontFace* fontFace = interfaceCast<IDeviceFontFace*>(it->m_second);
         if (fontFace == nullptr) qor_assertFailed(__PRETTY_FUNCTION__, "fontFace != NULL");
         if (fontFace->isKeptAlive())
             fontFace->setKeepAlive(0);

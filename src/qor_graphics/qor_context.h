@@ -15,6 +15,7 @@
 #include "qor_deviceObjectLevel.h"
 #include "qor_deviceOperations.h"
 #include "qor_deviceRecords.h"
+#include "qor_fontKeyMemo.h"
 
 namespace qor {
 
@@ -69,6 +70,7 @@ public: \
     CountedReference<IDraw2DRenderingLayer> m_currentDraw2DRenderingLayer; \
     CountedReference<IDraw3DRenderingLayer> m_currentDraw3DRenderingLayer; \
     CountedReference<IHashMapOfObjects<String> > m_fontFaces; \
+    FontKeyMemo m_fontKeys; /* the keys of m_fontFaces for the latest requests */ \
     CountedReference<IGraphicsDevice> m_device; \
     bool_t m_capabilities[GRAPHICS_CAPABILITY_COUNT]; \
     List<RenderingBarrierQuery> m_renderingBarrierQueries;

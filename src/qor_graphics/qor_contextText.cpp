@@ -7,6 +7,7 @@
 // wholePixel / PixelCompare, so NaN or huge positions are never cast and fail the pointer tests.
 #include "qor_context.h"
 
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 #include "qor_valueControls.h"
 
@@ -165,8 +166,7 @@ IDeviceFontFace* GraphicsContext::updateFontFaceForRendering(const String& text,
                                                              HashMap<unsigned int, unsigned int>& usedGlyphs,
                                                              uint32_t passwordCode)
 {
-    String key;
-    font.getHash(key);
+    const String& key = m_fontKeys.keyOf(font);
     if (m_fontFaces.peek() == nullptr) {
         IHashMapOfObjects<String>* faces = qor_createObject<IHashMapOfObjects<String> >();
         QOR_ASSERT(faces != NULL);
@@ -176,7 +176,7 @@ IDeviceFontFace* GraphicsContext::updateFontFaceForRendering(const String& text,
     IDeviceFontFace* face = nullptr;
     HashMapOfObjectsIterator<String> found = faces->find(key);
     if (found != faces->end()) {
-        face = dynamic_cast<IDeviceFontFace*>(found->m_second);
+        face = interfaceCast<IDeviceFontFace*>(found->m_second);
         if (face == nullptr) qor_assertFailed(__PRETTY_FUNCTION__, "fontFace != NULL");
         face->setKeepAlive(1);
     } else {
