@@ -20,7 +20,11 @@ cpu=${BENCH_CPU:-$(( $(nproc) - 1 ))}
 repetitions=${BENCH_REPETITIONS:-3}
 
 # program | our benchmark's name prefix | the peer's name prefix (the rest of the name is shared)
-# [| the peer's program, when another program measures it]
+# [| the peer's program, when another program measures it] [| per-item]. A peer written
+# "budget:<milliseconds>" is a fixed time our row must stay within. Pairs marked per-item (the frame
+# rows that measure us against ourselves: an event against a frame, a large scene against a small
+# one) compare the CPU time per processed item, from a row's items-per-second counter where it
+# counts items.
 pairs='
 bench_containers|QorHashMapInsert|StdUnorderedMapInsert
 bench_containers|QorHashMapFind|StdUnorderedMapFind
@@ -44,6 +48,9 @@ bench_lib_cairo_draw|BM_DeviceReplay|BM_DirectCairo
 bench_app_frame|BM_SoftwareFrame|BM_RecordedCairoReplay
 bench_app_frame|BM_SoftwareFrame|BM_EquivalentSceneDirectCairo
 bench_lib_vulkan_draw|BM_VulkanFrame|BM_ReferenceQuads/256|bench_vulkanReferenceQuads
+bench_gui_frame|BM_WholeFrame|budget:4
+bench_gui_frame|BM_ReplayedMoveAndPress|BM_WholeFrame||per-item
+bench_graphics_drawScene|BM_DrawScenePerElement/10000|BM_DrawScenePerElement/1000||per-item
 '
 
 # Our program and, when a fourth field names one, the peer's program of each pair.
@@ -72,7 +79,7 @@ for program in $programs; do
     fi
     # Our rows and the peers measured here; the names become literal alternatives of the filter.
     names=$(echo "$pairs" | awk -F'|' -v p="$program" '
-        $1 == p { printf "%s%s", sep, $2; sep = "|"; if ($4 == "") printf "|%s", $3 }
+        $1 == p { printf "%s%s", sep, $2; sep = "|"; if ($4 == "" && $3 !~ /^budget:/) printf "|%s", $3 }
         $4 == p { printf "%s%s", sep, $3; sep = "|" }')
     "${pin[@]}" "$binary" --benchmark_filter="^($names)[</]|^($names)\$" \
         --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
@@ -83,7 +90,7 @@ done
 PAIRS="$pairs" FILTER="$filter" python3 - "$results" <<'EOF'
 import glob, json, os, re, sys
 
-pairs = [(line.split('|') + [''])[:4] for line in os.environ['PAIRS'].split() if line]
+pairs = [(line.split('|') + ['', ''])[:5] for line in os.environ['PAIRS'].split() if line]
 keep = re.compile(os.environ['FILTER'])
 
 def pretty(seconds):
@@ -105,18 +112,38 @@ for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.json'))):
     program = os.path.basename(path)[:-5]
     medians[program] = {}
     for entry in json.load(open(path))['benchmarks']:
+        if entry.get('error_occurred'):
+            sys.stderr.write('%s %s: %s\n' % (program, entry['name'], entry.get('error_message', 'failed')))
+            continue
         if entry.get('aggregate_name', 'median') == 'median':
             medians[program][entry.get('run_name', entry['name'])] = entry
+def perItem(entry):
+    if 'items_per_second' in entry:
+        return 1.0 / entry['items_per_second'], ' per item'
+    return entry['cpu_time'] * scales[entry['time_unit']], ''
+
 rows = []
-for program, ours, peer, peerProgram in pairs:
+for program, ours, peer, peerProgram, mode in pairs:
     if program not in medians:
         continue
     peerMedians = medians.get(peerProgram or program, {})
     for name, entry in medians[program].items():
         if not (name == ours or name.startswith(ours + '<') or name.startswith(ours + '/')):
             continue
+        if not keep.search(name):
+            continue
+        if peer.startswith('budget:'):
+            ourTime = entry['real_time'] * scales[entry['time_unit']]
+            peerTime = float(peer[len('budget:'):]) * 1e-3
+            rows.append((name, pretty(ourTime), 'budget', pretty(peerTime), peerTime / ourTime))
+            continue
         peerEntry = peerMedians.get(peer + name[len(ours):])
-        if peerEntry is None or not keep.search(name):
+        if peerEntry is None:
+            continue
+        if mode == 'per-item':
+            (ourTime, ourUnit), (peerTime, peerUnit) = perItem(entry), perItem(peerEntry)
+            rows.append((name, pretty(ourTime) + ourUnit, peer + name[len(ours):], pretty(peerTime) + peerUnit,
+                         peerTime / ourTime))
             continue
         ourTime = entry['real_time'] * scales[entry['time_unit']]
         peerTime = peerEntry['real_time'] * scales[peerEntry['time_unit']]
