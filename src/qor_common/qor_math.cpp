@@ -436,7 +436,24 @@ template <typename T> void Matrix3x3<T>::setRotation(T angle) {
 }
 
 template <typename T> void Matrix3x3<T>::translate(const Vector2<T>& translation) {
-    postMultiply(*this, [&](Matrix3x3& m) { m.setTranslation(translation); });
+    if (!isAffine()) {
+        postMultiply(*this, [&](Matrix3x3& m) { m.setTranslation(translation); });
+        return;
+    }
+    // The layout translates every element's matrix a few times per frame: the affine product with
+    // a translation, term for term as operator* forms it (the products by 0 stay, for signed zeros
+    // and infinities), without building the translation matrix.
+    const T zero = 0;
+    const T* A = v;
+    const T r0 = A[0] + A[3] * zero;
+    const T r1 = A[1] + A[4] * zero;
+    const T r3 = A[0] * zero + A[3];
+    const T r4 = A[1] * zero + A[4];
+    const T r6 = (A[0] * translation.x + A[3] * translation.y) + A[6];
+    const T r7 = (A[1] * translation.x + A[4] * translation.y) + A[7];
+    v[0] = r0; v[1] = r1; v[2] = 0;
+    v[3] = r3; v[4] = r4; v[5] = 0;
+    v[6] = r6; v[7] = r7; v[8] = 1;
 }
 
 template <typename T> void Matrix3x3<T>::scale(const Vector2<T>& scaleFactors) {

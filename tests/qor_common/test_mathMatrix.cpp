@@ -88,6 +88,31 @@ TEST(MathMatrix3x3, AffineFastPathsEqualTheFullProduct) {
     EXPECT_EQ(both.v[8], 1.0f);
 }
 
+TEST(MathMatrix3x3, TranslateIsTheProductWithATranslationBitForBit) {
+    // Signed zeros, infinities and NaNs in the matrix and the translation come out of translate as
+    // they come out of the product with a translation matrix.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Matrix3x3<float> matrices[] = {
+        affine3(30, 3, -4, 2),
+        Matrix3x3<float>(-0.0f, 0.0f, 0, 0.0f, -0.0f, 0, -0.0f, 0.0f, 1),
+        Matrix3x3<float>(inf, -2, 0, -inf, 1, 0, 5, nan, 1),
+        Matrix3x3<float>(1.5f, -2, 0.25f, 3, 0.5f, -1, 7, 2, 0.75f),
+    };
+    const Vector2<float> translations[] = {{5, -0.5f}, {-0.0f, 0.0f}, {inf, 1}, {nan, -inf}};
+    for (const Matrix3x3<float>& matrix : matrices) {
+        for (const Vector2<float>& translation : translations) {
+            Matrix3x3<float> translated = matrix;
+            translated.translate(translation);
+            Matrix3x3<float> by;
+            by.setTranslation(translation);
+            const Matrix3x3<float> product = matrix * by;
+            EXPECT_EQ(std::memcmp(translated.v, product.v, sizeof product.v), 0)
+                << "translation (" << translation.x << ", " << translation.y << ")";
+        }
+    }
+}
+
 TEST(MathMatrix3x3, ProductInverseAndVectorAgainstGlm) {
     const Matrix3x3<double> a(1.5, -2, 0.25, 3, 0.5, -1, 7, 2, 0.75);
     const Matrix3x3<double> b(0.3, 4, -0.5, -1, 2.5, 1.5, 6, -3, 2);
