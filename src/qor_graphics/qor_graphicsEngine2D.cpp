@@ -210,19 +210,22 @@ void GraphicsEngine2D::drawElement(IElement2D<T>* element, IElement2D<T>*, const
     if (!element->getElementReserved()->isTempVisible()) return;
     const guid_t& classGUID = element->getClassGUID();
     Element2DReserved<T>* reserved = element->getElement2DReserved();
-    const bool_t painted = element->findClassGUID(QOR_SHAPE_ELEMENT_2D_CLASS_GUID) ||
-                           classGUID == QOR_RECT_ELEMENT_2D_CLASS_GUID ||
-                           classGUID == QOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID;
-    if (classGUID == QOR_TEXT_ELEMENT_2D_CLASS_GUID) {
+    const bool_t isText = classGUID == QOR_TEXT_ELEMENT_2D_CLASS_GUID;
+    const bool_t isRect = classGUID == QOR_RECT_ELEMENT_2D_CLASS_GUID;
+    const bool_t isFramedRect = classGUID == QOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID;
+    // A class GUID names one class, and these three are no shapes: only other classes ask for the
+    // shape level, which a class without it answers from its wrapped node, a load per element.
+    const bool_t isShape = !isText && !isRect && !isFramedRect && element->findClassGUID(QOR_SHAPE_ELEMENT_2D_CLASS_GUID);
+    if (isText) {
         ITextElement2D<T>* text = interfaceCast<ITextElement2D<T>*>(element);
         if (text != nullptr) drawText(text, query);
-    } else if (painted) {
+    } else if (isShape || isRect || isFramedRect) {
         IDrawingAttribute* fill = usableAttribute(element, FILL);
         IDrawingAttribute* stroke = usableAttribute(element, STROKE);
         if (fill != nullptr || stroke != nullptr) {
             const Matrix3x3<T>& matrix = reserved->getTempMatrix();
             const Rect<T>& unfolded = reserved->getUnfoldedRect();
-            if (element->findClassGUID(QOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
+            if (isShape) {
                 Shape2D<float>* shape = nullptr;
                 if (classGUID == QOR_ROUNDED_RECT_ELEMENT_2D_CLASS_GUID) {
                     IRoundedRectElement2D<T>* rounded = interfaceCast<IRoundedRectElement2D<T>*>(element);
@@ -232,7 +235,7 @@ void GraphicsEngine2D::drawElement(IElement2D<T>* element, IElement2D<T>*, const
                     if (path != nullptr) shape = path->getMutablePath2D(0);
                 }
                 if (shape != nullptr) drawPathBuffer(element, shape, fill, stroke);
-            } else if (classGUID == QOR_RECT_ELEMENT_2D_CLASS_GUID) {
+            } else if (isRect) {
                 m_context.peek()->cmdDraw2DRect(unfolded, &matrix, nullptr, fill, stroke);
             } else {
                 IFramedRectElement2D<T>* framed = interfaceCast<IFramedRectElement2D<T>*>(element);

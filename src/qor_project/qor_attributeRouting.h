@@ -39,13 +39,15 @@ constexpr unsigned int NOT_A_ROOT = 0xFFFFFFFF;
 
 template <class Names, class OwnRoots = NoOwnRoots>
 class AttributeRouting {
+    static_assert(Names::count <= Element::GRAPHICS_ATTRIBUTE_SLOTS, "every attribute slot is kept by the element");
+
 public:
     // Entry index of the element's graphics attributes, when index is a slot of the class and the
     // entry is a graphics attribute.
     static IGraphicsAttribute* graphicsAttribute(const Element& element, uint32_t index)
     {
         if (index >= Names::count) return nullptr;
-        return entryOf<IGraphicsAttribute>(element.m_graphicsAttributes, index);
+        return element.m_graphicsAttributeSlots[index];
     }
 
     // Replaces entry index (the array takes the new reference and drops the old); other indices
@@ -54,6 +56,7 @@ public:
     {
         if (index >= Names::count) return;
         replaceEntry(element.m_graphicsAttributes, index, attribute);
+        element.refreshGraphicsAttributeSlots();
     }
 
     static IPhysicsAttribute* physicsAttribute(const Element& element, uint32_t index)
@@ -98,7 +101,7 @@ public:
     static VariableReferenceAbstract* attributeReference(Element& element, unsigned int attribute, const String& rest,
                                                          const char* signature)
     {
-        IGraphicsAttribute* held = entryOf<IGraphicsAttribute>(element.m_graphicsAttributes, attribute);
+        IGraphicsAttribute* held = graphicsAttribute(element, attribute);
         if (held != nullptr) return held->getVariableReference(rest);
         if (Names::logsMissingOnGet) logMissing(attribute, signature);
         return nullptr;
@@ -115,7 +118,7 @@ public:
         const unsigned int attribute = lookup(*cases, path, root, rest);
         handled = attribute != NOT_A_ROOT;
         if (!handled) return 0;
-        IGraphicsAttribute* held = entryOf<IGraphicsAttribute>(element.m_graphicsAttributes, attribute);
+        IGraphicsAttribute* held = graphicsAttribute(element, attribute);
         if (held == nullptr) {
             logMissing(attribute, signature);
             return 0;

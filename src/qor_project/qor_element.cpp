@@ -200,7 +200,8 @@ IListOfObjects* ElementCompanion::getMutableMinimizedChain(bool_t addRef)
 
 Element::Element()
     : m_index(0), m_drawOrder(nullptr), m_unfoldedDrawOrder(nullptr), m_graphicsAttributes(nullptr),
-      m_physicsAttributes(nullptr), m_audioAttributes(nullptr), m_lastCheckedElement(nullptr),
+      m_graphicsAttributeSlots(), m_physicsAttributes(nullptr), m_audioAttributes(nullptr),
+      m_lastCheckedElement(nullptr),
       m_minimizedChain(nullptr), m_shortcutTarget(nullptr), m_embeddedResourcesPack(nullptr),
       m_elementReserved(nullptr)
 {
@@ -241,6 +242,7 @@ void Element::init_This()
     m_unfoldedDrawOrder = nullptr;
     m_shortcutTarget = nullptr;
     m_graphicsAttributes = m_physicsAttributes = m_audioAttributes = nullptr;
+    refreshGraphicsAttributeSlots();
     m_lastCheckedElement = nullptr;
     m_minimizedChain = nullptr;
     m_embeddedResourcesPack = nullptr;
@@ -257,6 +259,7 @@ void Element::release_This()
     clearMember(m_unfoldedDrawOrder);
     clearMember(m_shortcutTarget);
     clearMember(m_graphicsAttributes);
+    refreshGraphicsAttributeSlots();
     clearMember(m_physicsAttributes);
     clearMember(m_audioAttributes);
     clearMember(m_lastCheckedElement);
@@ -291,13 +294,16 @@ bool_t Element::readSerialized_Backwards(IDeserializer* deserializer)
     dropForeignChildren();
     Array<RankGUIDPair> pairs;
     element_fields::Reader reader(deserializer);
-    return visitElementKeys(*this, reader, pairs, [this](const Array<RankGUIDPair>& read) {
+    const bool_t read = visitElementKeys(*this, reader, pairs, [this](const Array<RankGUIDPair>& read) {
         // Pairs naming no child are skipped by the placement.
         IElement* top = getTopLevelElement();
         for (unsigned long i = 0; i < read.getSize(); ++i)
             top->setChildDrawOrderFront(read[i].m_rank, read[i].m_guid, nullptr);
         return true;
     });
+    // A read that stopped part-way may still have replaced the array.
+    refreshGraphicsAttributeSlots();
+    return read;
 }
 
 void Element::dropForeignChildren()
@@ -337,6 +343,7 @@ void Element::copy_Backwards(const Element* p_src)
     m_signalEventToParent = p_src->m_signalEventToParent;
     m_relevantForContentRect = p_src->m_relevantForContentRect;
     m_graphicsAttributes = cloneMember(p_src->m_graphicsAttributes);
+    refreshGraphicsAttributeSlots();
     m_physicsAttributes = cloneMember(p_src->m_physicsAttributes);
     m_audioAttributes = cloneMember(p_src->m_audioAttributes);
     m_graphicsFeedbackPath = p_src->m_graphicsFeedbackPath;
@@ -840,7 +847,19 @@ void Element::clearDrawOrder()
 // The base keeps the arrays' storage only; derived classes give the indexes a meaning.
 IGraphicsAttribute* Element::getGraphicsAttribute(uint32_t) const { return nullptr; }
 void Element::setGraphicsAttribute(uint32_t, IGraphicsAttribute*) {}
-void Element::clearGraphicsAttributes() { clearMember(m_graphicsAttributes); }
+void Element::clearGraphicsAttributes()
+{
+    clearMember(m_graphicsAttributes);
+    refreshGraphicsAttributeSlots();
+}
+
+void Element::refreshGraphicsAttributeSlots()
+{
+    const unsigned long size = m_graphicsAttributes != nullptr ? m_graphicsAttributes->getSize() : 0;
+    for (uint32_t index = 0; index < GRAPHICS_ATTRIBUTE_SLOTS; ++index)
+        m_graphicsAttributeSlots[index] =
+            index < size ? interfaceCast<IGraphicsAttribute*>(m_graphicsAttributes->get(index)) : nullptr;
+}
 IPhysicsAttribute* Element::getPhysicsAttribute(uint32_t) const { return nullptr; }
 void Element::setPhysicsAttribute(uint32_t, IPhysicsAttribute*) {}
 void Element::clearPhysicsAttributes() { clearMember(m_physicsAttributes); }

@@ -62,6 +62,9 @@ public:
     // this element.
     IElement* getTopLevelElement() const;
 
+    // Rereads m_graphicsAttributeSlots from m_graphicsAttributes; every change of the array ends here.
+    void refreshGraphicsAttributeSlots();
+
     String m_name;
     uint32_t m_index;
     bool_t m_enabled;
@@ -87,6 +90,11 @@ public:
     uint32_t m_signalEventToParent;
     bool_t m_relevantForContentRect;
     IArrayOfObjects* m_graphicsAttributes;
+    // The first entries of m_graphicsAttributes as graphics attributes (null where absent or of
+    // another class), refreshed whenever the array changes: a frame reaches each attribute in one
+    // load instead of through the array object and its storage.
+    static constexpr uint32_t GRAPHICS_ATTRIBUTE_SLOTS = 4;
+    IGraphicsAttribute* m_graphicsAttributeSlots[GRAPHICS_ATTRIBUTE_SLOTS];
     IArrayOfObjects* m_physicsAttributes;
     IArrayOfObjects* m_audioAttributes;
     String m_graphicsFeedbackPath;

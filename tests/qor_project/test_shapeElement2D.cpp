@@ -161,6 +161,42 @@ TEST_F(ShapeElements, ClonesOwnTheirAttributes)
     cloned->release();
 }
 
+// The element answers its attributes from slots kept beside the array: after a copy, a clear or
+// a file the slots answer what the array holds, and a file's entry of another kind is absent.
+TEST_F(ShapeElements, AttributeSlotsFollowEveryChangeOfTheArray)
+{
+    auto held = [](qor::ShapeElement2D<float>& shape, unsigned int index) {
+        return qor::interfaceCast<qor::IGraphicsAttribute*>(shape.m_graphicsAttributes->getData()[index]);
+    };
+    qor::ShapeElement2D<float> source;
+    paintingTest::handOver(new qor::GraphicsAttribute(),
+                           [&](qor::IGraphicsAttribute* stroke) { source.setGraphicsAttribute(1, stroke); });
+    paintingTest::handOver(new qor::PhysicsAttribute(),
+                           [&](qor::IObject* foreign) { source.m_graphicsAttributes->replace(0, foreign); });
+
+    qor::ShapeElement2D<float> shape;
+    paintingTest::handOver(new qor::GraphicsAttribute(),
+                           [&](qor::IGraphicsAttribute* fill) { shape.setGraphicsAttribute(0, fill); });
+    shape.copyUnsafe(&source);
+    EXPECT_EQ(nullptr, shape.getGraphicsAttribute(0));
+    ASSERT_NE(nullptr, shape.getGraphicsAttribute(1));
+    EXPECT_EQ(held(shape, 1), shape.getGraphicsAttribute(1));
+    EXPECT_NE(source.getGraphicsAttribute(1), shape.getGraphicsAttribute(1));
+    shape.clearGraphicsAttributes();
+    EXPECT_EQ(nullptr, shape.getGraphicsAttribute(1));
+
+    for (const char* format : projectTest::g_formats) {
+        SCOPED_TRACE(format);
+        auto* read = projectTest::roundTrip<qor::ShapeElement2D<float> >(&source, format);
+        ASSERT_NE(nullptr, read);
+        ASSERT_NE(nullptr, read->m_graphicsAttributes);
+        EXPECT_EQ(nullptr, read->getGraphicsAttribute(0));
+        ASSERT_NE(nullptr, read->getGraphicsAttribute(1));
+        EXPECT_EQ(held(*read, 1), read->getGraphicsAttribute(1));
+        read->release();
+    }
+}
+
 // Copies take their source through the one copy rule.
 TEST_F(ShapeElements, CopiesAcceptOnlyShapeElementsOfTheirScalarType)
 {
