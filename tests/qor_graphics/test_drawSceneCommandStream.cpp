@@ -3,6 +3,7 @@
 // clip regions), through the real context into the recording device's command buffer: its hash,
 // over the device's calls and the buffer's commands of two frames, is the one first taken. Any
 // change of the walk, the context or the command buffers must leave it as it is.
+#include "../qor_core/object_test_support.h"
 #include "fake_graphics_device.h"
 #include "material_test_support.h"
 #include "qor_attribute.h"
@@ -33,14 +34,11 @@ public:
     uint64_t m_value = 0xCBF29CE484222325ull;
 };
 
-class DrawSceneCommandStream : public testing::Test {
+class DrawSceneCommandStream : public objectTest::CurrentRegistry {
 protected:
     void SetUp() override
     {
-        m_data = new qor::ApplicationData();
-        qor_setApplicationData(m_data);
-        m_data->m_logFile = stdout;
-        m_data->m_logFileOpened = 1;
+        objectTest::CurrentRegistry::SetUp();
         ASSERT_TRUE(qor::graphicsInitialize(m_data));
         m_device = new graphicsTest::FakeGraphicsDevice();
         m_context = qor_createObject<qor::IGraphicsContext>();
@@ -63,7 +61,7 @@ protected:
         m_context->release();
         m_device->release();
         m_data->deinitialize();
-        qor_setApplicationData(nullptr);
+        objectTest::CurrentRegistry::TearDown();
     }
 
     // Slot index of element gets a drawing attribute naming the material; the element holds it.
@@ -160,7 +158,6 @@ protected:
         layer->release();
     }
 
-    qor::ApplicationData* m_data = nullptr;
     graphicsTest::FakeGraphicsDevice* m_device = nullptr;
     graphicsTest::FakeWindow m_window;
     qor::IGraphicsContext* m_context = nullptr;
