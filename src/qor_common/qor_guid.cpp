@@ -24,11 +24,6 @@ void guid_t::fromString(const char* text)
            &b[11], &b[12], &b[13], &b[14], &b[15]);
 }
 
-bool guid_t::operator==(const guid_t& other) const
-{
-    return memcmp(m_bytes, other.m_bytes, sizeof(m_bytes)) == 0;
-}
-
 void qor_formatGUID(const guid_t& guid, char* text)
 {
     const unsigned char* b = guid.m_bytes;

@@ -435,29 +435,39 @@ template <typename T> void Matrix3x3<T>::setRotation(T angle) {
     setRotationPart(angle);
 }
 
+// The layout translates, rotates and scales every element's matrix per frame. On an affine matrix
+// these post-multiply in place by the affine transform (b0 b3 b6; b1 b4 b7; 0 0 1), term for term as
+// operator* forms the product (the products by 0 stay, for signed zeros and infinities), without
+// building the transform matrix.
+namespace {
+template <typename T> void postMultiplyAffine(Matrix3x3<T>& m, T b0, T b1, T b3, T b4, T b6, T b7) {
+    const T* A = m.v;
+    const T r0 = A[0] * b0 + A[3] * b1;
+    const T r1 = A[1] * b0 + A[4] * b1;
+    const T r3 = A[0] * b3 + A[3] * b4;
+    const T r4 = A[1] * b3 + A[4] * b4;
+    const T r6 = (A[0] * b6 + A[3] * b7) + A[6];
+    const T r7 = (A[1] * b6 + A[4] * b7) + A[7];
+    m.v[0] = r0; m.v[1] = r1; m.v[2] = 0;
+    m.v[3] = r3; m.v[4] = r4; m.v[5] = 0;
+    m.v[6] = r6; m.v[7] = r7; m.v[8] = 1;
+}
+} // namespace
+
 template <typename T> void Matrix3x3<T>::translate(const Vector2<T>& translation) {
     if (!isAffine()) {
         postMultiply(*this, [&](Matrix3x3& m) { m.setTranslation(translation); });
         return;
     }
-    // The layout translates every element's matrix a few times per frame: the affine product with
-    // a translation, term for term as operator* forms it (the products by 0 stay, for signed zeros
-    // and infinities), without building the translation matrix.
-    const T zero = 0;
-    const T* A = v;
-    const T r0 = A[0] + A[3] * zero;
-    const T r1 = A[1] + A[4] * zero;
-    const T r3 = A[0] * zero + A[3];
-    const T r4 = A[1] * zero + A[4];
-    const T r6 = (A[0] * translation.x + A[3] * translation.y) + A[6];
-    const T r7 = (A[1] * translation.x + A[4] * translation.y) + A[7];
-    v[0] = r0; v[1] = r1; v[2] = 0;
-    v[3] = r3; v[4] = r4; v[5] = 0;
-    v[6] = r6; v[7] = r7; v[8] = 1;
+    postMultiplyAffine<T>(*this, 1, 0, 0, 1, translation.x, translation.y);
 }
 
 template <typename T> void Matrix3x3<T>::scale(const Vector2<T>& scaleFactors) {
-    postMultiply(*this, [&](Matrix3x3& m) { m.setScale(scaleFactors); });
+    if (!isAffine()) {
+        postMultiply(*this, [&](Matrix3x3& m) { m.setScale(scaleFactors); });
+        return;
+    }
+    postMultiplyAffine<T>(*this, scaleFactors.x, 0, 0, scaleFactors.y, 0, 0);
 }
 
 template <typename T> void Matrix3x3<T>::uniformScale(T scaleFactor) {
@@ -465,7 +475,14 @@ template <typename T> void Matrix3x3<T>::uniformScale(T scaleFactor) {
 }
 
 template <typename T> void Matrix3x3<T>::rotate(T angle) {
-    postMultiply(*this, [&](Matrix3x3& m) { m.setRotation(angle); });
+    if (!isAffine()) {
+        postMultiply(*this, [&](Matrix3x3& m) { m.setRotation(angle); });
+        return;
+    }
+    T c;
+    T s;
+    cosSinInT(angle, c, s);
+    postMultiplyAffine<T>(*this, c, -s, s, c, 0, 0);
 }
 
 template <typename T> T Matrix3x3<T>::determinant() const {

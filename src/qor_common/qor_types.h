@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Truth value returned by operations and held by flags: 1 success, 0 failure.
 typedef unsigned char bool_t;
@@ -21,7 +22,8 @@ struct guid_t {
     // Sets the GUID from its text form "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" (null gives all zero).
     void fromString(const char* text);
 
-    bool operator==(const guid_t& other) const;
+    // Inline: class identities are compared on every step of the frame's walks.
+    bool operator==(const guid_t& other) const { return std::memcmp(m_bytes, other.m_bytes, sizeof(m_bytes)) == 0; }
     bool operator!=(const guid_t& other) const { return !(*this == other); }
 };
 

@@ -13,6 +13,7 @@
 #include "qor_hashset.h"
 #include "qor_interfaceCast.h"
 #include "qor_log.h"
+#include "qor_plainElementClass.h"
 #include "qor_wrapper.h"
 
 #include <type_traits>

@@ -401,12 +401,15 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
     reserved->setBoundingRect(Rect<T>(0, 0, -1, 0));
 
     const bool_t clips = element->hasClipContent() && !p_skipUnfoldedScene;
-    if (IInstanceElement2D<T>* instance = asClass<IInstanceElement2D<T> >(element, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
+    // A plain rect, framed rect or text is none of the kinds below.
+    const bool_t plain = isPlainDrawnClass(element);
+    if (IInstanceElement2D<T>* instance =
+            plain ? nullptr : asClass<IInstanceElement2D<T> >(element, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
         IElement2D<T>* aspect = instance->getUnfoldedAspect();
         if (aspect != nullptr && !aspect->isHidden(0))
             updateElementTransform<T>(p_sceneReserved, aspect, element, childRect, p_skipUnfoldedScene,
                                       p_skipTransformUpdated);
-    } else if (IMultiAspectElement2D<T>* multiAspect = asClass<IMultiAspectElement2D<T> >(
+    } else if (IMultiAspectElement2D<T>* multiAspect = plain ? nullptr : asClass<IMultiAspectElement2D<T> >(
                    element, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
         const Array<ObjectGUIDReference>* layers = multiAspect->getRunningAspectLayers();
         if (layers == nullptr) {
@@ -428,7 +431,7 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
             appendEntry(m_unfoldedScene, p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
         if (reserved->getBoundingRect().width != -1) reserved->setContentRect(reserved->getBoundingRect());
         return;
-    } else if (IContainerViewElement2D<T>* view = asClass<IContainerViewElement2D<T> >(
+    } else if (IContainerViewElement2D<T>* view = plain ? nullptr : asClass<IContainerViewElement2D<T> >(
                    element, QOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
         IElement2D<T>* itemsContainer = asElement2D<T>(element->findByNameAndIndex(String(ITEMS_CONTAINER_NAME), 0, 0));
         if (itemsContainer != nullptr) {
@@ -479,7 +482,10 @@ void GenericEngine2D::solveCanvasRect(ISceneReserved* sceneReserved, IElement2D<
     Rect<T> previousRect;
     Rect<T> nextRect(parentRect.width, parentRect.height, 0, 0);
 
-    ITreeNodeListOfObjects* treeParent = element->getParent(1);
+    // Most canvases read no neighbour: the parent is then not needed at all.
+    bool_t readsNeighbours = 0;
+    for (const NeighbourRow<T>& row : neighbourRows<T>()) readsNeighbours = readsNeighbours || row.isNeeded(canvas);
+    ITreeNodeListOfObjects* treeParent = readsNeighbours ? element->getParent(1) : nullptr;
     if (treeParent != nullptr) {
         const ITreeNodeGUIDListOfObjects* siblings = interfaceCast<ITreeNodeGUIDListOfObjects*>(treeParent);
         for (const NeighbourRow<T>& row : neighbourRows<T>()) {
@@ -653,11 +659,13 @@ void GenericEngine2D::resetTransformUpdated(IElement2D<T>* p_sceneElement)
     const char* signature = GenericEngine2DTexts<T>::resetTransformUpdated;
     if (p_sceneElement == NULL) qor_assertFailed(signature, "p_sceneElement != NULL");
     p_sceneElement->setTransformUpdated(0);
+    // A plain rect, framed rect or text is none of the kinds below.
+    const bool_t plain = isPlainDrawnClass(p_sceneElement);
     if (IInstanceElement2D<T>* instance =
-            asClass<IInstanceElement2D<T> >(p_sceneElement, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
+            plain ? nullptr : asClass<IInstanceElement2D<T> >(p_sceneElement, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
         IElement2D<T>* aspect = instance->getUnfoldedAspect();
         if (aspect != nullptr && !aspect->isHidden(0)) resetTransformUpdated<T>(aspect);
-    } else if (IMultiAspectElement2D<T>* multiAspect = asClass<IMultiAspectElement2D<T> >(
+    } else if (IMultiAspectElement2D<T>* multiAspect = plain ? nullptr : asClass<IMultiAspectElement2D<T> >(
                    p_sceneElement, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
         forEachShownLayer<IElement2D<T> >(multiAspect->getRunningAspectLayers(), QOR_ELEMENT_2D_CLASS_GUID,
                                          &resetTransformUpdated<T>);

@@ -1,6 +1,7 @@
 #include "qor_screenEngine.h"
 
 #include "qor_log.h"
+#include "qor_plainElementClass.h"
 #include "qor_screenEngineRouting.h"
 
 namespace qor {
@@ -195,7 +196,7 @@ void ScreenGuiEngine::endIteration()
     const List<UnfoldedSceneElement>& unfolded = page->getSceneReserved()->getUnfoldedScene();
     for (List<UnfoldedSceneElement>::const_iterator it = unfolded.beginConst(); it != unfolded.endConst(); ++it) {
         if (it->m_type != UnfoldedSceneElementTypeEnum::ITERATE) continue;
-        IWidget2D<float>* widget = asWidget(it->m_element);
+        IWidget2D<float>* widget = isPlainDrawnClass(it->m_element) ? nullptr : asWidget(it->m_element);
         if (widget == nullptr) continue;
         const bool_t editorMode = hasTempEditorMode(widget);
         if (editorMode && !widget->selectAspectAction(widget->isAvailable() ? names::normal() : names::gray()))

@@ -88,9 +88,9 @@ TEST(MathMatrix3x3, AffineFastPathsEqualTheFullProduct) {
     EXPECT_EQ(both.v[8], 1.0f);
 }
 
-TEST(MathMatrix3x3, TranslateIsTheProductWithATranslationBitForBit) {
-    // Signed zeros, infinities and NaNs in the matrix and the translation come out of translate as
-    // they come out of the product with a translation matrix.
+TEST(MathMatrix3x3, TranslateRotateAndScaleAreTheProductsWithTheirMatricesBitForBit) {
+    // Signed zeros, infinities and NaNs in the matrix and the operand come out of translate, scale
+    // and rotate as they come out of the product with the matrix the operand sets up.
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Matrix3x3<float> matrices[] = {
@@ -99,16 +99,22 @@ TEST(MathMatrix3x3, TranslateIsTheProductWithATranslationBitForBit) {
         Matrix3x3<float>(inf, -2, 0, -inf, 1, 0, 5, nan, 1),
         Matrix3x3<float>(1.5f, -2, 0.25f, 3, 0.5f, -1, 7, 2, 0.75f),
     };
-    const Vector2<float> translations[] = {{5, -0.5f}, {-0.0f, 0.0f}, {inf, 1}, {nan, -inf}};
+    const Vector2<float> operands[] = {{5, -0.5f}, {-0.0f, 0.0f}, {inf, 1}, {nan, -inf}};
     for (const Matrix3x3<float>& matrix : matrices) {
-        for (const Vector2<float>& translation : translations) {
-            Matrix3x3<float> translated = matrix;
-            translated.translate(translation);
-            Matrix3x3<float> by;
-            by.setTranslation(translation);
-            const Matrix3x3<float> product = matrix * by;
-            EXPECT_EQ(std::memcmp(translated.v, product.v, sizeof product.v), 0)
-                << "translation (" << translation.x << ", " << translation.y << ")";
+        for (const Vector2<float>& operand : operands) {
+            Matrix3x3<float> inPlace[3] = {matrix, matrix, matrix};
+            inPlace[0].translate(operand);
+            inPlace[1].scale(operand);
+            inPlace[2].rotate(operand.x);
+            Matrix3x3<float> by[3];
+            by[0].setTranslation(operand);
+            by[1].setScale(operand);
+            by[2].setRotation(operand.x);
+            for (int op = 0; op < 3; ++op) {
+                const Matrix3x3<float> product = matrix * by[op];
+                EXPECT_EQ(std::memcmp(inPlace[op].v, product.v, sizeof product.v), 0)
+                    << "operation " << op << ", operand (" << operand.x << ", " << operand.y << ")";
+            }
         }
     }
 }
