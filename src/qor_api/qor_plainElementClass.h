@@ -9,11 +9,13 @@
 
 namespace qor {
 
-// Whether the object is exactly a rect, framed rect or text element. A class GUID names one class,
-// and none of these is an instance, a multi-aspect element, a container view or a widget: asking
-// for those by class level would walk every level of the object's class to find nothing.
+// Whether the object is exactly a rect, framed rect or text element (null is not). A class GUID
+// names one class, and none of these is an instance, a multi-aspect element, a container view or a
+// widget: asking for those by class level would walk every level of the object's class to find
+// nothing.
 inline bool_t isPlainDrawnClass(const IObject* object)
 {
+    if (object == nullptr) return 0;
     const guid_t& classGUID = object->getClassGUID();
     return classGUID == QOR_RECT_ELEMENT_2D_CLASS_GUID || classGUID == QOR_TEXT_ELEMENT_2D_CLASS_GUID ||
            classGUID == QOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID;
