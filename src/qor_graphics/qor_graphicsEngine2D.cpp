@@ -4,6 +4,7 @@
 #include "qor_interfaceCast.h"
 #include "qor_log.h"
 #include "qor_path2D.h"
+#include "qor_plainElementClass.h"
 #include "qor_shape2D.h"
 
 #include <type_traits>
@@ -213,10 +214,9 @@ void GraphicsEngine2D::drawElement(IElement2D<T>* element, IElement2D<T>*, const
     const bool_t isText = classGUID == QOR_TEXT_ELEMENT_2D_CLASS_GUID;
     const bool_t isRect = classGUID == QOR_RECT_ELEMENT_2D_CLASS_GUID;
     const bool_t isFramedRect = classGUID == QOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID;
-    // A class GUID names one class, and these three are no shapes: only other classes ask for the
-    // shape level, which a class without it answers from its wrapped node, a load per element.
-    const bool_t isShape =
-        !isText && !isRect && !isFramedRect && element->findClassGUID(QOR_SHAPE_ELEMENT_2D_CLASS_GUID);
+    // The plain classes are no shapes: only other classes ask for the shape level, which a class
+    // without it answers from its wrapped node, a load per element.
+    const bool_t isShape = !isPlainDrawnClass(element) && element->findClassGUID(QOR_SHAPE_ELEMENT_2D_CLASS_GUID);
     if (isText) {
         ITextElement2D<T>* text = interfaceCast<ITextElement2D<T>*>(element);
         if (text != nullptr) drawText(text, query);
