@@ -195,6 +195,14 @@ T* asClass(IObject* object, const guid_t& classGUID)
     return interfaceCast<T*>(object);
 }
 
+// asClass for a walk that has asked isPlainDrawnClass already: a plain rect, framed rect or text
+// is none of the composite kinds, so their class levels are not searched.
+template <class T>
+T* asCompositeClass(IObject* object, bool_t plain, const guid_t& classGUID)
+{
+    return plain ? nullptr : asClass<T>(object, classGUID);
+}
+
 // The object as E when it is of the class with classGUID and not hidden: a part of the frame.
 template <class E>
 E* asShown(IObject* object, const guid_t& classGUID)

@@ -236,7 +236,7 @@ void GenericEngine2D::updateInstanceElementReference(IElement2D<T>* p_sceneEleme
     // A plain rect, framed rect or text is none of the kinds below.
     const bool_t plain = isPlainDrawnClass(p_sceneElement);
     if (IInstanceElement2D<T>* instance =
-            plain ? nullptr : asClass<IInstanceElement2D<T> >(p_sceneElement, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
+            asCompositeClass<IInstanceElement2D<T> >(p_sceneElement, plain, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
         static const InstanceUnfolding unfolding = {
             &QOR_TEMPLATE_2D_CLASS_GUID, QOR_ELEMENT_2D_CLASS_GUID,
             "Template with guid:%s found in resources doesn't have valid content. Cleanup object reference to null.",
@@ -244,16 +244,18 @@ void GenericEngine2D::updateInstanceElementReference(IElement2D<T>* p_sceneEleme
         refreshUnfoldedAspect(instance, self(), unfolding);
         IElement2D<T>* aspect = instance->getUnfoldedAspect();
         if (aspect != nullptr && !instance->isHidden(0)) updateInstanceElementReference<T>(aspect, p_sceneElement);
-    } else if (IMultiAspectElement2D<T>* multiAspect = plain ? nullptr : asClass<IMultiAspectElement2D<T> >(
-                   p_sceneElement, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
+    } else if (IMultiAspectElement2D<T>* multiAspect =
+                   asCompositeClass<IMultiAspectElement2D<T> >(p_sceneElement, plain,
+                                                               QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
         // Only the running layers take part: the element's own children and shortcut do not.
         forEachShownLayer<IElement2D<T> >(multiAspect->getRunningAspectLayers(), QOR_ELEMENT_2D_CLASS_GUID,
                                          [&](IElement2D<T>* layer) {
                                              updateInstanceElementReference<T>(layer, p_sceneElement);
                                          });
         return;
-    } else if (IContainerViewElement2D<T>* view = plain ? nullptr : asClass<IContainerViewElement2D<T> >(
-                   p_sceneElement, QOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
+    } else if (IContainerViewElement2D<T>* view =
+                   asCompositeClass<IContainerViewElement2D<T> >(p_sceneElement, plain,
+                                                                 QOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
         uint32_t treeShift = 0;
         view->unfoldViewItems(nullptr, treeShift);
         IArrayOfObjects* items = view->getUnfoldedViewItems(0);

@@ -404,13 +404,14 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
     // A plain rect, framed rect or text is none of the kinds below.
     const bool_t plain = isPlainDrawnClass(element);
     if (IInstanceElement2D<T>* instance =
-            plain ? nullptr : asClass<IInstanceElement2D<T> >(element, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
+            asCompositeClass<IInstanceElement2D<T> >(element, plain, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
         IElement2D<T>* aspect = instance->getUnfoldedAspect();
         if (aspect != nullptr && !aspect->isHidden(0))
             updateElementTransform<T>(p_sceneReserved, aspect, element, childRect, p_skipUnfoldedScene,
                                       p_skipTransformUpdated);
-    } else if (IMultiAspectElement2D<T>* multiAspect = plain ? nullptr : asClass<IMultiAspectElement2D<T> >(
-                   element, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
+    } else if (IMultiAspectElement2D<T>* multiAspect =
+                   asCompositeClass<IMultiAspectElement2D<T> >(element, plain,
+                                                               QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
         const Array<ObjectGUIDReference>* layers = multiAspect->getRunningAspectLayers();
         if (layers == nullptr) {
             // No layers: the content rect stays as the last pass left it.
@@ -431,8 +432,9 @@ void GenericEngine2D::updateElementTransform(ISceneReserved* p_sceneReserved, IE
             appendEntry(m_unfoldedScene, p_sceneReserved, UnfoldedSceneElementTypeEnum::RESTORE, element, nullptr);
         if (reserved->getBoundingRect().width != -1) reserved->setContentRect(reserved->getBoundingRect());
         return;
-    } else if (IContainerViewElement2D<T>* view = plain ? nullptr : asClass<IContainerViewElement2D<T> >(
-                   element, QOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
+    } else if (IContainerViewElement2D<T>* view =
+                   asCompositeClass<IContainerViewElement2D<T> >(element, plain,
+                                                                 QOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
         IElement2D<T>* itemsContainer = asElement2D<T>(element->findByNameAndIndex(String(ITEMS_CONTAINER_NAME), 0, 0));
         if (itemsContainer != nullptr) {
             itemsContainer->clearNodes();
@@ -662,11 +664,12 @@ void GenericEngine2D::resetTransformUpdated(IElement2D<T>* p_sceneElement)
     // A plain rect, framed rect or text is none of the kinds below.
     const bool_t plain = isPlainDrawnClass(p_sceneElement);
     if (IInstanceElement2D<T>* instance =
-            plain ? nullptr : asClass<IInstanceElement2D<T> >(p_sceneElement, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
+            asCompositeClass<IInstanceElement2D<T> >(p_sceneElement, plain, QOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
         IElement2D<T>* aspect = instance->getUnfoldedAspect();
         if (aspect != nullptr && !aspect->isHidden(0)) resetTransformUpdated<T>(aspect);
-    } else if (IMultiAspectElement2D<T>* multiAspect = plain ? nullptr : asClass<IMultiAspectElement2D<T> >(
-                   p_sceneElement, QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
+    } else if (IMultiAspectElement2D<T>* multiAspect =
+                   asCompositeClass<IMultiAspectElement2D<T> >(p_sceneElement, plain,
+                                                               QOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
         forEachShownLayer<IElement2D<T> >(multiAspect->getRunningAspectLayers(), QOR_ELEMENT_2D_CLASS_GUID,
                                          &resetTransformUpdated<T>);
         return;
