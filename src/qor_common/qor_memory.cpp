@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,7 +71,145 @@ struct ThreadCache {
     unsigned char* m_first[kCacheClasses];  // the block's start (its header), or null
     unsigned long m_bytes;                  // capacity bytes of all cached blocks
     unsigned char* m_hugeBlock;             // the last huge block freed (see keepHugeBlock), or null
+    unsigned char* m_carveNext;             // the rest of the thread's carving chunk (see carveBlock)
+    unsigned char* m_carveEnd;
 };
+
+// Blocks of the cached sizes that no cache holds are carved one after the other, in the order
+// they are asked for, from chunks of one address range reserved at the first need. The objects a
+// program makes together then lie together, and a walk over them touches few lines and pages,
+// where the C library scatters them into the holes that earlier blocks left. A carved block never
+// goes back to the system: freed, it waits in a thread cache for its class like any other block,
+// and those of an ended thread wait in one shared list per class for any thread.
+//
+// Under AddressSanitizer, blocks are carved only when "QOR_MEMORY_CARVE" is "1" at the process's
+// start, for the allocator's own tests: the leak check sees the C library's blocks only, so it
+// would neither report a lost carved block nor look inside one for the blocks it holds.
+#if defined(__SANITIZE_ADDRESS__)
+bool carvingEnabled() {
+    static const bool enabled = [] {
+        const char* value = std::getenv("QOR_MEMORY_CARVE");
+        return value != nullptr && std::strcmp(value, "1") == 0;
+    }();
+    return enabled;
+}
+#else
+constexpr bool carvingEnabled() { return true; }
+#endif
+constexpr unsigned long kCarvingChunkSize = 2UL << 20;  // what a thread takes of the range at a time
+constexpr unsigned long kCarvedRangeSize = 64UL << 30;  // address space only; chunks commit as used
+constexpr unsigned long kCarvedAlignment = 16;          // of every user area, as the C library's
+// What is left of an ended thread's chunk is kept for the next thread that needs one, when at least
+// this much is left and fewer than kSpareChunkLimit wait already.
+constexpr unsigned long kSpareChunkMinimum = 64UL << 10;
+constexpr unsigned long kSpareChunkLimit = 64;
+
+// The reserved range's start, or 0 when the system refused it; set once. Then the bytes handed out.
+std::atomic<unsigned long> s_carvedBase{0};
+std::atomic<unsigned long> s_carvedUsed{0};
+
+void reserveCarvedRange() {
+    void* range = mmap(nullptr, kCarvedRangeSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (range != MAP_FAILED) s_carvedBase.store(reinterpret_cast<unsigned long>(range), std::memory_order_relaxed);
+}
+
+inline bool isCarved(const unsigned char* block) {
+    const unsigned long base = s_carvedBase.load(std::memory_order_relaxed);
+    return base != 0 && reinterpret_cast<unsigned long>(block) - base < kCarvedRangeSize;
+}
+
+// Carved blocks whose thread ended, and the unused rests of those threads' chunks.
+struct SharedCarvedBlocks {
+    std::mutex m_lock;
+    std::atomic<unsigned char*> m_first[kCacheClasses];  // written under m_lock
+    struct Rest {
+        unsigned char* m_next;
+        unsigned char* m_end;
+    } m_rests[kSpareChunkLimit];
+    std::atomic<unsigned long> m_restCount;  // written under m_lock
+};
+
+// Constant-initialised and trivially destructible: usable from the first static initialiser of
+// the process to the last thread that ends.
+SharedCarvedBlocks s_sharedCarved;
+static_assert(std::is_trivially_destructible<SharedCarvedBlocks>::value, "the shared lists outlive static destructors");
+
+inline unsigned char*& nextCachedBlock(unsigned char* block) { return *reinterpret_cast<unsigned char**>(block + 8); }
+
+void keepSharedCarvedBlock(unsigned char* block) {
+    const SizeClass sizeClass = sizeClassOf(*reinterpret_cast<unsigned long*>(block));
+    QOR_POISON_BLOCK(block + kHeaderSize, sizeClass.m_capacity);
+    const unsigned long index = sizeClass.m_index;
+    std::lock_guard<std::mutex> guard(s_sharedCarved.m_lock);
+    nextCachedBlock(block) = s_sharedCarved.m_first[index].load(std::memory_order_relaxed);
+    s_sharedCarved.m_first[index].store(block, std::memory_order_relaxed);
+}
+
+// A carved block of the class that an ended thread left, with the rounded request usable, or null.
+unsigned char* takeSharedCarvedBlock(const SizeClass& sizeClass, unsigned long rounded) {
+    std::atomic<unsigned char*>& first = s_sharedCarved.m_first[sizeClass.m_index];
+    if (first.load(std::memory_order_relaxed) == nullptr) return nullptr;
+    unsigned char* block = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(s_sharedCarved.m_lock);
+        block = first.load(std::memory_order_relaxed);
+        if (block == nullptr) return nullptr;
+        first.store(nextCachedBlock(block), std::memory_order_relaxed);
+    }
+    QOR_UNPOISON_BLOCK(block + kHeaderSize, rounded);
+    return block;
+}
+
+// Keeps what an ending thread left of its chunk for the next thread that needs one.
+void keepChunkRest(ThreadCache& cache) {
+    if (static_cast<unsigned long>(cache.m_carveEnd - cache.m_carveNext) >= kSpareChunkMinimum) {
+        std::lock_guard<std::mutex> guard(s_sharedCarved.m_lock);
+        const unsigned long count = s_sharedCarved.m_restCount.load(std::memory_order_relaxed);
+        if (count < kSpareChunkLimit) {
+            s_sharedCarved.m_rests[count] = {cache.m_carveNext, cache.m_carveEnd};
+            s_sharedCarved.m_restCount.store(count + 1, std::memory_order_relaxed);
+        }
+    }
+    cache.m_carveNext = cache.m_carveEnd = nullptr;
+}
+
+// Gives the thread a chunk to carve from: a rest an ended thread left, else the next chunk of the
+// range, made usable. False when the range is used up or the system refuses it.
+bool takeCarvingChunk(ThreadCache& cache) {
+    if (s_sharedCarved.m_restCount.load(std::memory_order_relaxed) != 0) {
+        std::lock_guard<std::mutex> guard(s_sharedCarved.m_lock);
+        const unsigned long count = s_sharedCarved.m_restCount.load(std::memory_order_relaxed);
+        if (count != 0) {
+            cache.m_carveNext = s_sharedCarved.m_rests[count - 1].m_next;
+            cache.m_carveEnd = s_sharedCarved.m_rests[count - 1].m_end;
+            s_sharedCarved.m_restCount.store(count - 1, std::memory_order_relaxed);
+            return true;
+        }
+    }
+    static const bool reserved = (reserveCarvedRange(), true);
+    (void)reserved;
+    const unsigned long base = s_carvedBase.load(std::memory_order_relaxed);
+    if (base == 0 || s_carvedUsed.load(std::memory_order_relaxed) >= kCarvedRangeSize) return false;
+    const unsigned long offset = s_carvedUsed.fetch_add(kCarvingChunkSize, std::memory_order_relaxed);
+    if (offset >= kCarvedRangeSize) return false;
+    unsigned char* chunk = reinterpret_cast<unsigned char*>(base + offset);
+    if (mprotect(chunk, kCarvingChunkSize, PROT_READ | PROT_WRITE) != 0) return false;
+    cache.m_carveNext = chunk;
+    cache.m_carveEnd = chunk + kCarvingChunkSize;
+    return true;
+}
+
+// A block of `capacity` user bytes, never used before, from the thread's chunk; null when no chunk
+// can be had. The chunk's fresh pages read as zero, but a rest handed on may not.
+unsigned char* carveBlock(ThreadCache& cache, unsigned long capacity) {
+    const unsigned long size = (kHeaderSize + capacity + kCarvedAlignment - 1) & ~(kCarvedAlignment - 1);
+    if (static_cast<unsigned long>(cache.m_carveEnd - cache.m_carveNext) < size) {
+        if (!takeCarvingChunk(cache)) return nullptr;
+    }
+    unsigned char* block = cache.m_carveNext;
+    cache.m_carveNext += size;
+    return block;
+}
 
 // A huge block's header keeps its whole size, header included, in the 8 unused bytes.
 inline unsigned long& hugeBlockTotal(unsigned char* block) { return *reinterpret_cast<unsigned long*>(block + 8); }
@@ -121,13 +260,18 @@ struct CounterRetirement {
         for (unsigned long sizeClass = 0; sizeClass < kCacheClasses; ++sizeClass) {
             while (cache.m_first[sizeClass] != nullptr) {
                 unsigned char* block = cache.m_first[sizeClass];
-                cache.m_first[sizeClass] = *reinterpret_cast<unsigned char**>(block + 8);
+                cache.m_first[sizeClass] = nextCachedBlock(block);
+                if (isCarved(block)) {
+                    keepSharedCarvedBlock(block);
+                    continue;
+                }
                 QOR_UNPOISON_BLOCK(block + kHeaderSize, sizeClassOf(*reinterpret_cast<unsigned long*>(block)).m_capacity);
                 std::free(block);
             }
         }
         cache.m_bytes = 0;
         releaseKeptHugeBlock(cache);
+        keepChunkRest(cache);
     }
 };
 
@@ -178,7 +322,8 @@ inline unsigned char* takeCachedBlock(ThreadCounter& counter, const SizeClass& s
 // Keeps a freed block of a cached size for reuse; false when the cache is full.
 inline bool cacheBlock(ThreadCounter& counter, unsigned char* block, unsigned long rounded) {
     const SizeClass sizeClass = sizeClassOf(rounded);
-    if (counter.m_cache.m_bytes + sizeClass.m_capacity > kCacheByteLimit)
+    // A carved block has nowhere else to go.
+    if (counter.m_cache.m_bytes + sizeClass.m_capacity > kCacheByteLimit && !isCarved(block))
         return false;
     // A block freed twice would enter the list twice: stop as the C library would.
     if (QOR_IS_POISONED(block + kHeaderSize))
@@ -280,11 +425,18 @@ __attribute__((noinline)) void* allocateSystemOrCachedBlock(unsigned long size, 
     if (rounded <= kCachedSizeLimit) {
         const SizeClass sizeClass = sizeClassOf(rounded);
         if (counter != nullptr) block = takeCachedBlock(*counter, sizeClass, rounded);
+        if (block == nullptr && counter != nullptr && carvingEnabled()) {
+            block = takeSharedCarvedBlock(sizeClass, rounded);
+            if (block == nullptr) {
+                block = carveBlock(counter->m_cache, sizeClass.m_capacity);
+                // The capacity beyond the request is not the caller's.
+                if (block != nullptr) QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
+            }
+        }
         if (block != nullptr) {
             if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
         } else {
             block = allocateSystemBlock(counter, sizeClass.m_capacity, zeroed);
-            // The capacity beyond the request is not the caller's.
             if (block != nullptr) QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
         }
     } else {
@@ -356,6 +508,11 @@ void qor_free(void* block) {
         return;
     }
     ThreadCounter* record = countBytes(0UL - rounded);
+    if (isCarved(start)) {
+        // Freed by a thread that had not allocated yet, or by one that is ending.
+        if (record == nullptr || !cacheBlock(*record, start, rounded)) keepSharedCarvedBlock(start);
+        return;
+    }
     if (rounded + kHeaderSize >= kHugeBlockSize && keepHugeBlock(record, start)) return;
     if (rounded <= kCachedSizeLimit)
         QOR_UNPOISON_BLOCK(start + kHeaderSize, sizeClassOf(rounded).m_capacity);

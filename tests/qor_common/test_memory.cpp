@@ -1,9 +1,14 @@
 #include "qor_memory.h"
 
+#include "test_runtimeSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -184,6 +189,93 @@ TEST(MemoryDeathTest, CachedBlocksStillReportUseAfterFree) {
         "use-after-poison");
 }
 #endif
+
+// The carving tests need a process of their own, which Memory.TestsPassWhenSmallBlocksAreCarved
+// starts with "QOR_MEMORY_CARVE" set to "1": that is what makes a sanitizer build carve at all.
+bool inCarvingTestProcess() {
+    const char* value = std::getenv("QOR_MEMORY_CARVE");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+// A fresh thread's first blocks of classes nobody freed before follow each other in its chunk:
+// header and capacity, rounded up to 16 bytes, apart, each user area aligned as the C library's.
+// The classes are ones the other tests of this suite do not use.
+TEST(CarvedBlocks, FollowEachOtherInTheOrderAskedFor) {
+    if (!inCarvingTestProcess()) GTEST_SKIP() << "run in a process of their own";
+    const unsigned long before = qor_getProcessMemoryAmount();
+    std::thread worker([] {
+        const unsigned long sizes[] = {20000, 12000, 5000, 2900};
+        const unsigned long capacities[] = {20480, 12288, 5120, 3072};
+        unsigned char* blocks[4];
+        for (int i = 0; i < 4; ++i) {
+            blocks[i] = static_cast<unsigned char*>(qor_malloc(sizes[i]));
+            EXPECT_EQ(reinterpret_cast<unsigned long>(blocks[i]) % 16, 0u) << sizes[i];
+            std::memset(blocks[i], 0x3C, sizes[i]);
+        }
+        for (int i = 1; i < 4; ++i) EXPECT_EQ(blocks[i] - blocks[i - 1], long(capacities[i - 1] + 16)) << sizes[i];
+        for (unsigned char* block : blocks) qor_free(block);
+    });
+    worker.join();
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+// A carved block goes back to no system: freed, it serves its class on that thread; once the
+// thread ends, on any thread. That holds too for a thread whose first act is to free a block.
+TEST(CarvedBlocks, AnEndedThreadsBlocksServeOtherThreads) {
+    if (!inCarvingTestProcess()) GTEST_SKIP() << "run in a process of their own";
+    const unsigned long before = qor_getProcessMemoryAmount();
+    unsigned char* freedByItsMaker = nullptr;
+    std::thread maker([&freedByItsMaker] {
+        freedByItsMaker = static_cast<unsigned char*>(qor_malloc(9000));
+        std::memset(freedByItsMaker, 0xCD, 9000);
+        qor_free(freedByItsMaker);
+    });
+    maker.join();
+    unsigned char* freedElsewhere = static_cast<unsigned char*>(qor_malloc(14000));
+    std::thread freer([freedElsewhere] { qor_free(freedElsewhere); });
+    freer.join();
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+
+    std::thread taker([freedByItsMaker, freedElsewhere] {
+        // Figures relative to the thread's own start: its records may be counted blocks.
+        const unsigned long start = qor_getProcessMemoryAmount();
+        unsigned char* again = static_cast<unsigned char*>(qor_malloc0(8800));  // the same class
+        EXPECT_EQ(again, freedByItsMaker);
+        for (unsigned long i = 0; i < 8800; ++i) ASSERT_EQ(again[i], 0) << i;
+        unsigned char* other = static_cast<unsigned char*>(qor_malloc(14000));
+        EXPECT_EQ(other, freedElsewhere);
+        EXPECT_EQ(qor_getProcessMemoryAmount() - start, 8800u + 14000u);
+        qor_free(again);
+        qor_free(other);
+    });
+    taker.join();
+    EXPECT_EQ(qor_getProcessMemoryAmount(), before);
+}
+
+// The carving tests run in a process of this program of their own, apart from the rest, whose ended
+// threads leave blocks of many classes. Under the sanitizers, where only such a process carves, the
+// allocator's other tests run again in one that does. Leaks are not checked there: the leak check
+// cannot see into carved blocks.
+TEST(Memory, TestsPassWhenSmallBlocksAreCarved) {
+    if (inCarvingTestProcess()) GTEST_SKIP() << "this is the process the test starts";
+    std::vector<const char*> filters = {"CarvedBlocks.*"};
+#if defined(__SANITIZE_ADDRESS__)
+    filters.push_back("Memory*.*-Memory.TestsPassWhenSmallBlocksAreCarved");
+#endif
+    const std::string program = runtime_test::realPath("/proc/self/exe");
+    for (const char* filter : filters) {
+        const std::string command = "QOR_MEMORY_CARVE=1 ASAN_OPTIONS=detect_leaks=0 '" + program +
+                                    "' --gtest_filter='" + filter + "' 2>&1";
+        std::string output;
+        FILE* child = popen(command.c_str(), "r");
+        ASSERT_NE(child, nullptr);
+        char buffer[4096];
+        while (size_t read = fread(buffer, 1, sizeof(buffer), child)) output.append(buffer, read);
+        const int status = pclose(child);
+        EXPECT_EQ(status, 0) << filter << "\n" << output;
+        EXPECT_EQ(output.find("[  SKIPPED ]"), std::string::npos) << filter << "\n" << output;
+    }
+}
 
 TEST(Memory, ZeroSizeAndNullAreNoAllocations) {
     unsigned long before = qor_getProcessMemoryAmount();
