@@ -96,7 +96,7 @@ bool carvingEnabled() {
 #else
 constexpr bool carvingEnabled() { return true; }
 #endif
-constexpr unsigned long kCarvingChunkSize = 2UL << 20;  // what a thread takes of the range at a time
+constexpr unsigned long kCarvingChunkSize = 2UL << 20;  // what a thread takes at a time: a huge page
 constexpr unsigned long kCarvedRangeSize = 64UL << 30;  // address space only; chunks commit as used
 constexpr unsigned long kCarvedAlignment = 16;          // of every user area, as the C library's
 // What is left of an ended thread's chunk is kept for the next thread that needs one, when at least
@@ -104,13 +104,17 @@ constexpr unsigned long kCarvedAlignment = 16;          // of every user area, a
 constexpr unsigned long kSpareChunkMinimum = 64UL << 10;
 constexpr unsigned long kSpareChunkLimit = 64;
 
-// The reserved range's start, or 0 when the system refused it; set once. Then the bytes handed out.
+// The reserved range's start, on a chunk boundary, or 0 when the system refused it; set once. Then
+// the bytes handed out.
 std::atomic<unsigned long> s_carvedBase{0};
 std::atomic<unsigned long> s_carvedUsed{0};
 
 void reserveCarvedRange() {
-    void* range = mmap(nullptr, kCarvedRangeSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (range != MAP_FAILED) s_carvedBase.store(reinterpret_cast<unsigned long>(range), std::memory_order_relaxed);
+    void* range = mmap(nullptr, kCarvedRangeSize + kCarvingChunkSize, PROT_NONE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (range == MAP_FAILED) return;
+    const unsigned long start = reinterpret_cast<unsigned long>(range);
+    s_carvedBase.store((start + kCarvingChunkSize - 1) & ~(kCarvingChunkSize - 1), std::memory_order_relaxed);
 }
 
 inline bool isCarved(const unsigned char* block) {
@@ -194,6 +198,8 @@ bool takeCarvingChunk(ThreadCache& cache) {
     if (offset >= kCarvedRangeSize) return false;
     unsigned char* chunk = reinterpret_cast<unsigned char*>(base + offset);
     if (mprotect(chunk, kCarvingChunkSize, PROT_READ | PROT_WRITE) != 0) return false;
+    // One TLB entry then covers the chunk: the walks over a page's objects miss it less.
+    madvise(chunk, kCarvingChunkSize, MADV_HUGEPAGE);
     cache.m_carveNext = chunk;
     cache.m_carveEnd = chunk + kCarvingChunkSize;
     return true;
