@@ -67,6 +67,9 @@ inline SizeClass sizeClassOf(unsigned long rounded) {
     return {kExactClasses + 4 * (power - kFirstSteppedPower) + quarter, capacity};
 }
 
+// A cached block's link to the next one of its list, in the header's unused bytes.
+inline unsigned char*& nextCachedBlock(unsigned char* block) { return *reinterpret_cast<unsigned char**>(block + 8); }
+
 struct ThreadCache {
     unsigned char* m_first[kCacheClasses];  // the block's start (its header), or null
     unsigned long m_bytes;                  // capacity bytes of all cached blocks
@@ -137,8 +140,6 @@ struct SharedCarvedBlocks {
 // the process to the last thread that ends.
 SharedCarvedBlocks s_sharedCarved;
 static_assert(std::is_trivially_destructible<SharedCarvedBlocks>::value, "the shared lists outlive static destructors");
-
-inline unsigned char*& nextCachedBlock(unsigned char* block) { return *reinterpret_cast<unsigned char**>(block + 8); }
 
 void keepSharedCarvedBlock(unsigned char* block) {
     const SizeClass sizeClass = sizeClassOf(*reinterpret_cast<unsigned long*>(block));
@@ -314,7 +315,7 @@ inline unsigned char* takeCachedBlock(ThreadCounter& counter, const SizeClass& s
     unsigned char* block = counter.m_cache.m_first[sizeClass.m_index];
     if (block == nullptr)
         return nullptr;
-    unsigned char* next = *reinterpret_cast<unsigned char**>(block + 8);
+    unsigned char* next = nextCachedBlock(block);
     counter.m_cache.m_first[sizeClass.m_index] = next;
     // The next block was freed long ago when many are cached: its header line is fetched now,
     // while the caller works, not at the next allocation of the class, which reads and writes it.
@@ -334,7 +335,7 @@ inline bool cacheBlock(ThreadCounter& counter, unsigned char* block, unsigned lo
     // A block freed twice would enter the list twice: stop as the C library would.
     if (QOR_IS_POISONED(block + kHeaderSize))
         std::abort();
-    *reinterpret_cast<unsigned char**>(block + 8) = counter.m_cache.m_first[sizeClass.m_index];
+    nextCachedBlock(block) = counter.m_cache.m_first[sizeClass.m_index];
     counter.m_cache.m_first[sizeClass.m_index] = block;
     counter.m_cache.m_bytes += sizeClass.m_capacity;
     QOR_POISON_BLOCK(block + kHeaderSize, sizeClass.m_capacity);
@@ -431,18 +432,19 @@ __attribute__((noinline)) void* allocateSystemOrCachedBlock(unsigned long size, 
     if (rounded <= kCachedSizeLimit) {
         const SizeClass sizeClass = sizeClassOf(rounded);
         if (counter != nullptr) block = takeCachedBlock(*counter, sizeClass, rounded);
-        if (block == nullptr && counter != nullptr && carvingEnabled()) {
-            block = takeSharedCarvedBlock(sizeClass, rounded);
-            if (block == nullptr) {
-                block = carveBlock(counter->m_cache, sizeClass.m_capacity);
-                // The capacity beyond the request is not the caller's.
-                if (block != nullptr) QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
-            }
-        }
+        const bool carving = counter != nullptr && carvingEnabled();
+        if (block == nullptr && carving) block = takeSharedCarvedBlock(sizeClass, rounded);
         if (block != nullptr) {
             if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
         } else {
-            block = allocateSystemBlock(counter, sizeClass.m_capacity, zeroed);
+            // A new block: carved, else the C library's.
+            block = carving ? carveBlock(counter->m_cache, sizeClass.m_capacity) : nullptr;
+            if (block != nullptr) {
+                if (zeroed) std::memset(block + kHeaderSize, 0, rounded);
+            } else {
+                block = allocateSystemBlock(counter, sizeClass.m_capacity, zeroed);
+            }
+            // The capacity beyond the request is not the caller's.
             if (block != nullptr) QOR_POISON_BLOCK(block + kHeaderSize + rounded, sizeClass.m_capacity - rounded);
         }
     } else {

@@ -5,6 +5,7 @@
 #include "qor_fileContainer.h"
 #include "qor_sharedLibraryFile.h"
 #include "qor_test_environment.h"
+#include "qor_test_processRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,11 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-struct ProcessRun {
-    int m_status;
-    std::string m_output;
-};
+using qorTest::ProcessRun;
 
 // Runs the executable with the arguments from its own folder, with further VAR=value settings in its
 // environment; its standard output and error together. A process that ends at once is not scanned for
@@ -33,15 +30,7 @@ ProcessRun runPallimex(const std::string& arguments, const std::string& executab
     const std::string folder = executable.substr(0, executable.rfind('/'));
     const std::string command = "cd '" + folder + "' && " + environment + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" +
                                 executable + "' " + arguments + " 2>&1";
-    ProcessRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), pipe)) != 0) run.m_output.append(buffer, count);
-    const int status = pclose(pipe);
-    run.m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return qorTest::runCommand(command);
 }
 
 // An events record of five integers: no complete event.
@@ -151,14 +140,10 @@ protected:
     std::string newestLog() const
     {
         std::string text;
-        FILE* newest = popen(("ls -t '" + m_directory + "/log'/Pallimex_*.log | grep -v -m 1 _framerate").c_str(), "r");
-        if (newest == nullptr) return text;
-        char name[4096] = {0};
-        const bool named = std::fgets(name, sizeof(name), newest) != nullptr;
-        pclose(newest);
-        if (!named) return text;
-        std::string path(name);
-        if (!path.empty() && path.back() == '\n') path.pop_back();
+        std::string path =
+            qorTest::runCommand("ls -t '" + m_directory + "/log'/Pallimex_*.log | grep -v -m 1 _framerate").m_output;
+        if (path.empty()) return text;
+        if (path.back() == '\n') path.pop_back();
         std::ifstream log(path);
         text.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
         return text;

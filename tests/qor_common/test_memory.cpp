@@ -1,10 +1,10 @@
 #include "qor_memory.h"
 
+#include "qor_test_processRun.h"
 #include "test_runtimeSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -266,14 +266,9 @@ TEST(Memory, TestsPassWhenSmallBlocksAreCarved) {
     for (const char* filter : filters) {
         const std::string command = "QOR_MEMORY_CARVE=1 ASAN_OPTIONS=detect_leaks=0 '" + program +
                                     "' --gtest_filter='" + filter + "' 2>&1";
-        std::string output;
-        FILE* child = popen(command.c_str(), "r");
-        ASSERT_NE(child, nullptr);
-        char buffer[4096];
-        while (size_t read = fread(buffer, 1, sizeof(buffer), child)) output.append(buffer, read);
-        const int status = pclose(child);
-        EXPECT_EQ(status, 0) << filter << "\n" << output;
-        EXPECT_EQ(output.find("[  SKIPPED ]"), std::string::npos) << filter << "\n" << output;
+        const qorTest::ProcessRun run = qorTest::runCommand(command);
+        EXPECT_EQ(run.m_status, 0) << filter << "\n" << run.m_output;
+        EXPECT_EQ(run.m_output.find("[  SKIPPED ]"), std::string::npos) << filter << "\n" << run.m_output;
     }
 }
 
