@@ -60,6 +60,7 @@
 #include "qor_api_containers.h"
 #include "qor_array.h"
 #include "qor_classGUIDs.h"
+#include "qor_interfaceCast.h"
 #include "qor_list.h"
 #include "qor_log.h"
 #include "qor_object.h"
@@ -396,7 +397,7 @@ public:
     // or a class derived from it) when that is a node of the same kind, else the node itself.
     static NodeInterface* topLevelNodeOf(const NodeInterface* node)
     {
-        NodeInterface* top = dynamic_cast<NodeInterface*>(node->getTLIObject());
+        NodeInterface* top = interfaceCast<NodeInterface*>(node->getTLIObject());
         return top != nullptr ? top : const_cast<NodeInterface*>(node);
     }
 
@@ -413,7 +414,7 @@ void detachChildNodes(ForEachChild forEachChild, const guid_t& nodeClassGUID, co
 {
     forEachChild([&](IObject* child) {
         if (child == nullptr) return;
-        NodeInterface* node = child->findClassGUID(nodeClassGUID) ? dynamic_cast<NodeInterface*>(child) : nullptr;
+        NodeInterface* node = child->findClassGUID(nodeClassGUID) ? interfaceCast<NodeInterface*>(child) : nullptr;
         if (node == nullptr) qor_assertFailed(function, condition);
         node->setParent(nullptr);
     });
@@ -425,7 +426,7 @@ bool_t allChildrenAreNodes(ForEachChild forEachChild, const guid_t& nodeClassGUI
 {
     bool_t all = 1;
     forEachChild([&](IObject* child) {
-        if (child != nullptr && (!child->findClassGUID(nodeClassGUID) || dynamic_cast<NodeInterface*>(child) == nullptr))
+        if (child != nullptr && (!child->findClassGUID(nodeClassGUID) || interfaceCast<NodeInterface*>(child) == nullptr))
             all = 0;
     });
     return all;
@@ -788,7 +789,7 @@ NodeInterface* findChildNodeByGUID(ForEachChild forEachChild, const guid_t& guid
     NodeInterface* found = nullptr;
     forEachChild([&](IObject* child) {
         if (found != nullptr || child == nullptr || !(child->getGUID() == guid)) return;
-        found = dynamic_cast<NodeInterface*>(child);
+        found = interfaceCast<NodeInterface*>(child);
     });
     return found;
 }
@@ -800,7 +801,7 @@ NodeInterface* findDescendantNodeByGUID(ForEachChild forEachChild, const guid_t&
     NodeInterface* found = nullptr;
     forEachChild([&](IObject* child) {
         if (found != nullptr || child == nullptr) return;
-        if (const GUIDNodeInterface* node = dynamic_cast<const GUIDNodeInterface*>(child))
+        if (const GUIDNodeInterface* node = interfaceCast<const GUIDNodeInterface*>(child))
             found = node->findNodeByGUID(guid, 1);
     });
     return found;

@@ -70,7 +70,7 @@ IListOfObjects* ResourcesHandler::findCategoriesByName(const String& name) const
     IListOfObjects* categories = nullptr;
     for (ListOfObjectsIterator it = m_resourcesPacks->beginConst(); it != m_resourcesPacks->endConst(); ++it) {
         // The list holds resources packs only: anything else is as broken as a null entry.
-        IResourcesPack* pack = dynamic_cast<IResourcesPack*>(*it);
+        IResourcesPack* pack = interfaceCast<IResourcesPack*>(*it);
         if (pack == NULL) qor_assertFailed(FIND_CATEGORIES_BY_NAME_SIGNATURE, "*it != NULL");
         IResourcesCategory* category = pack->getCategory(0, name);
         if (category == nullptr) continue;

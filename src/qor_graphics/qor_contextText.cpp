@@ -229,7 +229,7 @@ void GraphicsContext::endDraw2DRenderingLayer()
             if (entry == nullptr || !entry->findClassGUID(QOR_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID))
                 qor_assertFailed(__PRETTY_FUNCTION__, "(*it)->findClassGUID(QOR_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID)");
             ComposedDraw2DTextCommand* text = entry->getClassGUID() == QOR_COMPOSED_DRAW_2D_TEXT_COMMAND_CLASS_GUID
-                                                  ? dynamic_cast<ComposedDraw2DTextCommand*>(entry)
+                                                  ? interfaceCast<ComposedDraw2DTextCommand*>(entry)
                                                   : nullptr;
             if (text == nullptr) {
                 qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", __PRETTY_FUNCTION__,

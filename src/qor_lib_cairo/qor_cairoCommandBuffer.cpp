@@ -5,6 +5,7 @@
 #include "qor_cairoFont.h"
 #include "qor_cairoMaterial.h"
 #include "qor_cairoPathBuffer.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 
 #include <cmath>
@@ -71,20 +72,26 @@ bool isFiniteMatrix(const cairo_matrix_t& matrix)
 }
 
 // A matrix cairo_set_matrix accepts: finite and invertible. Anything else would put the context
-// into its sticky error state.
+// into its sticky error state. The test is cairo's own (a finite, non-zero determinant), without
+// the inverse that cairo_set_matrix computes anyway.
 bool isUsableMatrix(const cairo_matrix_t& matrix)
 {
     if (!isFiniteMatrix(matrix)) return false;
-    cairo_matrix_t inverse = matrix;
-    return qor_lib_cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+    const double determinant = matrix.xx * matrix.yy - matrix.yx * matrix.xy;
+    return std::isfinite(determinant) && determinant != 0.0;
 }
 
-void setIdentity(cairo_t* cr)
+const cairo_matrix_t& identityMatrix()
 {
-    cairo_matrix_t identity;
-    qor_lib_cairo_matrix_init_identity(&identity);
-    qor_lib_cairo_set_matrix(cr, &identity);
+    static const cairo_matrix_t identity = [] {
+        cairo_matrix_t made;
+        qor_lib_cairo_matrix_init_identity(&made);
+        return made;
+    }();
+    return identity;
 }
+
+void setIdentity(cairo_t* cr) { qor_lib_cairo_set_matrix(cr, &identityMatrix()); }
 
 IDeviceMaterial* materialOf(IDrawingAttribute* attribute)
 {
@@ -119,7 +126,7 @@ CairoCommandBuffer2D* CairoGraphicsDevice::recordingBuffer(IDeviceCommandBuffer2
                      static_cast<void*>(commandBuffer));
         return nullptr;
     }
-    return dynamic_cast<CairoCommandBuffer2D*>(commandBuffer);
+    return interfaceCast<CairoCommandBuffer2D*>(commandBuffer);
 }
 
 IDeviceCommandBuffer2D* CairoGraphicsDevice::beginCommandBuffer2D(IDeviceCommandBuffer2D* update,
@@ -308,6 +315,18 @@ void CairoGraphicsDevice::cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* commandBuf
 
 // ---- replay
 
+// So that a run of like records sets its paint once, and a matrix nothing reads is not set.
+struct CairoGraphicsDevice::ReplayState {
+    // The attribute whose solid colour is m_cairo's source; null when the source may be any.
+    IDrawingAttribute* m_solidSource = nullptr;
+    // The last attribute found not to paint a solid colour.
+    IDrawingAttribute* m_notSolid = nullptr;
+    // The matrix a drawn record ends with, set only when something reads it: a text's glyphs, a
+    // clip's save, or the end of the replay. The next record's own matrix replaces it.
+    cairo_matrix_t m_endMatrix;
+    bool m_endMatrixPending = false;
+};
+
 void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* commandBuffer)
 {
     if (!m_initialized) {
@@ -338,6 +357,7 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
     }
     ReplayState state;
     for (auto it = commands.beginConst(); it != commands.endConst(); ++it) replayCommand(*it, state);
+    settleEndMatrix(state);
     // A cairo error sticks to the context and would swallow every later frame: the contexts go, and
     // the next prepareForRendering makes them again.
     const cairo_status_t status = qor_lib_cairo_status(m_cairo);
@@ -389,6 +409,13 @@ bool CairoGraphicsDevice::fillSolidRect(const Rect<float>& rect, IDrawingAttribu
     return true;
 }
 
+void CairoGraphicsDevice::settleEndMatrix(ReplayState& state)
+{
+    if (!state.m_endMatrixPending) return;
+    qor_lib_cairo_set_matrix(m_cairo, &state.m_endMatrix);
+    state.m_endMatrixPending = false;
+}
+
 void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayState& state)
 {
     cairo_t* cr = m_cairo;
@@ -397,6 +424,8 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
     getCairoMatrix(command->getTransform(), K);
     if (id == DEVICE_DRAW_2D_COMMAND_SET_CLIP_RECT) {
         const Rect<float>& clip = static_cast<CairoDraw2DSetClipRectCommand*>(command)->m_clipRect;
+        // The save keeps the matrix the previous record ended with, for the restore to bring back.
+        settleEndMatrix(state);
         // Saved whatever the matrix, so that the restore record stays paired.
         qor_lib_cairo_save(cr);
         if (isUsableMatrix(K)) {
@@ -414,8 +443,9 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
         return;
     }
     if (id == DEVICE_DRAW_2D_COMMAND_RESTORE_CLIP_RECT) {
-        // The restored state brings back the source of the save.
+        // The restored state brings back the source and the matrix of the save.
         state.m_solidSource = nullptr;
+        state.m_endMatrixPending = false;
         qor_lib_cairo_restore(cr);
         return;
     }
@@ -424,6 +454,7 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
                         static_cast<void*>(command));
         return;
     }
+    state.m_endMatrixPending = false;
     qor_lib_cairo_set_matrix(cr, &K);
     qor_lib_cairo_new_path(cr);
 
@@ -444,7 +475,7 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
         break;
     }
     case DEVICE_DRAW_2D_COMMAND_TEXT:
-        text = dynamic_cast<CairoDraw2DTextCommand*>(command);
+        text = interfaceCast<CairoDraw2DTextCommand*>(command);
         if (text == nullptr) return;
         fill = text->m_FillDrawingAttribute.peek();
         stroke = text->m_StrokeDrawingAttribute.peek();
@@ -472,7 +503,7 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
             qor_lib_cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
     } else if (id == DEVICE_DRAW_2D_COMMAND_PATH_BUFFER) {
         CairoPathBuffer* pathBuffer =
-            dynamic_cast<CairoPathBuffer*>(static_cast<CairoDraw2DPathBufferCommand*>(command)->m_pathBuffer.peek());
+            interfaceCast<CairoPathBuffer*>(static_cast<CairoDraw2DPathBufferCommand*>(command)->m_pathBuffer.peek());
         if (pathBuffer == nullptr) {
             QOR_LOG_WARNING("Cairo draw 2D path command:0x%p has NULL path buffer", static_cast<void*>(command));
             return;
@@ -511,8 +542,12 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
         painted = true;
     }
     qor_lib_cairo_new_path(cr);
+    if (text == nullptr) {
+        state.m_endMatrix = K;
+        state.m_endMatrixPending = true;
+        return;
+    }
     qor_lib_cairo_set_matrix(cr, &K);
-    if (text == nullptr) return;
     // The glyphs take the source the passes set last; without one they are not painted.
     if (painted)
         for (unsigned long index = 0; index < text->m_glyphMasks.getSize(); ++index) {

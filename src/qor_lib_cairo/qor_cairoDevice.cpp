@@ -3,7 +3,7 @@
 #include "qor_api_system.h"
 #include "qor_cairoDrawable.h"
 #include "qor_cairoPathBuffer.h"
-#include "qor_cairoPathBuffer.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 
 // Last: see qor_cairoFunctions.h; it brings the X headers too.
@@ -262,7 +262,7 @@ bool_t CairoGraphicsDevice::prepareForRendering()
     }
     const guid_t& classGUID = m_drawable->getClassGUID();
     if (classGUID == QOR_CAIRO_WINDOW_DRAWABLE_CLASS_GUID) {
-        CairoWindowDrawable* drawable = dynamic_cast<CairoWindowDrawable*>(m_drawable);
+        CairoWindowDrawable* drawable = interfaceCast<CairoWindowDrawable*>(m_drawable);
         QOR_ASSERT(drawable != NULL);
         IWindow* window = drawable->m_window;
         const Rect<int> rect = window->isResizing() && window->getWindowReserved() != nullptr
@@ -295,7 +295,7 @@ bool_t CairoGraphicsDevice::prepareForRendering()
             drawable->m_surfaceRect = rect;
         }
     } else if (classGUID == QOR_CAIRO_OFFSCREEN_DRAWABLE_CLASS_GUID) {
-        CairoOffscreenDrawable* drawable = dynamic_cast<CairoOffscreenDrawable*>(m_drawable);
+        CairoOffscreenDrawable* drawable = interfaceCast<CairoOffscreenDrawable*>(m_drawable);
         QOR_ASSERT(drawable != NULL);
         if (drawable->m_frontSurface == nullptr || (m_settings.backBuffer && drawable->m_backSurface == nullptr)) {
             QOR_LOG_WARNING("Unable to update cairo context");
@@ -466,7 +466,7 @@ void CairoGraphicsDevice::presentFrame()
         qor_lib_cairo_surface_flush(surfaces->m_frontSurface);
     }
     if (m_drawable->getClassGUID() != QOR_CAIRO_WINDOW_DRAWABLE_CLASS_GUID) return;
-    CairoWindowDrawable* drawable = dynamic_cast<CairoWindowDrawable*>(m_drawable);
+    CairoWindowDrawable* drawable = interfaceCast<CairoWindowDrawable*>(m_drawable);
     const int width = drawable->m_surfaceRect.width;
     const int height = drawable->m_surfaceRect.height;
     if (width <= 0 || height <= 0) {

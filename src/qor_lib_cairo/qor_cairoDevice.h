@@ -279,14 +279,10 @@ private:
                                                  DeviceDraw2DTextCommand* command, const char* signature);
     void appendRect(CairoCommandBuffer2D* buffer, const Rect<float>& rect, const Matrix3x3<float>& transform,
                     IDrawingAttribute* fill, IDrawingAttribute* stroke);
-    // What the replay of one buffer knows of m_cairo between records, so that a run of like records
-    // sets its paint once.
-    struct ReplayState {
-        // The attribute whose solid colour is m_cairo's source; null when the source may be any.
-        IDrawingAttribute* m_solidSource = nullptr;
-        // The last attribute found not to paint a solid colour.
-        IDrawingAttribute* m_notSolid = nullptr;
-    };
+    // What the replay of one buffer knows of m_cairo between records (defined with the replay).
+    struct ReplayState;
+    // Sets the pending end matrix, if any, on m_cairo.
+    void settleEndMatrix(ReplayState& state);
     void replayCommand(DeviceDraw2DCommand* command, ReplayState& state);
     void replaySelection(CairoDraw2DTextCommand* text, const cairo_matrix_t& K, ReplayState& state);
     // A solid fill of the rect under the record's matrix, its colour set only when the source holds

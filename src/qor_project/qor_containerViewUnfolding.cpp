@@ -15,7 +15,7 @@ template <typename T>
 IViewItem2D<T>* asViewItem2D(IObject* node)
 {
     if (!node->findClassGUID(QOR_VIEW_ITEM_2D_CLASS_GUID)) return nullptr;
-    return dynamic_cast<IViewItem2D<T>*>(node);
+    return interfaceCast<IViewItem2D<T>*>(node);
 }
 
 // Runs visit on each 2D view item of list; a null entry is a broken invariant reported as assertion.
@@ -43,7 +43,7 @@ inline bool_t indexMatches(uint32_t wanted, uint32_t index) { return wanted == A
 template <typename T>
 void ContainerViewElement2D<T>::unfoldViewItems(IViewItem2D<T>* item, uint32_t& treeShift)
 {
-    IContainerViewElement2D<T>* top = dynamic_cast<IContainerViewElement2D<T>*>(this->getTLIObject());
+    IContainerViewElement2D<T>* top = interfaceCast<IContainerViewElement2D<T>*>(this->getTLIObject());
     if (top == nullptr) top = this;
     // Descends into the opened children of parent, through the top-level object so that a derived
     // class's unfolding runs.
@@ -92,7 +92,7 @@ IViewItem* ContainerViewElement2D<T>::findViewItemByNameAndIndex(const String& n
     forEachItemOf(m_viewItems, [&](IObject* node) {
         if (node == nullptr) qor_assertFailed(__PRETTY_FUNCTION__, "*it != NULL");
         if (found != nullptr) return;
-        IViewItem* item = dynamic_cast<IViewItem*>(node);
+        IViewItem* item = interfaceCast<IViewItem*>(node);
         if (item == nullptr) return;
         if (item->getName() == name && indexMatches(index, item->getIndex()))
             found = item;
@@ -112,7 +112,7 @@ IListOfObjects* ContainerViewElement2D<T>::findViewItemsByNameAndIndexRange(cons
     if (output == nullptr) return nullptr;
     forEachItemOf(m_viewItems, [&](IObject* node) {
         if (node == nullptr) qor_assertFailed(__PRETTY_FUNCTION__, "*it != NULL");
-        IViewItem* item = dynamic_cast<IViewItem*>(node);
+        IViewItem* item = interfaceCast<IViewItem*>(node);
         if (item == nullptr) return;
         const uint32_t index = item->getIndex();
         if (item->getName().compareTruncatedString(name) && (firstIndex == ANY_INDEX || index >= firstIndex) &&

@@ -260,6 +260,56 @@ TEST_F(CairoReplay, ClipsNestAndAreRestored)
     EXPECT_EQ(all, pixels());
 }
 
+// After a replay the context's matrix is the one the last records left: a drawn record's own, the
+// matrix a restore brings back, and not that of a record skipped for its matrix.
+TEST_F(CairoReplay, TheMatrixLeftIsTheLastRecordsOwn)
+{
+    useOffscreen(8, 8);
+    qor::Matrix3x3<float> stroked;
+    stroked.translate(qor::Vector2<float>(5, 3));
+    qor::Matrix3x3<float> clipped;
+    clipped.translate(qor::Vector2<float>(2, 1));
+    qor::Matrix3x3<float> flat;
+    flat.scale(qor::Vector2<float>(0, 1));
+    const auto strokedRect = [&](qor::IDeviceCommandBuffer2D* buffer) {
+        m_device->cmdDraw2DRect(buffer, qor::Rect<float>(0, 0, 2, 2), &stroked, nullptr, m_blue, m_red);
+    };
+    const auto clip = [&](qor::IDeviceCommandBuffer2D* buffer) {
+        m_device->cmdDraw2DSetClipRect(buffer, qor::Rect<float>(0, 0, 3, 3), clipped);
+    };
+    const auto filledRect = [&](qor::IDeviceCommandBuffer2D* buffer) {
+        m_device->cmdDraw2DRect(buffer, qor::Rect<float>(0, 0, 4, 4), &clipped, nullptr, m_red, nullptr);
+    };
+    const auto restore = [&](qor::IDeviceCommandBuffer2D* buffer) {
+        m_device->cmdDraw2DRestoreClipRect(buffer, qor::Rect<float>(0, 0, 3, 3), clipped);
+    };
+    const auto flatRect = [&](qor::IDeviceCommandBuffer2D* buffer) {
+        m_device->cmdDraw2DRect(buffer, qor::Rect<float>(0, 0, 2, 2), &flat, nullptr, m_blue, m_red);
+    };
+    typedef std::function<void(qor::IDeviceCommandBuffer2D*)> Record;
+    const struct {
+        std::vector<Record> records;
+        double x0, y0;
+    } cases[] = {
+        {{strokedRect}, 5, 3},
+        {{strokedRect, clip, filledRect, restore}, 5, 3},
+        {{strokedRect, flatRect}, 5, 3},
+        {{filledRect, strokedRect, clip, restore}, 5, 3},
+        {{strokedRect, filledRect}, 2, 1},
+    };
+    for (const auto& entry : cases) {
+        qor::IDeviceCommandBuffer2D* buffer = commandBuffer();
+        for (const Record& record : entry.records) record(buffer);
+        objectTest::logOf([&] { frame(BLACK, buffer); });
+        cairo_matrix_t last;
+        qor_lib_cairo_get_matrix(m_device->m_cairo, &last);
+        EXPECT_EQ(entry.x0, last.x0) << entry.records.size() << " records";
+        EXPECT_EQ(entry.y0, last.y0) << entry.records.size() << " records";
+        EXPECT_EQ(1.0, last.xx);
+        buffer->release();
+    }
+}
+
 // A record whose paint fails draws nothing instead of the paint before it, and leaves no path for
 // the next record.
 TEST_F(CairoReplay, RecordsWithoutPaintDrawNothing)
