@@ -11,6 +11,12 @@ namespace qor {
 namespace math_detail {
 
 void cosSinDegrees(double degrees, double& cosine, double& sine) {
+    // Most elements turn by nothing: sin(±0) is that zero and cos(±0) is 1, without the call.
+    if (degrees == 0) {
+        cosine = 1;
+        sine = degrees;
+        return;
+    }
     const double radians = degrees * MATH_PI / 180;
     ::sincos(radians, &sine, &cosine);
 }

@@ -119,6 +119,17 @@ TEST(MathMatrix3x3, TranslateRotateAndScaleAreTheProductsWithTheirMatricesBitFor
     }
 }
 
+TEST(MathMatrix3x3, RotationCosinesAndSinesAreTheLibrarysBitForBit) {
+    // Zero angles skip the library call: their results, signed zeros included, stay its own.
+    for (const double degrees : {0.0, -0.0, 90.0, -30.0, 1e-300, 720.5}) {
+        double cosine = 0, sine = 0, libraryCosine = 0, librarySine = 0;
+        qor::math_detail::cosSinDegrees(degrees, cosine, sine);
+        ::sincos(degrees * qor::MATH_PI / 180, &librarySine, &libraryCosine);
+        EXPECT_EQ(std::memcmp(&cosine, &libraryCosine, sizeof cosine), 0) << degrees;
+        EXPECT_EQ(std::memcmp(&sine, &librarySine, sizeof sine), 0) << degrees;
+    }
+}
+
 TEST(MathMatrix3x3, ProductInverseAndVectorAgainstGlm) {
     const Matrix3x3<double> a(1.5, -2, 0.25, 3, 0.5, -1, 7, 2, 0.75);
     const Matrix3x3<double> b(0.3, 4, -0.5, -1, 2.5, 1.5, 6, -3, 2);

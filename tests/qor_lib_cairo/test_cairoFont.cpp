@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cairo_test_support.h"
 
 namespace cairoFontTests {
@@ -152,6 +154,21 @@ TEST_F(CairoFonts, GlyphConversionOpensOnce)
               cairoTest::messages(objectTest::logOf([&] { m_device->endGlyphsConvertion(); })));
     EXPECT_EQ("Unable to convert glyph if the convertion has not been started before\n",
               cairoTest::messages(objectTest::logOf([&] { EXPECT_EQ(nullptr, m_device->convertGlyphToBitmap('A')); })));
+    made->release();
+}
+
+// A code the face maps to no glyph is a broken invariant, also when every other glyph is there.
+TEST_F(CairoFonts, ACodeMappedToNoGlyphIsABrokenInvariant)
+{
+    qor::CairoFontFace* made = face(12, {'A'});
+    made->m_glyphsMap.pushBack(0x20AC, nullptr, nullptr);
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            m_device->updateDeviceFontFaceUsedGlyphs(made, codes({'A', 0x20AC}));
+        },
+        objectTest::exitedWithFailure, "assert\\(it2->m_second != NULL\\)");
+    made->m_glyphsMap.clear();
     made->release();
 }
 
