@@ -10,7 +10,7 @@
 # everything pinned to one core they count the work of every thread an operation uses (a Vulkan
 # driver's rasterising threads too) and nothing else. BENCH_CPU picks the
 # core the programs run on (default the last one, "none" for no pinning); BENCH_REPETITIONS (default 3)
-# sets how many runs each figure is the median of.
+# sets how many runs each figure is the median of (the runs of one program's rows interleaved in random order).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -81,8 +81,11 @@ for program in $programs; do
     names=$(echo "$pairs" | awk -F'|' -v p="$program" '
         $1 == p { printf "%s%s", sep, $2; sep = "|"; if ($4 == "" && $3 !~ /^budget:/) printf "|%s", $3 }
         $4 == p { printf "%s%s", sep, $3; sep = "|" }')
+    # The repetitions of a program's rows run interleaved in random order, so that a slow spell of
+    # the host falls on ours and the peer's alike instead of on whichever row ran during it.
     "${pin[@]}" "$binary" --benchmark_filter="^($names)[</]|^($names)\$" \
-        --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+        --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true \
         --benchmark_format=json --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log" ||
         { echo "failed: $program (see its log)" >&2; cat "$results/$program.log" >&2; }
 done
