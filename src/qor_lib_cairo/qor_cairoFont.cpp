@@ -68,6 +68,11 @@ bool_t selectCairoFontFace(cairo_t* cr, IDeviceFontFace* face)
 {
     CairoFontFace* cairoFace = dynamic_cast<CairoFontFace*>(face);
     if (cairoFace == nullptr || cairoFace->m_cairoFontFace == nullptr) return 0;
+    // The FreeType face is shared with the glyph conversions and the size metrics, which set sizes
+    // of their own on it, while cairo sets its size only when it believes another one is in force:
+    // the face gets the size cairo asks for (points at 96 dpi, the same 26.6 value) before cairo
+    // reads it, or text would be measured and outlined at whatever size was set last.
+    qor_system_setCharSize(cairoFace->m_freeTypeFontFace, cairoFace->m_fontDescription.m_size);
     qor_lib_cairo_set_font_face(cr, cairoFace->m_cairoFontFace);
     // Points at 96 dpi.
     qor_lib_cairo_set_font_size(cr, double(cairoFace->m_fontDescription.m_size) * 96.0 / 72.0);

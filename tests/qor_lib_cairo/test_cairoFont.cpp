@@ -157,6 +157,23 @@ TEST_F(CairoFonts, GlyphConversionOpensOnce)
     made->release();
 }
 
+// Sizes of one family share a FreeType face, on which glyph conversions set their own size: text
+// measured through cairo keeps its face's size all the same.
+TEST_F(CairoFonts, MeasuringAfterAConversionAtAnotherSizeKeepsTheSize)
+{
+    qor::CairoFontFace* small = face(10);
+    qor::CairoFontFace* large = face(20);
+    qor::TextExtents first, afterConversion, atLarge;
+    m_device->calculateTextExtentsPathRendering(small, "AB", 2, nullptr, 0, first);
+    EXPECT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(large, codes({'Z'})));
+    m_device->calculateTextExtentsPathRendering(small, "Wx", 2, nullptr, 0, afterConversion);
+    m_device->calculateTextExtentsPathRendering(large, "Wx", 2, nullptr, 0, atLarge);
+    EXPECT_GT(afterConversion.xAdvance, 0.0f);
+    EXPECT_LT(afterConversion.xAdvance, atLarge.xAdvance * 0.75f);
+    small->release();
+    large->release();
+}
+
 // A code the face maps to no glyph is a broken invariant, also when every other glyph is there.
 TEST_F(CairoFonts, ACodeMappedToNoGlyphIsABrokenInvariant)
 {
