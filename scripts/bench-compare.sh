@@ -10,7 +10,8 @@
 # everything pinned to one core they count the work of every thread an operation uses (a Vulkan
 # driver's rasterising threads too) and nothing else. BENCH_CPU picks the
 # core the programs run on (default the last one, "none" for no pinning); BENCH_REPETITIONS (default 3)
-# sets how many runs each figure is the median of (the runs of one program's rows interleaved in random order).
+# sets how many runs each figure is the median of (the runs of one program's rows interleaved in
+# random order).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -3,6 +3,7 @@
 #include "qor_api_system.h"
 #include "qor_cairoDevice.h"
 #include "qor_cairoTexture.h"
+#include "qor_interfaceCast.h"
 #include "qor_log.h"
 
 #include <cstring>
@@ -66,7 +67,7 @@ CairoGlyph* CairoFontFace::getGlyph(unsigned int charCode) const
 
 bool_t selectCairoFontFace(cairo_t* cr, IDeviceFontFace* face)
 {
-    CairoFontFace* cairoFace = dynamic_cast<CairoFontFace*>(face);
+    CairoFontFace* cairoFace = interfaceCast<CairoFontFace*>(face);
     if (cairoFace == nullptr || cairoFace->m_cairoFontFace == nullptr) return 0;
     // The FreeType face is shared with the glyph conversions and the size metrics, which set sizes
     // of their own on it, while cairo sets its size only when it believes another one is in force:
