@@ -61,8 +61,10 @@ if ! grep -q '^QOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; the
     [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
     cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_BENCH=ON >/dev/null
 fi
+# The frame benches read the generated page, its recordings and the wallpaper: the data target is
+# built beside the programs (a fresh tree has none of it yet).
 # shellcheck disable=SC2086
-cmake --build "$build" -j "$(nproc)" --target $programs >&2
+cmake --build "$build" -j "$(nproc)" --target $programs pallimex_test_data >&2
 
 pin=()
 if [ "$cpu" != none ] && command -v taskset >/dev/null; then
@@ -71,6 +73,15 @@ fi
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
+# The Vulkan rows draw into a window: a display of our own when none is set.
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
+    source "$root/scripts/own-display.sh"
+    if start_own_display; then
+        trap 'kill "$own_display_pid" 2>/dev/null || true; rm -rf "$results"' EXIT
+    else
+        echo "Xvfb did not start: the rows that need a display fail" >&2
+    fi
+fi
 
 for program in $programs; do
     binary=$build/bench/$program
@@ -114,8 +125,13 @@ scales = {'ns': 1e-9, 'us': 1e-6, 'ms': 1e-3, 's': 1.0}
 medians = {}
 for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.json'))):
     program = os.path.basename(path)[:-5]
+    try:
+        benchmarks = json.load(open(path))['benchmarks']
+    except (ValueError, KeyError):
+        # A program that ended early leaves its output unfinished; its failure is named above.
+        continue
     medians[program] = {}
-    for entry in json.load(open(path))['benchmarks']:
+    for entry in benchmarks:
         if entry.get('error_occurred'):
             sys.stderr.write('%s %s: %s\n' % (program, entry['name'], entry.get('error_message', 'failed')))
             continue

@@ -2,7 +2,7 @@
 # Builds the release configuration (which also generates the benchmark's pages, recorded events and
 # wallpaper into build/) and runs the benchmark application from build/bin64, under an Xvfb of its
 # own when no display is set. Options go to the application; without any, the software path runs
-# (the Vulkan device cannot draw pages yet). A relative "--output" file is taken from the folder the
+# (the GPU path is "--gpu-rendering"). A relative "--output" file is taken from the folder the
 # command was typed in (PALLIMEX_INVOKED_FROM, which the Makefile sets; else the current folder), not
 # from the application's.
 set -euo pipefail
@@ -39,15 +39,10 @@ while [ "$#" -gt 0 ]; do
   shift
 done
 
-xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-  [ -s "$display_file" ] || { echo "Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(head -n 1 "$display_file")"
+  source "$top/scripts/own-display.sh"
+  start_own_display || { echo "Xvfb did not start"; exit 1; }
+  trap 'kill "$own_display_pid" 2>/dev/null || true' EXIT
 fi
 
 status=0

@@ -25,14 +25,10 @@ unavailable() {
 
 command -v Xvfb >/dev/null 2>&1 || unavailable "Xvfb is not installed"
 "$python" -c "import PIL" 2>/dev/null || unavailable "python3-pil is not installed"
+source "$top/scripts/own-display.sh"
+start_own_display || unavailable "Xvfb did not start"
 scratch=$(mktemp -d)
-display_file="$scratch/display"
-Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || unavailable "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$display_file")"
+trap 'kill "$own_display_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 case "$mode" in
   software)

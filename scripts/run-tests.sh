@@ -32,17 +32,11 @@ phase build
 "$top/scripts/check-deps.sh" test "$build"
 phase "dependency check"
 
-# A display of our own when none is set: Xvfb picks a free display number and writes it to the file
-# descriptor it is given, once it accepts connections.
-xvfb_pid=""
+# A display of our own when none is set.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-  if [ -s "$display_file" ]; then
-    export DISPLAY=":$(head -n 1 "$display_file")"
+  source "$top/scripts/own-display.sh"
+  if start_own_display; then
+    trap 'kill "$own_display_pid" 2>/dev/null || true' EXIT
   else
     echo "Xvfb did not start: tests that need a display fail under CI and are skipped elsewhere"
   fi
