@@ -199,11 +199,10 @@ IListOfObjects* ElementCompanion::getMutableMinimizedChain(bool_t addRef)
 // ---- qor::Element: construction and identity
 
 Element::Element()
-    : m_index(0), m_drawOrder(nullptr), m_unfoldedDrawOrder(nullptr), m_graphicsAttributes(nullptr),
-      m_graphicsAttributeSlots(), m_physicsAttributes(nullptr), m_audioAttributes(nullptr),
-      m_lastCheckedElement(nullptr),
-      m_minimizedChain(nullptr), m_shortcutTarget(nullptr), m_embeddedResourcesPack(nullptr),
-      m_elementReserved(nullptr)
+    : m_index(0), m_drawOrder(nullptr), m_unfoldedDrawOrder(nullptr), m_graphicsAttributeSlots(),
+      m_shortcutTarget(nullptr), m_elementReserved(nullptr), m_graphicsAttributes(nullptr),
+      m_physicsAttributes(nullptr), m_audioAttributes(nullptr), m_lastCheckedElement(nullptr),
+      m_minimizedChain(nullptr), m_embeddedResourcesPack(nullptr)
 {
     WTreeNodeGUIDListOfObjects::initObjectInterface();
     m_elementReserved = new ElementCompanion(this);

@@ -65,8 +65,11 @@ public:
     // Rereads m_graphicsAttributeSlots from m_graphicsAttributes; every change of the array ends here.
     void refreshGraphicsAttributeSlots();
 
-    String m_name;
+    // What the engines' walks read of every element in every frame comes first, beside the wrapper
+    // part: a walk then touches two or three of the object's cache lines instead of most of them.
     uint32_t m_index;
+    // The rank of the layer of the parent's draw order that holds this element.
+    int32_t m_drawOrderRank;
     bool_t m_enabled;
     bool_t m_visible;
     bool_t m_audible;
@@ -75,34 +78,9 @@ public:
     bool_t m_clientPage;
     bool_t m_hidden;
     bool_t m_overlayed;
-    // The rank of the layer of the parent's draw order that holds this element.
-    int32_t m_drawOrderRank;
-    // Rank to layer (a GUID-keyed map of children in drawing order); made on first use.
-    ISortedMapOfObjects<int>* m_drawOrder;
-    // The flat draw order, rebuilt when the draw order is dirty.
-    mutable IArrayOfObjects* m_unfoldedDrawOrder;
-    // Stores its default on first read.
-    mutable String m_shortcutArrivalKeyword;
-    String m_shortcutDepartureTargetParentKeyword;
-    String m_shortcutDepartureTargetName;
-    uint32_t m_shortcutDepartureTargetIndex;
-    uint32_t m_parentToResize;
-    uint32_t m_signalEventToParent;
     bool_t m_relevantForContentRect;
-    IArrayOfObjects* m_graphicsAttributes;
-    // The first entries of m_graphicsAttributes as graphics attributes (null where absent or of
-    // another class), refreshed whenever the array changes: a frame reaches each attribute in one
-    // load instead of through the array object and its storage.
-    static constexpr uint32_t GRAPHICS_ATTRIBUTE_SLOTS = 4;
-    IGraphicsAttribute* m_graphicsAttributeSlots[GRAPHICS_ATTRIBUTE_SLOTS];
-    IArrayOfObjects* m_physicsAttributes;
-    IArrayOfObjects* m_audioAttributes;
-    String m_graphicsFeedbackPath;
-    uint32_t m_graphicsFeedbackParentCount;
     bool_t m_unfoldedAspect;
-    IElement* m_lastCheckedElement;
     bool_t m_editorMode;
-    IListOfObjects* m_minimizedChain;
     bool_t m_pendingResizeSignal;
     bool_t m_tempEnabled;
     bool_t m_tempVisible;
@@ -110,10 +88,35 @@ public:
     bool_t m_tempCollision;
     bool_t m_tempDynamic;
     bool_t m_tempEditorMode;
+    // Rank to layer (a GUID-keyed map of children in drawing order); made on first use.
+    ISortedMapOfObjects<int>* m_drawOrder;
+    // The flat draw order, rebuilt when the draw order is dirty.
+    mutable IArrayOfObjects* m_unfoldedDrawOrder;
+    // The first entries of m_graphicsAttributes as graphics attributes (null where absent or of
+    // another class), refreshed whenever the array changes: a frame reaches each attribute in one
+    // load instead of through the array object and its storage.
+    static constexpr uint32_t GRAPHICS_ATTRIBUTE_SLOTS = 4;
+    IGraphicsAttribute* m_graphicsAttributeSlots[GRAPHICS_ATTRIBUTE_SLOTS];
     // The element the shortcut found last.
     mutable IElement* m_shortcutTarget;
-    IResourcesPack* m_embeddedResourcesPack;
     ElementCompanion* m_elementReserved;
+    IArrayOfObjects* m_graphicsAttributes;
+    // Its length is the first thing a shortcut look-up asks, for every element.
+    String m_shortcutDepartureTargetParentKeyword;
+    String m_name;
+    String m_shortcutDepartureTargetName;
+    uint32_t m_shortcutDepartureTargetIndex;
+    uint32_t m_parentToResize;
+    uint32_t m_signalEventToParent;
+    uint32_t m_graphicsFeedbackParentCount;
+    // Stores its default on first read.
+    mutable String m_shortcutArrivalKeyword;
+    String m_graphicsFeedbackPath;
+    IArrayOfObjects* m_physicsAttributes;
+    IArrayOfObjects* m_audioAttributes;
+    IElement* m_lastCheckedElement;
+    IListOfObjects* m_minimizedChain;
+    IResourcesPack* m_embeddedResourcesPack;
 
 private:
     // Places a child in layer rank at the front (last drawn) or back of the layer.

@@ -48,22 +48,23 @@ public:
     bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
                                      bool_t& headerFlag, bool_t withoutChildren);
 
-    Transform2D<T> m_transform;
-    Rect<T> m_cropRect;
-    ExtRect<T> m_canvasRect;
+    // The layout pass reads and writes all of these for every element in every frame: together, in
+    // the order it takes them, and the neighbour references it rarely follows behind them.
     bool_t m_useCanvasRect;
     bool_t m_stretchToCanvas;
     bool_t m_clipContent;
     bool_t m_parentTransform;
     bool_t m_integerPixels;
-    // Siblings the layout anchors to; bound by the layout engine while dirty.
-    GUIDReference<IElement2D<T> > m_hConstraintPrev;
-    GUIDReference<IElement2D<T> > m_vConstraintPrev;
-    GUIDReference<IElement2D<T> > m_hConstraintNext;
-    GUIDReference<IElement2D<T> > m_vConstraintNext;
     bool_t m_transformDirty;
     bool_t m_canvasRectDirty;
     bool_t m_transformUpdated;
+    T m_displayScaling;
+    // Not counted.
+    IElement2D<T>* m_tempPrevElement2D;
+    Element2DCompanion<T>* m_element2DReserved;
+    Transform2D<T> m_transform;
+    Rect<T> m_cropRect;
+    ExtRect<T> m_canvasRect;
     // Layout results.
     Matrix3x3<T> m_tempMatrix;
     Rect<T> m_parentSolvedRect;
@@ -72,10 +73,11 @@ public:
     Rect<T> m_contentRect;
     Rect<T> m_boundingRect;
     Rect<T> m_unfoldedRect;
-    T m_displayScaling;
-    // Not counted.
-    IElement2D<T>* m_tempPrevElement2D;
-    Element2DCompanion<T>* m_element2DReserved;
+    // Siblings the layout anchors to; bound by the layout engine while dirty.
+    GUIDReference<IElement2D<T> > m_hConstraintPrev;
+    GUIDReference<IElement2D<T> > m_vConstraintPrev;
+    GUIDReference<IElement2D<T> > m_hConstraintNext;
+    GUIDReference<IElement2D<T> > m_vConstraintNext;
 };
 
 extern template class Element2DCompanion<float>;
