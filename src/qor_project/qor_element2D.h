@@ -48,8 +48,8 @@ public:
     bool_t writeSerialized_Backwards(ISerializer* serializer, bool_t propertyPass, bool_t headerPass,
                                      bool_t& headerFlag, bool_t withoutChildren);
 
-    // The layout pass reads and writes all of these for every element in every frame: together, in
-    // the order it takes them, and the neighbour references it rarely follows behind them.
+    // The layout pass reads and writes all of these for every element in every frame: they lie
+    // together, and the neighbour references it rarely follows lie behind them.
     bool_t m_useCanvasRect;
     bool_t m_stretchToCanvas;
     bool_t m_clipContent;
