@@ -69,6 +69,17 @@ struct Table {
     }
 };
 
+// The first cast of a class, kept out of line: the remembered path stays short enough to need no
+// saved registers.
+template <class To, class From>
+[[gnu::noinline]] To castAndRemember(From* object, Table& table, const void* vtable)
+{
+    To cast = dynamic_cast<To>(object);
+    table.remember(vtable, cast == nullptr ? NOT_CONVERTIBLE
+                                           : reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object));
+    return cast;
+}
+
 } // namespace interface_cast_detail
 
 // The object as To (a pointer type, as with dynamic_cast), or null when it is null or not a To.
@@ -88,10 +99,7 @@ To interfaceCast(From* object)
         // Constness goes to To as dynamic_cast would carry it.
         return reinterpret_cast<To>(const_cast<char*>(reinterpret_cast<const char*>(object)) + entry->m_offset);
     }
-    To cast = dynamic_cast<To>(object);
-    table.remember(vtable, cast == nullptr ? NOT_CONVERTIBLE
-                                           : reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object));
-    return cast;
+    return castAndRemember<To>(object, table, vtable);
 }
 
 } // namespace qor

@@ -133,6 +133,7 @@ void UnfoldedSceneRefill::finish()
 template <typename T>
 bool_t GenericEngine2D::layOutScene(IScene* scene)
 {
+    m_canvasLayoutMemos.of<T>().restart();
     forEachShownChild<IElement2D<T> >(scene->getMutableRoot(0), QOR_ELEMENT_2D_CLASS_GUID, BEGIN_ITERATION_SIGNATURE,
                                       [&](IElement2D<T>* child) { updateInstanceElementReference<T>(child, nullptr); });
     ISceneReserved* sceneReserved = scene->getSceneReserved();

@@ -7,6 +7,7 @@
 #define QOR_ENGINE_GENERIC_ENGINE_2D_H
 
 #include "qor_api_project.h"
+#include "qor_canvasLayoutMemo.h"
 #include "qor_engineShared.h"
 
 namespace qor {
@@ -104,6 +105,8 @@ private:
     WalkPath m_layoutWalk;
     // The flattened list of the scene being laid out.
     UnfoldedSceneRefill m_unfoldedScene;
+    // The canvas rects and element matrices of the last pass.
+    CanvasLayoutMemos m_canvasLayoutMemos;
 
     GenericEngine2D(const GenericEngine2D&) = delete;
     GenericEngine2D& operator=(const GenericEngine2D&) = delete;

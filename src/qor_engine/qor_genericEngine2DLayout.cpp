@@ -184,134 +184,226 @@ Matrix3x3<T> transformMatrix(const Transform2D<T>& transform)
     return matrix;
 }
 
-// What the canvas matrix needs of the element and fills in.
-template <typename T>
-struct CanvasMatrix {
-    IElement2D<T>* m_element;
-    Element2DReserved<T>* m_reserved;
-    Rect<T> m_scaled;  // Q
-    T m_displayScaling;
-    Matrix3x3<T>& m_matrix;
-    Rect<T>& m_childRect;
-};
+// The class steps of the element matrix, by exact class.
+enum CanvasClassStep : unsigned char { RECT_STEP, FRAMED_RECT_STEP, TEXT_STEP, SHAPE_STEP, NO_CLASS_STEP };
 
 template <typename T>
-void stretchTo(CanvasMatrix<T>& canvas, const Rect<T>& own)
+CanvasClassStep canvasClassStep(const IElement2D<T>* element)
 {
-    if (own.width != 0 && own.height != 0 && canvas.m_element->isStretchedToCanvas())
-        canvas.m_matrix.scale(Vector2<T>(canvas.m_scaled.width / own.width, canvas.m_scaled.height / own.height));
-    canvas.m_matrix.translate(Vector2<T>(-own.x, -own.y));
-}
-
-// The class steps: true when the drawing rect takes the scaled size (unless stretched).
-template <typename T>
-bool_t rectClassStep(CanvasMatrix<T>& canvas)
-{
-    IRectElement2D<T>* rect = interfaceCast<IRectElement2D<T>*>(canvas.m_element);
-    Rect<T> own = rect->getRect();
-    if (rect->hasFitRectToCanvasSize()) {
-        const Rect<T>& solved = canvas.m_reserved->getSolvedRect();
-        own.width = solved.width;
-        own.height = solved.height;
-    }
-    canvas.m_reserved->setUnfoldedRect(own);
-    stretchTo(canvas, own);
-    return 1;
-}
-
-template <typename T>
-bool_t framedRectClassStep(CanvasMatrix<T>& canvas)
-{
-    IFramedRectElement2D<T>* framed = interfaceCast<IFramedRectElement2D<T>*>(canvas.m_element);
-    canvas.m_reserved->setUnfoldedRect(canvas.m_scaled);
-    if (!framed->isStretchedToCanvas()) {
-        // The children are laid out inside the filled area.
-        const Rect<T>& outer = framed->getOuterRect();
-        const Rect<T>& filled = framed->getFilledRect();
-        const Rect<T> inset(filled.x - outer.x, filled.y - outer.y,
-                            (filled.x + filled.width) - (outer.x + outer.width),
-                            (filled.y + filled.height) - (outer.y + outer.height));
-        const ExtRect<T> area(inset, 0, 0, 8, 8, 0, 65536, 0, 65536, ExtVector2<T>());
-        area.solveRect(canvas.m_childRect, canvas.m_scaled, Rect<T>(), Rect<T>(), RectSize<T>(), nullptr, nullptr, 0);
-        const T d = canvas.m_displayScaling;
-        canvas.m_childRect = Rect<T>(canvas.m_childRect.x / d, canvas.m_childRect.y / d, canvas.m_childRect.width / d,
-                                     canvas.m_childRect.height / d);
-    }
-    return 0;
-}
-
-template <typename T>
-bool_t textClassStep(CanvasMatrix<T>& canvas)
-{
-    const Rect<T> own = interfaceCast<ITextElement2D<T>*>(canvas.m_element)->getRect();
-    canvas.m_reserved->setUnfoldedRect(own);
-    stretchTo(canvas, own);
-    return 1;
-}
-
-template <typename T>
-bool_t shapeClassStep(CanvasMatrix<T>& canvas)
-{
-    const Rect<T> crop = canvas.m_element->getCropRect();
-    stretchTo(canvas, crop);
-    return 0;
-}
-
-template <typename T>
-struct ClassStepRow {
-    const guid_t& m_classGUID;
-    bool_t (*m_step)(CanvasMatrix<T>&);
-};
-
-template <typename T>
-const ClassStepRow<T> (&classStepRows())[4]
-{
-    static const ClassStepRow<T> rows[4] = {
-        {QOR_RECT_ELEMENT_2D_CLASS_GUID, &rectClassStep<T>},
-        {QOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID, &framedRectClassStep<T>},
-        {QOR_TEXT_ELEMENT_2D_CLASS_GUID, &textClassStep<T>},
-        {QOR_SHAPE_ELEMENT_2D_CLASS_GUID, &shapeClassStep<T>},
+    static const struct {
+        const guid_t& m_classGUID;
+        CanvasClassStep m_step;
+    } rows[] = {
+        {QOR_RECT_ELEMENT_2D_CLASS_GUID, RECT_STEP},
+        {QOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID, FRAMED_RECT_STEP},
+        {QOR_TEXT_ELEMENT_2D_CLASS_GUID, TEXT_STEP},
+        {QOR_SHAPE_ELEMENT_2D_CLASS_GUID, SHAPE_STEP},
     };
-    return rows;
+    const guid_t& classGUID = element->getClassGUID();
+    for (const auto& row : rows)
+        if (classGUID == row.m_classGUID) return row.m_step;
+    return NO_CLASS_STEP;
 }
 
-// The element matrix of a solved canvas element (d the display scaling, R the parent rect); a
-// framed rect may replace the child rect.
+// Everything the element matrix of a solved canvas element is built from (d the display scaling,
+// R the parent rect), read from the element once: the memo's key and the build's inputs.
 template <typename T>
-void buildCanvasMatrix(IElement2D<T>* element, Element2DReserved<T>* reserved, const Rect<T>& parentRect, T d,
-                       Matrix3x3<T>& matrix, Rect<T>& childRect)
+struct CanvasMatrixInputs {
+    const Transform2D<T>& m_transform;
+    Rect<T> m_solved;
+    ExtVector2<T> m_origin;
+    Vector2<T> m_parentCorner;
+    T m_displayScaling;
+    bool_t m_integerPixels;
+    bool_t m_stretched;
+    CanvasClassStep m_step;
+    // The class's own rect: a rect's or text's rect, a shape's crop rect, a framed rect's outer rect.
+    Rect<T> m_own;
+    // A framed rect's filled rect.
+    Rect<T> m_filled;
+    bool_t m_fitRectToCanvasSize = 0;
+
+    CanvasMatrixInputs(IElement2D<T>* element, const Rect<T>& solved, const Rect<T>& parentRect, T d)
+        : m_transform(element->getTransform()), m_solved(solved), m_origin(element->getCanvasRect().origin),
+          m_parentCorner(parentRect.x, parentRect.y), m_displayScaling(d),
+          m_integerPixels(element->hasIntegerPixels()), m_stretched(element->isStretchedToCanvas()),
+          m_step(canvasClassStep(element))
+    {
+        switch (m_step) {
+        case RECT_STEP: {
+            IRectElement2D<T>* rect = interfaceCast<IRectElement2D<T>*>(element);
+            m_own = rect->getRect();
+            m_fitRectToCanvasSize = rect->hasFitRectToCanvasSize();
+            break;
+        }
+        case FRAMED_RECT_STEP:
+            if (!m_stretched) {
+                IFramedRectElement2D<T>* framed = interfaceCast<IFramedRectElement2D<T>*>(element);
+                m_own = framed->getOuterRect();
+                m_filled = framed->getFilledRect();
+            }
+            break;
+        case TEXT_STEP:
+            m_own = interfaceCast<ITextElement2D<T>*>(element)->getRect();
+            break;
+        case SHAPE_STEP:
+            m_own = element->getCropRect();
+            break;
+        case NO_CLASS_STEP:
+            break;
+        }
+    }
+
+    void writeKey(typename CanvasLayoutMemo<T>::MatrixKey& key) const
+    {
+        LayoutMemoKeyWriter<typename CanvasLayoutMemo<T>::MatrixKey> writer(key);
+        writer.putMatrix(m_transform.baseMatrix);
+        writer.putVector(m_transform.position);
+        writer.put(m_transform.rotation);
+        writer.putVector(m_transform.scale);
+        writer.putRect(m_solved);
+        writer.putVector(m_origin);
+        writer.putVector(m_parentCorner);
+        writer.put(m_displayScaling);
+        writer.putRect(m_own);
+        writer.putRect(m_filled);
+        writer.putByte(m_origin.xAnchor);
+        writer.putByte(m_origin.yAnchor);
+        writer.putByte(m_integerPixels);
+        writer.putByte(m_stretched);
+        writer.putByte(m_step);
+        writer.putByte(m_fitRectToCanvasSize);
+    }
+};
+
+// The scaled stretch onto the class's own rect, then its corner to the origin.
+template <typename T>
+void stretchTo(const CanvasMatrixInputs<T>& in, const Rect<T>& scaled, const Rect<T>& own, Matrix3x3<T>& matrix)
 {
-    const Transform2D<T>& transform = element->getTransform();
-    const Rect<T>& solved = reserved->getSolvedRect();
-    const bool_t integerPixels = element->hasIntegerPixels();
+    if (own.width != 0 && own.height != 0 && in.m_stretched)
+        matrix.scale(Vector2<T>(scaled.width / own.width, scaled.height / own.height));
+    matrix.translate(Vector2<T>(-own.x, -own.y));
+}
+
+// The element matrix, the solved origin, the drawing rect and (for a framed rect) the child rect of
+// a solved canvas element; childRect comes in as (0, 0, solved size).
+template <typename T>
+CanvasMatrixResult<T> buildCanvasMatrix(const CanvasMatrixInputs<T>& in, const Rect<T>& childRect)
+{
+    const Transform2D<T>& transform = in.m_transform;
+    const Rect<T>& solved = in.m_solved;
+    const T d = in.m_displayScaling;
+    const bool_t integerPixels = in.m_integerPixels;
+    CanvasMatrixResult<T> result;
+    result.m_childRect = childRect;
     const Rect<T> scaled(pixelValue(d * solved.x, integerPixels), pixelValue(d * solved.y, integerPixels),
                          pixelValue(d * solved.width, integerPixels), pixelValue(d * solved.height, integerPixels));
     Vector2<T> origin;
-    element->getCanvasRect().origin.solveVector(origin, Vector2<T>(0, 0), solved);
+    in.m_origin.solveVector(origin, Vector2<T>(0, 0), solved);
     origin = Vector2<T>(pixelValue(d * origin.x, integerPixels), pixelValue(d * origin.y, integerPixels));
-    reserved->getMutableSolvedOrigin() = origin;
+    result.m_solvedOrigin = origin;
 
+    Matrix3x3<T>& matrix = result.m_matrix;
     matrix = transform.baseMatrix;
     matrix.translate(transform.position);
     matrix.translate(Vector2<T>(scaled.x, scaled.y));
-    matrix.translate(Vector2<T>(d * parentRect.x, d * parentRect.y));
+    matrix.translate(Vector2<T>(d * in.m_parentCorner.x, d * in.m_parentCorner.y));
     matrix.rotate(transform.rotation);
     matrix.scale(transform.scale);
     matrix.translate(Vector2<T>(pixelValue(-origin.x, integerPixels), pixelValue(-origin.y, integerPixels)));
 
-    CanvasMatrix<T> canvas = {element, reserved, scaled, d, matrix, childRect};
+    // The class steps; a rect, a text and an element of none of the classes take the scaled size
+    // as their drawing rect's size (unless stretched).
     bool_t sizeDrawingRect = 1;
-    for (const ClassStepRow<T>& row : classStepRows<T>()) {
-        if (element->getClassGUID() != row.m_classGUID) continue;
-        sizeDrawingRect = row.m_step(canvas);
+    switch (in.m_step) {
+    case RECT_STEP: {
+        Rect<T> own = in.m_own;
+        if (in.m_fitRectToCanvasSize) {
+            own.width = solved.width;
+            own.height = solved.height;
+        }
+        result.m_unfoldedRect = own;
+        result.m_unfoldedWrite = UnfoldedRectWrite::WHOLE;
+        stretchTo(in, scaled, own, matrix);
         break;
     }
-    if (sizeDrawingRect && !element->isStretchedToCanvas()) {
+    case FRAMED_RECT_STEP:
+        result.m_unfoldedRect = scaled;
+        result.m_unfoldedWrite = UnfoldedRectWrite::WHOLE;
+        if (!in.m_stretched) {
+            // The children are laid out inside the filled area.
+            const Rect<T>& outer = in.m_own;
+            const Rect<T>& filled = in.m_filled;
+            const Rect<T> inset(filled.x - outer.x, filled.y - outer.y,
+                                (filled.x + filled.width) - (outer.x + outer.width),
+                                (filled.y + filled.height) - (outer.y + outer.height));
+            const ExtRect<T> area(inset, 0, 0, 8, 8, 0, 65536, 0, 65536, ExtVector2<T>());
+            Rect<T>& child = result.m_childRect;
+            area.solveRect(child, scaled, Rect<T>(), Rect<T>(), RectSize<T>(), nullptr, nullptr, 0);
+            child = Rect<T>(child.x / d, child.y / d, child.width / d, child.height / d);
+        }
+        sizeDrawingRect = 0;
+        break;
+    case TEXT_STEP:
+        result.m_unfoldedRect = in.m_own;
+        result.m_unfoldedWrite = UnfoldedRectWrite::WHOLE;
+        stretchTo(in, scaled, in.m_own, matrix);
+        break;
+    case SHAPE_STEP:
+        stretchTo(in, scaled, in.m_own, matrix);
+        sizeDrawingRect = 0;
+        break;
+    case NO_CLASS_STEP:
+        break;
+    }
+    if (sizeDrawingRect && !in.m_stretched) {
+        result.m_unfoldedRect.width = scaled.width;
+        result.m_unfoldedRect.height = scaled.height;
+        if (result.m_unfoldedWrite == UnfoldedRectWrite::NONE) result.m_unfoldedWrite = UnfoldedRectWrite::SIZE;
+    }
+    return result;
+}
+
+// Leaves a built (or remembered) element matrix on the element and hands the matrix and the child
+// rect to the pass.
+template <typename T>
+void applyCanvasMatrix(const CanvasMatrixResult<T>& result, IElement2D<T>* element, Element2DReserved<T>* reserved,
+                       Matrix3x3<T>& matrix, Rect<T>& childRect)
+{
+    reserved->getMutableSolvedOrigin() = result.m_solvedOrigin;
+    matrix = result.m_matrix;
+    childRect = result.m_childRect;
+    if (result.m_unfoldedWrite == UnfoldedRectWrite::WHOLE) {
+        reserved->setUnfoldedRect(result.m_unfoldedRect);
+    } else if (result.m_unfoldedWrite == UnfoldedRectWrite::SIZE) {
         Rect<T>& unfolded = reserved->getMutableUnfoldedRect();
-        unfolded.width = scaled.width;
-        unfolded.height = scaled.height;
+        unfolded.width = result.m_unfoldedRect.width;
+        unfolded.height = result.m_unfoldedRect.height;
     }
     element->setCanvasRectDirty(1);
+}
+
+// The solve's inputs besides the separators (a memo is kept only without them).
+template <typename T>
+void writeSolveKey(typename CanvasLayoutMemo<T>::SolveKey& key, const ExtRect<T>& canvas, const Rect<T>& parentRect,
+                   const Rect<T>& previousRect, const Rect<T>& nextRect, const RectSize<T>& contentSize, T margin)
+{
+    LayoutMemoKeyWriter<typename CanvasLayoutMemo<T>::SolveKey> writer(key);
+    writer.putRect(canvas);
+    writer.put(canvas.minWidth);
+    writer.put(canvas.maxWidth);
+    writer.put(canvas.minHeight);
+    writer.put(canvas.maxHeight);
+    writer.putRect(parentRect);
+    writer.putRect(previousRect);
+    writer.putRect(nextRect);
+    writer.put(contentSize.width);
+    writer.put(contentSize.height);
+    writer.put(margin);
+    writer.putByte(canvas.xAnchor);
+    writer.putByte(canvas.yAnchor);
+    writer.putByte(canvas.widthAnchor);
+    writer.putByte(canvas.heightAnchor);
 }
 
 } // namespace
@@ -562,8 +654,24 @@ void GenericEngine2D::solveCanvasRect(ISceneReserved* sceneReserved, IElement2D<
         if (content.height > contentSize.height) contentSize.height = content.height;
     }
 
+    // The neighbours are solved: nothing below lays out another element while the slot is held.
+    typename CanvasLayoutMemo<T>::Slot& memo = m_canvasLayoutMemos.of<T>().take();
     Rect<T>& solved = reserved->getMutableSolvedRect();
-    canvas.solveRect(solved, parentRect, previousRect, nextRect, contentSize, hSeparators, vSeparators, margin);
+    if (hSeparators == nullptr && vSeparators == nullptr) {
+        typename CanvasLayoutMemo<T>::SolveKey key;
+        writeSolveKey<T>(key, canvas, parentRect, previousRect, nextRect, contentSize, margin);
+        if (memo.m_solveKept && key == memo.m_solveKey) {
+            solved = memo.m_solvedRect;
+        } else {
+            memo.m_solveKept =
+                canvas.solveRect(solved, parentRect, previousRect, nextRect, contentSize, nullptr, nullptr, margin);
+            memo.m_solveKey = key;
+            memo.m_solvedRect = solved;
+        }
+    } else {
+        canvas.solveRect(solved, parentRect, previousRect, nextRect, contentSize, hSeparators, vSeparators, margin);
+        memo.m_solveKept = false;
+    }
     if (dockingParent != nullptr) recordSeparatorSegments(dockingParent, canvas, solved);
     reserved->setParentSolvedRect(parentRect);
 
@@ -578,7 +686,16 @@ void GenericEngine2D::solveCanvasRect(ISceneReserved* sceneReserved, IElement2D<
         buildMatrix = element->getElementReserved()->isTempDynamic();
     }
     childRect = Rect<T>(0, 0, solved.width, solved.height);
-    if (buildMatrix) buildCanvasMatrix(element, reserved, parentRect, d, matrix, childRect);
+    if (!buildMatrix) return;
+    const CanvasMatrixInputs<T> inputs(element, solved, parentRect, d);
+    typename CanvasLayoutMemo<T>::MatrixKey key;
+    inputs.writeKey(key);
+    if (!memo.m_matrixKept || !(key == memo.m_matrixKey)) {
+        memo.m_matrix = buildCanvasMatrix(inputs, childRect);
+        memo.m_matrixKey = key;
+        memo.m_matrixKept = true;
+    }
+    applyCanvasMatrix(memo.m_matrix, element, reserved, matrix, childRect);
 }
 
 // A rect element sized to its image: measured through the graphics context, with the material of

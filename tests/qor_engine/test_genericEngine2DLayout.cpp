@@ -1,7 +1,10 @@
 #include "engine_test_support.h"
 #include "qor_dockingLayoutElement2D.h"
+#include "qor_shapeElement2D.h"
+#include "qor_textElement2D.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -427,5 +430,129 @@ TEST_F(LayoutTest, DockingSeparatorsAreSolvedInTheLayoutsParentRectAndSegmentsMe
         // Rebuilt, not accumulated, each frame.
         ASSERT_TRUE(page.frame());
         EXPECT_EQ(segments, segmentsText(reserved->getVSeparatorSegments()));
+    }
+}
+
+namespace {
+
+// A page of every element class the element matrix tells apart, with neighbours, nesting and a
+// framed rect's inner area; both copies of a twin are built alike.
+void buildRememberedPage(qor::IElement* root)
+{
+    Element* plain = addCanvasElement<Element>(root, "plain", canvasRect<float>(10, 20, 30, 40));
+    addCanvasElement<Element>(plain, "nested", canvasRect<float>(1.25f, 2.5f, 10, 10, 0, 0, 0, 0));
+    addCanvasElement<Element>(plain, "after", canvasRect<float>(3, 0, 7, 5, PREV_RIGHT));
+    auto* rect = addCanvasElement<qor::RectElement2D<float> >(root, "rect", canvasRect<float>(50, 60, 70, 80));
+    rect->setRect(qor::Rect<float>(1, 2, 35, 40));
+    auto* framed = addCanvasElement<qor::FramedRectElement2D<float> >(root, "framed", canvasRect<float>(5, 5, 200, 120));
+    framed->setOuterRect(qor::Rect<float>(0, 0, 100, 60));
+    framed->setFilledRect(qor::Rect<float>(5, 5, 90, 50));
+    addCanvasElement<Element>(framed, "inside", canvasRect<float>(0, 0, 20, 20, CENTER, CENTER));
+    auto* text = addCanvasElement<qor::TextElement2D<float> >(root, "text", canvasRect<float>(7, 9, 50, 12));
+    text->setRect(qor::Rect<float>(0, 0, 25, 6));
+    auto* shape = addCanvasElement<qor::ShapeElement2D<float> >(root, "shape", canvasRect<float>(300, 10, 40, 40));
+    shape->setCropRect(qor::Rect<float>(-5, -5, 10, 10));
+}
+
+template <class E = Element>
+E* named(qor::IElement* root, const char* name)
+{
+    return dynamic_cast<E*>(root->findByNameAndIndex(qor::String(name), 0, 1));
+}
+
+// Every result the pass leaves on an element, bit for bit, with the flattened list.
+std::string layoutBits(engineTest::Page<float>& page)
+{
+    std::string bits = page.listing();
+    for (auto it = page.entries().beginConst(); it != page.entries().endConst(); ++it) {
+        qor::IElement2D<float>* element = dynamic_cast<qor::IElement2D<float>*>(it->m_element);
+        const qor::Element2DReserved<float>* reserved = element->getElement2DReserved();
+        const qor::Matrix3x3<float> matrix = reserved->getTempMatrix();
+        const qor::Rect<float> rects[] = {reserved->getSolvedRect(), reserved->getParentSolvedRect(),
+                                           reserved->getUnfoldedRect(), reserved->getContentRect()};
+        const qor::Vector2<float> origin = reserved->getSolvedOrigin();
+        bits.append(reinterpret_cast<const char*>(matrix.v), sizeof(matrix.v));
+        bits.append(reinterpret_cast<const char*>(rects), sizeof(rects));
+        bits.append(reinterpret_cast<const char*>(&origin.x), sizeof(float));
+        bits.append(reinterpret_cast<const char*>(&origin.y), sizeof(float));
+        bits.push_back(char(element->consumePendingResizeSignal()));
+    }
+    return bits;
+}
+
+} // namespace
+
+// The engine keeps what it solved for the next frame; whatever changes between frames, a page laid
+// out by that engine ends every frame bit for bit like its twin laid out by a new engine each frame.
+TEST_F(LayoutTest, RememberedResultsFollowEveryChangeOfTheirInputs)
+{
+    typedef std::function<void(engineTest::Page<float>&)> Change;
+    const struct {
+        const char* m_what;
+        Change m_change;
+    } changes[] = {
+        {"nothing", [](engineTest::Page<float>&) {}},
+        {"position", [](engineTest::Page<float>& p) { named(p.m_root, "plain")->getMutableTransform().position.x = 4; }},
+        {"negative zero",
+         [](engineTest::Page<float>& p) { named(p.m_root, "plain")->getMutableTransform().position.x = -0.0f; }},
+        {"rotation", [](engineTest::Page<float>& p) { named(p.m_root, "rect")->getMutableTransform().rotation = 30; }},
+        {"scale", [](engineTest::Page<float>& p) { named(p.m_root, "text")->getMutableTransform().scale.y = 2; }},
+        {"base matrix",
+         [](engineTest::Page<float>& p) { named(p.m_root, "shape")->getMutableTransform().baseMatrix.v[6] = 5; }},
+        {"canvas", [](engineTest::Page<float>& p) { named(p.m_root, "framed")->getMutableCanvasRect().width = 150; }},
+        {"anchor", [](engineTest::Page<float>& p) { named(p.m_root, "nested")->getMutableCanvasRect().xAnchor = CENTER; }},
+        {"limit", [](engineTest::Page<float>& p) { named(p.m_root, "rect")->getMutableCanvasRect().maxWidth = 20; }},
+        {"origin",
+         [](engineTest::Page<float>& p) { named(p.m_root, "rect")->getMutableCanvasRect().origin.xAnchor = CENTER; }},
+        {"integer pixels", [](engineTest::Page<float>& p) { named(p.m_root, "nested")->setIntegerPixels(1); }},
+        {"stretch", [](engineTest::Page<float>& p) { named(p.m_root, "rect")->setStretchToCanvas(1); }},
+        {"own rect",
+         [](engineTest::Page<float>& p) {
+             named<qor::RectElement2D<float> >(p.m_root, "rect")->getMutableRect().width = 10;
+         }},
+        {"fit to canvas",
+         [](engineTest::Page<float>& p) { named<qor::RectElement2D<float> >(p.m_root, "rect")->setFitRectToCanvasSize(1); }},
+        {"filled rect",
+         [](engineTest::Page<float>& p) {
+             named<qor::FramedRectElement2D<float> >(p.m_root, "framed")->getMutableFilledRect().x = 9;
+         }},
+        {"text rect",
+         [](engineTest::Page<float>& p) { named<qor::TextElement2D<float> >(p.m_root, "text")->getMutableRect().y = 3; }},
+        {"crop rect", [](engineTest::Page<float>& p) { named(p.m_root, "shape")->getMutableCropRect().width = 30; }},
+        {"neighbour", [](engineTest::Page<float>& p) { named(p.m_root, "nested")->getMutableCanvasRect().width = 12; }},
+        {"viewport", [](engineTest::Page<float>& p) { p.m_scene->setViewport(qor::Rect<float>(3, 4, 640, 480)); }},
+        {"display scaling", [](engineTest::Page<float>& p) { p.m_engine->setDisplayScaling(1.5); }},
+        {"NaN", [](engineTest::Page<float>& p) {
+             named(p.m_root, "text")->getMutableCanvasRect().x = std::numeric_limits<float>::quiet_NaN();
+         }},
+        {"order",
+         [](engineTest::Page<float>& p) {
+             Element* rect = named(p.m_root, "rect");
+             rect->addRef();
+             p.m_root->remove(rect);
+             p.m_root->pushBack(rect);
+             rect->release();
+         }},
+        {"hidden", [](engineTest::Page<float>& p) { named(p.m_root, "plain")->setVisible(0); }},
+    };
+    engineTest::Page<float> kept;
+    engineTest::Page<float> fresh;
+    buildRememberedPage(kept.m_root);
+    buildRememberedPage(fresh.m_root);
+    for (const auto& change : changes) {
+        change.m_change(kept);
+        change.m_change(fresh);
+        // Twice: once with the change, once more with everything as the frame before left it.
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_TRUE(kept.frame());
+            qor::GenericEngine2D* engine = new qor::GenericEngine2D();
+            engine->setResourcesHandler(fresh.m_handler);
+            engine->setCurrentScene(fresh.m_scene);
+            engine->setDisplayScaling(fresh.m_engine->getDisplayScaling());
+            fresh.m_engine->release();
+            fresh.m_engine = engine;
+            ASSERT_TRUE(fresh.frame());
+            EXPECT_EQ(layoutBits(fresh), layoutBits(kept)) << change.m_what << ", frame " << frame;
+        }
     }
 }
