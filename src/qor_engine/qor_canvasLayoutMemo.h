@@ -28,11 +28,12 @@ struct LayoutMemoKey {
     bool operator==(const LayoutMemoKey& other) const { return std::memcmp(this, &other, sizeof(*this)) == 0; }
 };
 
-// Fills a key in order; a new key starts all zero, so its unused places always compare equal.
+// Fills a key in order. Every number is written each time; the small values that a key leaves
+// unused start at zero, so that they always compare equal.
 template <class Key>
 class LayoutMemoKeyWriter {
 public:
-    explicit LayoutMemoKeyWriter(Key& key) : m_key(key) { m_key = Key(); }
+    explicit LayoutMemoKeyWriter(Key& key) : m_key(key) { std::memset(m_key.m_bytes, 0, sizeof(m_key.m_bytes)); }
 
     template <typename V>
     void put(V value)
