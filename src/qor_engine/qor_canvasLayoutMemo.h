@@ -12,14 +12,14 @@
 #include "qor_math.h"
 
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 namespace qor {
 
 // The inputs of one result: Values numbers and up to Bytes small values (a multiple of the number's
-// size, so that there is no padding), compared bit for bit. Equal keys are bit-identical inputs, NaNs and the signs of zeros included, which is what
-// makes a stored result the one the inputs would give again.
+// size, so that there is no padding), compared bit for bit. Equal keys are bit-identical inputs,
+// NaNs and the signs of zeros included, which is what makes a stored result the one the inputs
+// would give again.
 template <typename T, unsigned Values, unsigned Bytes>
 struct LayoutMemoKey {
     T m_values[Values];
