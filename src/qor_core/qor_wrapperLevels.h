@@ -67,7 +67,8 @@
 // Their companions follow the backwards naming (copy_Backwards, readSerialized_Backwards,
 // writeSerialized_Backwards). The members are templates over the companion class (defaulting to qor::<Name>Reserved), so they
 // compile wherever that class is complete and nowhere else; callers write w->init_This() as usual.
-// copy_Backwards' logged signature therefore ends in "[with Companion = qor::<Name>Reserved]".
+// copy_Backwards logs the member's plain signature, which the template's own would follow with
+// "[with Companion = qor::<Name>Reserved]".
 
 #define QOR_DEFERRED_WRAPPER_INIT_RELEASE(Wrapper, Name) \
     template <class Companion = qor::Name##Reserved> \
@@ -86,7 +87,8 @@
     template <class Companion = qor::Name##Reserved> \
     void copy_Backwards(const Wrapper* p_src) \
     { \
-        QOR_ASSERT(p_src != NULL); \
+        if (p_src == NULL) \
+            qor_assertFailed("void qor::" #Wrapper "::copy_Backwards(const qor::" #Wrapper "*)", "p_src != NULL"); \
         static_cast<Companion*>(this->m_interface##Name->get##Name##Reserved())->copy_Backwards(p_src->m_interface##Name); \
     }
 

@@ -2,6 +2,7 @@
 #include "qor_fileContainer.h"
 #include "qor_languageCompiler.h"
 #include "qor_languageExecutor.h"
+#include "qor_languageWrappers.h"
 #include "qor_languageMain.h"
 #include "qor_languagePrograms.h"
 #include "qor_shaderMain.h"
@@ -181,6 +182,16 @@ TEST_F(LanguageClasses, BrokenInvariantsNameTheClasses)
         objectTest::exitedWithFailure,
         "qor::LanguageTextProgramReserved::LanguageTextProgramReserved\\(qor::LanguageTextProgram\\*\\): "
         "assert\\(m_object != NULL\\)");
+    // The public wrapper names its own member plainly, without the companion it is a template over.
+    EXPECT_EXIT(
+        {
+            m_data->m_logFile = stderr;
+            qor::WLanguageBinaryProgram wrapper;
+            wrapper.copy_Backwards(nullptr);
+        },
+        objectTest::exitedWithFailure,
+        "void qor::WLanguageBinaryProgram::copy_Backwards\\(const qor::WLanguageBinaryProgram\\*\\): "
+        "assert\\(p_src != NULL\\)");
 }
 
 // The language text and binary programs and the shader binary program have class GUIDs of their
