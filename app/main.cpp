@@ -7,6 +7,7 @@
 #include "pallimex_pageElements.h"
 #include "pallimex_replay.h"
 #include "pallimex_resources.h"
+#include "pallimex_targetFrame.h"
 #include "qor_api_core.h"
 #include "qor_engineWrappers.h"
 #include "qor_graphicsWrappers.h"
@@ -17,6 +18,7 @@
 #include "qor_applicationData.h"
 #include "qor_classGUIDs.h"
 #include "qor_deviceRecords.h"
+#include "qor_file.h"
 #include "qor_fileContainer.h"
 #include "qor_geometryAnchors.h"
 #include "qor_log.h"
@@ -25,6 +27,7 @@
 #include "qor_textConversion.h"
 #include "qor_wrapper.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 // The modules of this build come from the build as PALLIMEX_BUILT_<MODULE>=1 (app/CMakeLists.txt).
@@ -122,8 +125,9 @@ uint32_t frameCount = 0;
 bool_t targetAchieved = 0;
 // Set when the loop ended on a frame that could not be drawn: the run then fails after shut-down.
 bool_t frameFailed = 0;
-// Set once the target frame's image is written.
-bool_t targetWritten = 0;
+// How far the target frame got, and whether the recording's last event ended the run.
+pallimex::TargetFrameOutcomeEnum targetOutcome = pallimex::TARGET_FRAME_NOT_REACHED;
+bool_t recordingEnded = 0;
 
 // Fixed values of the window, the device and every frame.
 const char* const WINDOW_NAME = "Pallimex";
@@ -260,14 +264,14 @@ qor::IDraw2DRenderingLayer* drawFrame()
     return layer;
 }
 
-// Captures the frame just drawn into the target file; true when the file was written.
-bool_t writeTargetFrame()
+// Captures the frame just drawn into the target file.
+pallimex::TargetFrameOutcomeEnum writeTargetFrame()
 {
     qor::IImage* image = context->captureFramebufferToImage(nullptr);
-    if (image == nullptr) return 0;
+    if (image == nullptr) return pallimex::TARGET_FRAME_NOT_CAPTURED;
     const bool_t written = qor_exportToFile(QOR_IMAGE_CLASS_GUID, image, commandLine.m_targetFrameFileName, qor::String(), nullptr);
     image->release();
-    return written;
+    return written ? pallimex::TARGET_FRAME_WRITTEN : pallimex::TARGET_FRAME_NOT_EXPORTED;
 }
 
 bool_t iterateMainLoop()
@@ -282,7 +286,10 @@ bool_t iterateMainLoop()
     if (pallimex::isFrameRateReportDue(qor_getCurrentTime(), fpsTime)) reportFrameRate();
     ++fpsCount;
 
-    if (!pallimex::replayDueEvents(replay, frameCount, frameRate, window, mouseEventHandlers)) return 0;
+    if (!pallimex::replayDueEvents(replay, frameCount, frameRate, window, mouseEventHandlers)) {
+        recordingEnded = 1;
+        return 0;
+    }
 
     draw2DEnv.time = float(frameCount) / float(frameRate);
     ++frameCount;
@@ -301,7 +308,7 @@ bool_t iterateMainLoop()
         return 0;
     }
     if (targetAchieved) {
-        targetWritten = writeTargetFrame();
+        targetOutcome = writeTargetFrame();
         layer->release();
         return 0;
     }
@@ -407,17 +414,21 @@ void bindGuiEngine()
     guiEngine2D->setEventSelectedItems(widgetEventSelectedItems);
 }
 
-// The frame-rate log beside the main log; a log that does not open is left out with a WARNING.
+// The frame-rate log below the working directory, its "log" folder made when missing. A log that
+// still does not open is left out with a WARNING, which the console shows too: the run's results
+// would otherwise be lost without a word.
 void openFrameRateLog(qor::ApplicationData* appData)
 {
     qor::String logFilePath;
     qor::String path;
     appData->getLogFilePath(logFilePath);
     pallimex::getFrameRateLogPath(logFilePath, path);
+    qor_createFolderOfFile(path);
     framerateLog = qor_createObject<qor::IOutputStreamFile>();
     if (framerateLog != nullptr && framerateLog->open(path)) return;
-    qor_printLog("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", MAIN_SIGNATURE, "Unable to open log file:%s for writing",
-                 path.m_data);
+    const qor::String message = qor::String::newFormatted(pallimex::FRAME_RATE_LOG_UNOPENED_FORMAT, path.m_data);
+    logWarning(MAIN_SIGNATURE, message.m_data);
+    std::fprintf(stderr, "WARNING: %s\n", message.m_data);
     if (framerateLog != nullptr) framerateLog->release();
     framerateLog = nullptr;
 }
@@ -506,10 +517,13 @@ int main(int argc, char** argv)
     // after its shut-down.
     bool_t failed = frameFailed;
     if (failed) logError("The benchmark ended on a frame that could not be drawn");
-    if (commandLine.m_targetFrame != -1 && !targetWritten) {
+    if (commandLine.m_targetFrame != -1 && targetOutcome != pallimex::TARGET_FRAME_WRITTEN) {
         failed = 1;
-        logError(qor::String::newFormatted("Target frame %d was not written to \"%s\"", commandLine.m_targetFrame,
-                                           commandLine.m_targetFrameFileName.m_data)
+        qor::String reason;
+        pallimex::describeUnwrittenTargetFrame(targetOutcome, commandLine.m_targetFrameFileName, frameCount,
+                                               recordingEnded, reason);
+        logError(qor::String::newFormatted(pallimex::TARGET_FRAME_NOT_WRITTEN_FORMAT, commandLine.m_targetFrame,
+                                           commandLine.m_targetFrameFileName.m_data, reason.m_data)
                      .m_data);
     }
     shutDown(appData);

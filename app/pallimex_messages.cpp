@@ -20,6 +20,7 @@ const char* const SELECTED_GPU_RENDERING_TEXT = "Selected GPU rendering with Vul
 const char* const SELECTED_SOFTWARE_RENDERING_TEXT = "Selected software rendering with Cairo";
 const char* const VULKAN_FALLBACK_TEXT = "Unable to initialize vulkan module. Fallback to Cairo software rendering";
 const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT = "File %s holds no complete mouse event. Unable to replay";
+const char* const FRAME_RATE_LOG_UNOPENED_FORMAT = "Unable to open log file:%s for writing";
 
 void exitWithError(const char* function, const char* format, ...)
 {

@@ -20,6 +20,7 @@ extern const char* const SELECTED_GPU_RENDERING_TEXT;
 extern const char* const SELECTED_SOFTWARE_RENDERING_TEXT;
 extern const char* const VULKAN_FALLBACK_TEXT;
 extern const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT;
+extern const char* const FRAME_RATE_LOG_UNOPENED_FORMAT;
 
 // Logs the ERROR under function (with its console copy) and ends the process with EXIT_FAILURE,
 // without any shut-down: every fatal path of the application goes through here.

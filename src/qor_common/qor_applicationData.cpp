@@ -1,6 +1,7 @@
 #include "qor_applicationData.h"
 
 #include "qor_api_plugins.h"
+#include "qor_file.h"
 #include "qor_log.h"
 #include "qor_process.h"
 
@@ -144,6 +145,8 @@ void ApplicationData::openLogFile(const String& path) {
         qor_getApplicationDirectory(fullPath);
         fullPath += path;
     }
+    // A missing "log" folder is made first: without it every line of the run would go to the console.
+    qor_createFolderOfFile(fullPath);
     m_logLock.writeLock();
     m_logFile = std::fopen(fullPath.m_data, "wb");
     if (m_logFile == nullptr) {
@@ -401,6 +404,16 @@ qor::IObject* qor_importFromFile(const guid_t& classGUID, qor::VariableTypeEnum 
         return nullptr;
     QOR_ASSERT(importFromFileCallback != NULL);
     return importFromFileCallback(type, fullPath, formatUsed, formatInfo);
+}
+
+bool_t qor_hasExportToFileCallback(const guid_t& classGUID, const qor::String& fileName, const qor::String& format,
+                                   qor::String& formatUsed)
+{
+    formatUsed = getFileFormatUsed(format, getFullFilePath(fileName));
+    qor::ApplicationData* appData = qor_getApplicationData();
+    qor::exportToFile_FUNC exportToFileCallback;
+    return appData != nullptr && findFrontCallback(appData, appData->m_exportToFileCallbacks,
+                                                   ClassFormatKey{classGUID}(formatUsed), exportToFileCallback);
 }
 
 bool_t qor_exportToFile(const guid_t& classGUID, qor::IObject* object, const qor::String& fileName,

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -86,4 +87,26 @@ bool_t listFolder(const qor::String& path, qor::List<qor::String>& files, bool_t
 bool_t qor_getFilesListInDirectory(const qor::String& path, qor::List<qor::String>& files, bool_t recursive)
 {
     return listFolder(path, files, recursive, NULL);
+}
+
+bool_t qor_createFolderOfFile(const qor::String& filePath)
+{
+    size_t end = filePath.m_size > 0 ? filePath.m_size - 1 : 0;
+    while (end > 0 && filePath.m_data[end] != '/') --end;
+    if (end == 0) return 1;
+    // The folder's text, cut at each "/" in turn: each folder on the way from the outermost is made
+    // when missing (one that exists, or appears meanwhile, is passed over).
+    qor::String folder(filePath.m_data);
+    folder.m_data[end] = 0;
+    int failure = 0;
+    for (size_t cut = 1; cut <= end && failure == 0; ++cut) {
+        if (cut < end && folder.m_data[cut] != '/') continue;
+        folder.m_data[cut] = 0;
+        failure = mkdir(folder.m_data, 0777) == 0 || errno == EEXIST ? 0 : errno;
+        if (cut < end) folder.m_data[cut] = '/';
+    }
+    struct stat status;
+    if (stat(folder.m_data, &status) == 0 && S_ISDIR(status.st_mode)) return 1;
+    QOR_LOG_WARNING("Unable to create folder %s: %s", folder.m_data, std::strerror(failure != 0 ? failure : ENOTDIR));
+    return 0;
 }

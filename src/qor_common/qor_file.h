@@ -1,4 +1,4 @@
-// Directory listing.
+// Directory listing and the folders of files about to be written.
 #ifndef QOR_FILE_H
 #define QOR_FILE_H
 
@@ -8,5 +8,11 @@
 // Recursive: sub-folders are entered depth-first and only non-folder entries are listed; a folder
 // reached again through a symbolic link while it is being listed is not entered a second time.
 bool_t qor_getFilesListInDirectory(const qor::String& path, qor::List<qor::String>& files, bool_t recursive);
+
+// Makes the folder that is to hold the file, with every missing folder on the way to it, so that a
+// result written there is not lost to a folder nobody made. True when the folder exists afterwards
+// (a path without a folder part names a file of the working directory); otherwise a WARNING naming
+// the folder that could not be made, and false.
+bool_t qor_createFolderOfFile(const qor::String& filePath);
 
 #endif

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -170,9 +171,20 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
     } cases[] = {
         {"normal run", "", true, ""},
         {"target frame", "--frame_target 3 --output '" + frame + "'", true, ""},
+        // A target frame that is not written names why, in the log and on the console.
         {"target beyond the last event", "--frame_target 100000 --output '" + frame + "'", false,
-         "Target frame 100000 was not written"},
-        {"target without output", "--frame_target 3", false, "Target frame 3 was not written"},
+         "ERROR: Target frame 100000 was not written to \"" + frame + "\": the recording ends after frame 6\n"},
+        {"target without output", "--frame_target 3", false,
+         "ERROR: Target frame 3 was not written to \"\": no output file was given (--output)\n"},
+        {"unknown extension", "--frame_target 3 --output '" + frame + ".gif'", false,
+         "ERROR: Target frame 3 was not written to \"" + frame + ".gif\": no image format is known for the "
+         "extension \"gif\"\n"},
+        {"no extension", "--frame_target 3 --output frame", false,
+         "ERROR: Target frame 3 was not written to \"frame\": the file name has no extension to choose the image "
+         "format by\n"},
+        {"missing folder", "--frame_target 3 --output '" + path("missing/frame.png") + "'", false,
+         "ERROR: Target frame 3 was not written to \"" + path("missing/frame.png") + "\": the folder " +
+             path("missing") + " does not exist\n"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
@@ -185,7 +197,37 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
         EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
         // Only the run that reached its target wrote the frame.
         EXPECT_EQ(std::string(each.m_name) == "target frame", access(frame.c_str(), F_OK) == 0);
+        if (!each.m_succeeds) {
+            const std::string line = each.m_output.substr(std::string("ERROR: ").size());
+            EXPECT_NE(std::string::npos, newestLog().find(line)) << newestLog();
+        }
     }
+}
+
+// The run's results reach folders nobody made: the main log below the application folder, the
+// frame-rate log below the folder the run was started from. Where the frame-rate log still cannot be
+// opened the console says so too, and the run goes on.
+TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
+    ASSERT_EQ(0, shell("rm -r '" + path("log") + "' && mkdir '" + path("elsewhere") + "'"));
+    const std::string started = "cd '" + path("elsewhere") + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ../bin64/Pallimex "
+                                "--software-rendering --force-60-fps 2>&1";
+    ProcessRun result = qorTest::runCommand(started);
+    EXPECT_EQ(0, result.m_status) << result.m_output;
+    EXPECT_EQ("", result.m_output);
+    EXPECT_NE(std::string::npos, newestLog().find("INFO")) << "no main log below " << path("log");
+    const std::string frameRateLogs = "ls '" + path("elsewhere/log") + "' | grep -c '_framerate\\.log$'";
+    EXPECT_EQ("1\n", qorTest::runCommand(frameRateLogs).m_output);
+
+    ASSERT_EQ(0, shell("rm -r '" + path("elsewhere/log") + "' && touch '" + path("elsewhere/log") + "'"));
+    result = qorTest::runCommand(started);
+    EXPECT_EQ(0, result.m_status) << result.m_output;
+    EXPECT_TRUE(std::regex_search(result.m_output,
+                                  std::regex("^WARNING: Unable to open log file:log/Pallimex_.+_framerate\\.log for writing\n$")))
+        << result.m_output;
+    EXPECT_NE(std::string::npos, newestLog().find("Unable to create folder log: Not a directory")) << newestLog();
 }
 
 // Start-up failures of the software path, each with its ERROR and a failure status.

@@ -178,3 +178,27 @@ TEST_F(DirectoryListing, SymbolicLinkCyclesAreNotFollowedForever)
     EXPECT_EQ(list(path("d"), 0),
               (std::vector<std::string>{path("d/b.txt"), path("d/self"), path("d/toOther"), path("d/up")}));
 }
+
+// The folder a file is to be written into: made with every missing folder on the way, passed over
+// when it exists, refused with its WARNING when a file stands in its place.
+TEST_F(DirectoryListing, FolderOfAFileIsMadeWhenMissing)
+{
+    const struct {
+        std::string m_file;
+        bool_t m_made;
+        std::string m_output;
+    } cases[] = {
+        {path("new/deeper/f.log"), 1, ""},
+        {path("d/f.log"), 1, ""},
+        {"f.log", 1, ""},
+        {path("a.txt/f.log"), 0, "WARNING: Unable to create folder " + path("a.txt") + ": Not a directory\n"},
+        {path("a.txt/below/f.log"), 0, "WARNING: Unable to create folder " + path("a.txt/below") + ": Not a directory\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_file);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(qor_createFolderOfFile(qor::String(each.m_file.c_str())), each.m_made);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), each.m_output);
+    }
+    EXPECT_EQ(list(path("new"), 0), std::vector<std::string>{path("new/deeper")});
+}

@@ -106,12 +106,23 @@ TEST_F(LogTest, ConsoleEchoOnlyWhileTheLogIsAFile) {
     EXPECT_TRUE(std::regex_search(readFile(logFilePath()), std::regex("void h\\(\\): broken thing\n$")));
 }
 
-TEST_F(LogTest, MissingLogFolderFallsBackToStandardOutputOnce) {
+TEST_F(LogTest, MissingLogFolderIsMade) {
+    testing::internal::CaptureStdout();
+    QOR_LOG_WARNING("kept");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(m_data->isLogFileStdout());
+    EXPECT_TRUE(std::regex_search(readFile(logFilePath()), std::regex(": kept\n$")));
+}
+
+// A file where the folder belongs: the log falls back to standard output, every line once.
+TEST_F(LogTest, UnmadeLogFolderFallsBackToStandardOutputOnce) {
+    std::ofstream(m_directory + "/log") << "in the way";
     testing::internal::CaptureStdout();
     qor_printLog("unknown", 1, qor::LOG_LEVEL_ERROR, "ERROR", "void h()", "once");
     std::string output = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(m_data->isLogFileStdout());
-    std::string expected = "ERROR: Cannot open " + m_directory +
+    std::string expected = "WARNING: Unable to create folder " + m_directory + "/log: Not a directory\n"
+                           "ERROR: Cannot open " + m_directory +
                            "/log/.+\\.log file for writing\\. Use stdout instead\n"
                            "ERROR " + kLinePrefix + "void h\\(\\): once\n";
     EXPECT_TRUE(std::regex_match(output, std::regex(expected))) << output;

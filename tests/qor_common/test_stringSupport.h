@@ -17,7 +17,8 @@ inline std::string bytesOf(const qor::String& s) {
 inline void logFullLinesToStderr() {
     dup2(STDERR_FILENO, STDOUT_FILENO);
     qor::ApplicationData* data = new qor::ApplicationData();
-    data->openLogFile(qor::String("/nonexistent-directory/string-test.log"));
+    // No folder can be made below a device file: the log falls back to standard output.
+    data->openLogFile(qor::String("/dev/null/string-test.log"));
     data->m_logFileOpened = 1;
     qor_setApplicationData(data);
 }

@@ -1,0 +1,79 @@
+#include "pallimex_targetFrame.h"
+
+#include "qor_applicationData.h"
+#include "qor_classGUIDs.h"
+#include "qor_process.h"
+
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pallimex {
+
+const char* const TARGET_FRAME_NOT_WRITTEN_FORMAT = "Target frame %d was not written to \"%s\": %s";
+
+namespace {
+
+// The folder an export writes into, by the exporter's own path rule: below the working directory
+// unless absolute, with "/" separators.
+qor::String getTargetFolder(const qor::String& fileName, qor::String& baseName)
+{
+    qor::String path;
+    if (!(fileName.m_size > 1 && fileName.m_data[0] == '/')) qor_getCurrentWorkingDirectory(path);
+    path += fileName;
+    size_t slash = 0;
+    for (size_t i = 0; i + 1 < path.m_size; ++i) {
+        if (path.m_data[i] == '\\') path.m_data[i] = '/';
+        if (path.m_data[i] == '/') slash = i;
+    }
+    baseName = qor::String(path.m_data + slash + 1);
+    return slash == 0 ? qor::String("/") : qor::String(path.m_data, slash);
+}
+
+void describeFailedExport(const qor::String& fileName, qor::String& reason)
+{
+    qor::String baseName;
+    const qor::String folder = getTargetFolder(fileName, baseName);
+    qor::String format;
+    struct stat status;
+    if (fileName.m_size <= 1) {
+        reason = "no output file was given (--output)";
+    } else if (std::strchr(baseName.m_data, '.') == nullptr) {
+        reason = "the file name has no extension to choose the image format by";
+    } else if (!qor_hasExportToFileCallback(QOR_IMAGE_CLASS_GUID, fileName, qor::String(), format)) {
+        qor::String::newFormatted(reason, "no image format is known for the extension \"%s\"", format.m_data);
+    } else if (stat(folder.m_data, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        qor::String::newFormatted(reason, "the folder %s does not exist", folder.m_data);
+    } else if (access(folder.m_data, W_OK | X_OK) != 0) {
+        qor::String::newFormatted(reason, "the folder %s cannot be written", folder.m_data);
+    } else {
+        reason = "the image could not be encoded or written (the exporter's WARNING says more)";
+    }
+}
+
+} // namespace
+
+void describeUnwrittenTargetFrame(TargetFrameOutcomeEnum outcome, const qor::String& fileName, uint32_t lastFrame,
+                                  bool_t recordingEnded, qor::String& reason)
+{
+    switch (outcome) {
+    case TARGET_FRAME_NOT_REACHED:
+        if (recordingEnded)
+            qor::String::newFormatted(reason, "the recording ends after frame %u", lastFrame);
+        else
+            qor::String::newFormatted(reason, "the run ended after frame %u", lastFrame);
+        break;
+    case TARGET_FRAME_NOT_CAPTURED:
+        reason = "the device gave no image of the frame";
+        break;
+    case TARGET_FRAME_NOT_EXPORTED:
+        describeFailedExport(fileName, reason);
+        break;
+    case TARGET_FRAME_WRITTEN:
+        reason = "";
+        break;
+    }
+}
+
+} // namespace pallimex
