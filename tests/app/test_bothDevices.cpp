@@ -1,6 +1,8 @@
 // The generated page drawn through both devices, cairo off screen and Vulkan on an X window (Mesa's
-// lavapipe): the frames agree within a small tolerance wherever they draw the same thing. The plain
-// rects, the texts and the skins' textures of the page all take part.
+// lavapipe): where both frames are flat the devices fill one colour or sample equal texels and agree
+// exactly (up to the cairo surfaces' premultiplied texels); edges and texts, whose anti-aliasing and
+// glyphs the devices make differently, agree within a small tolerance. The plain rects, the texts and
+// the skins' textures of the page all take part.
 #include "app_test_support.h"
 #include "generated_page.h"
 #include "qor_libShadercMain.h"
@@ -31,8 +33,9 @@ namespace {
 const char* const LAVAPIPE_ICD = "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json";
 const char* const LAVAPIPE_LIBRARY = "libvulkan_lvp.so";
 const qor::ColorRGBA<float> CLEAR_COLOR(0.3647059f, 0.41960785f, 0.6f, 1.0f);
-// What the two devices may differ by: the mean over the frame, per channel, and the mean over a block
-// clear of anti-aliased edges.
+// What the two devices may differ by where a frame is not flat (filtered texels between unequal
+// neighbours, edges, glyphs): the mean over the frame, per channel, and the mean over a block clear
+// of anti-aliased edges.
 const double MEAN_TOLERANCE = 3.0;
 const double BLOCK_TOLERANCE = 24.0;
 const int BLOCK = 8;
@@ -115,12 +118,64 @@ void markEdges(const Frame& frame, std::vector<bool>& edges)
         }
 }
 
+// Whether the pixel and its eight neighbours have one colour.
+bool isFlat(const Frame& frame, int x, int y)
+{
+    if (x < 1 || y < 1 || x + 1 >= frame.m_width || y + 1 >= frame.m_height) return false;
+    const unsigned char* pixel = frame.at(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int channel : COLOR_BYTES)
+                if (frame.at(x + dx, y + dy)[channel] != pixel[channel]) return false;
+    return true;
+}
+
+// A cairo image surface holds a texel's colour multiplied by its alpha, (v x a) >> 8, so an opaque
+// texel arrives one level darker in every channel above 0; the GPU samples the texel as it is.
+bool isPremultipliedOpaque(const unsigned char* software, const unsigned char* gpu)
+{
+    for (int channel : COLOR_BYTES)
+        if (software[channel] != (gpu[channel] * 255) >> 8) return false;
+    return true;
+}
+
 struct Agreement {
     double m_meanDifference[3] = {0, 0, 0};
     double m_worstBlock = 0;
     int m_worstBlockX = 0;
     int m_worstBlockY = 0;
+    // Pixels flat in both frames: the same colour, the premultiplied texel, or neither.
+    long m_flat = 0;
+    long m_flatSame = 0;
+    long m_flatPremultiplied = 0;
+    long m_flatDiffering = 0;
+    int m_firstDifferingX = -1;
+    int m_firstDifferingY = -1;
 };
+
+bool sameColor(const unsigned char* first, const unsigned char* second)
+{
+    for (int channel : COLOR_BYTES)
+        if (first[channel] != second[channel]) return false;
+    return true;
+}
+
+void compareFlat(const Frame& software, const Frame& gpu, Agreement& agreement)
+{
+    for (int y = 0; y < software.m_height; ++y)
+        for (int x = 0; x < software.m_width; ++x) {
+            if (!isFlat(software, x, y) || !isFlat(gpu, x, y)) continue;
+            ++agreement.m_flat;
+            if (sameColor(software.at(x, y), gpu.at(x, y))) {
+                ++agreement.m_flatSame;
+            } else if (isPremultipliedOpaque(software.at(x, y), gpu.at(x, y))) {
+                ++agreement.m_flatPremultiplied;
+            } else if (agreement.m_flatDiffering++ == 0) {
+                agreement.m_firstDifferingX = x;
+                agreement.m_firstDifferingY = y;
+            }
+        }
+}
 
 Agreement compare(const Frame& first, const Frame& second)
 {
@@ -155,6 +210,7 @@ Agreement compare(const Frame& first, const Frame& second)
                     agreement.m_worstBlockY = top;
                 }
         }
+    compareFlat(first, second, agreement);
     return agreement;
 }
 
@@ -252,7 +308,13 @@ TEST_F(BothDevices, TheGeneratedPageLooksTheSameOnBoth)
     std::printf("mean difference per channel (red, green, blue) %.2f %.2f %.2f, worst block clear of edges %.1f at (%d, %d)\n",
                 agreement.m_meanDifference[0], agreement.m_meanDifference[1], agreement.m_meanDifference[2],
                 agreement.m_worstBlock, agreement.m_worstBlockX, agreement.m_worstBlockY);
+    std::printf("flat in both frames %ld pixels: %ld the same, %ld the premultiplied texel, %ld differing\n",
+                agreement.m_flat, agreement.m_flatSame, agreement.m_flatPremultiplied, agreement.m_flatDiffering);
     for (double mean : agreement.m_meanDifference) EXPECT_LT(mean, MEAN_TOLERANCE);
     EXPECT_LE(agreement.m_worstBlock, BLOCK_TOLERANCE)
         << "block at (" << agreement.m_worstBlockX << ", " << agreement.m_worstBlockY << ")";
+    // Most of the page is flat: wallpaper, skin cells and filled rects.
+    EXPECT_GT(agreement.m_flat, long(software.m_width) * software.m_height / 2);
+    EXPECT_EQ(0, agreement.m_flatDiffering) << "first at (" << agreement.m_firstDifferingX << ", "
+                                            << agreement.m_firstDifferingY << ")";
 }
