@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -317,4 +318,72 @@ TEST_F(BothDevices, TheGeneratedPageLooksTheSameOnBoth)
     EXPECT_GT(agreement.m_flat, long(software.m_width) * software.m_height / 2);
     EXPECT_EQ(0, agreement.m_flatDiffering) << "first at (" << agreement.m_firstDifferingX << ", "
                                             << agreement.m_firstDifferingY << ")";
+}
+
+namespace {
+
+// The extents of text through the device's glyph bitmaps, from a face of its own.
+qor::TextExtents bitmapExtents(qor::IGraphicsDevice* device, const qor::FontDescription& font, const char* text)
+{
+    qor::TextExtents extents;
+    qor::IDeviceFontFace* face = device->createDeviceFontFaceFromFontDescription(font);
+    EXPECT_NE(nullptr, face);
+    if (face == nullptr) return extents;
+    qor::HashMap<unsigned int, unsigned int> used;
+    for (const char* p = text; *p != 0; ++p) used.pushBack((unsigned char)*p, (unsigned char)*p, nullptr);
+    EXPECT_TRUE(device->updateDeviceFontFaceUsedGlyphs(face, used));
+    const size_t length = std::strlen(text);
+    EXPECT_EQ(text + length, device->calculateTextExtentsBitmapRendering(face, text, length, nullptr, 0, extents));
+    face->release();
+    return extents;
+}
+
+} // namespace
+
+// The layout sizes a text element by the context's calculateTextExtents, which takes a device's glyph
+// outlines when it offers them (cairo: the ink box) and its glyph bitmaps otherwise (Vulkan: the
+// glyphs' boxes, padded by a pixel on every side), so the devices lay a page's texts out apart. The
+// bitmaps both devices draw lines with are one face at one size: the same advances, the same outline
+// advance on cairo, and the GPU boxes the padding larger.
+TEST_F(BothDevices, OneFaceAndSizeGiveBothDevicesTheSameAdvances)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    qor::IGraphicsContext* contexts[2] = {nullptr, nullptr};
+    qor::IDeviceDrawable* drawables[2] = {nullptr, nullptr};
+    objectTest::logOf([&] {
+        ASSERT_EQ("", appTest::GeneratedPage::startOffscreenCairoContext(contexts[0], drawables[0]));
+        ASSERT_EQ("", startVulkanContext(contexts[1], drawables[1]));
+    });
+    qor::IGraphicsDevice* cairo = contexts[0] != nullptr ? contexts[0]->getDevice(0) : nullptr;
+    qor::IGraphicsDevice* vulkan = contexts[1] != nullptr ? contexts[1]->getDevice(0) : nullptr;
+    if (!HasFatalFailure() && cairo != nullptr && vulkan != nullptr) {
+        qor::FontDescription font;
+        font.m_family = "Liberation Sans";
+        for (float size : {10.0f, 12.0f, 17.0f})
+            for (const char* text : {"MenuItem1", "FrameBox1", "Single line text box", "W", "il1|"}) {
+                font.m_size = size;
+                SCOPED_TRACE(std::string(text) + " at " + std::to_string(int(size)));
+                qor::TextExtents software, gpu;
+                qor::Rect<float> outlineBox;
+                qor::Vector2<float> outlineAdvance;
+                objectTest::logOf([&] {
+                    software = bitmapExtents(cairo, font, text);
+                    gpu = bitmapExtents(vulkan, font, text);
+                    EXPECT_TRUE(contexts[0]->calculateTextExtents(text, font, outlineBox, outlineAdvance));
+                });
+                EXPECT_GT(software.xAdvance, 0.0f);
+                EXPECT_EQ(software.xAdvance, gpu.xAdvance);
+                EXPECT_EQ(software.xAdvance, outlineAdvance.x);
+                EXPECT_EQ(software.width + 2, gpu.width);
+                EXPECT_EQ(software.height + 2, gpu.height);
+                EXPECT_EQ(software.yBearing - 1, gpu.yBearing);
+            }
+    }
+    for (int which = 0; which < 2; ++which) {
+        if (contexts[which] == nullptr) continue;
+        contexts[which]->setDrawableForRendering(nullptr);
+        if (drawables[which] != nullptr) drawables[which]->release();
+        contexts[which]->deinitialize();
+        contexts[which]->release();
+    }
 }
