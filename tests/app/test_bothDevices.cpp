@@ -1,6 +1,8 @@
 // The generated page drawn through both devices, cairo off screen and Vulkan on an X window (Mesa's
-// lavapipe): the frames agree within a small tolerance wherever they draw the same thing. The plain
-// rects, the texts and the skins' textures of the page all take part.
+// lavapipe): where both frames are flat the devices fill one colour or sample equal texels and agree
+// exactly (up to the cairo surfaces' premultiplied texels); edges and texts, whose anti-aliasing and
+// glyphs the devices make differently, agree within a small tolerance. The plain rects, the texts and
+// the skins' textures of the page all take part.
 #include "app_test_support.h"
 #include "generated_page.h"
 #include "qor_libShadercMain.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,9 @@ namespace {
 const char* const LAVAPIPE_ICD = "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json";
 const char* const LAVAPIPE_LIBRARY = "libvulkan_lvp.so";
 const qor::ColorRGBA<float> CLEAR_COLOR(0.3647059f, 0.41960785f, 0.6f, 1.0f);
-// What the two devices may differ by: the mean over the frame, per channel, and the mean over a block
-// clear of anti-aliased edges.
+// What the two devices may differ by where a frame is not flat (filtered texels between unequal
+// neighbours, edges, glyphs): the mean over the frame, per channel, and the mean over a block clear
+// of anti-aliased edges.
 const double MEAN_TOLERANCE = 3.0;
 const double BLOCK_TOLERANCE = 24.0;
 const int BLOCK = 8;
@@ -115,12 +119,64 @@ void markEdges(const Frame& frame, std::vector<bool>& edges)
         }
 }
 
+// Whether the pixel and its eight neighbours have one colour.
+bool isFlat(const Frame& frame, int x, int y)
+{
+    if (x < 1 || y < 1 || x + 1 >= frame.m_width || y + 1 >= frame.m_height) return false;
+    const unsigned char* pixel = frame.at(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int channel : COLOR_BYTES)
+                if (frame.at(x + dx, y + dy)[channel] != pixel[channel]) return false;
+    return true;
+}
+
+// A cairo image surface holds a texel's colour multiplied by its alpha, (v x a) >> 8, so an opaque
+// texel arrives one level darker in every channel above 0; the GPU samples the texel as it is.
+bool isPremultipliedOpaque(const unsigned char* software, const unsigned char* gpu)
+{
+    for (int channel : COLOR_BYTES)
+        if (software[channel] != (gpu[channel] * 255) >> 8) return false;
+    return true;
+}
+
 struct Agreement {
     double m_meanDifference[3] = {0, 0, 0};
     double m_worstBlock = 0;
     int m_worstBlockX = 0;
     int m_worstBlockY = 0;
+    // Pixels flat in both frames: the same colour, the premultiplied texel, or neither.
+    long m_flat = 0;
+    long m_flatSame = 0;
+    long m_flatPremultiplied = 0;
+    long m_flatDiffering = 0;
+    int m_firstDifferingX = -1;
+    int m_firstDifferingY = -1;
 };
+
+bool sameColor(const unsigned char* first, const unsigned char* second)
+{
+    for (int channel : COLOR_BYTES)
+        if (first[channel] != second[channel]) return false;
+    return true;
+}
+
+void compareFlat(const Frame& software, const Frame& gpu, Agreement& agreement)
+{
+    for (int y = 0; y < software.m_height; ++y)
+        for (int x = 0; x < software.m_width; ++x) {
+            if (!isFlat(software, x, y) || !isFlat(gpu, x, y)) continue;
+            ++agreement.m_flat;
+            if (sameColor(software.at(x, y), gpu.at(x, y))) {
+                ++agreement.m_flatSame;
+            } else if (isPremultipliedOpaque(software.at(x, y), gpu.at(x, y))) {
+                ++agreement.m_flatPremultiplied;
+            } else if (agreement.m_flatDiffering++ == 0) {
+                agreement.m_firstDifferingX = x;
+                agreement.m_firstDifferingY = y;
+            }
+        }
+}
 
 Agreement compare(const Frame& first, const Frame& second)
 {
@@ -155,6 +211,7 @@ Agreement compare(const Frame& first, const Frame& second)
                     agreement.m_worstBlockY = top;
                 }
         }
+    compareFlat(first, second, agreement);
     return agreement;
 }
 
@@ -252,7 +309,81 @@ TEST_F(BothDevices, TheGeneratedPageLooksTheSameOnBoth)
     std::printf("mean difference per channel (red, green, blue) %.2f %.2f %.2f, worst block clear of edges %.1f at (%d, %d)\n",
                 agreement.m_meanDifference[0], agreement.m_meanDifference[1], agreement.m_meanDifference[2],
                 agreement.m_worstBlock, agreement.m_worstBlockX, agreement.m_worstBlockY);
+    std::printf("flat in both frames %ld pixels: %ld the same, %ld the premultiplied texel, %ld differing\n",
+                agreement.m_flat, agreement.m_flatSame, agreement.m_flatPremultiplied, agreement.m_flatDiffering);
     for (double mean : agreement.m_meanDifference) EXPECT_LT(mean, MEAN_TOLERANCE);
     EXPECT_LE(agreement.m_worstBlock, BLOCK_TOLERANCE)
         << "block at (" << agreement.m_worstBlockX << ", " << agreement.m_worstBlockY << ")";
+    // Most of the page is flat: wallpaper, skin cells and filled rects.
+    EXPECT_GT(agreement.m_flat, long(software.m_width) * software.m_height / 2);
+    EXPECT_EQ(0, agreement.m_flatDiffering) << "first at (" << agreement.m_firstDifferingX << ", "
+                                            << agreement.m_firstDifferingY << ")";
+}
+
+namespace {
+
+// The extents of text through the device's glyph bitmaps, from a face of its own.
+qor::TextExtents bitmapExtents(qor::IGraphicsDevice* device, const qor::FontDescription& font, const char* text)
+{
+    qor::TextExtents extents;
+    qor::IDeviceFontFace* face = device->createDeviceFontFaceFromFontDescription(font);
+    EXPECT_NE(nullptr, face);
+    if (face == nullptr) return extents;
+    qor::HashMap<unsigned int, unsigned int> used;
+    for (const char* p = text; *p != 0; ++p) used.pushBack((unsigned char)*p, (unsigned char)*p, nullptr);
+    EXPECT_TRUE(device->updateDeviceFontFaceUsedGlyphs(face, used));
+    const size_t length = std::strlen(text);
+    EXPECT_EQ(text + length, device->calculateTextExtentsBitmapRendering(face, text, length, nullptr, 0, extents));
+    face->release();
+    return extents;
+}
+
+} // namespace
+
+// The layout sizes a text element by the context's calculateTextExtents, which takes a device's glyph
+// outlines when it offers them (cairo: the ink box) and its glyph bitmaps otherwise (Vulkan: the
+// glyphs' boxes, padded by a pixel on every side), so the devices lay a page's texts out apart. The
+// bitmaps both devices draw lines with are one face at one size: the same advances, the same outline
+// advance on cairo, and the GPU boxes the padding larger.
+TEST_F(BothDevices, OneFaceAndSizeGiveBothDevicesTheSameAdvances)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    qor::IGraphicsContext* contexts[2] = {nullptr, nullptr};
+    qor::IDeviceDrawable* drawables[2] = {nullptr, nullptr};
+    objectTest::logOf([&] {
+        ASSERT_EQ("", appTest::GeneratedPage::startOffscreenCairoContext(contexts[0], drawables[0]));
+        ASSERT_EQ("", startVulkanContext(contexts[1], drawables[1]));
+    });
+    qor::IGraphicsDevice* cairo = contexts[0] != nullptr ? contexts[0]->getDevice(0) : nullptr;
+    qor::IGraphicsDevice* vulkan = contexts[1] != nullptr ? contexts[1]->getDevice(0) : nullptr;
+    if (!HasFatalFailure() && cairo != nullptr && vulkan != nullptr) {
+        qor::FontDescription font;
+        font.m_family = "Liberation Sans";
+        for (float size : {10.0f, 12.0f, 17.0f})
+            for (const char* text : {"MenuItem1", "FrameBox1", "Single line text box", "W", "il1|"}) {
+                font.m_size = size;
+                SCOPED_TRACE(std::string(text) + " at " + std::to_string(int(size)));
+                qor::TextExtents software, gpu;
+                qor::Rect<float> outlineBox;
+                qor::Vector2<float> outlineAdvance;
+                objectTest::logOf([&] {
+                    software = bitmapExtents(cairo, font, text);
+                    gpu = bitmapExtents(vulkan, font, text);
+                    EXPECT_TRUE(contexts[0]->calculateTextExtents(text, font, outlineBox, outlineAdvance));
+                });
+                EXPECT_GT(software.xAdvance, 0.0f);
+                EXPECT_EQ(software.xAdvance, gpu.xAdvance);
+                EXPECT_EQ(software.xAdvance, outlineAdvance.x);
+                EXPECT_EQ(software.width + 2, gpu.width);
+                EXPECT_EQ(software.height + 2, gpu.height);
+                EXPECT_EQ(software.yBearing - 1, gpu.yBearing);
+            }
+    }
+    for (int which = 0; which < 2; ++which) {
+        if (contexts[which] == nullptr) continue;
+        contexts[which]->setDrawableForRendering(nullptr);
+        if (drawables[which] != nullptr) drawables[which]->release();
+        contexts[which]->deinitialize();
+        contexts[which]->release();
+    }
 }
