@@ -283,8 +283,10 @@ struct PixelTransforms {
         const PixelFormatDescriptor& destination = codec.m_destination.descriptor;
         for (uint32_t slot = 0; slot < 4; ++slot)
             d.u[slot] = rescaleChannel(s.u[slot], codec.m_sourceBits[slot], destination.bits[slot], codec.m_fill[slot]);
+        // value x alpha / 255, rounded: an opaque texel keeps its value and a transparent one goes to
+        // 0 (a shift by 8 would take every opaque channel one level down).
         if (codec.m_premultiply) {
-            for (uint32_t slot = 0; slot < 3; ++slot) d.u[slot] = (d.u[slot] * d.u[3]) >> 8;
+            for (uint32_t slot = 0; slot < 3; ++slot) d.u[slot] = (d.u[slot] * d.u[3] + 127) / 255;
         }
     }
     static void integerToFloat(const WorkingPixel& s, WorkingPixel& d, const PixelCodec& codec)

@@ -1,6 +1,6 @@
 // The generated page drawn through both devices, cairo off screen and Vulkan on an X window (Mesa's
 // lavapipe): where both frames are flat the devices fill one colour or sample equal texels and agree
-// exactly (up to the cairo surfaces' premultiplied texels); edges and texts, whose anti-aliasing and
+// exactly; edges and texts, whose anti-aliasing and
 // glyphs the devices make differently, agree within a small tolerance. The plain rects, the texts and
 // the skins' textures of the page all take part.
 #include "app_test_support.h"
@@ -131,24 +131,13 @@ bool isFlat(const Frame& frame, int x, int y)
     return true;
 }
 
-// A cairo image surface holds a texel's colour multiplied by its alpha, (v x a) >> 8, so an opaque
-// texel arrives one level darker in every channel above 0; the GPU samples the texel as it is.
-bool isPremultipliedOpaque(const unsigned char* software, const unsigned char* gpu)
-{
-    for (int channel : COLOR_BYTES)
-        if (software[channel] != (gpu[channel] * 255) >> 8) return false;
-    return true;
-}
-
 struct Agreement {
     double m_meanDifference[3] = {0, 0, 0};
     double m_worstBlock = 0;
     int m_worstBlockX = 0;
     int m_worstBlockY = 0;
-    // Pixels flat in both frames: the same colour, the premultiplied texel, or neither.
+    // Pixels flat in both frames, and those of them whose colours differ.
     long m_flat = 0;
-    long m_flatSame = 0;
-    long m_flatPremultiplied = 0;
     long m_flatDiffering = 0;
     int m_firstDifferingX = -1;
     int m_firstDifferingY = -1;
@@ -167,11 +156,8 @@ void compareFlat(const Frame& software, const Frame& gpu, Agreement& agreement)
         for (int x = 0; x < software.m_width; ++x) {
             if (!isFlat(software, x, y) || !isFlat(gpu, x, y)) continue;
             ++agreement.m_flat;
-            if (sameColor(software.at(x, y), gpu.at(x, y))) {
-                ++agreement.m_flatSame;
-            } else if (isPremultipliedOpaque(software.at(x, y), gpu.at(x, y))) {
-                ++agreement.m_flatPremultiplied;
-            } else if (agreement.m_flatDiffering++ == 0) {
+            if (sameColor(software.at(x, y), gpu.at(x, y))) continue;
+            if (agreement.m_flatDiffering++ == 0) {
                 agreement.m_firstDifferingX = x;
                 agreement.m_firstDifferingY = y;
             }
@@ -309,8 +295,7 @@ TEST_F(BothDevices, TheGeneratedPageLooksTheSameOnBoth)
     std::printf("mean difference per channel (red, green, blue) %.2f %.2f %.2f, worst block clear of edges %.1f at (%d, %d)\n",
                 agreement.m_meanDifference[0], agreement.m_meanDifference[1], agreement.m_meanDifference[2],
                 agreement.m_worstBlock, agreement.m_worstBlockX, agreement.m_worstBlockY);
-    std::printf("flat in both frames %ld pixels: %ld the same, %ld the premultiplied texel, %ld differing\n",
-                agreement.m_flat, agreement.m_flatSame, agreement.m_flatPremultiplied, agreement.m_flatDiffering);
+    std::printf("flat in both frames %ld pixels, %ld of them differing\n", agreement.m_flat, agreement.m_flatDiffering);
     for (double mean : agreement.m_meanDifference) EXPECT_LT(mean, MEAN_TOLERANCE);
     EXPECT_LE(agreement.m_worstBlock, BLOCK_TOLERANCE)
         << "block at (" << agreement.m_worstBlockX << ", " << agreement.m_worstBlockY << ")";

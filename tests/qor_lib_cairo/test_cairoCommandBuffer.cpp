@@ -433,8 +433,8 @@ TEST_F(CairoReplay, ImagePatternsTakeTheirTextureSourceRectAndAtlasEntry)
     m_device->cmdDraw2DRect(m_buffer, qor::Rect<float>(0, 0, 8, 1), nullptr, nullptr, missing, nullptr);
     std::string log = cairoTest::messages(objectTest::logOf([&] { frame(BLACK, m_buffer); }));
     EXPECT_NE(std::string::npos, log.find("Image texture 2D is NULL, cannot process cairo fragment material node"));
-    // Extend NONE: transparent past the image's end. Blue is 255 x 255 / 256 once premultiplied.
-    const uint32_t premultipliedBlue = 0xFFFE0000;
+    // Extend NONE: transparent past the image's end. Opaque blue stays itself once premultiplied.
+    const uint32_t premultipliedBlue = 0xFFFF0000;
     EXPECT_EQ((std::vector<uint32_t>{premultipliedBlue, premultipliedBlue, premultipliedBlue, premultipliedBlue,
                                      BLACK_ABGR, BLACK_ABGR, BLACK_ABGR, BLACK_ABGR}),
               pixels());

@@ -56,9 +56,9 @@ TEST_F(CairoTextures, ImagesLandPremultipliedInTheSurfaceFormatOfTheirPixelForma
         cairo_format_t m_surfaceFormat;
         std::vector<unsigned char> m_surface;
     } cases[] = {
-        // Half-transparent red: 255 x 128 / 256 = 127 in B, G, R, A memory order.
-        {qor::PIXEL_FORMAT_ARGB_32, {128, 255, 0, 0}, CAIRO_FORMAT_ARGB32, {0, 0, 127, 128}},
-        {qor::PIXEL_FORMAT_RGBA_32, {255, 0, 0, 128}, CAIRO_FORMAT_ARGB32, {0, 0, 127, 128}},
+        // Half-transparent red: 255 x 128 / 255 = 128 in B, G, R, A memory order.
+        {qor::PIXEL_FORMAT_ARGB_32, {128, 255, 0, 0}, CAIRO_FORMAT_ARGB32, {0, 0, 128, 128}},
+        {qor::PIXEL_FORMAT_RGBA_32, {255, 0, 0, 128}, CAIRO_FORMAT_ARGB32, {0, 0, 128, 128}},
         // RGB24: blue, green, red and an unused byte.
         {qor::PIXEL_FORMAT_RGB_24, {10, 20, 30}, CAIRO_FORMAT_RGB24, {30, 20, 10}},
         {qor::PIXEL_FORMAT_LUMINANCE_8, {77}, CAIRO_FORMAT_A8, {77}},
@@ -94,8 +94,8 @@ TEST_F(CairoTextures, UpdateRefusals)
     EXPECT_EQ(std::vector<unsigned char>(8, 0), surfaceBytes(made->m_surface, 0, 1, 8));
     qor::IImage* source = image(1, 1, qor::PIXEL_FORMAT_ARGB_32, {255, 1, 2, 3});
     ASSERT_TRUE(made->update(3, 1, qor::PIXEL_FORMAT_ARGB_32, source));
-    // Premultiplied as x * alpha / 256, also for an opaque pixel.
-    EXPECT_EQ((std::vector<unsigned char>{2, 1, 0, 255, 0, 0, 0, 0}), surfaceBytes(made->m_surface, 0, 0, 8));
+    // Premultiplied as x * alpha / 255 rounded: an opaque pixel keeps its colour.
+    EXPECT_EQ((std::vector<unsigned char>{3, 2, 1, 255, 0, 0, 0, 0}), surfaceBytes(made->m_surface, 0, 0, 8));
     // A size cairo cannot hold gives its error surface: refused, and the texture has no surface.
     EXPECT_EQ("Unable to create new cairo image surface\n",
               cairoTest::messages(objectTest::logOf([&] { updated = made->update(70000, 70000, qor::PIXEL_FORMAT_ARGB_32, nullptr); })));
@@ -134,7 +134,7 @@ TEST_F(CairoTextures, SystemTexturesWithAtlasRects)
         EXPECT_EQ(sizes[index][0], sub->getWidth());
         EXPECT_EQ(sizes[index][1], sub->getHeight());
     }
-    EXPECT_EQ((std::vector<unsigned char>{0, 0, 254, 255}),
+    EXPECT_EQ((std::vector<unsigned char>{0, 0, 255, 255}),
               surfaceBytes(dynamic_cast<qor::CairoImageTexture2D*>(atlas->get(2))->m_surface, 0, 0, 4));
     // A rect past the image drops the atlas and keeps the whole texture.
     system->pushBackTextureAtlasRect(qor::Rect<int>(6, 0, 3, 1));

@@ -50,7 +50,7 @@ TEST_F(ImageConvert, PixelTable)
          true, 0},
         {"not premultiplied", qor::PIXEL_FORMAT_RGBA_32, {200, 100, 50, 128}, qor::PIXEL_FORMAT_BGRA_32,
          {50, 100, 200, 128}, false, 0},
-        {"opaque premultiplied", qor::PIXEL_FORMAT_RGB_24, {255, 255, 255}, qor::PIXEL_FORMAT_RGBA_32, {254, 254, 254, 255},
+        {"opaque premultiplied", qor::PIXEL_FORMAT_RGB_24, {255, 1, 128}, qor::PIXEL_FORMAT_RGBA_32, {255, 1, 128, 255},
          true, 0},
         {"8 to 16 bits", qor::PIXEL_FORMAT_LUMINANCE_8, {128}, qor::PIXEL_FORMAT_LUMINANCE_16, values<uint16_t>({33023}),
          false, 0},
