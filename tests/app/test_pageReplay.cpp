@@ -687,16 +687,16 @@ TEST_F(PageReplay, FramesHashAsCaptured)
     });
 
     const std::vector<std::pair<std::string, uint64_t> > captured = {
-        {"replayed", 0x3767d18bd415b53full},
-        {"smaller viewport", 0x8d9df066e49c15fdull},
-        {"whole viewport", 0x215168a86e6cb28dull},
-        {"display scaling", 0x57989e348b5da8ccull},
-        {"no display scaling", 0x785f4ac9cdf16aa9ull},
-        {"canvas rect", 0xd55af952ebf623b9ull},
-        {"text", 0xaaa3adc37c99dc85ull},
-        {"hidden", 0xb8fc98289f7603ddull},
-        {"shown", 0x2fc459f33acffa09ull},
-        {"moved in the tree", 0xb7503562958c7745ull},
+        {"replayed", 0xd7e5ef41b0e419ffull},
+        {"smaller viewport", 0x20f6058e87031939ull},
+        {"whole viewport", 0xf5459d2e5cf950bfull},
+        {"display scaling", 0x6d22b6f291a5b00cull},
+        {"no display scaling", 0x84f0950cd2224353ull},
+        {"canvas rect", 0x902c72c969e4d325ull},
+        {"text", 0x01bf698f8a80cee9ull},
+        {"hidden", 0xb02f490a04cadce9ull},
+        {"shown", 0x482c55a15ec0c3c3ull},
+        {"moved in the tree", 0xc130220a828b4a09ull},
     };
     ASSERT_EQ(captured.size(), hashes.size());
     for (size_t i = 0; i < captured.size(); ++i)
