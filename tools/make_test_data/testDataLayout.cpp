@@ -78,8 +78,8 @@ const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
      CONTENT_LIST_ITEMS, 1},
     {"TreeView1", "TreeViewWidget2D{float}", R(700, 620, 260, 200), SKIN_TREE_VIEW, nullptr, NONE, nullptr,
      CONTENT_TREE_ITEMS, 1},
-    // The tool bar's buttons show no icon: their captions sit where the icon would end, and they are
-    // high enough for them below the skin's inset.
+    // The tool bar's buttons show no icon (their captions move up into its place) and are high enough
+    // for a caption inside their skin's inset.
     {"ToolBar1", "ToolBarWidget2D{float}", R(120, 800, 400, 40), SKIN_TOOL_BAR, nullptr, NONE, nullptr, CONTENT_NONE, 1},
     {"ToolBarButton1", "ButtonWidget2D{float}", R(4, 4, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool1",
      CONTENT_NONE, 1},
