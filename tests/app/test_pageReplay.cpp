@@ -12,6 +12,7 @@
 #include "pallimex_replay.h"
 #include "pallimex_resources.h"
 #include "qor_api_core.h"
+#include "qor_api_image.h"
 #include "qor_api_variableValue.h"
 #include "qor_cairoMain.h"
 #include "qor_classGUIDs.h"
@@ -686,18 +687,199 @@ TEST_F(PageReplay, FramesHashAsCaptured)
     });
 
     const std::vector<std::pair<std::string, uint64_t> > captured = {
-        {"replayed", 0x3767d18bd415b53full},
-        {"smaller viewport", 0x8d9df066e49c15fdull},
-        {"whole viewport", 0x215168a86e6cb28dull},
-        {"display scaling", 0x57989e348b5da8ccull},
-        {"no display scaling", 0x785f4ac9cdf16aa9ull},
-        {"canvas rect", 0xd55af952ebf623b9ull},
-        {"text", 0xaaa3adc37c99dc85ull},
-        {"hidden", 0xb8fc98289f7603ddull},
-        {"shown", 0x2fc459f33acffa09ull},
-        {"moved in the tree", 0xb7503562958c7745ull},
+        {"replayed", 0xd7e5ef41b0e419ffull},
+        {"smaller viewport", 0x20f6058e87031939ull},
+        {"whole viewport", 0xf5459d2e5cf950bfull},
+        {"display scaling", 0x6d22b6f291a5b00cull},
+        {"no display scaling", 0x84f0950cd2224353ull},
+        {"canvas rect", 0x902c72c969e4d325ull},
+        {"text", 0x01bf698f8a80cee9ull},
+        {"hidden", 0xb02f490a04cadce9ull},
+        {"shown", 0x482c55a15ec0c3c3ull},
+        {"moved in the tree", 0xc130220a828b4a09ull},
     };
     ASSERT_EQ(captured.size(), hashes.size());
     for (size_t i = 0; i < captured.size(); ++i)
         EXPECT_EQ(captured[i], hashes[i]) << std::hex << "0x" << hashes[i].second;
+}
+
+namespace {
+
+// Crops of the CPU page drawn whole on the cairo device at fixed moments of its record, against the
+// PNG files below tests/data/app. When a change of the skins, the data or a device moves pixels on
+// purpose, look at the crops a failure writes into the test's temporary folder, then write the new
+// files with PALLIMEX_REGENERATE_GOLDEN=1 set for one run of this test:
+//   PALLIMEX_REGENERATE_GOLDEN=1 ctest -R 'PageReplay.SkinnedWidgetsDrawTheirGoldenLooks'
+// (or the test program with --gtest_filter=PageReplay.SkinnedWidgetsDrawTheirGoldenLooks).
+struct GoldenCrop {
+    const char* m_name;
+    qor::Rect<int> m_rect;
+};
+
+// A crop of a frame captured as ABGR_32 (alpha first in memory), as RGB rows.
+struct RgbCrop {
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<unsigned char> m_pixels;
+};
+
+RgbCrop cropOf(qor::IImage* frame, const qor::Rect<int>& rect)
+{
+    RgbCrop crop;
+    crop.m_width = rect.width;
+    crop.m_height = rect.height;
+    crop.m_pixels.resize(size_t(rect.width) * size_t(rect.height) * 3);
+    const unsigned char* rows = static_cast<const unsigned char*>(frame->getData());
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) {
+            const unsigned char* pixel = rows + size_t(rect.y + y) * frame->getPitch() + size_t(rect.x + x) * 4;
+            unsigned char* out = &crop.m_pixels[(size_t(y) * size_t(rect.width) + size_t(x)) * 3];
+            out[0] = pixel[3];
+            out[1] = pixel[2];
+            out[2] = pixel[1];
+        }
+    return crop;
+}
+
+bool writePng(const RgbCrop& crop, const std::string& path)
+{
+    qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
+    if (image == nullptr) return false;
+    image->init(unsigned(crop.m_width), unsigned(crop.m_height), 0, qor::PIXEL_FORMAT_RGB_24, qor::COLOR_SPACE_RGB,
+                qor::PixelFormatEnum(-1), 0);
+    for (int y = 0; y < crop.m_height; ++y)
+        std::copy_n(&crop.m_pixels[size_t(y) * size_t(crop.m_width) * 3], size_t(crop.m_width) * 3,
+                    static_cast<unsigned char*>(image->getData()) + size_t(y) * image->getPitch());
+    const bool written = qor_exportToFile(QOR_IMAGE_CLASS_GUID, image, path.c_str(), "", nullptr);
+    image->release();
+    return written;
+}
+
+// The PNG's pixels as RGB rows; empty when it cannot be read.
+RgbCrop readPng(const std::string& path)
+{
+    RgbCrop crop;
+    qor::IObject* object =
+        qor_importFromFile(QOR_IMAGE_CLASS_GUID, static_cast<qor::VariableTypeEnum>(78), path.c_str(), "", nullptr);
+    auto* image = dynamic_cast<qor::IImage*>(object);
+    if (image == nullptr) {
+        if (object != nullptr) object->release();
+        return crop;
+    }
+    qor::IImage* rgb = qor_createObjectFromAssociatedName<qor::IImage>();
+    rgb->init(image->getWidth(), image->getHeight(), 0, qor::PIXEL_FORMAT_RGB_24, qor::COLOR_SPACE_RGB,
+              qor::PixelFormatEnum(-1), 0);
+    if (image->convert(0, rgb, 0, 0)) {
+        crop.m_width = int(rgb->getWidth());
+        crop.m_height = int(rgb->getHeight());
+        crop.m_pixels.resize(size_t(crop.m_width) * size_t(crop.m_height) * 3);
+        for (int y = 0; y < crop.m_height; ++y)
+            std::copy_n(static_cast<const unsigned char*>(rgb->getData()) + size_t(y) * rgb->getPitch(),
+                        size_t(crop.m_width) * 3, &crop.m_pixels[size_t(y) * size_t(crop.m_width) * 3]);
+    }
+    rgb->release();
+    image->release();
+    return crop;
+}
+
+qor::Rect<int> pageRectOf(const char* name)
+{
+    const testData::WidgetLayout* layout = testData::findWidget(0, name);
+    if (layout == nullptr) {
+        ADD_FAILURE() << "no widget " << name;
+        return qor::Rect<int>(0, 0, 1, 1);
+    }
+    const qor::Rect<float> rect = testData::getPageRect(0, *layout);
+    return qor::Rect<int>(int(rect.x), int(rect.y), int(rect.width), int(rect.height));
+}
+
+} // namespace
+
+// Each skinned widget draws its one look: the tool bar's buttons with their captions in their
+// normal, pointed-at, pressed and checked looks, the arrows of the spin, scroll-bar and combo-box
+// buttons, and the value cells of the property view.
+TEST_F(PageReplay, SkinnedWidgetsDrawTheirGoldenLooks)
+{
+    ASSERT_NO_FATAL_FAILURE(loadPageAndEvents(0));
+    const bool regenerate = std::getenv("PALLIMEX_REGENERATE_GOLDEN") != nullptr;
+    const qor::Rect<int> toolBar = pageRectOf("ToolBar1");
+    const qor::Rect<int> numberBox = pageRectOf("NumberBox1");
+    const qor::Rect<int> comboBox = pageRectOf("ComboBox1");
+    const std::vector<GoldenCrop> settled = {
+        {"toolbar", toolBar},
+        {"spin_and_combo", qor::Rect<int>(numberBox.x, numberBox.y, comboBox.x + comboBox.width - numberBox.x,
+                                          numberBox.height)},
+        {"scrollbar", pageRectOf("HScrollBar1")},
+        {"properties", pageRectOf("PropertyView1")},
+    };
+    // The tour's click on the first tool bar button: pointed at after its hovers, pressed after its
+    // press (each drawn in the pass after the hit test that saw it).
+    const uint32_t toolClick = m_stepEnds.at(stepOf("ToolBarButton1", 30, 12));
+    struct Moment {
+        const char* m_name;
+        uint32_t m_frame;
+        std::vector<GoldenCrop> m_crops;
+    };
+    std::vector<Moment> moments = {
+        // Tool2 checked, the combo box and the property rows showing their chosen values.
+        {"frame600", 600, settled},
+        {"tool1_mouseon", toolClick - 3, {{"toolbar", toolBar}}},
+        {"tool1_click", toolClick - 1, {{"toolbar", toolBar}}},
+    };
+    std::sort(moments.begin(), moments.end(),
+              [](const Moment& first, const Moment& second) { return first.m_frame < second.m_frame; });
+
+    const qor::Rect<int> whole = appTest::GeneratedPage::viewport();
+    const qor::ColorRGBA<float> clearColor(0.3647059f, 0.41960785f, 0.6f, 1.0f);
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.m_name);
+        objectTest::logOf([&] {
+            while (m_frameCount < moment.m_frame && pass()) {
+            }
+        });
+        ASSERT_EQ(moment.m_frame, m_frameCount) << "the record ended before the moment";
+        // The moment's pass drawn whole and shown, so that the capture reads it.
+        objectTest::logOf([&] {
+            ASSERT_TRUE(pallimex::replayDueEvents(m_replay, m_frameCount, FRAME_RATE, m_window, m_handlers));
+            m_run.m_environment.time = float(m_frameCount) / float(FRAME_RATE);
+            ++m_frameCount;
+            ASSERT_TRUE(m_run.frame(whole, clearColor, uint64_t(1000000000 / FRAME_RATE), 1));
+        });
+        if (HasFatalFailure()) return;
+        qor::IImage* frame = qor_createObjectFromAssociatedName<qor::IImage>();
+        ASSERT_NE(nullptr, frame);
+        frame->init(unsigned(whole.width), unsigned(whole.height), 0, qor::PIXEL_FORMAT_ABGR_32, qor::ColorSpaceEnum(0),
+                    qor::PixelFormatEnum(-1), 0);
+        ASSERT_EQ(frame, m_run.m_context->captureFramebufferToImage(frame));
+        for (const GoldenCrop& golden : moment.m_crops) {
+            SCOPED_TRACE(golden.m_name);
+            const std::string file = std::string("golden_") + moment.m_name + "_" + golden.m_name + ".png";
+            const std::string path = appTest::testDataPath("app/" + file);
+            const RgbCrop drawn = cropOf(frame, golden.m_rect);
+            if (regenerate) {
+                EXPECT_TRUE(writePng(drawn, path)) << path;
+                continue;
+            }
+            const RgbCrop expected = readPng(path);
+            ASSERT_EQ(drawn.m_width, expected.m_width) << path << " is missing or of another size";
+            ASSERT_EQ(drawn.m_height, expected.m_height) << path;
+            // The page draws the same pixels on every run; a level's rounding is allowed.
+            int worst = 0;
+            size_t worstAt = 0;
+            for (size_t i = 0; i < drawn.m_pixels.size(); ++i) {
+                const int difference = std::abs(int(drawn.m_pixels[i]) - int(expected.m_pixels[i]));
+                if (difference > worst) {
+                    worst = difference;
+                    worstAt = i / 3;
+                }
+            }
+            if (worst > 1) {
+                const std::string written = testing::TempDir() + file;
+                writePng(drawn, written);
+                ADD_FAILURE() << "differs from " << path << " by " << worst << " at (" << worstAt % size_t(drawn.m_width)
+                              << ", " << worstAt / size_t(drawn.m_width) << "); drawn: " << written;
+            }
+        }
+        frame->release();
+    }
 }

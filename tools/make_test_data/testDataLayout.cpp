@@ -78,12 +78,14 @@ const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
      CONTENT_LIST_ITEMS, 1},
     {"TreeView1", "TreeViewWidget2D{float}", R(700, 620, 260, 200), SKIN_TREE_VIEW, nullptr, NONE, nullptr,
      CONTENT_TREE_ITEMS, 1},
-    {"ToolBar1", "ToolBarWidget2D{float}", R(120, 800, 400, 32), SKIN_TOOL_BAR, nullptr, NONE, nullptr, CONTENT_NONE, 1},
-    {"ToolBarButton1", "ButtonWidget2D{float}", R(4, 4, 60, 24), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool1",
+    // The tool bar's buttons show no icon (their captions move up into its place) and are high enough
+    // for a caption inside their skin's inset.
+    {"ToolBar1", "ToolBarWidget2D{float}", R(120, 800, 400, 40), SKIN_TOOL_BAR, nullptr, NONE, nullptr, CONTENT_NONE, 1},
+    {"ToolBarButton1", "ButtonWidget2D{float}", R(4, 4, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool1",
      CONTENT_NONE, 1},
-    {"ToolBarButton2", "ButtonWidget2D{float}", R(68, 4, 60, 24), SKIN_TOOL_BAR_BUTTON, "ToolBar1", CHECK, "Tool2",
+    {"ToolBarButton2", "ButtonWidget2D{float}", R(68, 4, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", CHECK, "Tool2",
      CONTENT_NONE, 1},
-    {"ToolBarButton3", "ButtonWidget2D{float}", R(132, 4, 60, 24), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool3",
+    {"ToolBarButton3", "ButtonWidget2D{float}", R(132, 4, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool3",
      CONTENT_NONE, 1},
     // A scroll client area whose client page is larger than its view, so it shows its scroll bars.
     {"ScrollArea1", "ScrollClientAreaWidget2D{float}", R(120, 860, 400, 180), SKIN_SCROLL_CLIENT_AREA, nullptr, NONE,

@@ -236,6 +236,8 @@ void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const 
         if (behavior) button->setBehavior(qor::ButtonWidget2DBehaviorEnum(layout.m_behavior));
         button->setText(text);
         button->setTextColor(BLACK);
+        // No icon: the tool bar button's caption moves up to the top of its client part.
+        if (layout.m_skin == SKIN_TOOL_BAR_BUTTON) button->setIconSize(qor::RectSize<float>(0, 0));
     } else if (auto* bar = dynamic_cast<qor::IScrollBarWidget2D<float>*>(widget)) {
         if (behavior) bar->setBehavior(qor::ScrollBarWidget2DBehaviorEnum(layout.m_behavior));
         bar->setMin(0);

@@ -35,7 +35,8 @@ using Template = qor::ITemplate2D<float>;
 class Atlas {
 public:
     Atlas(const char* name, unsigned int width, unsigned int height, AtlasColor background)
-        : m_name(name), m_width(width), m_height(height), m_pixels(size_t(width) * height * 3)
+        : m_name(name), m_width(width), m_height(height), m_pixels(size_t(width) * height * 3),
+          m_alpha(size_t(width) * height, 255)
     {
         fill(0, 0, width, height, background);
     }
@@ -69,6 +70,20 @@ public:
                 cell(x + column * width, y + row * height, width, height, colorOf(column, row));
     }
 
+    // An icon over whatever face its button shows: the rect cleared to transparent, then the pixels
+    // inside(column, row) (relative to the rect) painted opaque in the colour.
+    void icon(const R& rect, AtlasColor color, const std::function<bool(int, int)>& inside)
+    {
+        const unsigned int x0 = unsigned(rect.x), y0 = unsigned(rect.y);
+        for (unsigned int row = 0; row < unsigned(rect.height); ++row)
+            for (unsigned int column = 0; column < unsigned(rect.width); ++column) {
+                if (x0 + column >= m_width || y0 + row >= m_height) continue;
+                const bool shown = inside(int(column), int(row));
+                if (shown) fill(x0 + column, y0 + row, 1, 1, color);
+                m_alpha[size_t(y0 + row) * m_width + x0 + column] = shown ? 255 : 0;
+            }
+    }
+
     // The texture (into textures) and a material over it (into materials); the material is the
     // caller's, borrowed from the category.
     qor::IMaterial* publish(qor::IResourcesCategory* textures, qor::IResourcesCategory* materials) const
@@ -85,6 +100,15 @@ public:
         texture->initImageData(m_width, m_height, qor::PIXEL_FORMAT_ARGB_32, qor::PixelFormatEnum(-1), 0);
         if (!texture->setColorChannel(image)) fail("an atlas texture cannot take its image");
         image->release();
+        qor::IImage* alpha = createByName<qor::IImage>();
+        alpha->init(m_width, m_height, m_width, qor::PIXEL_FORMAT_LUMINANCE_8, qor::COLOR_SPACE_RGB,
+                    qor::PixelFormatEnum(-1), 0);
+        unsigned char* alphaData = static_cast<unsigned char*>(alpha->getData());
+        for (unsigned int row = 0; row < m_height; ++row)
+            std::copy(&m_alpha[size_t(row) * m_width], &m_alpha[size_t(row + 1) * m_width],
+                      alphaData + size_t(row) * alpha->getPitch());
+        if (!texture->setAlphaChannel(alpha)) fail("an atlas texture cannot take its alpha");
+        alpha->release();
         textures->pushBackResource(texture);
         qor::IMaterial* material = pallimex::createImageMaterial(texture->getGUID(), qor::String(m_name) + "Material");
         texture->release();
@@ -98,6 +122,7 @@ private:
     unsigned int m_width;
     unsigned int m_height;
     std::vector<unsigned char> m_pixels;
+    std::vector<unsigned char> m_alpha;
 };
 
 AtlasColor scaled(AtlasColor color, unsigned int percent)
@@ -134,6 +159,17 @@ qor::IMaterial* paintButtonAtlas(const char* name, const R& cell, Categories& ca
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
+// A tool bar button's frame: one cell of the button's size, the frame the builder cuts around the
+// inner rect; the pointed-at button has one, the pressed and the checked ones another.
+const AtlasColor TOOL_BAR_MOUSE_ON_FRAME = {150, 200, 250};
+const AtlasColor TOOL_BAR_CHECK_FRAME = {90, 140, 220};
+qor::IMaterial* paintToolBarFrameAtlas(const char* name, const R& cell, AtlasColor color, Categories& categories)
+{
+    Atlas atlas(name, unsigned(cell.width), unsigned(cell.height), NO_CELL);
+    atlas.cell(cell, color);
+    return atlas.publish(categories.m_textures, categories.m_materials);
+}
+
 qor::IMaterial* paintWindowButtonAtlas(Categories& categories)
 {
     static const AtlasColor kinds[4] = {{70, 130, 200}, {70, 170, 90}, {200, 160, 60}, {200, 70, 70}};
@@ -144,6 +180,10 @@ qor::IMaterial* paintWindowButtonAtlas(Categories& categories)
     });
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
+
+// An arrow's triangle of four steps: step 0 is its base, eight cells across from 1, each later step
+// one cell narrower on both sides, step 3 its two-cell tip.
+bool inArrow(int step, int across) { return step >= 0 && step < 4 && across >= 1 + step && across <= 8 - step; }
 
 // The scroll-bar buttons' fixed layout: rows of three 16 x 16 cells (Normal, MouseOn, Click) from
 // (0, 0), (0, 16) and (0, 32); the 17 x 17 cells of kind 3 at (48, 0) and (48, 17), their click
@@ -156,9 +196,15 @@ qor::IMaterial* paintScrollBarAtlas(const char* name, AtlasColor base, Categorie
     atlas.grid(0, 0, 16, 16, 3, 3, [&](unsigned int column, unsigned int) { return scaled(base, looks[column]); });
     atlas.grid(48, 0, 17, 17, 1, 2, [&](unsigned int, unsigned int) { return scaled(base, 90); });
     atlas.grid(48, 34, 17, 17, 1, 2, [&](unsigned int, unsigned int) { return scaled(base, 70); });
-    for (const R& icon : {R(65, 0, 7, 8), R(65, 17, 8, 7), R(0, 48, 7, 10), R(7, 48, 7, 10), R(14, 48, 10, 10),
-                          R(24, 48, 10, 10)})
-        atlas.fill(unsigned(icon.x), unsigned(icon.y), unsigned(icon.width), unsigned(icon.height), DARK);
+    // The grips: three ridges across the way the grip slides.
+    atlas.icon(R(65, 0, 7, 8), DARK, [](int, int row) { return row % 3 == 1; });
+    atlas.icon(R(65, 17, 8, 7), DARK, [](int column, int) { return column % 3 == 1; });
+    // The arrows, each a triangle pointing its way: left and right 7 x 10, up and down 10 x 10 (the
+    // combo box's button shows the down one).
+    atlas.icon(R(0, 48, 7, 10), DARK, [](int column, int row) { return inArrow(4 - column, row); });
+    atlas.icon(R(7, 48, 7, 10), DARK, [](int column, int row) { return inArrow(column - 2, row); });
+    atlas.icon(R(14, 48, 10, 10), DARK, [](int column, int row) { return inArrow(6 - row, column); });
+    atlas.icon(R(24, 48, 10, 10), DARK, [](int column, int row) { return inArrow(row - 3, column); });
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
@@ -507,7 +553,9 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
                                                     colorMaterial, nullptr),
             "FrameWindowSkin");
 
-    // Text and number boxes, the combo box and the separator.
+    // Text and number boxes, the combo box and the separator. The combo box shows no icon, but its
+    // caption is placed right of the icon rect of the icon's type (an image, by default), so that
+    // rect must exist: the colour material fills it, at no width.
     Template* textBox = set.add(SKIN_TEXT_BOX,
             qor::guiCreateTextBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_CELL, fieldAtlas, text, colorMaterial,
                                                 nullptr, colorMaterial, colorMaterial, nullptr, nullptr),
@@ -519,7 +567,8 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
     Template* comboBox = set.add(SKIN_COMBO_BOX,
             qor::guiCreateComboBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_INNER, FIELD_CELL, COMBO_BUTTON_CELL,
                                                  COMBO_BUTTON_INNER, COMBO_BUTTON_CELL, fieldAtlas, scrollAtlas,
-                                                 scrollGrayAtlas, colorMaterial, nullptr, text, colorMaterial, nullptr),
+                                                 scrollGrayAtlas, colorMaterial, colorMaterial, text, colorMaterial,
+                                                 nullptr),
             "ComboBoxSkin");
     set.add(SKIN_H_SEPARATOR, qor::guiCreateSeparatorAspectTemplate(separatorAtlas, 0), "HSeparatorSkin");
 
@@ -580,8 +629,11 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
                                                 colorMaterial, nullptr),
             "ToolBarSkin");
     set.add(SKIN_TOOL_BAR_BUTTON,
-            qor::guiCreateToolBarButtonAspectTemplate(BUTTON_CELL, BUTTON_INNER, BUTTON_INNER, BUTTON_CELL, buttonAtlas,
-                                                      checkBoxAtlas, nullptr, nullptr, text),
+            qor::guiCreateToolBarButtonAspectTemplate(
+                BUTTON_CELL, BUTTON_INNER, BUTTON_INNER, BUTTON_CELL,
+                paintToolBarFrameAtlas("ToolBarButtonMouseOnAtlas", BUTTON_CELL, TOOL_BAR_MOUSE_ON_FRAME, categories),
+                paintToolBarFrameAtlas("ToolBarButtonCheckAtlas", BUTTON_CELL, TOOL_BAR_CHECK_FRAME, categories),
+                nullptr, nullptr, text),
             "ToolBarButtonSkin");
     set.add(SKIN_FRAME_BOX,
             qor::guiCreateFrameBoxAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, FIELD_CELL, fieldAtlas,
