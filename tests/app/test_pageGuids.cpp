@@ -114,7 +114,8 @@ TEST_F(PageGuids, EachGuidIsOneNodesAndEveryNeighbourLinkNamesASibling)
             for (const auto& link : links) {
                 if (link.guid == guid_t()) continue;
                 size_t siblings = 0;
-                for (const qor::IElement* sibling : childrenOf(node.parent)) siblings += sibling->getGUID() == link.guid;
+                for (const qor::IElement* sibling : childrenOf(node.parent))
+                    siblings += sibling->getGUID() == link.guid;
                 EXPECT_EQ(1u, siblings) << nameOf(node.element) << "'s " << link.name << " " << guidText(link.guid)
                                         << " under " << nameOf(node.parent);
             }

@@ -548,8 +548,9 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
         set.add(SKIN_POPUP_MENU_BOX, qor::guiCreateMenuBoxWidgetTemplate(menuBox, WINDOW_GREY, 10), "PopupMenuBox");
     // Like the item rows, the menu items, tabs and tool bar buttons show no icon but write its image
     // into the icon's fill, which the colour material gives them.
-    Template* menuItem = set.add(
-        SKIN_MENU_ITEM, qor::guiCreateMenuItemAspectTemplate(colorMaterial, colorMaterial, text, nullptr), "MenuItemSkin");
+    Template* menuItem = set.add(SKIN_MENU_ITEM,
+                                 qor::guiCreateMenuItemAspectTemplate(colorMaterial, colorMaterial, text, nullptr),
+                                 "MenuItemSkin");
 
     // The tab strip and its tabs: the button atlas's Normal row frames a tab, its Check row the
     // selected one.
