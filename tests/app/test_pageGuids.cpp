@@ -56,7 +56,7 @@ class PageGuids : public appTest::StartedFramework {};
 
 } // namespace
 
-TEST_F(PageGuids, EachGuidIsOneNodesAndEveryNeighbourLinkNamesASibling)
+TEST_F(PageGuids, AGuidIsOneNodesOrItsCopiesAndEveryNeighbourLinkNamesASibling)
 {
     const std::string directory = appTest::applicationDirectory();
     ASSERT_FALSE(directory.empty()) << "PALLIMEX_APPLICATION_DIRECTORY names no build folder";
