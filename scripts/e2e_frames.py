@@ -133,6 +133,31 @@ LOG_REQUIRED = {"gpu": ["Selected GPU rendering with Vulkan", "Creating Vulkan g
 LOG_FORBIDDEN = {"gpu": ["Unable to initialize vulkan module. Fallback to Cairo software rendering"]}
 
 
+# The lines start-up writes before the first frame (the device chosen and created, the documented
+# vulkan fallback and frame-rate log failure, and the merge of the page's embedded resources, which
+# comes last); the replayed frames follow the last of them and write no WARNING or ERROR.
+START_UP_LINES = ["Selected software rendering with Cairo", "Selected GPU rendering with Vulkan",
+                  "Creating Cairo graphics device", "Creating Vulkan graphics device",
+                  "Unable to initialize vulkan module. Fallback to Cairo software rendering",
+                  "Unable to open log file:", "mergeResourcesPack"]
+
+
+def frame_log_failures(lines):
+    """The WARNING and ERROR lines written after start-up's last line, counted by their text."""
+    last = max((index for index, line in enumerate(lines) if any(text in line for text in START_UP_LINES)),
+               default=None)
+    if last is None:
+        return ["log has no start-up line"]
+    counts = {}
+    for line in lines[last + 1:]:
+        if line.startswith(("WARNING ", "ERROR ")):
+            # "LEVEL pid:tid time source signature: message": the level, signature and message.
+            fields = line.split(" ", 4)
+            text = fields[0] + " " + (fields[4] if len(fields) == 5 else line)
+            counts[text] = counts.get(text, 0) + 1
+    return [f"{count} x '{text}' written during the frames" for text, count in counts.items()]
+
+
 def near(actual, expected, tolerance):
     return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
 
@@ -161,6 +186,7 @@ def check(mode, target, png, log):
     text = open(log, encoding="utf-8", errors="replace").read()
     failures += [f"log lacks '{line}'" for line in LOG_REQUIRED.get(mode, []) if line not in text]
     failures += [f"log has '{line}'" for line in LOG_FORBIDDEN.get(mode, []) if line in text]
+    failures += frame_log_failures(text.splitlines())
     for failure in failures:
         print(f"FAILED: {mode} frame {target}: {failure}")
     if not failures:

@@ -325,7 +325,7 @@ Held<ScrollBar> embeddedScrollBar(SkinBuild& build, const char* name, ITemplate2
 ScrollBarPair makeScrollBarPair(SkinBuild& build, const char* prefix, ITemplate2D<float>* hTemplate,
                                 ITemplate2D<float>* vTemplate, Content* sharedIn);
 // The aspect root of a scrollable skin: (0, 0, 0, 0) LEFT TOP NEXT_LEFT NEXT_TOP, 8 by 8 at least, up
-// to the scroll bars, which are its next constraints.
+// to the scroll bars, which are its next constraints (none when the pair is empty).
 void placeBesideScrollBars(Node* root, const ScrollBarPair& bars);
 
 // One border variant of a framed container skin: its feature ("Normal", "NoBorder", "ThinBorder"),

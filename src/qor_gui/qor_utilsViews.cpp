@@ -165,7 +165,10 @@ ITemplate2D<float>* buildContainerView(const ContainerViewKind& kind, const Rect
             build, aspectElement.c_str(), words.name(), widgetClass.c_str(), cell, variant.container, variant.inner,
             outer, sharedBars ? nullptr : bars.horizontal.get(), sharedBars ? nullptr : bars.vertical.get(),
             variant.thinBorder, variant.frame, colorMaterial, imageMaterial);
-        placeBesideScrollBars(root.get(), bars);
+        // The menu box's bars lie in each root's own client container, not beside the root: with no
+        // sibling to name, the root reaches its parent's far edges.
+        const ScrollBarPair noBars;
+        placeBesideScrollBars(root.get(), sharedBars ? bars : noBars);
         build.push(content.get(), root);
         if (sharedBars)
             build.pushAspect(content.get(), words, {root.get(), bars.horizontal.get(), bars.vertical.get()});

@@ -111,6 +111,11 @@ TEST_F(ViewSkins, MenuBoxPutsTheSameScrollBarsIntoEveryAspect)
         std::vector<Element*> client = skinTest::childrenOf(skinTest::childrenOf(root).back());
         ASSERT_EQ(5u, client.size());
         EXPECT_STREQ("MenuBoxVScrollBar", client.back()->getName().m_data);
+        // The bars lie inside the root, so it names no neighbour; each bar names the other beside it.
+        EXPECT_TRUE(root->getHConstraintNext().m_guid == guid_t());
+        EXPECT_TRUE(root->getVConstraintNext().m_guid == guid_t());
+        EXPECT_EQ(client.back()->getGUID(), client[3]->getHConstraintNext().m_guid);
+        EXPECT_EQ(client[3]->getGUID(), client.back()->getVConstraintNext().m_guid);
         EXPECT_TRUE(skinTest::named(root, std::string("MenuBoxAspect_ColorBackground_") + "Normal-Normal-Normal").empty());
     }
     // One node in three parents.

@@ -595,14 +595,17 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
                                 "MenuBoxSkin");
     Template* popupMenuBox =
         set.add(SKIN_POPUP_MENU_BOX, qor::guiCreateMenuBoxWidgetTemplate(menuBox, WINDOW_GREY, 10), "PopupMenuBox");
-    Template* menuItem = set.add(SKIN_MENU_ITEM, qor::guiCreateMenuItemAspectTemplate(colorMaterial, nullptr, text, nullptr),
+    // Like the item rows, the menu items, tabs and tool bar buttons show no icon but write its image
+    // into the icon's fill, which the colour material gives them.
+    Template* menuItem = set.add(SKIN_MENU_ITEM,
+                                 qor::guiCreateMenuItemAspectTemplate(colorMaterial, colorMaterial, text, nullptr),
                                  "MenuItemSkin");
 
     // The tab strip and its tabs: the button atlas's Normal row frames a tab, its Check row the
     // selected one.
     set.add(SKIN_TAB_PAGE_ITEM,
             qor::guiCreateTabPageItemAspectTemplate(BUTTON_CELL, BUTTON_INNER, BUTTON_CELL, buttonAtlas, buttonAtlas,
-                                                    nullptr, text, nullptr),
+                                                    colorMaterial, text, nullptr),
             "TabPageItemSkin");
     set.add(SKIN_TAB_STRIP,
             qor::guiCreateTabStripAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, fieldAtlas,
@@ -633,7 +636,7 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
                 BUTTON_CELL, BUTTON_INNER, BUTTON_INNER, BUTTON_CELL,
                 paintToolBarFrameAtlas("ToolBarButtonMouseOnAtlas", BUTTON_CELL, TOOL_BAR_MOUSE_ON_FRAME, categories),
                 paintToolBarFrameAtlas("ToolBarButtonCheckAtlas", BUTTON_CELL, TOOL_BAR_CHECK_FRAME, categories),
-                nullptr, nullptr, text),
+                nullptr, colorMaterial, text),
             "ToolBarButtonSkin");
     set.add(SKIN_FRAME_BOX,
             qor::guiCreateFrameBoxAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, FIELD_CELL, fieldAtlas,
