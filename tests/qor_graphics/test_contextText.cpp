@@ -111,6 +111,15 @@ TEST_F(TextLayout, LinesWordsAlignmentCursorSelectionAndPointer)
         {"right", "ab", [](TextCase& t) { t.m_indentation = qor::TextIndentationEnum::RIGHT; }, {"ab@80,13"}, nullptr},
         {"bottom and center placement", "ab", [](TextCase& t) { t.m_page.m_vPlacement = 1; }, {"ab@0,17"}, nullptr},
         {"center placement", "ab", [](TextCase& t) { t.m_page.m_vPlacement = 2; }, {"ab@0,15"}, nullptr},
+        // The placement sets the first line's baseline only: the following lines run below it, the
+        // block as a whole is not centred.
+        {"center placement of several lines", "a\nb\nc",
+         [](TextCase& t) {
+             t.m_page.m_pageType = qor::TextPageTypeEnum::MULTILINE;
+             t.m_page.m_vPlacement = 2;
+             t.m_rect.height = 60;
+         },
+         {"a@0,35", "b@0,54", "c@0,73"}, nullptr},  // 30 + 0.5 x 10, then one line height each
         {"skip x", "ab", [](TextCase& t) { t.m_page.m_skipPosition.x = 7; }, {"ab@-7,13"}, nullptr},
         {"justified wrap", "aa bb cc dd",
          [](TextCase& t) {
