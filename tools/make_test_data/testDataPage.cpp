@@ -248,6 +248,10 @@ void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const 
     } else if (auto* textBox = dynamic_cast<qor::ITextBoxWidget2D<float>*>(widget)) {
         if (behavior) textBox->setBehavior(qor::TextBoxWidget2DBehaviorEnum(layout.m_behavior));
         textBox->setText(text);
+        // Lines are placed from the first one's baseline: a box of several lines reads from its top
+        // (centred, the first line would stand in the middle and the rest below it).
+        if (textBox->getBehavior() == qor::TextBoxWidget2DBehaviorEnum::MULTILINE)
+            textBox->setVerticalPlacement(qor::VerticalPlacementEnum::TOP);
     } else if (auto* form = dynamic_cast<qor::IFormWindowWidget2D<float>*>(widget)) {
         form->setTitle(text);
     } else if (auto* frame = dynamic_cast<qor::IFrameWindowWidget2D<float>*>(widget)) {
