@@ -618,7 +618,8 @@ void hashPixels(qor::IGraphicsContext* context, FrameHash& hash)
 // The record's opening and then every kind of change the frame caches depend on (viewport, display
 // scaling, a canvas rect, a text, visibility, a move in the tree), each followed by frames: layout,
 // recorded commands and pixels must hash as they did when these values were captured (taken before
-// the frame walks changed how they reach interfaces, and again when the generated data changed).
+// the frame walks changed how they reach interfaces, and again when the generated data changed;
+// the frames are presented, so that the pixels hashed are the ones drawn).
 TEST_F(PageReplay, FramesHashAsCaptured)
 {
     ASSERT_NO_FATAL_FAILURE(loadPageAndEvents(0));
@@ -644,7 +645,8 @@ TEST_F(PageReplay, FramesHashAsCaptured)
         hashCommands(layer, hash);
         EXPECT_TRUE(context->beginFrameRendering(qor::ColorRGBA<float>(0, 0, 0, 1), 1.0f));
         context->draw2DRenderingLayer(layer);
-        context->endFrameRendering(0);
+        // Presented: the device draws into its back surface and the capture reads the front one.
+        context->endFrameRendering(1);
         layer->release();
         // Simulated time: the hit test's timers see the same periods on every run.
         m_run.m_guiEngine->solvePhysics(uint64_t(1000000000 / FRAME_RATE), uint64_t(frame) * 1000000000 / FRAME_RATE);
@@ -706,16 +708,16 @@ TEST_F(PageReplay, FramesHashAsCaptured)
     });
 
     const std::vector<std::pair<std::string, uint64_t> > captured = {
-        {"replayed", 0xd7e5ef41b0e419ffull},
-        {"smaller viewport", 0x20f6058e87031939ull},
-        {"whole viewport", 0xf5459d2e5cf950bfull},
-        {"display scaling", 0x6d22b6f291a5b00cull},
-        {"no display scaling", 0x84f0950cd2224353ull},
-        {"canvas rect", 0x902c72c969e4d325ull},
-        {"text", 0x01bf698f8a80cee9ull},
-        {"hidden", 0xb02f490a04cadce9ull},
-        {"shown", 0x482c55a15ec0c3c3ull},
-        {"moved in the tree", 0xc130220a828b4a09ull},
+        {"replayed", 0xac6668567e3af17aull},
+        {"smaller viewport", 0x8313a5c84dd27ab6ull},
+        {"whole viewport", 0xb757e729c1574483ull},
+        {"display scaling", 0x05307ef6ae606388ull},
+        {"no display scaling", 0xca530e13fdaa44ccull},
+        {"canvas rect", 0x6f98f0d77ce3d592ull},
+        {"text", 0xcadf9f8d227c3533ull},
+        {"hidden", 0x4acc656464c53109ull},
+        {"shown", 0x7aaa94961a4cd401ull},
+        {"moved in the tree", 0x35068ebab33da793ull},
     };
     ASSERT_EQ(captured.size(), hashes.size());
     for (size_t i = 0; i < captured.size(); ++i)
