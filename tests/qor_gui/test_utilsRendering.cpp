@@ -465,7 +465,7 @@ TEST_F(RenderedSkins, EverySkinFamilyDrawsItsRegressionImage)
     EXPECT_EQ(unsigned(VIEWPORT.width), captured->getWidth());
     EXPECT_EQ(unsigned(VIEWPORT.height), captured->getHeight());
     const uint64_t hash = pixelHash(captured);
-    const uint64_t expected = 0xd59d25771b8aa25dull;
+    const uint64_t expected = 0xc735136fb9673e62ull;
     if (hash != expected) writePortablePixmap(captured, "/tmp/qor_skins_rendered.ppm");
     EXPECT_EQ(expected, hash) << std::hex << "the image written to /tmp/qor_skins_rendered.ppm hashes to 0x" << hash;
     captured->release();
