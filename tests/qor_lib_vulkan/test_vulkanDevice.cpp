@@ -127,7 +127,10 @@ TEST_F(VulkanDriver, TheMemoryPoolHandsOutBlocksByTypeAndSizeLastInFirstOut)
     EXPECT_NE(b, bigger);
     EXPECT_EQ(b, m_device->allocateDeviceMemory(257, type));
     EXPECT_EQ(a, m_device->allocateDeviceMemory(511, type));
-    EXPECT_NE(a, m_device->allocateDeviceMemory(511, type));
+    VkDeviceMemory third = m_device->allocateDeviceMemory(511, type);
+    EXPECT_NE(a, third);
+    // The device gives back to the driver only the blocks it holds free.
+    for (VkDeviceMemory block : {a, b, bigger, third}) m_device->freeDeviceMemory(block);
 
     const std::string freeSignature = "void qor::VulkanGraphicsDevice::freeDeviceMemory(VkDeviceMemory): ";
     EXPECT_EQ(freeSignature + "Memory block:0x0x10 was not allocated by the device memory pool\n",

@@ -54,6 +54,19 @@ void addInputs(Node* node, std::initializer_list<qor::IObject*> inputs)
     for (qor::IObject* input : inputs) references[index++].refObjectInputIndex(input, input->getGUID(), 0);
 }
 
+// A bound cycle (a node among its own inputs) holds references on itself: every node's inputs are
+// unbound before the material goes.
+void unbindInputs(qor::IMaterial* material)
+{
+    qor::IHashMapOfObjects<guid_t>* nodes = material->getMutableNodes(0);
+    for (auto item = nodes->beginConst(); item != nodes->endConst(); ++item) {
+        if (auto* operatorNode = dynamic_cast<qor::OperatorMaterialNode*>(item->m_second))
+            operatorNode->getMutableInputs().clear();
+        else if (auto* functionNode = dynamic_cast<qor::FunctionMaterialNode*>(item->m_second))
+            functionNode->getMutableInputs().clear();
+    }
+}
+
 qor::FunctionMaterialNode* function(qor::IMaterial* material, const char* name, std::initializer_list<qor::IObject*> inputs)
 {
     auto* node = addNode<qor::FunctionMaterialNode>(material);
@@ -287,6 +300,7 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
             }
         }
         deviceMaterial->release();
+        unbindInputs(material);
         material->release();
     }
     // No device material, or one without its material: the empty material's text.
