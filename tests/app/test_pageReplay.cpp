@@ -708,16 +708,16 @@ TEST_F(PageReplay, FramesHashAsCaptured)
     });
 
     const std::vector<std::pair<std::string, uint64_t> > captured = {
-        {"replayed", 0xac6668567e3af17aull},
-        {"smaller viewport", 0x8313a5c84dd27ab6ull},
-        {"whole viewport", 0xb757e729c1574483ull},
-        {"display scaling", 0x05307ef6ae606388ull},
-        {"no display scaling", 0xca530e13fdaa44ccull},
-        {"canvas rect", 0x6f98f0d77ce3d592ull},
-        {"text", 0xcadf9f8d227c3533ull},
-        {"hidden", 0x4acc656464c53109ull},
-        {"shown", 0x7aaa94961a4cd401ull},
-        {"moved in the tree", 0x35068ebab33da793ull},
+        {"replayed", 0x4d6a9f0f512dbd74ull},
+        {"smaller viewport", 0x3f77ffd6e49e291aull},
+        {"whole viewport", 0x9bba13ac1c373dcbull},
+        {"display scaling", 0xa906deeecfc6fba3ull},
+        {"no display scaling", 0xa470d0d84991fcf8ull},
+        {"canvas rect", 0x0f81f30bf0835fdaull},
+        {"text", 0x7aa1702cd06a823bull},
+        {"hidden", 0xcd96380fca72c079ull},
+        {"shown", 0xc3476ed684dd9b49ull},
+        {"moved in the tree", 0x204e0af736bf671bull},
     };
     ASSERT_EQ(captured.size(), hashes.size());
     for (size_t i = 0; i < captured.size(); ++i)

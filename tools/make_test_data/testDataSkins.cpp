@@ -70,9 +70,9 @@ public:
                 cell(x + column * width, y + row * height, width, height, colorOf(column, row));
     }
 
-    // An icon over whatever face its button shows: the rect cleared to transparent, then the pixels
-    // inside(column, row) (relative to the rect) painted opaque in the colour.
-    void icon(const R& rect, AtlasColor color, const std::function<bool(int, int)>& inside)
+    // The pixels inside(column, row) of the rect (relative to it) painted in the colour; with
+    // clearAround the others turn transparent, for an icon over whatever face its button shows.
+    void mark(const R& rect, AtlasColor color, const std::function<bool(int, int)>& inside, bool clearAround = false)
     {
         const unsigned int x0 = unsigned(rect.x), y0 = unsigned(rect.y);
         for (unsigned int row = 0; row < unsigned(rect.height); ++row)
@@ -80,8 +80,12 @@ public:
                 if (x0 + column >= m_width || y0 + row >= m_height) continue;
                 const bool shown = inside(int(column), int(row));
                 if (shown) fill(x0 + column, y0 + row, 1, 1, color);
-                m_alpha[size_t(y0 + row) * m_width + x0 + column] = shown ? 255 : 0;
+                if (clearAround) m_alpha[size_t(y0 + row) * m_width + x0 + column] = shown ? 255 : 0;
             }
+    }
+    void icon(const R& rect, AtlasColor color, const std::function<bool(int, int)>& inside)
+    {
+        mark(rect, color, inside, true);
     }
 
     // The texture (into textures) and a material over it (into materials); the material is the
@@ -170,6 +174,27 @@ qor::IMaterial* paintToolBarFrameAtlas(const char* name, const R& cell, AtlasCol
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
+// The sign of each window button kind in its 21 x 21 cell: minimise a bar, maximise a window, normalise
+// two overlapping windows, exit a cross.
+bool inWindowFrame(int column, int row, int left, int top, int size)
+{
+    const bool across = column >= left && column < left + size, down = row >= top && row < top + size;
+    return across && down &&
+           (row < top + 2 || row == top + size - 1 || column == left || column == left + size - 1);
+}
+bool inWindowButtonSign(unsigned int kind, int column, int row)
+{
+    switch (kind) {
+    case 0: return row >= 13 && row <= 14 && column >= 6 && column <= 14;
+    case 1: return inWindowFrame(column, row, 6, 6, 9);
+    case 2: return inWindowFrame(column, row, 8, 5, 7) || inWindowFrame(column, row, 5, 9, 7);
+    default: {
+        const int d = column - row, e = column + row - 20;
+        return column >= 6 && column <= 14 && row >= 6 && row <= 14 && ((d >= -1 && d <= 0) || (e >= -1 && e <= 0));
+    }
+    }
+}
+
 qor::IMaterial* paintWindowButtonAtlas(Categories& categories)
 {
     static const AtlasColor kinds[4] = {{70, 130, 200}, {70, 170, 90}, {200, 160, 60}, {200, 70, 70}};
@@ -178,6 +203,11 @@ qor::IMaterial* paintWindowButtonAtlas(Categories& categories)
     atlas.grid(0, 0, 21, 21, 4, 4, [](unsigned int column, unsigned int row) {
         return row == 3 ? AtlasColor{150, 150, 150} : scaled(kinds[column], looks[row]);
     });
+    // Every look of a kind shows its sign: white on the coloured looks, dark on the grey one.
+    for (unsigned int kind = 0; kind < 4; ++kind)
+        for (unsigned int look = 0; look < 4; ++look)
+            atlas.mark(R(float(kind * 21), float(look * 21), 21, 21), look == 3 ? DARK : AtlasColor{250, 250, 250},
+                       [kind](int column, int row) { return inWindowButtonSign(kind, column, row); });
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
