@@ -2,7 +2,6 @@
 
 #include "qor_applicationData.h"
 #include "qor_classGUIDs.h"
-#include "qor_process.h"
 
 #include <cstring>
 
@@ -15,33 +14,23 @@ const char* const TARGET_FRAME_NOT_WRITTEN_FORMAT = "Target frame %d was not wri
 
 namespace {
 
-// The folder an export writes into, by the exporter's own path rule: below the working directory
-// unless absolute, with "/" separators.
-qor::String getTargetFolder(const qor::String& fileName, qor::String& baseName)
-{
-    qor::String path;
-    if (!(fileName.m_size > 1 && fileName.m_data[0] == '/')) qor_getCurrentWorkingDirectory(path);
-    path += fileName;
-    size_t slash = 0;
-    for (size_t i = 0; i + 1 < path.m_size; ++i) {
-        if (path.m_data[i] == '\\') path.m_data[i] = '/';
-        if (path.m_data[i] == '/') slash = i;
-    }
-    baseName = qor::String(path.m_data + slash + 1);
-    return slash == 0 ? qor::String("/") : qor::String(path.m_data, slash);
-}
-
 void describeFailedExport(const qor::String& fileName, qor::String& reason)
 {
-    qor::String baseName;
-    const qor::String folder = getTargetFolder(fileName, baseName);
+    // The path and format the exporter would take, split into the file's folder and its name.
+    qor::String fullPath;
     qor::String format;
+    const bool_t exporter = qor_hasExportToFileCallback(QOR_IMAGE_CLASS_GUID, fileName, qor::String(), fullPath, format);
+    const char* slash = std::strrchr(fullPath.m_data, '/');
+    const char* baseName = slash != nullptr ? slash + 1 : fullPath.m_data;
+    const qor::String folder = slash == nullptr ? qor::String(".")
+                               : slash == fullPath.m_data ? qor::String("/")
+                                                          : qor::String(fullPath.m_data, size_t(slash - fullPath.m_data));
     struct stat status;
     if (fileName.m_size <= 1) {
         reason = "no output file was given (--output)";
-    } else if (std::strchr(baseName.m_data, '.') == nullptr) {
+    } else if (std::strchr(baseName, '.') == nullptr) {
         reason = "the file name has no extension to choose the image format by";
-    } else if (!qor_hasExportToFileCallback(QOR_IMAGE_CLASS_GUID, fileName, qor::String(), format)) {
+    } else if (!exporter) {
         qor::String::newFormatted(reason, "no image format is known for the extension \"%s\"", format.m_data);
     } else if (stat(folder.m_data, &status) != 0 || !S_ISDIR(status.st_mode)) {
         qor::String::newFormatted(reason, "the folder %s does not exist", folder.m_data);

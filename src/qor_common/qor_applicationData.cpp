@@ -407,9 +407,10 @@ qor::IObject* qor_importFromFile(const guid_t& classGUID, qor::VariableTypeEnum 
 }
 
 bool_t qor_hasExportToFileCallback(const guid_t& classGUID, const qor::String& fileName, const qor::String& format,
-                                   qor::String& formatUsed)
+                                   qor::String& fullPath, qor::String& formatUsed)
 {
-    formatUsed = getFileFormatUsed(format, getFullFilePath(fileName));
+    fullPath = getFullFilePath(fileName);
+    formatUsed = getFileFormatUsed(format, fullPath);
     qor::ApplicationData* appData = qor_getApplicationData();
     qor::exportToFile_FUNC exportToFileCallback;
     return appData != nullptr && findFrontCallback(appData, appData->m_exportToFileCallbacks,

@@ -212,10 +212,10 @@ qor::IObject* qor_importFromFile(const guid_t& classGUID, qor::VariableTypeEnum 
                                  const qor::String& format, qor::IDataFormatInfo* formatInfo);
 bool_t qor_exportToFile(const guid_t& classGUID, qor::IObject* object, const qor::String& fileName,
                         const qor::String& format, const qor::IDataFormatInfo* formatInfo);
-// Whether qor_exportToFile would find an exporter for the class and the file name (by the same path
-// and format rules); formatUsed receives the format it looks for. Asks only: nothing is written or
-// logged, so a caller can tell why an export found nothing.
+// Whether qor_exportToFile would find an exporter for the class and the file name; fullPath and
+// formatUsed receive the path it would write and the format it looks for, by the same rules. Asks
+// only: nothing is written or logged, so a caller can tell why an export found nothing.
 bool_t qor_hasExportToFileCallback(const guid_t& classGUID, const qor::String& fileName, const qor::String& format,
-                                   qor::String& formatUsed);
+                                   qor::String& fullPath, qor::String& formatUsed);
 
 #endif
