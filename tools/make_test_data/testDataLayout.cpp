@@ -67,25 +67,27 @@ const std::vector<WidgetLayout> CPU_PAGE_WIDGETS = {
      "FormWindow2", CONTENT_NONE, 1},
     {"FrameWindow1", "FrameWindowWidget2D{float}", R(1600, 300, 280, 200), SKIN_FRAME_WINDOW, nullptr, NONE,
      "FrameWindow1", CONTENT_NONE, 1},
-    // A disabled window: it and its child take the Gray look and swallow clicks.
-    {"DisabledWindow", "FrameWindowWidget2D{float}", R(1000, 620, 260, 160), SKIN_FRAME_WINDOW, nullptr, NONE,
+    // A disabled window: it and its child take the Gray look and swallow clicks. It lies clear of where
+    // the opening drags FormWindow1, so that its title stays in sight.
+    {"DisabledWindow", "FrameWindowWidget2D{float}", R(1000, 640, 260, 160), SKIN_FRAME_WINDOW, nullptr, NONE,
      "Disabled", CONTENT_NONE, 0},
     {"DisabledWindowButton", "ButtonWidget2D{float}", R(20, 20, 120, 32), SKIN_BUTTON, "DisabledWindow", NORMAL,
      "Disabled", CONTENT_NONE, 1},
     {"ListView1", "ListViewWidget2D{float}", R(120, 600, 240, 160), SKIN_LIST_VIEW, nullptr, ROWS, nullptr,
      CONTENT_LIST_ITEMS, 1},
-    {"ListView2", "ListViewWidget2D{float}", R(380, 600, 300, 160), SKIN_LIST_VIEW, nullptr, ROWS_COLUMNS, nullptr,
-     CONTENT_LIST_ITEMS, 1},
+    {"ListView2", "ListViewWidget2D{float}", R(380, 600, listColumnsWidth() + 2 * VIEW_FRAME, 160), SKIN_LIST_VIEW,
+     nullptr, ROWS_COLUMNS, nullptr, CONTENT_LIST_ITEMS, 1},
     {"TreeView1", "TreeViewWidget2D{float}", R(700, 620, 260, 200), SKIN_TREE_VIEW, nullptr, NONE, nullptr,
      CONTENT_TREE_ITEMS, 1},
     // The tool bar's buttons show no icon (their captions move up into its place) and are high enough
-    // for a caption inside their skin's inset.
+    // for a caption inside their skin's inset. The bar places them in its client part, 2 units inside
+    // its frame: 2 more on every side centre them in it.
     {"ToolBar1", "ToolBarWidget2D{float}", R(120, 800, 400, 40), SKIN_TOOL_BAR, nullptr, NONE, nullptr, CONTENT_NONE, 1},
-    {"ToolBarButton1", "ButtonWidget2D{float}", R(4, 4, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool1",
+    {"ToolBarButton1", "ButtonWidget2D{float}", R(2, 2, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool1",
      CONTENT_NONE, 1},
-    {"ToolBarButton2", "ButtonWidget2D{float}", R(68, 4, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", CHECK, "Tool2",
+    {"ToolBarButton2", "ButtonWidget2D{float}", R(66, 2, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", CHECK, "Tool2",
      CONTENT_NONE, 1},
-    {"ToolBarButton3", "ButtonWidget2D{float}", R(132, 4, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool3",
+    {"ToolBarButton3", "ButtonWidget2D{float}", R(130, 2, 60, 32), SKIN_TOOL_BAR_BUTTON, "ToolBar1", NORMAL, "Tool3",
      CONTENT_NONE, 1},
     // A scroll client area whose client page is larger than its view, so it shows its scroll bars.
     {"ScrollArea1", "ScrollClientAreaWidget2D{float}", R(120, 860, 400, 180), SKIN_SCROLL_CLIENT_AREA, nullptr, NONE,

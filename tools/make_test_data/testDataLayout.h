@@ -86,14 +86,19 @@ constexpr float TAB_HEIGHT = 24;
 constexpr float PROPERTY_ROW_HEIGHT = 24;
 enum PropertyRowEnum : unsigned int { PROPERTY_TEXT = 0, PROPERTY_LIST, PROPERTY_BOOLEAN, PROPERTY_NUMBER, PROPERTY_COUNT };
 
+// The frame of the views, tool bars and boxes: their items and children start this far in.
+constexpr float VIEW_FRAME = 2;
+
 // The columns of a ROWS_COLUMNS list view, "ListColumn1".. with these captions and widths.
 struct ListColumnLayout {
     const char* m_text;
     float m_width;
 };
-constexpr ListColumnLayout LIST_COLUMNS[] = {{"Name", 160}, {"Value", 120}};
+constexpr ListColumnLayout LIST_COLUMNS[] = {{"Name", 160}, {"Value", 136}};
 constexpr uint32_t LIST_COLUMN_COUNT = sizeof(LIST_COLUMNS) / sizeof(LIST_COLUMNS[0]);
-// The width of a row drawn in columns: its columns side by side.
+// The width of a row drawn in columns: its columns side by side. Such a row spans its columns, not
+// the view, so the view is made as wide as they are inside its frame: a selected row is marked
+// across it.
 constexpr float listColumnsWidth()
 {
     float width = 0;

@@ -235,7 +235,9 @@ void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const 
     if (auto* button = dynamic_cast<qor::IButtonWidget2D<float>*>(widget)) {
         if (behavior) button->setBehavior(qor::ButtonWidget2DBehaviorEnum(layout.m_behavior));
         button->setText(text);
-        button->setTextColor(BLACK);
+        // A check box or option button shows its caption beside its box, straight on the wallpaper's
+        // dark zone.
+        button->setTextColor(layout.m_skin == SKIN_CHECK_BOX ? WHITE : BLACK);
         // No icon: the tool bar button's caption moves up to the top of its client part.
         if (layout.m_skin == SKIN_TOOL_BAR_BUTTON) button->setIconSize(qor::RectSize<float>(0, 0));
     } else if (auto* bar = dynamic_cast<qor::IScrollBarWidget2D<float>*>(widget)) {
@@ -254,6 +256,8 @@ void configure(qor::IWidget2D<float>* widget, const WidgetLayout& layout, const 
             textBox->setVerticalPlacement(qor::VerticalPlacementEnum::TOP);
     } else if (auto* form = dynamic_cast<qor::IFormWindowWidget2D<float>*>(widget)) {
         form->setTitle(text);
+        // The active title bar is a mid blue, on which black would read poorly.
+        form->setTitleColor(WHITE);
     } else if (auto* frame = dynamic_cast<qor::IFrameWindowWidget2D<float>*>(widget)) {
         frame->setTitle(text);
     } else if (auto* combo = dynamic_cast<qor::IComboBoxWidget2D<float>*>(widget)) {

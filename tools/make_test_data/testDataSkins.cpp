@@ -18,8 +18,8 @@
 namespace testData {
 
 const AtlasColor BUTTON_CELL_COLORS[2][4] = {
-    {{200, 200, 200}, {150, 200, 250}, {90, 140, 220}, {170, 170, 170}},
-    {{110, 210, 110}, {90, 200, 170}, {40, 150, 70}, {150, 175, 150}},
+    {{200, 200, 200}, {150, 200, 250}, {90, 140, 220}, {44, 44, 48}},
+    {{110, 210, 110}, {90, 200, 170}, {40, 150, 70}, {36, 52, 36}},
 };
 
 const AtlasColor FORM_WINDOW_TITLE_COLORS[2] = {{60, 110, 190}, {12, 14, 20}};
@@ -150,7 +150,20 @@ const R WINDOW_BUTTON_CELL(0, 0, 21, 21);
 // Text fields, combo box frames, views and menu boxes: one framed 32 x 24 cell.
 const R FIELD_CELL(0, 0, 32, 24);
 const R FIELD_INNER(3, 3, 26, 18);
-const R VIEW_INNER(2, 2, 28, 20);
+const R VIEW_INNER(VIEW_FRAME, VIEW_FRAME, FIELD_CELL.width - 2 * VIEW_FRAME, FIELD_CELL.height - 2 * VIEW_FRAME);
+// The combo box's caption is centred on a box from 4 units above its content to the content's
+// bottom: a content 2 units lower than a text box's (its frame 2 units thicker at the top and as much
+// thinner at the bottom) puts the caption on the text boxes' baseline.
+const R COMBO_INNER(3, 5, 26, 18);
+// The property rows' boxes have thin borders, which place their texts by the outer rect alone: one
+// 4 units wider at the left and one shorter at the top starts a text box's text as far in as a combo
+// box's caption and centres it in the row; one 2 units lower lowers a combo box's caption onto that
+// baseline.
+const R PROPERTY_TEXT_OUTER(-4, 1, FIELD_CELL.width + 4, FIELD_CELL.height - 1);
+const R PROPERTY_COMBO_OUTER(0, 2, FIELD_CELL.width, FIELD_CELL.height);
+// A tool bar button's client part: its caption hangs 6 units below the part's top (below the icon's
+// place, which the buttons leave empty), so a part 2 units below the top centres it in the buttons.
+const R TOOL_BAR_BUTTON_CLIENT(4, 2, 24, 20);
 // The combo box's button takes the scroll-bar atlas's third row.
 const R COMBO_BUTTON_CELL(0, 0, 16, 16);
 const R COMBO_BUTTON_INNER(3, 3, 10, 10);
@@ -271,14 +284,19 @@ qor::IMaterial* paintFrameWindowAtlas(const char* name, AtlasColor title, Catego
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
-// The tree rows' open and close signs: closed at x 10, its mouse-on look at 20, open at 30 and 40.
+// The tree rows' open and close signs, 10 x 10 over the row: closed at x 10, its mouse-on look at 20,
+// open at 30 and 40. A closed item's triangle points right, at the children it hides; an open item's
+// points down at them; the mouse-on looks are blue.
 qor::IMaterial* paintSignAtlas(Categories& categories)
 {
     Atlas atlas("TreeSignAtlas", 50, 10, NO_CELL);
-    atlas.grid(10, 0, 10, 10, 4, 1, [](unsigned int column, unsigned int) {
-        static const AtlasColor signs[4] = {{90, 90, 90}, {60, 60, 200}, {200, 90, 90}, {200, 60, 60}};
-        return signs[column];
-    });
+    static const AtlasColor looks[2] = {DARK, {40, 70, 200}};
+    for (unsigned int look = 0; look < 2; ++look) {
+        atlas.icon(R(float(10 + 10 * look), 0, 10, 10), looks[look],
+                   [](int column, int row) { return inArrow(column - 3, row); });
+        atlas.icon(R(float(30 + 10 * look), 0, 10, 10), looks[look],
+                   [](int column, int row) { return inArrow(row - 3, column); });
+    }
     return atlas.publish(categories.m_textures, categories.m_materials);
 }
 
@@ -523,7 +541,8 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
     qor::IMaterial* formMinimizedAtlas = paintWindowAtlas("FormWindowMinimizedAtlas", 160, 31, nullptr, categories);
     qor::IMaterial* formMaximizedAtlas = paintWindowAtlas("FormWindowMaximizedAtlas", 71, 26, nullptr, categories);
     qor::IMaterial* frameAtlas = paintFrameWindowAtlas("FrameWindowAtlas", {70, 140, 90}, categories);
-    qor::IMaterial* frameGrayAtlas = paintFrameWindowAtlas("FrameWindowGrayAtlas", {150, 150, 150}, categories);
+    qor::IMaterial* frameGrayAtlas =
+        paintFrameWindowAtlas("FrameWindowGrayAtlas", FORM_WINDOW_TITLE_COLORS[1], categories);
     qor::IMaterial* frameOutOfFocusAtlas =
         paintFrameWindowAtlas("FrameWindowOutOfFocusAtlas", {120, 150, 130}, categories);
     qor::IMaterial* signAtlas = paintSignAtlas(categories);
@@ -586,16 +605,16 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
     // Text and number boxes, the combo box and the separator. The combo box shows no icon, but its
     // caption is placed right of the icon rect of the icon's type (an image, by default), so that
     // rect must exist: the colour material fills it, at no width.
-    Template* textBox = set.add(SKIN_TEXT_BOX,
+    set.add(SKIN_TEXT_BOX,
             qor::guiCreateTextBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_CELL, fieldAtlas, text, colorMaterial,
                                                 nullptr, colorMaterial, colorMaterial, nullptr, nullptr),
             "TextBoxSkin");
-    Template* numberBox = set.add(SKIN_NUMBER_BOX,
+    set.add(SKIN_NUMBER_BOX,
             qor::guiCreateNumberBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_CELL, fieldAtlas, text, colorMaterial,
                                                   nullptr, colorMaterial, colorMaterial, stepBar),
             "NumberBoxSkin");
-    Template* comboBox = set.add(SKIN_COMBO_BOX,
-            qor::guiCreateComboBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_INNER, FIELD_CELL, COMBO_BUTTON_CELL,
+    set.add(SKIN_COMBO_BOX,
+            qor::guiCreateComboBoxAspectTemplate(FIELD_CELL, COMBO_INNER, COMBO_INNER, FIELD_CELL, COMBO_BUTTON_CELL,
                                                  COMBO_BUTTON_INNER, COMBO_BUTTON_CELL, fieldAtlas, scrollAtlas,
                                                  scrollGrayAtlas, colorMaterial, colorMaterial, text, colorMaterial,
                                                  nullptr),
@@ -642,18 +661,36 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
                                                  colorMaterial, nullptr),
             "TabStripSkin");
 
-    // The property view and one row skin per value kind, over the text, number and combo boxes.
+    // The property view and one row skin per value kind, over text, number and combo boxes of their
+    // own: the rows draw them with thin borders only, so they have no atlas frame.
     set.add(SKIN_PROPERTY_VIEW,
             qor::guiCreatePropertyViewAspectTemplate(FIELD_CELL, VIEW_INNER, VIEW_INNER, FIELD_CELL, fieldAtlas,
                                                      colorMaterial, nullptr, scrollBars[0], scrollBars[1]),
             "PropertyViewSkin");
-    set.add(SKIN_TEXT_PROPERTY_ITEM, qor::guiCreateTextPropertyItemAspectTemplate(textBox), "TextPropertyItemSkin");
+    Template* propertyTextBox =
+        set.add(qor::guiCreateTextBoxAspectTemplate(FIELD_CELL, FIELD_INNER, PROPERTY_TEXT_OUTER, nullptr, text,
+                                                    colorMaterial, nullptr, colorMaterial, colorMaterial, nullptr,
+                                                    nullptr),
+                "PropertyTextBoxSkin");
+    Template* propertyNumberBox =
+        set.add(qor::guiCreateNumberBoxAspectTemplate(FIELD_CELL, FIELD_INNER, PROPERTY_TEXT_OUTER, nullptr, text,
+                                                      colorMaterial, nullptr, colorMaterial, colorMaterial, stepBar),
+                "PropertyNumberBoxSkin");
+    Template* propertyComboBox = set.add(
+        qor::guiCreateComboBoxAspectTemplate(FIELD_CELL, FIELD_INNER, FIELD_INNER, PROPERTY_COMBO_OUTER,
+                                             COMBO_BUTTON_CELL, COMBO_BUTTON_INNER, COMBO_BUTTON_CELL, nullptr,
+                                             scrollAtlas, scrollGrayAtlas, colorMaterial, colorMaterial, text,
+                                             colorMaterial, nullptr),
+        "PropertyComboBoxSkin");
+    set.add(SKIN_TEXT_PROPERTY_ITEM, qor::guiCreateTextPropertyItemAspectTemplate(propertyTextBox),
+            "TextPropertyItemSkin");
     set.add(SKIN_LIST_PROPERTY_ITEM,
-            qor::guiCreateListPropertyItemAspectTemplate(textBox, comboBox, popupMenuBox, 0), "ListPropertyItemSkin");
+            qor::guiCreateListPropertyItemAspectTemplate(propertyTextBox, propertyComboBox, popupMenuBox, 0),
+            "ListPropertyItemSkin");
     set.add(SKIN_BOOLEAN_PROPERTY_ITEM,
-            qor::guiCreateBooleanPropertyItemAspectTemplate(textBox, comboBox, menuItem, popupMenuBox),
+            qor::guiCreateBooleanPropertyItemAspectTemplate(propertyTextBox, propertyComboBox, menuItem, popupMenuBox),
             "BooleanPropertyItemSkin");
-    set.add(SKIN_NUMBER_PROPERTY_ITEM, qor::guiCreateNumberPropertyItemAspectTemplate(textBox, numberBox),
+    set.add(SKIN_NUMBER_PROPERTY_ITEM, qor::guiCreateNumberPropertyItemAspectTemplate(propertyTextBox, propertyNumberBox),
             "NumberPropertyItemSkin");
 
     // Containers: tool bar and its buttons, frame box, scroll client area, docking layout.
@@ -663,7 +700,7 @@ void createSkins(qor::IResourcesCategory* templates, qor::IResourcesCategory* ma
             "ToolBarSkin");
     set.add(SKIN_TOOL_BAR_BUTTON,
             qor::guiCreateToolBarButtonAspectTemplate(
-                BUTTON_CELL, BUTTON_INNER, BUTTON_INNER, BUTTON_CELL,
+                BUTTON_CELL, TOOL_BAR_BUTTON_CLIENT, BUTTON_INNER, BUTTON_CELL,
                 paintToolBarFrameAtlas("ToolBarButtonMouseOnAtlas", BUTTON_CELL, TOOL_BAR_MOUSE_ON_FRAME, categories),
                 paintToolBarFrameAtlas("ToolBarButtonCheckAtlas", BUTTON_CELL, TOOL_BAR_CHECK_FRAME, categories),
                 nullptr, colorMaterial, text),

@@ -20,11 +20,13 @@ struct AtlasColor {
 };
 
 // The button atlases' cell colours by state row (Normal, Check) and look column (Normal, MouseOn,
-// Click, Gray).
+// Click, Gray). The skin builder engraves a disabled button's caption in a light grey over white: its
+// Gray cells are dark enough to read it.
 extern const AtlasColor BUTTON_CELL_COLORS[2][4];
 
 // The form windows' title bars by look row: the active window's, then the one shared by the Gray and
-// out-of-focus looks, whose caption the skin builder draws in a mid grey: dark enough to read it.
+// out-of-focus looks, whose caption the skin builder draws in a mid grey: dark enough to read it. The
+// disabled frame windows' title bars take that colour too, for their caption of the same grey.
 extern const AtlasColor FORM_WINDOW_TITLE_COLORS[2];
 
 // Paints the atlases into textures and materials and builds every skin of SkinEnum into templates;
