@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -88,6 +90,21 @@ inline qor::Array<unsigned char> toArray(const std::string& text)
 inline std::string toText(const qor::Array<unsigned char>& data)
 {
     return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
+}
+
+// The relative luminance of an sRGB colour, channels from 0 to 1.
+inline double relativeLuminance(double red, double green, double blue)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+// The contrast ratio of two luminances, from 1 (none) to 21 (black on white).
+inline double contrastRatio(double first, double second)
+{
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // The build folder the tests' environment names, ending in "/"; empty when none is named.

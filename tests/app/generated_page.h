@@ -32,6 +32,8 @@ public:
     ~GeneratedPage() { release(); }
 
     static qor::Rect<int> viewport() { return qor::Rect<int>(0, 0, WIDTH, HEIGHT); }
+    // What the application clears each frame to before the page draws.
+    static qor::ColorRGBA<float> clearColor() { return qor::ColorRGBA<float>(0.3647059f, 0.41960785f, 0.6f, 1.0f); }
 
     // What makes the context and its drawable: empty when both are up, else what failed (what was
     // made stays for release).
@@ -97,8 +99,10 @@ public:
 
     // One pass of the main loop's drawing at m_environment's time: layout, the layer recorded and
     // replayed within the scissor (the frame shown when present is set), then the hit test after
-    // period nanoseconds. False at the first step that fails.
-    bool frame(const qor::Rect<int>& scissor, const qor::ColorRGBA<float>& clearColor, uint64_t period, bool_t present = 0)
+    // period nanoseconds. False at the first step that fails. replayed, when given, sees the layer
+    // after its replay, before it is released.
+    bool frame(const qor::Rect<int>& scissor, const qor::ColorRGBA<float>& clearColor, uint64_t period, bool_t present = 0,
+               const std::function<void(qor::IDraw2DRenderingLayer*)>& replayed = nullptr)
     {
         if (!m_guiEngine->beginIteration()) return false;
         m_context->setViewport(viewport());
@@ -112,6 +116,7 @@ public:
         drawn = m_context->beginFrameRendering(clearColor, 1.0f) && drawn;
         m_context->draw2DRenderingLayer(layer);
         m_context->endFrameRendering(present);
+        if (replayed) replayed(layer);
         layer->release();
         m_guiEngine->solvePhysics(period, uint64_t(qor_getCurrentTime()));
         return drawn;

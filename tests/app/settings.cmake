@@ -34,3 +34,5 @@ set_tests_properties(e2e.software PROPERTIES COST 1000)
 set(PROCESS_PER_SUITE ExitStatus BothDevices)
 set(PROCESS_PER_TEST ScratchApplication PageReplay)
 set(LONG_SUITES ScratchApplication PageReplay BothDevices)
+# It reads the cairo device's records, whose header brings the X headers.
+set(COMPILED_ALONE drawn_texts.cpp)

@@ -33,7 +33,6 @@ namespace {
 
 const char* const LAVAPIPE_ICD = "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json";
 const char* const LAVAPIPE_LIBRARY = "libvulkan_lvp.so";
-const qor::ColorRGBA<float> CLEAR_COLOR(0.3647059f, 0.41960785f, 0.6f, 1.0f);
 // What the two devices may differ by where a frame is not flat (filtered texels between unequal
 // neighbours, edges, glyphs): the mean over the frame, per channel, and the mean over a block clear
 // of anti-aliased edges.
@@ -251,7 +250,7 @@ protected:
         objectTest::logOf([&] { failure = page.start(appTest::applicationDirectory().c_str(), 0, startContext); });
         ASSERT_EQ("", failure);
         bool drawn = false;
-        objectTest::logOf([&] { drawn = page.frame(page.viewport(), CLEAR_COLOR, 1000000000 / 60, 1); });
+        objectTest::logOf([&] { drawn = page.frame(page.viewport(), page.clearColor(), 1000000000 / 60, 1); });
         ASSERT_TRUE(drawn);
         ASSERT_TRUE(capture(page.m_context, frame));
     }

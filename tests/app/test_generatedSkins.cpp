@@ -7,29 +7,11 @@
 #include "testDataPage.h"
 #include "testDataSkins.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-
-// The relative luminance of an sRGB colour, channels from 0 to 1.
-double relativeLuminance(double red, double green, double blue)
-{
-    auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
-}
-
-// The contrast ratio of two luminances, from 1 (none) to 21 (black on white).
-double contrastRatio(double first, double second)
-{
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 double luminanceOf(const testData::AtlasColor& color)
 {
-    return relativeLuminance(color.r / 255.0, color.g / 255.0, color.b / 255.0);
+    return appTest::relativeLuminance(color.r / 255.0, color.g / 255.0, color.b / 255.0);
 }
 
 // The colour an element's fill gives the text, or null.
@@ -64,7 +46,8 @@ TEST_F(GeneratedSkins, FormWindowCaptionsOfInactiveWindowsReadAgainstTheirTitleB
         const qor::ColorRGBA<float>* caption =
             fillColor(content->findByNameAndIndex("FormWindowAspectCaption_gray", 0, 1));
         ASSERT_NE(nullptr, caption);
-        const double ratio = contrastRatio(relativeLuminance(caption->r, caption->g, caption->b), titleBar);
+        const double ratio =
+            appTest::contrastRatio(appTest::relativeLuminance(caption->r, caption->g, caption->b), titleBar);
         EXPECT_GE(ratio, 4.5) << "caption (" << caption->r << ", " << caption->g << ", " << caption->b << ")";
         page->release();
     }

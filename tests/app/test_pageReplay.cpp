@@ -6,6 +6,7 @@
 // pictures.
 #include "../qor_gui/gui_test_support.h"
 #include "app_test_support.h"
+#include "drawn_texts.h"
 #include "generated_page.h"
 #include "pallimex_engines.h"
 #include "pallimex_pageElements.h"
@@ -28,8 +29,11 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -163,6 +167,107 @@ I* unfoldedPart(qor::IWidget2D<float>* widget, const std::string& name)
     return aspect != nullptr ? dynamic_cast<I*>(aspect->findByNameAndIndex(name.c_str(), 0, 1)) : nullptr;
 }
 
+// A pixel of a frame captured as ABGR_32 (alpha first in memory), packed as 0xRRGGBB; 0 outside it.
+uint32_t pixelAt(qor::IImage* frame, const qor::Vector2<int>& at)
+{
+    if (at.x < 0 || at.y < 0 || unsigned(at.x) >= frame->getWidth() || unsigned(at.y) >= frame->getHeight()) return 0;
+    const unsigned char* pixel =
+        static_cast<const unsigned char*>(frame->getData()) + size_t(at.y) * frame->getPitch() + size_t(at.x) * 4;
+    return uint32_t(pixel[3]) << 16 | uint32_t(pixel[2]) << 8 | pixel[1];
+}
+
+uint32_t packed(const qor::ColorRGBA<float>& color)
+{
+    auto channel = [](float value) { return uint32_t(std::lround(std::min(1.0f, std::max(0.0f, value)) * 255)); };
+    return channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+}
+
+double luminanceOf(uint32_t rgb)
+{
+    return appTest::relativeLuminance((rgb >> 16) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+bool near(uint32_t first, uint32_t second)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int(first >> shift & 0xFF) - int(second >> shift & 0xFF)) > 2) return false;
+    return true;
+}
+
+std::string rgbText(uint32_t rgb)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "(%u, %u, %u)", rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
+    return text;
+}
+
+// What lies behind a text: the colour most often seen in its glyphs' boxes beside their ink, over the
+// glyphs that show (a pixel each covers fully keeps the text's colour). False when none shows, as
+// under a window drawn later.
+bool behindText(const appTest::DrawnText& text, qor::IImage* frame, uint32_t& behind)
+{
+    const uint32_t ink = packed(text.m_color);
+    std::map<uint32_t, size_t> seen;
+    for (const appTest::DrawnGlyph& glyph : text.m_glyphs) {
+        if (std::none_of(glyph.m_ink.begin(), glyph.m_ink.end(),
+                         [&](const qor::Vector2<int>& at) { return near(pixelAt(frame, at), ink); }))
+            continue;
+        for (const qor::Vector2<int>& at : glyph.m_clear) ++seen[pixelAt(frame, at)];
+    }
+    auto most = std::max_element(seen.begin(), seen.end(), [](const std::pair<const uint32_t, size_t>& first,
+                                                              const std::pair<const uint32_t, size_t>& second) {
+        return first.second < second.second;
+    });
+    if (most == seen.end()) return false;
+    behind = most->first;
+    return true;
+}
+
+// Every text the frame shows reads at 4.5:1 or more against what lies behind it.
+void expectTextsRead(const std::vector<appTest::DrawnText>& texts, qor::IImage* frame)
+{
+    for (const appTest::DrawnText& text : texts) {
+        uint32_t behind = 0;
+        if (!text.m_solid || !behindText(text, frame, behind)) continue;
+        const uint32_t ink = packed(text.m_color);
+        EXPECT_GE(appTest::contrastRatio(luminanceOf(ink), luminanceOf(behind)), 4.5)
+            << "\"" << text.m_text << "\" in " << rgbText(ink) << " on " << rgbText(behind);
+    }
+}
+
+bool inside(const qor::Rect<int>& inner, const qor::Rect<int>& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The ink of the drawn text with these bytes inside the page rect; empty when there is none.
+qor::Rect<int> inkOf(const std::vector<appTest::DrawnText>& texts, const std::string& bytes,
+                     const qor::Rect<int>& within)
+{
+    for (const appTest::DrawnText& text : texts)
+        if (text.m_text == bytes && text.m_inkBox.width > 0 && inside(text.m_inkBox, within)) return text.m_inkBox;
+    ADD_FAILURE() << "no text \"" << bytes << "\" drawn inside (" << within.x << ", " << within.y << ", "
+                  << within.width << " x " << within.height << ")";
+    return qor::Rect<int>();
+}
+
+// The texts of a row, none of which reaches below its baseline, end on one pixel row within one.
+void expectOneBaseline(const std::vector<appTest::DrawnText>& texts, const qor::Rect<int>& row,
+                       const std::vector<std::string>& shown)
+{
+    std::vector<int> bottoms;
+    for (const std::string& bytes : shown) {
+        const qor::Rect<int> ink = inkOf(texts, bytes, row);
+        bottoms.push_back(ink.y + ink.height);
+    }
+    const auto range = std::minmax_element(bottoms.begin(), bottoms.end());
+    EXPECT_LE(*range.second - *range.first, 1) << "\"" << shown[size_t(range.first - bottoms.begin())] << "\" ends at "
+                                               << *range.first << ", \""
+                                               << shown[size_t(range.second - bottoms.begin())] << "\" at "
+                                               << *range.second;
+}
+
 class PageReplay : public appTest::StartedFramework {
 protected:
     void SetUp() override
@@ -275,6 +380,31 @@ protected:
             }
         });
         m_replayedSteps = std::max(m_replayedSteps, step + 1);
+    }
+
+    // The next pass drawn whole and shown, then captured: the frame (the caller releases it), and the
+    // texts it drew; null after a failure, which is reported.
+    qor::IImage* drawWhole(std::vector<appTest::DrawnText>& texts)
+    {
+        const qor::Rect<int> whole = appTest::GeneratedPage::viewport();
+        bool drawn = false;
+        objectTest::logOf([&] {
+            m_run.m_environment.time = float(m_frameCount) / float(FRAME_RATE);
+            ++m_frameCount;
+            drawn = m_run.frame(whole, appTest::GeneratedPage::clearColor(), uint64_t(1000000000 / FRAME_RATE), 1,
+                                [&](qor::IDraw2DRenderingLayer* layer) { texts = appTest::drawnTexts(layer); });
+        });
+        qor::IImage* frame = drawn ? qor_createObjectFromAssociatedName<qor::IImage>() : nullptr;
+        if (frame != nullptr) {
+            frame->init(unsigned(whole.width), unsigned(whole.height), 0, qor::PIXEL_FORMAT_ABGR_32,
+                        qor::ColorSpaceEnum(0), qor::PixelFormatEnum(-1), 0);
+            if (m_run.m_context->captureFramebufferToImage(frame) != frame) {
+                frame->release();
+                frame = nullptr;
+            }
+        }
+        EXPECT_NE(nullptr, frame) << "frame " << m_frameCount << (drawn ? " was not captured" : " was not drawn");
+        return frame;
     }
 
     template <class I>
@@ -540,6 +670,13 @@ TEST_F(PageReplay, EveryScriptedEffectShowsOnTheGpuPage)
     const bool firstFocused = std::string(lastTitleClick->m_widget) == "FormWindow1";
     EXPECT_EQ(!firstFocused, bool(first->isOutOfFocus()));
     EXPECT_EQ(firstFocused, bool(second->isOutOfFocus()));
+
+    // Its texts read, the focused window's title among them.
+    std::vector<appTest::DrawnText> texts;
+    qor::IImage* frame = drawWhole(texts);
+    ASSERT_NE(nullptr, frame);
+    expectTextsRead(texts, frame);
+    frame->release();
 }
 
 namespace {
@@ -737,7 +874,7 @@ struct GoldenCrop {
     qor::Rect<int> m_rect;
 };
 
-// A crop of a frame captured as ABGR_32 (alpha first in memory), as RGB rows.
+// A crop of a captured frame, as RGB rows.
 struct RgbCrop {
     int m_width = 0;
     int m_height = 0;
@@ -750,14 +887,13 @@ RgbCrop cropOf(qor::IImage* frame, const qor::Rect<int>& rect)
     crop.m_width = rect.width;
     crop.m_height = rect.height;
     crop.m_pixels.resize(size_t(rect.width) * size_t(rect.height) * 3);
-    const unsigned char* rows = static_cast<const unsigned char*>(frame->getData());
     for (int y = 0; y < rect.height; ++y)
         for (int x = 0; x < rect.width; ++x) {
-            const unsigned char* pixel = rows + size_t(rect.y + y) * frame->getPitch() + size_t(rect.x + x) * 4;
+            const uint32_t rgb = pixelAt(frame, qor::Vector2<int>(rect.x + x, rect.y + y));
             unsigned char* out = &crop.m_pixels[(size_t(y) * size_t(rect.width) + size_t(x)) * 3];
-            out[0] = pixel[3];
-            out[1] = pixel[2];
-            out[2] = pixel[1];
+            out[0] = uint8_t(rgb >> 16);
+            out[1] = uint8_t(rgb >> 8);
+            out[2] = uint8_t(rgb);
         }
     return crop;
 }
@@ -814,24 +950,49 @@ qor::Rect<int> pageRectOf(const char* name)
     return qor::Rect<int>(int(rect.x), int(rect.y), int(rect.width), int(rect.height));
 }
 
+// The rect from the first's top left to the second's bottom right.
+qor::Rect<int> spanning(const qor::Rect<int>& first, const qor::Rect<int>& last)
+{
+    return qor::Rect<int>(first.x, first.y, last.x + last.width - first.x, last.y + last.height - first.y);
+}
+
+// Where the last layout placed the widget on the page.
+qor::Rect<int> drawnRect(qor::IWidget2D<float>* widget)
+{
+    if (widget == nullptr) {
+        ADD_FAILURE() << "no widget";
+        return qor::Rect<int>();
+    }
+    const qor::Element2DReserved<float>* reserved = widget->getElement2DReserved();
+    const qor::Matrix3x3<float>& matrix = reserved->getTempMatrix();
+    const qor::Rect<float>& rect = reserved->getUnfoldedRect();
+    return qor::Rect<int>(int(std::lround(matrix.v[6] + rect.x)), int(std::lround(matrix.v[7] + rect.y)),
+                          int(std::lround(rect.width)), int(std::lround(rect.height)));
+}
+
 } // namespace
 
 // Each skinned widget draws its one look: the tool bar's buttons with their captions in their
 // normal, pointed-at, pressed and checked looks, the arrows of the spin, scroll-bar and combo-box
-// buttons, and the value cells of the property view.
+// buttons, the value cells of the property view, the captions of the option buttons and the check
+// box, the tree's signs of a closed and an open item, and the selected row of the view drawn in
+// columns. At each moment every text reads against what lies behind it; in frame 600 the texts of a
+// row stand on one baseline and the tool bar's captions in the middle of their buttons.
 TEST_F(PageReplay, SkinnedWidgetsDrawTheirGoldenLooks)
 {
     ASSERT_NO_FATAL_FAILURE(loadPageAndEvents(0));
     const bool regenerate = std::getenv("PALLIMEX_REGENERATE_GOLDEN") != nullptr;
     const qor::Rect<int> toolBar = pageRectOf("ToolBar1");
-    const qor::Rect<int> numberBox = pageRectOf("NumberBox1");
-    const qor::Rect<int> comboBox = pageRectOf("ComboBox1");
+    const qor::Rect<int> spinAndCombo = spanning(pageRectOf("NumberBox1"), pageRectOf("ComboBox1"));
+    const qor::Rect<int> properties = pageRectOf("PropertyView1");
     const std::vector<GoldenCrop> settled = {
         {"toolbar", toolBar},
-        {"spin_and_combo", qor::Rect<int>(numberBox.x, numberBox.y, comboBox.x + comboBox.width - numberBox.x,
-                                          numberBox.height)},
+        {"spin_and_combo", spinAndCombo},
         {"scrollbar", pageRectOf("HScrollBar1")},
-        {"properties", pageRectOf("PropertyView1")},
+        {"properties", properties},
+        {"options", spanning(pageRectOf("OptionButton1"), pageRectOf("OptionButton4"))},
+        {"check_box", pageRectOf("CheckBox1")},
+        {"list_columns", pageRectOf("ListView2")},
     };
     // The tour's click on the first tool bar button: pointed at after its hovers, pressed after its
     // press (each drawn in the pass after the hit test that saw it).
@@ -842,7 +1003,11 @@ TEST_F(PageReplay, SkinnedWidgetsDrawTheirGoldenLooks)
         std::vector<GoldenCrop> m_crops;
     };
     std::vector<Moment> moments = {
-        // Tool2 checked, the combo box and the property rows showing their chosen values.
+        // The tree's first item still closed, its second open.
+        {"frame1", 1, {{"tree", pageRectOf("TreeView1")}}},
+        {"frame300", 300, {}},
+        // Tool2 checked, the combo box and the property rows showing their chosen values, the third
+        // row of the view drawn in columns selected.
         {"frame600", 600, settled},
         {"tool1_mouseon", toolClick - 3, {{"toolbar", toolBar}}},
         {"tool1_click", toolClick - 1, {{"toolbar", toolBar}}},
@@ -850,8 +1015,6 @@ TEST_F(PageReplay, SkinnedWidgetsDrawTheirGoldenLooks)
     std::sort(moments.begin(), moments.end(),
               [](const Moment& first, const Moment& second) { return first.m_frame < second.m_frame; });
 
-    const qor::Rect<int> whole = appTest::GeneratedPage::viewport();
-    const qor::ColorRGBA<float> clearColor(0.3647059f, 0.41960785f, 0.6f, 1.0f);
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.m_name);
         objectTest::logOf([&] {
@@ -859,19 +1022,33 @@ TEST_F(PageReplay, SkinnedWidgetsDrawTheirGoldenLooks)
             }
         });
         ASSERT_EQ(moment.m_frame, m_frameCount) << "the record ended before the moment";
-        // The moment's pass drawn whole and shown, so that the capture reads it.
-        objectTest::logOf([&] {
-            ASSERT_TRUE(pallimex::replayDueEvents(m_replay, m_frameCount, FRAME_RATE, m_window, m_handlers));
-            m_run.m_environment.time = float(m_frameCount) / float(FRAME_RATE);
-            ++m_frameCount;
-            ASSERT_TRUE(m_run.frame(whole, clearColor, uint64_t(1000000000 / FRAME_RATE), 1));
-        });
+        objectTest::logOf(
+            [&] { ASSERT_TRUE(pallimex::replayDueEvents(m_replay, m_frameCount, FRAME_RATE, m_window, m_handlers)); });
         if (HasFatalFailure()) return;
-        qor::IImage* frame = qor_createObjectFromAssociatedName<qor::IImage>();
+        std::vector<appTest::DrawnText> texts;
+        qor::IImage* frame = drawWhole(texts);
         ASSERT_NE(nullptr, frame);
-        frame->init(unsigned(whole.width), unsigned(whole.height), 0, qor::PIXEL_FORMAT_ABGR_32, qor::ColorSpaceEnum(0),
-                    qor::PixelFormatEnum(-1), 0);
-        ASSERT_EQ(frame, m_run.m_context->captureFramebufferToImage(frame));
+        expectTextsRead(texts, frame);
+        if (moment.m_frame == 600) {
+            // The number box one step up from 42 beside the combo box's third item; each property's
+            // name beside its value, "TRUE" picked.
+            expectOneBaseline(texts, spinAndCombo, {"43", "ComboBoxItem3"});
+            const std::vector<std::string> rows[] = {
+                {"Text", "Some text"}, {"List", "ListChoice1"}, {"Boolean", "TRUE"}, {"Number", "12"}};
+            for (size_t row = 0; row < sizeof(rows) / sizeof(rows[0]); ++row)
+                expectOneBaseline(texts,
+                                  qor::Rect<int>(properties.x,
+                                                 properties.y + int(testData::VIEW_FRAME) +
+                                                     int(row) * int(testData::PROPERTY_ROW_HEIGHT),
+                                                 properties.width, int(testData::PROPERTY_ROW_HEIGHT)),
+                                  rows[row]);
+            for (const char* name : {"ToolBarButton1", "ToolBarButton2", "ToolBarButton3"}) {
+                const qor::Rect<int> button = drawnRect(widget<qor::IWidget2D<float> >(name));
+                const qor::Rect<int> caption = inkOf(texts, testData::findWidget(0, name)->m_text, button);
+                EXPECT_LE(std::abs(2 * caption.x + caption.width - 2 * button.x - button.width), 2) << name;
+                EXPECT_LE(std::abs(2 * caption.y + caption.height - 2 * button.y - button.height), 2) << name;
+            }
+        }
         for (const GoldenCrop& golden : moment.m_crops) {
             SCOPED_TRACE(golden.m_name);
             const std::string file = std::string("golden_") + moment.m_name + "_" + golden.m_name + ".png";
