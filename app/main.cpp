@@ -459,6 +459,7 @@ void shutDown(qor::ApplicationData* appData)
     context->deinitialize();
     releaseAndClear(context);
     releaseAndClear(window);
+    pallimex::removeReplayClock();
     appData->deinitialize();
 }
 
@@ -473,6 +474,10 @@ int main(int argc, char** argv)
     pallimex::readCommandLine(argc, argv, commandLine);
     startGraphicsBackEnd(appData);
     if (!commandLine.m_gpuRendering && !commandLine.m_force60Fps) frameRate = 30;
+    // A capture draws unthrottled, so its page runs on the replay's simulated time: the caret and the
+    // GUI's timers stand at the target frame as they would at the run's frame rate, however fast the
+    // machine draws. A normal run keeps the system's clock.
+    if (commandLine.m_targetFrame >= 0) pallimex::installReplayClock(&frameCount, frameRate);
     // Before the events file is read: it names its record by class.
     qor_addObjectAllocator<qor::PallimexData>();
 
