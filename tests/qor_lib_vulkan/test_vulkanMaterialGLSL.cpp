@@ -63,19 +63,6 @@ void bindInputs(qor::IObject* node, const std::vector<qor::IObject*>& inputs, bo
         references[index].refObjectInputIndex(inputs[index], byGUID ? inputs[index]->getGUID() : guid_t(), 0);
 }
 
-// A bound cycle (a node among its own inputs) holds references on itself: every node's inputs are
-// unbound before the material goes.
-void unbindInputs(qor::IMaterial* material)
-{
-    qor::IHashMapOfObjects<guid_t>* nodes = material->getMutableNodes(0);
-    for (auto item = nodes->beginConst(); item != nodes->endConst(); ++item) {
-        if (auto* operatorNode = dynamic_cast<qor::OperatorMaterialNode*>(item->m_second))
-            operatorNode->getMutableInputs().clear();
-        else if (auto* functionNode = dynamic_cast<qor::FunctionMaterialNode*>(item->m_second))
-            functionNode->getMutableInputs().clear();
-    }
-}
-
 // count nodes in the material's map under counted keys (generating as many GUIDs would take longer
 // than the generation under test), each a function named name or an operator of that kind.
 std::vector<qor::IObject*> countedNodes(qor::IMaterial* material, unsigned int count, const char* name,
@@ -344,7 +331,6 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
             }
         }
         deviceMaterial->release();
-        unbindInputs(material);
         material->release();
     }
     // No device material, or one without its material: the empty material's text.
@@ -413,7 +399,6 @@ TEST_F(VulkanMaterialGLSL, GraphsBeyondTheBoundsGiveOneWarningAndTheEmptyExpress
                       qor::VulkanGraphicsDevice::convertMaterialToUnmaskedFragmentGLSL(deviceMaterial, unmasked);
                   }));
         deviceMaterial->release();
-        unbindInputs(material);
         material->release();
     }
 
