@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -52,12 +53,14 @@ TEST_F(FileStream, OpenRefusesMissingFilesDirectoriesAndASecondOpen)
 {
     qor::FileStream stream;
     EXPECT_FALSE(stream.open(qor::String(path("missing").c_str()), qor::ACCESS_READ, 1));
+    EXPECT_EQ(ENOENT, stream.getErrorNumber());
     EXPECT_FALSE(stream.open(qor::String(m_directory.c_str()), qor::ACCESS_READ, 1));
     EXPECT_FALSE(stream.open(qor::String(m_directory.c_str()), qor::ACCESS_READ_WRITE, 0));
     EXPECT_FALSE(stream.open(qor::String(path("x").c_str()), static_cast<qor::AccessEnum>(3), 1));
     writeFile("ten", "0123456789");
     ASSERT_TRUE(stream.open(qor::String(path("ten").c_str()), qor::ACCESS_READ, 1));
     EXPECT_EQ(stream.getSize(), 10u);
+    EXPECT_EQ(0, stream.getErrorNumber());  // an open clears the reason of the one before
     EXPECT_FALSE(stream.open(qor::String(path("ten").c_str()), qor::ACCESS_READ, 1));
 }
 
@@ -215,14 +218,17 @@ TEST_F(FileStream, AFullDeviceIsAFailedWrite)
     qor::OutputStreamFile small;
     ASSERT_TRUE(small.open(qor::String("/dev/full")));
     EXPECT_EQ(small.writeBytes("0123456789", 10), 10u);  // gathered in the buffer
+    EXPECT_EQ(0, small.getErrorNumber());
     EXPECT_FALSE(small.close());
     EXPECT_TRUE(small.hasError());
+    EXPECT_EQ(ENOSPC, small.getErrorNumber());  // the reason outlives the close
 
     qor::FileStream block;
     ASSERT_TRUE(block.open(qor::String("/dev/full"), qor::ACCESS_WRITE, 1));
     const std::string data(0x40000, 'x');
     EXPECT_EQ(block.writeBytes(data.data(), data.size()), 0u);
     EXPECT_TRUE(block.hasError());
+    EXPECT_EQ(ENOSPC, block.getErrorNumber());
     EXPECT_EQ(block.writeBytes("a", 1), 0u);  // a failed stream takes nothing more
 }
 
