@@ -189,11 +189,11 @@ bool_t exportImage(IObject* image, ExportFormat format, const IDataFormatInfo* f
     return saved;
 }
 
-} // namespace
-
-bool_t pictureSaveImageToFile(IObject* image, const String& fileName, const String& format,
-                              const IDataFormatInfo* formatInfo)
+// The file export; errorNumber receives the system's reason when the file was not written.
+bool_t saveImageToFile(IObject* image, const String& fileName, const String& format,
+                       const IDataFormatInfo* formatInfo, int32_t& errorNumber)
 {
+    errorNumber = 0;
     if (image == nullptr || dynamic_cast<IImage*>(image) == nullptr) {
         QOR_PICTURE_WARNING(SAVE_TO_FILE_SIGNATURE,
                      "Unable to save NULL image to file: %s", fileName.m_data);
@@ -206,11 +206,19 @@ bool_t pictureSaveImageToFile(IObject* image, const String& fileName, const Stri
         return 0;
     }
     Array<unsigned char> bytes;
+    return exportImage(image, exportFormat, formatInfo, fileName.m_data, bytes, SAVE_TO_FILE_SIGNATURE, errorNumber);
+}
+
+} // namespace
+
+bool_t pictureSaveImageToFile(IObject* image, const String& fileName, const String& format,
+                              const IDataFormatInfo* formatInfo)
+{
     int32_t errorNumber = 0;
-    const bool_t saved =
-        exportImage(image, exportFormat, formatInfo, fileName.m_data, bytes, SAVE_TO_FILE_SIGNATURE, errorNumber);
-    // As with the C library's file functions, the reason of a file not written is left in errno.
-    if (errorNumber != 0) errno = errorNumber;
+    const bool_t saved = saveImageToFile(image, fileName, format, formatInfo, errorNumber);
+    // The caller may tell a file that could not be written (the system's reason) from a save that
+    // failed otherwise (0).
+    if (!saved) errno = errorNumber;
     return saved;
 }
 

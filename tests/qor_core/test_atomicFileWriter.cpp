@@ -5,40 +5,16 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 using qorTest::listFolder;
 
-class AtomicFileWriter : public streamTest::StreamRegistry {
-protected:
-    void SetUp() override
-    {
-        StreamRegistry::SetUp();
-        char pattern[] = "/tmp/qor_atomicFileWriter_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_directory = pattern;
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(std::system(("rm -rf '" + m_directory + "'").c_str()), 0);
-        StreamRegistry::TearDown();
-    }
-    std::string path(const std::string& name) const { return m_directory + "/" + name; }
-    std::string readFile(const std::string& name) const
-    {
-        std::ifstream file(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-    std::string m_directory;
-};
+class AtomicFileWriter : public streamTest::StreamFolder {};
 
 TEST_F(AtomicFileWriter, TheTargetChangesOnlyOnceTheFileIsComplete)
 {
-    std::ofstream(path("doc")) << "OLD";
+    writeFile("doc", "OLD");
     {
         qor::AtomicFileWriter file(path("doc").c_str());
         ASSERT_TRUE(file.open());

@@ -14,39 +14,14 @@ namespace {
 
 using streamTest::textOf;
 
-class FileStream : public streamTest::StreamRegistry {
+class FileStream : public streamTest::StreamFolder {
 protected:
-    void SetUp() override
-    {
-        StreamRegistry::SetUp();
-        char pattern[] = "/tmp/qor_fileStream_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_directory = pattern;
-    }
-    void TearDown() override
-    {
-        std::string command = "rm -rf '" + m_directory + "'";
-        EXPECT_EQ(system(command.c_str()), 0);
-        StreamRegistry::TearDown();
-    }
-    std::string path(const std::string& name) const { return m_directory + "/" + name; }
-    void writeFile(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string readFile(const std::string& name) const
-    {
-        std::ifstream file(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
     static std::string pattern(size_t size)
     {
         std::string bytes(size, 0);
         for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) % 255 + 1);  // no NUL
         return bytes;
     }
-
-    std::string m_directory;
 };
 
 TEST_F(FileStream, OpenRefusesMissingFilesDirectoriesAndASecondOpen)
