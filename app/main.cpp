@@ -3,6 +3,7 @@
 #include "pallimex_commandLine.h"
 #include "pallimex_engines.h"
 #include "pallimex_frameClock.h"
+#include "pallimex_frameRateLog.h"
 #include "pallimex_messages.h"
 #include "pallimex_pageElements.h"
 #include "pallimex_replay.h"
@@ -27,7 +28,7 @@
 #include "qor_textConversion.h"
 #include "qor_wrapper.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 
 // The modules of this build come from the build as PALLIMEX_BUILT_<MODULE>=1 (app/CMakeLists.txt).
@@ -110,7 +111,7 @@ qor::IGuiPage2D<float>* mainGuiPage = nullptr;
 qor::IScreenGuiEngine* guiEngine2D = nullptr;
 qor::ITextElement2D<float>* counterElement2D = nullptr;
 qor::PallimexData* pallimexData = nullptr;
-qor::IOutputStreamFile* framerateLog = nullptr;
+pallimex::FrameRateLog framerateLog;
 pallimex::MouseEventHandlers mouseEventHandlers;
 pallimex::ReplayState replay;
 
@@ -128,6 +129,8 @@ bool_t frameFailed = 0;
 // How far the target frame got, and whether the recording's last event ended the run.
 pallimex::TargetFrameOutcomeEnum targetOutcome = pallimex::TARGET_FRAME_NOT_REACHED;
 bool_t recordingEnded = 0;
+// The system's reason why the target frame's file could not be written (0: none given).
+int targetWriteErrorNumber = 0;
 
 // Fixed values of the window, the device and every frame.
 const char* const WINDOW_NAME = "Pallimex";
@@ -216,13 +219,12 @@ void reportFrameRate()
     pallimex::getFrameRateCaption(fpsCount, caption);
     window->setCaption(caption);
     window->updateCaption();
-    if (framerateLog != nullptr) {
+    if (framerateLog.isOpen()) {
         qor::String timeText;
         qor::String line;
         qor_getCurrentTimeString(timeText);
         pallimex::getFrameRateLine(timeText, fpsCount, line);
-        framerateLog->writeString(line);
-        framerateLog->flush();
+        framerateLog.writeLine(line);
     }
     qor_printLog("unknown", 0, qor::LOG_LEVEL_DEBUG, "DEBUG", pallimex::ITERATE_MAIN_LOOP_SIGNATURE,
                  "Current framerate: %lld", (long long)fpsCount);
@@ -269,7 +271,10 @@ pallimex::TargetFrameOutcomeEnum writeTargetFrame()
 {
     qor::IImage* image = context->captureFramebufferToImage(nullptr);
     if (image == nullptr) return pallimex::TARGET_FRAME_NOT_CAPTURED;
+    errno = 0;
     const bool_t written = qor_exportToFile(QOR_IMAGE_CLASS_GUID, image, commandLine.m_targetFrameFileName, qor::String(), nullptr);
+    // The exporter leaves the reason of a file it could not write in errno.
+    if (!written) targetWriteErrorNumber = errno;
     image->release();
     return written ? pallimex::TARGET_FRAME_WRITTEN : pallimex::TARGET_FRAME_NOT_EXPORTED;
 }
@@ -424,13 +429,7 @@ void openFrameRateLog(qor::ApplicationData* appData)
     appData->getLogFilePath(logFilePath);
     pallimex::getFrameRateLogPath(logFilePath, path);
     qor_createFolderOfFile(path);
-    framerateLog = qor_createObject<qor::IOutputStreamFile>();
-    if (framerateLog != nullptr && framerateLog->open(path)) return;
-    const qor::String message = qor::String::newFormatted(pallimex::FRAME_RATE_LOG_UNOPENED_FORMAT, path.m_data);
-    logWarning(MAIN_SIGNATURE, message.m_data);
-    std::fprintf(stderr, "WARNING: %s\n", message.m_data);
-    if (framerateLog != nullptr) framerateLog->release();
-    framerateLog = nullptr;
+    framerateLog.open(path);
 }
 
 template <class T>
@@ -444,8 +443,7 @@ void releaseAndClear(T*& object)
 // the device holds it), the context and the window, then every module.
 void shutDown(qor::ApplicationData* appData)
 {
-    if (framerateLog != nullptr) framerateLog->flush();
-    releaseAndClear(framerateLog);
+    framerateLog.close();
     releaseAndClear(mainGuiPage);
     releaseAndClear(counterElement2D);
     releaseAndClear(guiEngine2D);
@@ -459,6 +457,7 @@ void shutDown(qor::ApplicationData* appData)
     context->deinitialize();
     releaseAndClear(context);
     releaseAndClear(window);
+    pallimex::removeReplayClock();
     appData->deinitialize();
 }
 
@@ -473,6 +472,10 @@ int main(int argc, char** argv)
     pallimex::readCommandLine(argc, argv, commandLine);
     startGraphicsBackEnd(appData);
     if (!commandLine.m_gpuRendering && !commandLine.m_force60Fps) frameRate = 30;
+    // A capture draws unthrottled, so its page runs on the replay's simulated time: the caret and the
+    // GUI's timers stand at the target frame as they would at the run's frame rate, however fast the
+    // machine draws. A normal run keeps the system's clock.
+    if (commandLine.m_targetFrame >= 0) pallimex::installReplayClock(&frameCount, frameRate);
     // Before the events file is read: it names its record by class.
     qor_addObjectAllocator<qor::PallimexData>();
 
@@ -520,8 +523,8 @@ int main(int argc, char** argv)
     if (commandLine.m_targetFrame != -1 && targetOutcome != pallimex::TARGET_FRAME_WRITTEN) {
         failed = 1;
         qor::String reason;
-        pallimex::describeUnwrittenTargetFrame(targetOutcome, commandLine.m_targetFrameFileName, frameCount,
-                                               recordingEnded, reason);
+        pallimex::describeUnwrittenTargetFrame(targetOutcome, commandLine.m_targetFrame, commandLine.m_targetFrameFileName,
+                                               frameCount, recordingEnded, targetWriteErrorNumber, reason);
         logError(qor::String::newFormatted(pallimex::TARGET_FRAME_NOT_WRITTEN_FORMAT, commandLine.m_targetFrame,
                                            commandLine.m_targetFrameFileName.m_data, reason.m_data)
                      .m_data);

@@ -1,8 +1,27 @@
 #include "pallimex_frameClock.h"
 
+#include "qor_guiClock.h"
+#include "qor_main.h"
+
 #include <cinttypes>
 
 namespace pallimex {
+
+namespace {
+
+struct ReplayClock {
+    const uint32_t* frameCount = nullptr;
+    int64_t framePeriod = 0;
+    int64_t origin = 0;
+};
+ReplayClock replayClock;
+
+long readReplayClock()
+{
+    return long(replayClock.origin + int64_t(*replayClock.frameCount) * replayClock.framePeriod);
+}
+
+} // namespace
 
 int64_t getLimiterPeriod(uint32_t frameRate) { return frameRate == 0 ? 0 : 1000000 / static_cast<int64_t>(frameRate); }
 
@@ -29,6 +48,20 @@ void getFrameRateLogPath(const qor::String& logFilePath, qor::String& out)
 {
     out = logFilePath;
     out += "_framerate.log";
+}
+
+void installReplayClock(const uint32_t* frameCount, uint32_t frameRate)
+{
+    replayClock.frameCount = frameCount;
+    replayClock.framePeriod = frameRate == 0 ? 0 : 1000000000 / int64_t(frameRate);
+    replayClock.origin = qor_getCurrentTime();
+    qor_gui_setClock(&readReplayClock);
+}
+
+void removeReplayClock()
+{
+    qor_gui_setClock(nullptr);
+    replayClock = ReplayClock();
 }
 
 } // namespace pallimex

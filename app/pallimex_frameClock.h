@@ -31,6 +31,13 @@ void getFrameRateLine(const qor::String& timeText, int64_t fpsCount, qor::String
 // The frame-rate log beside the main log: its path without extension followed by "_framerate.log".
 void getFrameRateLogPath(const qor::String& logFilePath, qor::String& out);
 
+// The GUI's clock in simulated time, for a run whose frames must not depend on how fast they are
+// drawn (a target-frame capture draws unthrottled): it reads *frameCount and gives the time of that
+// frame at frameRate frames per second, counted from the real time of installation. The caller keeps
+// the counter alive until removeReplayClock, which gives the GUI the system's clock again.
+void installReplayClock(const uint32_t* frameCount, uint32_t frameRate);
+void removeReplayClock();
+
 } // namespace pallimex
 
 #endif

@@ -22,14 +22,35 @@ const char* const VULKAN_FALLBACK_TEXT = "Unable to initialize vulkan module. Fa
 const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT = "File %s holds no complete mouse event. Unable to replay";
 const char* const FRAME_RATE_LOG_UNOPENED_FORMAT = "Unable to open log file:%s for writing";
 
-void exitWithError(const char* function, const char* format, ...)
+namespace {
+
+// The formatted message, logged under function at the level (console: the log's own console copy).
+qor::String logMessage(bool_t console, qor::LogLevelEnum level, const char* levelName, const char* function,
+                       const char* format, va_list arguments)
 {
     qor::String message;
+    qor::String::newArgList(message, format, arguments);
+    qor_printLog("unknown", console, level, levelName, function, "%s", message.m_data);
+    return message;
+}
+
+} // namespace
+
+void warnWithConsoleCopy(const char* function, const char* format, ...)
+{
     va_list arguments;
     va_start(arguments, format);
-    qor::String::newArgList(message, format, arguments);
+    const qor::String message = logMessage(0, qor::LOG_LEVEL_WARNING, "WARNING", function, format, arguments);
     va_end(arguments);
-    qor_printLog("unknown", 1, qor::LOG_LEVEL_ERROR, "ERROR", function, "%s", message.m_data);
+    std::fprintf(stderr, "WARNING: %s\n", message.m_data);
+}
+
+void exitWithError(const char* function, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    logMessage(1, qor::LOG_LEVEL_ERROR, "ERROR", function, format, arguments);
+    va_end(arguments);
     std::fflush(nullptr);
     std::exit(EXIT_FAILURE);
 }

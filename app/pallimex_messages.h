@@ -22,6 +22,10 @@ extern const char* const VULKAN_FALLBACK_TEXT;
 extern const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT;
 extern const char* const FRAME_RATE_LOG_UNOPENED_FORMAT;
 
+// Logs the WARNING under function and prints it on standard error too: for the results of the run
+// (its frame-rate log) that would otherwise be lost without a word on the console.
+void warnWithConsoleCopy(const char* function, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 // Logs the ERROR under function (with its console copy) and ends the process with EXIT_FAILURE,
 // without any shut-down: every fatal path of the application goes through here.
 [[noreturn]] void exitWithError(const char* function, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -14,7 +14,7 @@ const char* const TARGET_FRAME_NOT_WRITTEN_FORMAT = "Target frame %d was not wri
 
 namespace {
 
-void describeFailedExport(const qor::String& fileName, qor::String& reason)
+void describeFailedExport(const qor::String& fileName, int writeErrorNumber, qor::String& reason)
 {
     // The path and format the exporter would take, split into the file's folder and its name.
     qor::String fullPath;
@@ -36,6 +36,8 @@ void describeFailedExport(const qor::String& fileName, qor::String& reason)
         qor::String::newFormatted(reason, "the folder %s does not exist", folder.m_data);
     } else if (access(folder.m_data, W_OK | X_OK) != 0) {
         qor::String::newFormatted(reason, "the folder %s cannot be written", folder.m_data);
+    } else if (writeErrorNumber != 0) {
+        qor::String::newFormatted(reason, "the image could not be written: %s", std::strerror(writeErrorNumber));
     } else {
         reason = "the image could not be encoded or written (the exporter's WARNING says more)";
     }
@@ -43,12 +45,15 @@ void describeFailedExport(const qor::String& fileName, qor::String& reason)
 
 } // namespace
 
-void describeUnwrittenTargetFrame(TargetFrameOutcomeEnum outcome, const qor::String& fileName, uint32_t lastFrame,
-                                  bool_t recordingEnded, qor::String& reason)
+void describeUnwrittenTargetFrame(TargetFrameOutcomeEnum outcome, int32_t targetFrame, const qor::String& fileName,
+                                  uint32_t lastFrame, bool_t recordingEnded, int writeErrorNumber,
+                                  qor::String& reason)
 {
     switch (outcome) {
     case TARGET_FRAME_NOT_REACHED:
-        if (recordingEnded)
+        if (targetFrame < 1)
+            reason = "frames are numbered from 1, so no frame has that number";
+        else if (recordingEnded)
             qor::String::newFormatted(reason, "the recording ends after frame %u", lastFrame);
         else
             qor::String::newFormatted(reason, "the run ended after frame %u", lastFrame);
@@ -57,7 +62,7 @@ void describeUnwrittenTargetFrame(TargetFrameOutcomeEnum outcome, const qor::Str
         reason = "the device gave no image of the frame";
         break;
     case TARGET_FRAME_NOT_EXPORTED:
-        describeFailedExport(fileName, reason);
+        describeFailedExport(fileName, writeErrorNumber, reason);
         break;
     case TARGET_FRAME_WRITTEN:
         reason = "";

@@ -25,11 +25,14 @@ enum TargetFrameOutcomeEnum : unsigned int {
 };
 
 // The reason for an outcome other than TARGET_FRAME_WRITTEN. lastFrame is the last frame drawn and
-// recordingEnded whether the recording's last event ended the run. An export that failed is
-// examined in the order a user would check it: a file name at all, its extension, an exporter for
-// that extension, the file's folder, its permissions; what remains is the exporter's own failure.
-void describeUnwrittenTargetFrame(TargetFrameOutcomeEnum outcome, const qor::String& fileName, uint32_t lastFrame,
-                                  bool_t recordingEnded, qor::String& reason);
+// recordingEnded whether the recording's last event ended the run; frames are numbered from 1, so a
+// target below that is never reached. An export that failed is examined in the order a user would
+// check it: a file name at all, its extension, an exporter for that extension, the file's folder,
+// its permissions, then the system's reason why the file could not be written (writeErrorNumber,
+// the errno the exporter left; 0 when it gave none); what remains is the exporter's own failure.
+void describeUnwrittenTargetFrame(TargetFrameOutcomeEnum outcome, int32_t targetFrame, const qor::String& fileName,
+                                  uint32_t lastFrame, bool_t recordingEnded, int writeErrorNumber,
+                                  qor::String& reason);
 
 } // namespace pallimex
 

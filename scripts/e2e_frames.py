@@ -3,9 +3,13 @@
 
   e2e_frames.py targets <mode>                           the frame targets of a mode
   e2e_frames.py check <mode> <target> <png> <log file>   checks one captured frame
+  e2e_frames.py recording <target> <png> <log file>      checks the log of a run through the whole
+                                                         recording to a target past its last frame
 
 Pixels are compared with a tolerance (the wallpaper goes through JPEG), never whole files.
 """
+import os
+import re
 import sys
 
 from PIL import Image
@@ -142,20 +146,37 @@ START_UP_LINES = ["Selected software rendering with Cairo", "Selected GPU render
                   "Unable to open log file:", "mergeResourcesPack"]
 
 
-def frame_log_failures(lines):
-    """The WARNING and ERROR lines written after start-up's last line, counted by their text."""
+def written_after_start_up(lines):
+    """The WARNING and ERROR lines written after start-up's last line, each as "LEVEL signature:
+    message", or None when the log has no start-up line."""
     last = max((index for index, line in enumerate(lines) if any(text in line for text in START_UP_LINES)),
                default=None)
     if last is None:
-        return ["log has no start-up line"]
-    counts = {}
+        return None
+    written = []
     for line in lines[last + 1:]:
         if line.startswith(("WARNING ", "ERROR ")):
             # "LEVEL pid:tid time source signature: message": the level, signature and message.
             fields = line.split(" ", 4)
-            text = fields[0] + " " + (fields[4] if len(fields) == 5 else line)
-            counts[text] = counts.get(text, 0) + 1
-    return [f"{count} x '{text}' written during the frames" for text, count in counts.items()]
+            written.append(fields[0] + " " + (fields[4] if len(fields) == 5 else line))
+    return written
+
+
+def unexpected_lines(written, when):
+    """Failures for the lines written, counted by their text."""
+    if written is None:
+        return ["log has no start-up line"]
+    counts = {}
+    for text in written:
+        counts[text] = counts.get(text, 0) + 1
+    return [f"{count} x '{text}' written {when}" for text, count in counts.items()]
+
+
+def log_lines(log):
+    """The lines of a main log; none when the run left no log."""
+    if not os.path.isfile(log):
+        return []
+    return open(log, encoding="utf-8", errors="replace").read().splitlines()
 
 
 def near(actual, expected, tolerance):
@@ -183,14 +204,37 @@ def check(mode, target, png, log):
                 failures.append(f"{name} at {point} is {image.getpixel(point)}, expected {colour}")
         if mode == "gpu":
             failures += check_shader_windows(image)
-    text = open(log, encoding="utf-8", errors="replace").read()
+    lines = log_lines(log)
+    text = "\n".join(lines)
     failures += [f"log lacks '{line}'" for line in LOG_REQUIRED.get(mode, []) if line not in text]
     failures += [f"log has '{line}'" for line in LOG_FORBIDDEN.get(mode, []) if line in text]
-    failures += frame_log_failures(text.splitlines())
+    failures += unexpected_lines(written_after_start_up(lines), "during the frames")
     for failure in failures:
         print(f"FAILED: {mode} frame {target}: {failure}")
     if not failures:
         print(f"passed: {mode} frame {target}")
+    return not failures
+
+
+# A run to a target past the recording's last frame replays every event and then ends the run with
+# the ERROR of a target frame not written, naming the frame the recording ends after.
+RECORDING_ENDED = 'ERROR .*: Target frame {target} was not written to "{png}": the recording ends after frame ([0-9]+)'
+
+
+def check_recording(target, png, log):
+    """The whole recording wrote no WARNING or ERROR after start-up but the target's own ERROR."""
+    written = written_after_start_up(log_lines(log))
+    ended = re.compile(RECORDING_ENDED.format(target=target, png=re.escape(png)))
+    reason = next((text for text in written or [] if ended.fullmatch(text)), None)
+    if reason is not None:
+        written.remove(reason)
+    failures = unexpected_lines(written, "during the recording")
+    if written is not None and reason is None:
+        failures.append("log lacks the target frame's ERROR naming the frame the recording ends after")
+    for failure in failures:
+        print(f"FAILED: whole recording: {failure}")
+    if not failures:
+        print(f"passed: whole recording ({ended.fullmatch(reason).group(1)} frames)")
     return not failures
 
 
@@ -200,6 +244,8 @@ def main(arguments):
         return 0
     if len(arguments) == 5 and arguments[0] == "check":
         return 0 if check(arguments[1], int(arguments[2]), arguments[3], arguments[4]) else 1
+    if len(arguments) == 4 and arguments[0] == "recording":
+        return 0 if check_recording(int(arguments[1]), arguments[2], arguments[3]) else 1
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -1,43 +1,60 @@
 #!/usr/bin/env bash
 # Builds the release configuration (which also generates the benchmark's pages, recorded events and
 # wallpaper into build/) and runs the benchmark application from build/bin64, under an Xvfb of its
-# own when no display is set. Options go to the application; without any, the software path runs
-# (the GPU path is "--gpu-rendering"). A relative "--output" file is taken from the folder the
-# command was typed in (PALLIMEX_INVOKED_FROM, which the Makefile sets; else the current folder), not
-# from the application's.
+# own when no display is set. Options go to the application, which takes the software path unless
+# they name "--software-rendering" or "--gpu-rendering" themselves (the application itself, without
+# options, takes the GPU path). A relative "--output" file is taken from the folder the command was
+# typed in (PALLIMEX_INVOKED_FROM, which the Makefile sets; else the current folder), not from the
+# application's. PALLIMEX_PROGRAM names a program in a folder bin64 to run instead, without a build
+# (the test of this script runs a stand-in).
 set -euo pipefail
 invoked_from=${PALLIMEX_INVOKED_FROM:-$PWD}
 top=$(cd "$(dirname "$0")/.." && pwd)
-build="$top/build"
-jobs=$(nproc 2>/dev/null || echo 2)
 
-# The libraries, the application and the generator of its data: no test or bench program.
-generator=()
-[ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
-cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_TESTS=OFF \
-  -DQOR_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs"
-
-if [ ! -x "$build/bin64/Pallimex" ]; then
-  echo "The framework libraries are built; the Pallimex application is not part of this build."
-  exit 0
+program=${PALLIMEX_PROGRAM:-}
+if [ -z "$program" ]; then
+  build="$top/build"
+  jobs=$(nproc 2>/dev/null || echo 2)
+  # The libraries, the application and the generator of its data: no test or bench program.
+  generator=()
+  [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+  cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_TESTS=OFF \
+    -DQOR_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" -j "$jobs"
+  program="$build/bin64/Pallimex"
+  if [ ! -x "$program" ]; then
+    echo "The framework libraries are built; the Pallimex application is not part of this build."
+    exit 0
+  fi
 fi
-[ "$#" -gt 0 ] || set -- --software-rendering
+# The application's directory holds its bin64 folder and the log folder it writes.
+application_directory=$(cd "$(dirname "$program")/.." && pwd)
 
-# The application matches an option by its text before the first ".", and takes the argument after
-# "--output" as the image's file name.
+# The application matches an option by its text before the first "."; "--frame_target",
+# "--frame-target" and "--output" take the argument after them as their value, not as an option.
 arguments=()
 output=""
+path_named=false
 while [ "$#" -gt 0 ]; do
   arguments+=("$1")
-  if [ "${1%%.*}" = "--output" ] && [ "$#" -gt 1 ]; then
-    output=$2
-    [ "${output#/}" = "$output" ] && output="$invoked_from/$output"
-    arguments+=("$output")
-    shift
-  fi
+  case "${1%%.*}" in
+    --software-rendering | --gpu-rendering) path_named=true ;;
+    --frame_target | --frame-target | --output)
+      if [ "$#" -gt 1 ]; then
+        value=$2
+        if [ "${1%%.*}" = "--output" ]; then
+          [ "${value#/}" = "$value" ] && value="$invoked_from/$value"
+          output=$value
+        fi
+        arguments+=("$value")
+        shift
+      fi
+      ;;
+  esac
   shift
 done
+# In front: after a trailing "--output" or "--frame_target" it would be taken as its value.
+$path_named || arguments=(--software-rendering "${arguments[@]}")
 
 if [ -z "${DISPLAY:-}" ]; then
   source "$top/scripts/own-display.sh"
@@ -45,18 +62,17 @@ if [ -z "${DISPLAY:-}" ]; then
   trap 'kill "$own_display_pid" 2>/dev/null || true' EXIT
 fi
 
+# Only an image written by this run counts, not one left by an earlier run; the application writes it
+# by renaming a new file over it, and says itself why it wrote none.
+image_stamp() { stat -c '%i %y %s' "$1" 2>/dev/null || true; }
+before=""
+[ -z "$output" ] || before=$(image_stamp "$output")
+
 status=0
-started=$(mktemp)
-(cd "$build/bin64" && ./Pallimex "${arguments[@]}") || status=$?
-latest=$(ls -t "$build"/log/*_framerate.log 2>/dev/null | head -n 1 || true)
-[ -n "$latest" ] && echo "Frame-rate log: $latest"
-if [ -n "$output" ]; then
-  # Only an image written by this run counts, not one left by an earlier run.
-  if [ "$output" -nt "$started" ]; then
-    echo "Frame image: $output"
-  else
-    echo "No frame image written to $output (the run ended before its target frame)"
-  fi
+(cd "$(dirname "$program")" && exec "./$(basename "$program")" "${arguments[@]}") || status=$?
+latest=$(ls -t "$application_directory"/log/*_framerate.log 2>/dev/null | head -n 1 || true)
+[ -z "$latest" ] || echo "Frame-rate log: $latest"
+if [ -n "$output" ] && [ -f "$output" ] && [ "$(image_stamp "$output")" != "$before" ]; then
+  echo "Frame image: $output"
 fi
-rm -f "$started"
 exit "$status"

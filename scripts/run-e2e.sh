@@ -2,8 +2,9 @@
 # Runs the benchmark end to end on the generated pages and checks the frames it saves:
 #   scripts/run-e2e.sh <build dir> software|gpu
 # Each frame target of scripts/e2e_frames.py is one run of <build>/bin64/Pallimex that captures that
-# frame; the frames are decoded with PIL, independently of the framework's own codecs. The runs get
-# a display of their own whatever DISPLAY says.
+# frame; the frames are decoded with PIL, independently of the framework's own codecs. The software
+# path also replays its whole recording in one more run, whose log may hold no WARNING or ERROR but
+# the one that ends it. The runs get a display of their own whatever DISPLAY says.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 mode=$2
@@ -33,6 +34,9 @@ trap 'kill "$own_display_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 case "$mode" in
   software)
     arguments=(--software-rendering --force-60-fps)
+    # The whole recording at the software path's own 30 frames per second: every event in half the
+    # frames of the captures' rate.
+    recording_arguments=(--software-rendering)
     # LeakSanitizer checks the shut-down. The device loads cairo at run time and unloads it with its
     # font and glyph caches still allocated, blocks no leak report could attribute: cairo preloaded
     # stays mapped, its caches stay reachable, and the check sees the framework's own blocks only.
@@ -48,6 +52,9 @@ case "$mode" in
     ;;
   gpu)
     arguments=(--gpu-rendering)
+    # The GPU page's whole recording is replayed in process, to its end, by the page replay test: on
+    # lavapipe a run through it would add about half a minute.
+    recording_arguments=()
     icd=$(dpkg -L mesa-vulkan-drivers 2>/dev/null | grep 'lvp_icd.x86_64.json$' | head -n 1 || true)
     [ -n "$icd" ] || unavailable "Mesa's lavapipe driver is not installed"
     export VK_ICD_FILENAMES="$icd"
@@ -69,22 +76,54 @@ case "$mode" in
   *) echo "usage: $0 <build dir> software|gpu" >&2; exit 2 ;;
 esac
 
-status=0
+# The sanitizers end a run they found a fault in with a status of their own: the leak check's and
+# the undefined behaviour check's would otherwise be 1, a target frame's that was not written.
+sanitizer_status=86
+export ASAN_OPTIONS="$ASAN_OPTIONS:exitcode=$sanitizer_status"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=$sanitizer_status"
+
+# This run's main log: other tests run the built executable too and log into the same folder, so the
+# log is the newest whose lines carry the process's id ("LEVEL pid:tid ...").
+main_log_of() {
+  grep -l -E "^[A-Z]+ $1:" "$build/log"/Pallimex_*.log 2>/dev/null | grep -v _framerate |
+    xargs -r ls -t | head -n 1 || true
+}
+
+# Runs the built executable with the arguments, its console into $scratch/console (shown when a check
+# fails); sets pid and run_status.
 preload=${preload:-}
+run_pallimex() {
+  (cd "$build/bin64" && LD_PRELOAD="$preload" exec ./Pallimex "$@") >"$scratch/console" 2>&1 &
+  pid=$!
+  run_status=0
+  wait "$pid" || run_status=$?
+}
+
+status=0
 for target in $("$python" "$checker" targets "$mode"); do
   frame="$scratch/frame_${mode}_$target.png"
-  (cd "$build/bin64" && LD_PRELOAD="$preload" exec ./Pallimex "${arguments[@]}" --frame_target "$target" \
-    --output "$frame") &
-  pid=$!
-  if ! wait "$pid"; then
-    echo "FAILED: frame $target: Pallimex exited with a failure status"
-    status=1
-    continue
+  run_pallimex "${arguments[@]}" --frame_target "$target" --output "$frame"
+  if [ "$run_status" -ne 0 ]; then
+    echo "FAILED: frame $target: Pallimex exited with status $run_status"
   fi
-  # This run's main log: other tests run the built executable too and log into the same folder, so
-  # the log is the newest whose lines carry this process's id ("LEVEL pid:tid ...").
-  log=$(grep -l -E "^[A-Z]+ $pid:" "$build/log"/Pallimex_*.log 2>/dev/null | grep -v _framerate |
-        xargs -r ls -t | head -n 1 || true)
-  "$python" "$checker" check "$mode" "$target" "$frame" "$log" || status=1
+  if [ "$run_status" -ne 0 ] || ! "$python" "$checker" check "$mode" "$target" "$frame" "$(main_log_of "$pid")"; then
+    cat "$scratch/console"
+    status=1
+  fi
 done
+
+# The whole recording, unthrottled (a target frame turns the limiter off): a target past its last
+# frame ends the run after the last event with that target's ERROR, and exit status 1 (or 0).
+if [ ${#recording_arguments[@]} -gt 0 ]; then
+  target=1000000
+  frame="$scratch/recording.png"
+  run_pallimex "${recording_arguments[@]}" --frame_target "$target" --output "$frame"
+  if [ "$run_status" -gt 1 ]; then
+    echo "FAILED: whole recording: Pallimex exited with status $run_status (the sanitizers' is $sanitizer_status)"
+  fi
+  if [ "$run_status" -gt 1 ] || ! "$python" "$checker" recording "$target" "$frame" "$(main_log_of "$pid")"; then
+    cat "$scratch/console"
+    status=1
+  fi
+fi
 exit "$status"

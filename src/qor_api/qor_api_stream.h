@@ -81,7 +81,8 @@ class IOStreamMemoryReserved;
 // ---- file streams
 
 // hasError: a read, write, flush or close of the file failed since it was opened (a full disk);
-// it stays readable after close, until the next open.
+// it stays readable after close, until the next open. getErrorNumber: the system's error number
+// (errno) of that first failure, or of a failed open; 0 when there was none.
 #define QOR_IFILE_STREAM_OPERATIONS(X) \
     X(bool_t, open, (const qor::String& path, qor::AccessEnum access, bool_t create), (path, access, create), ) \
     X(size_t, readBytes, (void* dst, size_t len), (dst, len), ) \
@@ -94,6 +95,7 @@ class IOStreamMemoryReserved;
     X(uint64_t, getSize, (), (), const) \
     X(qor::AccessEnum, getAccess, (), (), const) \
     X(bool_t, hasError, (), (), const) \
+    X(int32_t, getErrorNumber, (), (), const) \
     X(qor::FileStreamReserved*, getFileStreamReserved, (), (), const)
 
 #define QOR_IINPUT_STREAM_FILE_OPERATIONS(X) \
@@ -103,11 +105,12 @@ class IOStreamMemoryReserved;
     X(qor::InputStreamFileReserved*, getInputStreamFileReserved, (), (), const)
 
 // close: writes what is buffered and closes the file; false when anything written since open was
-// not stored (the save path's check). hasError: the held file stream's.
+// not stored (the save path's check). hasError and getErrorNumber: the held file stream's.
 #define QOR_IOUTPUT_STREAM_FILE_OPERATIONS(X) \
     X(bool_t, open, (const qor::String& path), (path), ) \
     X(void, setFileStream, (qor::IFileStream * fileStream), (fileStream), ) \
     X(bool_t, hasError, (), (), const) \
+    X(int32_t, getErrorNumber, (), (), const) \
     X(bool_t, close, (), (), ) \
     X(qor::OutputStreamFileReserved*, getOutputStreamFileReserved, (), (), const)
 

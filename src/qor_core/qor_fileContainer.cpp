@@ -3,15 +3,14 @@
 
 #include "qor_api_stream.h"
 #include "qor_applicationData.h"
+#include "qor_atomicFileWriter.h"
 #include "qor_classGUIDs.h"
 #include "qor_guid.h"
 #include "qor_log.h"
 #include "qor_memory.h"
 #include "qor_process.h"
 #include "qor_serializerObjects.h"
-#include "qor_threading.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace qor {
@@ -148,14 +147,6 @@ String getPathExtension(const String& path)
     return String("");
 }
 
-// A name for the temporary file of a save, in the target's folder and unique in the process.
-String getTemporarySavePath(const String& path)
-{
-    static volatile unsigned int s_counter = 0;
-    const unsigned int counter = qor_interlockedIncrementUInt32(&s_counter);
-    return path + String::newFormatted(".%d-%u.saving", qor_getCurrentProcessId(), counter);
-}
-
 // Releases what a load took, in every outcome.
 struct LoadResources {
     IDeserializer* m_deserializer = nullptr;
@@ -183,24 +174,6 @@ struct SaveResources {
             m_serializer->release();
         }
     }
-};
-
-// The temporary file of a save: removed unless it has been moved onto the target.
-struct TemporarySaveFile {
-    explicit TemporarySaveFile(const String& path) : m_path(path) {}
-    ~TemporarySaveFile()
-    {
-        if (m_stream != nullptr) {
-            m_stream->close();
-            m_stream->release();
-        }
-        if (m_created && !m_moved) std::remove(m_path.m_data);
-    }
-
-    String m_path;
-    IOutputStreamFile* m_stream = nullptr;
-    bool_t m_created = 0;
-    bool_t m_moved = 0;
 };
 
 const char* const READ_HEADER_FROM_FILE_SIGNATURE =
@@ -315,9 +288,8 @@ bool_t qor_saveToFile(qor::IObject* object, const qor::String& path, const qor::
     }
     // The document goes to a temporary file beside the target, which it replaces only once
     // complete: a failed save leaves an existing file as it was.
-    qor::TemporarySaveFile file(qor::getTemporarySavePath(resolvedPath));
-    file.m_stream = qor_createObject<qor::IOutputStreamFile>();
-    if (file.m_stream == nullptr || !(file.m_created = file.m_stream->open(file.m_path))) {
+    qor::AtomicFileWriter file(resolvedPath);
+    if (!file.open()) {
         QOR_LOG_WARNING("Unable to open file: %s for writing", resolvedPath.m_data);
         return 0;
     }
@@ -335,25 +307,23 @@ bool_t qor_saveToFile(qor::IObject* object, const qor::String& path, const qor::
     }
     const void* output = serializer->getOutputData();
     const size_t size = serializer->getOutputSize();
-    bool_t stored = 1;
     if (serializer->isBinaryFormat()) {
         unsigned char prefix[QOR_BINARY_FILE_PREFIX_SIZE];
         qor::buildContainerPrefix(serializer, output, size, prefix);
-        stored = file.m_stream->writeBytes(prefix, 16) == 16 && file.m_stream->writeBytes(prefix + 16, 8) == 8 &&
-                 file.m_stream->writeBytes(prefix + 24, 8) == 8;
+        file.write(prefix, 16);
+        file.write(prefix + 16, 8);
+        file.write(prefix + 24, 8);
     }
-    if (stored && size != 0) stored = file.m_stream->writeBytes(output, size) == size;
-    // The close writes what is buffered: it decides as much as the writes.
-    stored = file.m_stream->close() && stored && !file.m_stream->hasError();
-    if (!stored) {
+    // A failed write makes the later ones and the close fail too.
+    file.write(output, size);
+    if (!file.close()) {
         QOR_LOG_WARNING("Unable to write file: %s. The document was not stored completely", resolvedPath.m_data);
         return 0;
     }
-    if (std::rename(file.m_path.m_data, resolvedPath.m_data) != 0) {
+    if (!file.replaceTarget()) {
         QOR_LOG_WARNING("Unable to write file: %s. The completed document cannot replace it", resolvedPath.m_data);
         return 0;
     }
-    file.m_moved = 1;
     return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace qor {
@@ -33,7 +34,7 @@ bool measureRegularFileSize(FILE* file, uint64_t& size)
 
 QOR_DEFINE_STREAM_CLASS_IDENTITY(FileStream, Object, IFileStream, QOR_FILE_STREAM_CLASS_GUID)
 
-FileStream::FileStream() : m_file(nullptr), m_buffer(nullptr), m_error(0), m_fileStreamReserved(nullptr)
+FileStream::FileStream() : m_file(nullptr), m_buffer(nullptr), m_error(0), m_errorNumber(0), m_fileStreamReserved(nullptr)
 {
     m_fileStreamReserved = new FileStreamReserved(this);
     FileStream::init_This();
@@ -59,13 +60,15 @@ void FileStream::init_This()
     m_bufferStart = 0;
     m_bufferDirty = 0;
     m_error = 0;
+    m_errorNumber = 0;
 }
 
 void FileStream::release_This()
 {
     if (m_file != nullptr) {
         flush();
-        if (fclose(m_file) != 0) m_error = 1;
+        errno = 0;
+        if (fclose(m_file) != 0) recordFailure();
         m_file = nullptr;
     }
     freeBuffer();
@@ -86,11 +89,18 @@ bool_t FileStream::open(const String& path, AccessEnum access, bool_t create)
     case ACCESS_READ_WRITE: mode = create ? "w+b" : "r+b"; break;
     default: return 0;
     }
+    errno = 0;
     FILE* file = fopen64(fullPath.m_data, mode);
-    if (file == nullptr) return 0;
+    if (file == nullptr) {
+        m_errorNumber = errno != 0 ? errno : EIO;
+        return 0;
+    }
     uint64_t size = 0;
     const bool keepsContent = access == ACCESS_READ || (access == ACCESS_READ_WRITE && !create);
+    errno = 0;
     if (keepsContent && !measureRegularFileSize(file, size)) {
+        // Not a regular file, or one whose size cannot be read.
+        m_errorNumber = errno != 0 ? errno : EINVAL;
         fclose(file);
         return 0;
     }
@@ -127,22 +137,32 @@ void FileStream::freeBuffer()
     m_bufferDirty = 0;
 }
 
+void FileStream::recordFailure()
+{
+    // errno is cleared before each call that may fail, so that a failure without a reason of its
+    // own (a short read) does not take a stale one.
+    if (!m_error) m_errorNumber = errno != 0 ? errno : EIO;
+    m_error = 1;
+}
+
 size_t FileStream::readAt(uint64_t offset, unsigned char* dst, uint64_t len)
 {
+    errno = 0;
     if (fseeko(m_file, static_cast<off_t>(offset), SEEK_SET) != 0) {
-        m_error = 1;
+        recordFailure();
         return 0;
     }
     const size_t got = fread(dst, 1, len, m_file);
-    if (got != len) m_error = 1;
+    if (got != len) recordFailure();
     return got;
 }
 
 bool_t FileStream::writeAt(uint64_t offset, const unsigned char* src, uint64_t len)
 {
+    errno = 0;
     if (fseeko(m_file, static_cast<off_t>(offset), SEEK_SET) != 0 || fwrite(src, 1, len, m_file) != len ||
         fflush(m_file) != 0) {
-        m_error = 1;
+        recordFailure();
         return 0;
     }
     return 1;
@@ -346,8 +366,10 @@ void FileStream::close()
     FileStream::release_This();
     // The error of the session stays readable until the next open.
     const bool_t error = m_error;
+    const int32_t errorNumber = m_errorNumber;
     FileStream::init_This();
     m_error = error;
+    m_errorNumber = errorNumber;
 }
 
 uint64_t FileStream::getSize() const { return m_size; }
@@ -355,6 +377,8 @@ uint64_t FileStream::getSize() const { return m_size; }
 AccessEnum FileStream::getAccess() const { return m_access; }
 
 bool_t FileStream::hasError() const { return m_error; }
+
+int32_t FileStream::getErrorNumber() const { return m_errorNumber; }
 
 FileStreamReserved* FileStream::getFileStreamReserved() const { return m_fileStreamReserved; }
 
@@ -480,6 +504,11 @@ void OutputStreamFile::setFileStream(IFileStream* fileStream)
 }
 
 bool_t OutputStreamFile::hasError() const { return m_fileStream != nullptr ? m_fileStream->hasError() : 0; }
+
+int32_t OutputStreamFile::getErrorNumber() const
+{
+    return m_fileStream != nullptr ? m_fileStream->getErrorNumber() : 0;
+}
 
 bool_t OutputStreamFile::close()
 {

@@ -6,7 +6,8 @@
 //
 // Every transfer positions the C library file explicitly first and every write is flushed at once,
 // so reading and writing may follow each other in read-write mode. A failed read, write, flush or close sets an error flag (hasError)
-// instead of passing silently: a full disk is a failed save.
+// instead of passing silently, and keeps the system's reason (getErrorNumber): a full disk is a failed
+// save that can say why.
 #ifndef QOR_CORE_FILE_STREAM_H
 #define QOR_CORE_FILE_STREAM_H
 
@@ -47,6 +48,7 @@ public:
     uint64_t getSize() const override;
     AccessEnum getAccess() const override;
     bool_t hasError() const override;
+    int32_t getErrorNumber() const override;
     FileStreamReserved* getFileStreamReserved() const override;
 
     void init_This();
@@ -68,6 +70,8 @@ public:
     // Read-write: the buffer holds bytes not yet written to the file.
     bool_t m_bufferDirty;
     bool_t m_error;
+    // errno of the first failure of the session (or of the failed open).
+    int32_t m_errorNumber;
     FileStreamReserved* m_fileStreamReserved;
 
 private:
@@ -76,6 +80,8 @@ private:
 
     void reserveBuffer(uint64_t capacity);
     void freeBuffer();
+    // Sets m_error; the first failure of a session keeps errno as its reason.
+    void recordFailure();
     // Positions the file and transfers; a failure sets m_error.
     size_t readAt(uint64_t offset, unsigned char* dst, uint64_t len);
     bool_t writeAt(uint64_t offset, const unsigned char* src, uint64_t len);
@@ -134,6 +140,7 @@ public:
     bool_t open(const String& path) override;
     void setFileStream(IFileStream* fileStream) override;
     bool_t hasError() const override;
+    int32_t getErrorNumber() const override;
     bool_t close() override;
     OutputStreamFileReserved* getOutputStreamFileReserved() const override;
 

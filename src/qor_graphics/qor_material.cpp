@@ -3,6 +3,7 @@
 #include "qor_graphicsFields.h"
 #include "qor_recordSerialization.h"
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -38,6 +39,55 @@ Array<ObjectInputGUIDReference>* inputsOf(IObject* node)
 }
 
 bool_t isEnabledStage(const IMaterialStage* stage) { return stage != nullptr && stage->isEnabled(); }
+
+// Before the map drops its nodes: unbinds the inputs of every node that only the map and the inputs
+// of its nodes hold. Bound by relocation, a cycle among them (a file can hold one) would otherwise
+// keep itself alive, and a long chain would be freed by each destructor inside the one before.
+// A node that something else holds keeps its inputs bound, and so does every node it reaches.
+void unbindNodesHeldByMapAlone(IHashMapOfObjects<guid_t>* nodes)
+{
+    // A map held elsewhere keeps its nodes.
+    if (nodes == nullptr || nodes->getRefCount() != 0) return;
+    struct Holders {
+        unsigned int m_inside = 0;  // references from the map and from its nodes' inputs
+        bool m_outside = false;     // held, directly or through inputs, by something else
+    };
+    std::unordered_map<IObject*, Holders> holders;
+    holders.reserve(nodes->getSize());
+    for (auto entry = nodes->beginConst(); entry != nodes->endConst(); ++entry)
+        if (entry->m_second != nullptr) ++holders[entry->m_second].m_inside;
+    for (const auto& node : holders)
+        if (Array<ObjectInputGUIDReference>* inputs = inputsOf(node.first))
+            for (unsigned long index = 0; index < inputs->getSize(); ++index) {
+                auto found = holders.find((*inputs)[index].getObject());
+                if (found != holders.end()) ++found->second.m_inside;
+            }
+    // A count of n is n + 1 owners: every one beyond those inside holds the node from outside.
+    std::vector<IObject*> pending;
+    for (auto& node : holders)
+        if (node.first->getRefCount() + 1 > node.second.m_inside) {
+            node.second.m_outside = true;
+            pending.push_back(node.first);
+        }
+    while (!pending.empty()) {
+        Array<ObjectInputGUIDReference>* inputs = inputsOf(pending.back());
+        pending.pop_back();
+        for (unsigned long index = 0; inputs != nullptr && index < inputs->getSize(); ++index) {
+            auto found = holders.find((*inputs)[index].getObject());
+            if (found == holders.end() || found->second.m_outside) continue;
+            found->second.m_outside = true;
+            pending.push_back(found->first);
+        }
+    }
+    // The map still holds every node here, so none goes before the map drops it.
+    for (const auto& node : holders) {
+        Array<ObjectInputGUIDReference>* inputs = node.second.m_outside ? nullptr : inputsOf(node.first);
+        for (unsigned long index = 0; inputs != nullptr && index < inputs->getSize(); ++index) {
+            ObjectInputGUIDReference& input = (*inputs)[index];
+            input.refObjectInputIndex(nullptr, input.getGUID(), input.getInputIndex());
+        }
+    }
+}
 
 // A new map with the nodes of the list under their own GUIDs, in list order: null entries are
 // skipped and the first node of a GUID wins.
@@ -75,7 +125,7 @@ void Material::release_This()
 {
 #define QOR_MATERIAL_PART_CLEAR(Interface, Name, key) m_##Name.clear();
     QOR_MATERIAL_STAGE_PARTS(QOR_MATERIAL_PART_CLEAR)
-    m_nodes.clear();
+    Material::clearNodes();
     QOR_MATERIAL_TRAILING_PARTS(QOR_MATERIAL_PART_CLEAR)
 #undef QOR_MATERIAL_PART_CLEAR
     m_nodesWithTextures.clear();
@@ -115,7 +165,11 @@ void Material::setNodesItems(const IHashMapOfObjects<guid_t>* nodes, bool_t clon
 }
 
 // The nodes-with-textures list is left as it is.
-void Material::clearNodes() { m_nodes.clear(); }
+void Material::clearNodes()
+{
+    unbindNodesHeldByMapAlone(m_nodes.get());
+    m_nodes.clear();
+}
 
 IListOfObjects* Material::getMaterialNodesWithTextures() const { return m_nodesWithTextures.get(); }
 IListOfObjects* Material::getMaterialNodesWithTextures(bool_t addRef) const

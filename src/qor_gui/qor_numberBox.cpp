@@ -2,6 +2,7 @@
 
 #include "qor_constantNameMap.h"
 #include "qor_controlLooks.h"
+#include "qor_guiClock.h"
 #include "qor_textConversion.h"
 
 namespace qor {
@@ -122,7 +123,7 @@ void NumberBoxWidget2D<T>::setValue(double value)
     INumberBoxWidget2D<T>* me = this->self();
     me->setText(text);
     TextBoxWidget2DReserved<T>* blink = me->getTextBoxWidget2DReserved();
-    blink->setCursorTime(qor_getCurrentTime());
+    blink->setCursorTime(qor_gui_getCurrentTime());
     blink->setDrawCursor(1);
     if (!me->areAspectVariablesLocked()) me->setAspectVariableValueDouble(names::value(), value);
 }

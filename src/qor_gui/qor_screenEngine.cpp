@@ -72,7 +72,7 @@ void ScreenGuiEngineCompanion::release() { delete this; }
 
 // ---- construction and identity
 
-ScreenGuiEngine::ScreenGuiEngine() : m_screenGuiEngineReserved(nullptr), m_clock(&qor_getCurrentTime)
+ScreenGuiEngine::ScreenGuiEngine() : m_screenGuiEngineReserved(nullptr)
 {
     m_screenGuiEngineReserved = new ScreenGuiEngineCompanion(this);
 }

@@ -10,6 +10,7 @@
 #ifndef QOR_GUI_SCREEN_ENGINE_H
 #define QOR_GUI_SCREEN_ENGINE_H
 
+#include "qor_guiClock.h"
 #include "qor_guiEngine.h"
 #include "qor_threading.h"
 
@@ -90,9 +91,6 @@ public:
 
 class ScreenGuiEngine : public GuiEngine2D, public virtual IScreenGuiEngine, public ScreenGuiEngineState {
 public:
-    // The monotonic clock in nanoseconds; a test hands the engine its own.
-    typedef long (*Clock_FUNC)();
-
     ScreenGuiEngine();
     ~ScreenGuiEngine() override;
 
@@ -103,8 +101,8 @@ public:
     IObject* findInterfaceObjectByClassGUID(const guid_t& classGUID) const override;
     QOR_ISCREEN_GUI_ENGINE_OPERATIONS(QOR_DECLARE_OVERRIDE_OPERATION)
 
-    void setClock(Clock_FUNC clock) { m_clock = clock != nullptr ? clock : &qor_getCurrentTime; }
-    int64_t now() const { return m_clock(); }
+    // The GUI's clock, which the caret's stamps and the press and hover times also read.
+    static int64_t now() { return qor_gui_getCurrentTime(); }
 
     // ---- filters shared by the routing
     static bool_t isOutOfFocus(IWidget2D<float>* widget);
@@ -180,8 +178,6 @@ private:
     // Removes the engine's event data from the bound window and gives back the callbacks it saved
     // wherever the window still holds the engine's handler.
     void detachFromScreenWindow();
-
-    Clock_FUNC m_clock;
 };
 
 } // namespace qor

@@ -4,6 +4,7 @@
 #include "qor_constantNameMap.h"
 #include "qor_controlLooks.h"
 #include "qor_fieldLookup.h"
+#include "qor_guiClock.h"
 #include "qor_guiEnumerationNames.h"
 #include "qor_guiNumbers.h"
 #include "qor_textConversion.h"
@@ -646,7 +647,7 @@ void TextBoxWidget2D<T>::showCursor()
 {
     this->self()->setAspectVariableValueBool(names::cursorDraw(), 1);
     m_drawCursor = 1;
-    m_cursorTime = qor_getCurrentTime();
+    m_cursorTime = qor_gui_getCurrentTime();
 }
 
 template <typename T>

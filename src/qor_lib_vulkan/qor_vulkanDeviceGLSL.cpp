@@ -10,8 +10,9 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qor {
@@ -19,6 +20,17 @@ namespace qor {
 namespace {
 
 const uint32_t UNBOUND = 0xFFFFFFFEu;
+
+const char* const CONVERT_SIGNATURE =
+    "static bool_t qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(qor::VulkanMaterial*, qor::String&, "
+    "qor::String&)";
+
+// Bounds on one expression, so that any graph a file can hold is written promptly: nested calls
+// beyond a few thousand overflow the compiler's stack, and shared inputs are written out again at
+// each use, which doubles the text per level of a ladder.
+const size_t MAX_EXPRESSION_DEPTH = 1024;       // calls and operators open on one input path
+const size_t MAX_EXPRESSION_INPUTS = 65536;     // inputs followed, repeats included
+const size_t MAX_EXPRESSION_TEXT = 1u << 20;    // characters written, also those taken back
 
 std::string formatted(const char* format, ...)
 {
@@ -46,6 +58,8 @@ struct MaterialNodeOutput {
     std::string m_text;
     uint32_t m_kind = 0;
     std::vector<IObject*> m_inputs;
+    // Being written: met again on its own input path, it closes a cycle.
+    bool m_onPath = false;
 };
 
 class GLSLGenerator {
@@ -56,6 +70,8 @@ public:
     void generate(std::string& vertex, std::string& fragment, bool glyphMask = true);
     // Whether the fragment shader has the glyph-mask step (known once generated).
     bool hasGlyphMask() const { return !m_hasTexCoords; }
+    // Whether an expression went beyond the bounds and was left empty.
+    bool exceededBounds() const { return m_exceededBounds; }
 
 private:
     void writeVertexShader(std::string& out);
@@ -74,10 +90,10 @@ private:
     const VulkanTextureSlots& m_slots;
     bool m_hasBones = false, m_hasTexCoords = false, m_hasNormal = false, m_hasTangents = false, m_hasUniforms = false;
     bool m_hasLayout = false;
+    bool m_exceededBounds = false;
     IUniformBufferDescriptor* m_uniforms = nullptr;
     IArrayOfObjects* m_uniformEntries = nullptr;
-    std::vector<std::pair<IObject*, MaterialNodeOutput> > m_outputs;
-    std::set<IObject*> m_solving;
+    std::unordered_map<IObject*, MaterialNodeOutput> m_outputs;
 };
 
 void GLSLGenerator::writeVertexShader(std::string& out)
@@ -208,7 +224,7 @@ void GLSLGenerator::valueNode(IObject* object, const char* format, int component
     } else {
         return;
     }
-    m_outputs.emplace_back(object, output);
+    m_outputs[object] = std::move(output);
 }
 
 void GLSLGenerator::recordInputs(MaterialNodeOutput& output, const Array<ObjectInputGUIDReference>& inputs)
@@ -259,7 +275,7 @@ void GLSLGenerator::passNodes(std::string& out)
             MaterialNodeOutput output;
             output.m_text = name;
             output.m_kind = 1;
-            m_outputs.emplace_back(object, output);
+            m_outputs[object] = std::move(output);
         } else if (guid == QOR_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) {
             IImageTexture2DMaterialNode* node = dynamic_cast<IImageTexture2DMaterialNode*>(object);
             if (node == nullptr) continue;
@@ -282,14 +298,14 @@ void GLSLGenerator::passNodes(std::string& out)
             MaterialNodeOutput output;
             output.m_text = name;
             output.m_kind = 1;
-            m_outputs.emplace_back(object, output);
+            m_outputs[object] = std::move(output);
         } else if (guid == QOR_OPERATOR_MATERIAL_NODE_CLASS_GUID) {
             IOperatorMaterialNode* node = dynamic_cast<IOperatorMaterialNode*>(object);
             if (node == nullptr) continue;
             MaterialNodeOutput output;
             output.m_kind = static_cast<uint32_t>(node->getOperator());
             recordInputs(output, node->getInputs());
-            m_outputs.emplace_back(object, output);
+            m_outputs[object] = std::move(output);
         } else if (guid == QOR_FUNCTION_MATERIAL_NODE_CLASS_GUID) {
             IFunctionMaterialNode* node = dynamic_cast<IFunctionMaterialNode*>(object);
             if (node == nullptr) continue;
@@ -297,33 +313,78 @@ void GLSLGenerator::passNodes(std::string& out)
             output.m_text = text(node->getFunctionName());
             output.m_kind = 1;
             recordInputs(output, node->getInputs());
-            m_outputs.emplace_back(object, output);
+            m_outputs[object] = std::move(output);
         }
     }
 }
 
+// The expression of node: its text, and for calls and operators the non-empty expressions of its
+// inputs, joined, in parentheses. Written into one text from an explicit stack, so that the file
+// chooses no recursion depth and an operand that turns out empty is simply taken back.
 std::string GLSLGenerator::solve(IObject* node)
 {
-    const MaterialNodeOutput* output = nullptr;
-    for (const auto& entry : m_outputs)
-        if (entry.first == node) output = &entry.second;
-    // No record, or a node met again on its own input path (a cycle).
-    if (output == nullptr || !m_solving.insert(node).second) return "";
-    std::string result = output->m_text;
-    if (output->m_kind != 0) {
-        static const char* const SEPARATORS[] = {"", ", ", " + ", " - ", " * ", " / "};
-        std::string operands;
-        int written = 0;
-        for (IObject* input : output->m_inputs) {
-            const std::string operand = solve(input);
-            if (operand.empty()) continue;
-            if (written++ > 0 && output->m_kind <= 5) operands += SEPARATORS[output->m_kind];
-            operands += operand;
+    static const char* const SEPARATORS[] = {"", ", ", " + ", " - ", " * ", " / "};
+    struct Frame {
+        MaterialNodeOutput* m_output;
+        size_t m_start;            // where the node's text begins
+        size_t m_nextInput;
+        unsigned long m_operands;  // non-empty operands written
+        size_t m_operandStart;     // where the pending operand's separator begins
+        size_t m_operandText;      // where its text begins
+        bool m_pending;
+    };
+    std::string expression;
+    std::vector<Frame> path;
+    size_t inputs = 0, written = 0;
+    bool bounded = true;
+    // Writes the node's text and, for a call or an operator, opens its frame. No record, or a node
+    // already on the path (a cycle), writes nothing.
+    auto enter = [&](IObject* input) {
+        bounded = ++inputs <= MAX_EXPRESSION_INPUTS;
+        auto found = m_outputs.find(input);
+        if (!bounded || found == m_outputs.end() || found->second.m_onPath) return;
+        MaterialNodeOutput& output = found->second;
+        written += output.m_text.size() + 1;
+        bounded = written <= MAX_EXPRESSION_TEXT && (output.m_kind == 0 || path.size() < MAX_EXPRESSION_DEPTH);
+        if (!bounded) return;
+        const size_t start = expression.size();
+        expression += output.m_text;
+        if (output.m_kind == 0) return;
+        expression += '(';
+        output.m_onPath = true;
+        path.push_back(Frame{&output, start, 0, 0, 0, 0, false});
+    };
+    enter(node);
+    while (bounded && !path.empty()) {
+        Frame& frame = path.back();
+        MaterialNodeOutput& output = *frame.m_output;
+        if (frame.m_pending) {
+            frame.m_pending = false;
+            if (expression.size() > frame.m_operandText)
+                ++frame.m_operands;
+            else
+                expression.resize(frame.m_operandStart);
         }
-        if (written > 1 || !result.empty()) result += "(" + operands + ")";
+        if (frame.m_nextInput < output.m_inputs.size()) {
+            frame.m_operandStart = expression.size();
+            if (frame.m_operands > 0 && output.m_kind <= 5) expression += SEPARATORS[output.m_kind];
+            written += expression.size() - frame.m_operandStart;
+            frame.m_operandText = expression.size();
+            frame.m_pending = true;
+            enter(output.m_inputs[frame.m_nextInput++]);  // may move frame
+            continue;
+        }
+        if (frame.m_operands > 1 || !output.m_text.empty())
+            expression += ')';
+        else
+            expression.resize(frame.m_start);
+        output.m_onPath = false;
+        path.pop_back();
     }
-    m_solving.erase(node);
-    return result;
+    if (bounded) return expression;
+    for (const Frame& frame : path) frame.m_output->m_onPath = false;
+    m_exceededBounds = true;
+    return "";
 }
 
 void GLSLGenerator::generate(std::string& vertex, std::string& fragment, bool glyphMask)
@@ -396,17 +457,29 @@ GLSLGenerator generatorOf(VulkanMaterial* material)
 
 } // namespace
 
-// A node that is its own input, directly or through others, gives the empty expression where it repeats.
+// A node that is its own input, directly or through others, gives the empty expression where it
+// repeats; so does, as a whole, an expression beyond the bounds.
 bool_t VulkanGraphicsDevice::convertMaterialToGLSLCode(VulkanMaterial* material, String& vertexShader,
                                                        String& fragmentShader)
 {
     std::string vertex, fragment;
-    generatorOf(material).generate(vertex, fragment);
+    GLSLGenerator generator = generatorOf(material);
+    generator.generate(vertex, fragment);
+    if (generator.exceededBounds()) {
+        IMaterial* system = material->getSystemResource(0);
+        const char* name = system != nullptr && system->getName().m_data != nullptr ? system->getName().m_data : "";
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", CONVERT_SIGNATURE,
+                     "Material:0x%p \"%s\" has a node expression deeper than %zu inputs, of more than %zu inputs "
+                     "or more than %zu characters. It is left empty",
+                     static_cast<void*>(system), name,
+                     MAX_EXPRESSION_DEPTH, MAX_EXPRESSION_INPUTS, MAX_EXPRESSION_TEXT);
+    }
     vertexShader.pushBackUTF8SubString(vertex.data(), vertex.size());
     fragmentShader.pushBackUTF8SubString(fragment.data(), fragment.size());
     return 1;
 }
 
+// Silent on bounds: convertMaterialToGLSLCode has said so for the same material.
 bool_t VulkanGraphicsDevice::convertMaterialToUnmaskedFragmentGLSL(VulkanMaterial* material, String& fragmentShader)
 {
     std::string vertex, fragment;

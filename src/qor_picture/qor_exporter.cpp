@@ -1,6 +1,7 @@
 #include "qor_exporter.h"
 
 #include "qor_api_stream.h"
+#include "qor_atomicFileWriter.h"
 #include "qor_image.h"
 #include "qor_imagePixelCodec.h"
 #include "qor_imageJpegFormatInfo.h"
@@ -8,6 +9,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace qor {
@@ -45,18 +47,35 @@ void outputStreamMemorWrite(void* context, void* data, int size)
     if (size > 0) static_cast<IOutputStreamMemory*>(context)->writeBytes(data, static_cast<size_t>(size));
 }
 
-// Where the encoded file goes, and the messages of that destination.
+// Where the encoded file goes, and the messages of that destination. Every export is encoded into
+// bytes; a file export then writes them to the file whole or not at all.
 struct ExportTarget {
-    const char* fileName;     // null: into stream
+    const char* fileName;     // null: the bytes are the result
     IOutputStreamMemory* stream;
+    const Array<unsigned char>* bytes;
     const char* signature;
+    // The system's reason why the file was not written; 0 while it was not tried or did not fail.
+    int32_t errorNumber;
 
-    void warn(const char* fileMessage, const char* dataMessage, const char* detail = nullptr) const
+    // Writes the encoded bytes to the file of a file export.
+    bool store()
     {
-        if (fileName != nullptr)
-            QOR_PICTURE_WARNING(signature, fileMessage, fileName, detail);
+        return fileName == nullptr ||
+               AtomicFileWriter::writeWholeFile(String(fileName), bytes->getData(), bytes->getSize(), errorNumber);
+    }
+
+    // The destination's message, with the system's reason when the file could not be written.
+    void warn(const char* fileMessage, const char* dataMessage) const
+    {
+        if (fileName == nullptr) {
+            QOR_PICTURE_WARNING(signature, "%s", dataMessage);
+            return;
+        }
+        const String message = String::newFormatted(fileMessage, fileName);
+        if (errorNumber != 0)
+            QOR_PICTURE_WARNING(signature, "%s: %s", message.m_data, std::strerror(errorNumber));
         else
-            QOR_PICTURE_WARNING(signature, dataMessage, detail);
+            QOR_PICTURE_WARNING(signature, "%s", message.m_data);
     }
 };
 
@@ -65,16 +84,6 @@ struct ExportTarget {
 bool encode(const ExportTarget& target, ExportFormat format, int width, int height, int channels, const void* pixels,
             int stride, int quality)
 {
-    if (target.fileName != nullptr) {
-        switch (format) {
-        case EXPORT_PNG: return stbi_write_png(target.fileName, width, height, channels, pixels, stride) != 0;
-        case EXPORT_BMP: return stbi_write_bmp(target.fileName, width, height, channels, pixels) != 0;
-        case EXPORT_TGA: return stbi_write_tga(target.fileName, width, height, channels, pixels) != 0;
-        case EXPORT_JPG: return stbi_write_jpg(target.fileName, width, height, channels, pixels, quality) != 0;
-        default:
-            return stbi_write_hdr(target.fileName, width, height, channels, static_cast<const float*>(pixels)) != 0;
-        }
-    }
     void* context = target.stream;
     switch (format) {
     case EXPORT_PNG: return stbi_write_png_to_func(&outputStreamMemorWrite, context, width, height, channels, pixels, stride) != 0;
@@ -89,7 +98,7 @@ bool encode(const ExportTarget& target, ExportFormat format, int width, int heig
 }
 
 // Steps shared by the file and data exports, after the destination is settled.
-bool_t saveImage(IObject* object, ExportFormat format, const IDataFormatInfo* formatInfo, const ExportTarget& target)
+bool_t saveImage(IObject* object, ExportFormat format, const IDataFormatInfo* formatInfo, ExportTarget& target)
 {
     IImage* image = dynamic_cast<IImage*>(object);
     PixelFormatDescriptor descriptor;
@@ -112,7 +121,7 @@ bool_t saveImage(IObject* object, ExportFormat format, const IDataFormatInfo* fo
         const bool covered = qor_imageCoversRows(image->getSize(), 0, image->getHeight(), image->getPitch(),
                                                  PixelCodec::rowBytes(descriptor, image->getWidth()));
         if (covered && encode(target, format, width, height, channels, image->getData(),
-                              static_cast<int>(image->getPitch()), 0))
+                              static_cast<int>(image->getPitch()), 0) && target.store())
             return 1;
         target.warn("Unable to save image  to file: %s in png format", "Unable to save image  to data in png format");
         return 0;
@@ -144,7 +153,7 @@ bool_t saveImage(IObject* object, ExportFormat format, const IDataFormatInfo* fo
     const bool encoded = encode(target, format, width, height, channels, working->getData(),
                                 static_cast<int>(working->getPitch()), quality);
     working->release();
-    if (encoded) return 1;
+    if (encoded && target.store()) return 1;
     String fileMessage;
     String dataMessage;
     String::newFormatted(fileMessage, "Unable to save image: %%s in %s format", EXPORT_FORMAT_NAMES[format]);
@@ -164,11 +173,27 @@ bool findExportFormat(const String& format, ExportFormat& found)
     return false;
 }
 
-} // namespace
-
-bool_t pictureSaveImageToFile(IObject* image, const String& fileName, const String& format,
-                              const IDataFormatInfo* formatInfo)
+// Encodes into the bytes through a memory stream over them and, for a file export, writes them to
+// the file; errorNumber receives the system's reason when the file was not written.
+bool_t exportImage(IObject* image, ExportFormat format, const IDataFormatInfo* formatInfo, const char* fileName,
+                   Array<unsigned char>& bytes, const char* signature, int32_t& errorNumber)
 {
+    errorNumber = 0;
+    IOutputStreamMemory* stream = qor_createObject<IOutputStreamMemory>();
+    if (stream == nullptr) return 0;
+    stream->open(&bytes);
+    ExportTarget target = {fileName, stream, &bytes, signature, 0};
+    const bool_t saved = saveImage(image, format, formatInfo, target);
+    stream->release();
+    errorNumber = target.errorNumber;
+    return saved;
+}
+
+// The file export; errorNumber receives the system's reason when the file was not written.
+bool_t saveImageToFile(IObject* image, const String& fileName, const String& format,
+                       const IDataFormatInfo* formatInfo, int32_t& errorNumber)
+{
+    errorNumber = 0;
     if (image == nullptr || dynamic_cast<IImage*>(image) == nullptr) {
         QOR_PICTURE_WARNING(SAVE_TO_FILE_SIGNATURE,
                      "Unable to save NULL image to file: %s", fileName.m_data);
@@ -180,8 +205,21 @@ bool_t pictureSaveImageToFile(IObject* image, const String& fileName, const Stri
                      "Unable to save image to file: %s in unsupported %s format", fileName.m_data, format.m_data);
         return 0;
     }
-    const ExportTarget target = {fileName.m_data, nullptr, SAVE_TO_FILE_SIGNATURE};
-    return saveImage(image, exportFormat, formatInfo, target);
+    Array<unsigned char> bytes;
+    return exportImage(image, exportFormat, formatInfo, fileName.m_data, bytes, SAVE_TO_FILE_SIGNATURE, errorNumber);
+}
+
+} // namespace
+
+bool_t pictureSaveImageToFile(IObject* image, const String& fileName, const String& format,
+                              const IDataFormatInfo* formatInfo)
+{
+    int32_t errorNumber = 0;
+    const bool_t saved = saveImageToFile(image, fileName, format, formatInfo, errorNumber);
+    // The caller may tell a file that could not be written (the system's reason) from a save that
+    // failed otherwise (0).
+    if (!saved) errno = errorNumber;
+    return saved;
 }
 
 bool_t pictureSaveImageToData(IObject* image, Array<unsigned char>& data, const String& format,
@@ -199,13 +237,8 @@ bool_t pictureSaveImageToData(IObject* image, Array<unsigned char>& data, const 
                      "Unable to save image to data in unsupported %s format", format.m_data);
         return 0;
     }
-    IOutputStreamMemory* stream = qor_createObject<IOutputStreamMemory>();
-    if (stream == nullptr) return 0;
-    stream->open(&data);
-    const ExportTarget target = {nullptr, stream, SAVE_TO_DATA_SIGNATURE};
-    const bool_t saved = saveImage(image, exportFormat, formatInfo, target);
-    stream->release();
-    return saved;
+    int32_t errorNumber = 0;
+    return exportImage(image, exportFormat, formatInfo, nullptr, data, SAVE_TO_DATA_SIGNATURE, errorNumber);
 }
 
 } // namespace qor

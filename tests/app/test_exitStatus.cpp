@@ -5,6 +5,7 @@
 #include "qor_fileContainer.h"
 #include "qor_sharedLibraryFile.h"
 #include "qor_test_environment.h"
+#include "qor_test_fileSystem.h"
 #include "qor_test_processRun.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,10 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
         // A target frame that is not written names why, in the log and on the console.
         {"target beyond the last event", "--frame_target 100000 --output '" + frame + "'", false,
          "ERROR: Target frame 100000 was not written to \"" + frame + "\": the recording ends after frame 6\n"},
+        // A text without digits reads as 0, which names no frame.
+        {"target frame 0", "--frame_target abc --output '" + frame + "'", false,
+         "ERROR: Target frame 0 was not written to \"" + frame + "\": frames are numbered from 1, so no frame has "
+         "that number\n"},
         {"target without output", "--frame_target 3", false,
          "ERROR: Target frame 3 was not written to \"\": no output file was given (--output)\n"},
         {"unknown extension", "--frame_target 3 --output '" + frame + ".gif'", false,
@@ -228,6 +233,53 @@ TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
                                   std::regex("^WARNING: Unable to open log file:log/Pallimex_.+_framerate\\.log for writing\n$")))
         << result.m_output;
     EXPECT_NE(std::string::npos, newestLog().find("Unable to create folder log: Not a directory")) << newestLog();
+}
+
+// A disk that takes no byte more (a file size limit of 0, which refuses writes as a full disk would)
+// loses no result without a word: a target frame that cannot be written ends the run with the
+// system's reason and leaves no file; a frame-rate log that takes no line says so once, the run goes
+// on to its end, and standard error tells how many report lines were lost. The main log has
+// nowhere to go but the console, which is not a file and so takes every line.
+TEST_F(ScratchApplication, AFullDiskLosesNoResultWithoutAWord)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The last event at frame 80, replayed at frame 40 at 30 frames per second: the last pass
+    // starts well over a second after the clocks, so the frame rate is reported at least once.
+    std::string record = SHORT_RECORD;
+    record.replace(record.find("\\n6 0 0 5 5 0") + 2, 1, "80");
+    ASSERT_EQ(0, shell("printf '" + record + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
+    ASSERT_EQ(0, shell("rm -r '" + path("log") + "' && touch '" + path("log") + "' && mkdir '" + path("elsewhere") + "'"));
+    const std::string limited = "cd '" + path("elsewhere") + "' && trap '' XFSZ && ulimit -f 0 && "
+                                "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ../bin64/Pallimex --software-rendering ";
+
+    const std::string frame = path("frame.png");
+    ProcessRun result = qorTest::runCommand(limited + "--frame_target 3 --output '" + frame + "' 2>&1");
+    EXPECT_EQ(1, result.m_status) << result.m_output;
+    EXPECT_NE(std::string::npos, result.m_output.find("Unable to save image: " + frame + " in png format: File too large\n"))
+        << result.m_output;
+    // The ERROR as the main log on the console holds it.
+    EXPECT_NE(std::string::npos, result.m_output.find("int main(int, char**): Target frame 3 was not written to \"" +
+                                                      frame + "\": the image could not be written: File too large\n"))
+        << result.m_output;
+    EXPECT_EQ((std::vector<std::string>{"bin64", "data", "elsewhere", "gfx", "log"}), qorTest::listFolder(m_directory));
+
+    result = qorTest::runCommand(limited + "2>&1");
+    EXPECT_EQ(0, result.m_status) << result.m_output;
+    const std::string unwritten = "Unable to write log file:log/Pallimex_[^:]+_framerate\\.log: File too large\n";
+    const std::regex logLine("\nWARNING [^\n]+ bool_t iterateMainLoop\\(\\): " + unwritten);
+    const std::regex consoleLine("\nWARNING: " + unwritten);
+    const auto count = [&](const std::regex& line) {
+        return std::distance(std::sregex_iterator(result.m_output.begin(), result.m_output.end(), line),
+                             std::sregex_iterator());
+    };
+    EXPECT_EQ(1, count(logLine)) << result.m_output;
+    EXPECT_EQ(1, count(consoleLine)) << result.m_output;
+    std::smatch lost;
+    ASSERT_TRUE(std::regex_search(result.m_output, lost,
+                                  std::regex("\nWARNING: Frame-rate report lines not written to log "
+                                             "file:log/Pallimex_[^:]+_framerate\\.log: ([0-9]+)\n")))
+        << result.m_output;
+    EXPECT_GE(std::stoi(lost[1]), 1);
 }
 
 // Start-up failures of the software path, each with its ERROR and a failure status.

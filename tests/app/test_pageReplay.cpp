@@ -9,6 +9,7 @@
 #include "drawn_texts.h"
 #include "generated_page.h"
 #include "pallimex_engines.h"
+#include "pallimex_frameClock.h"
 #include "pallimex_pageElements.h"
 #include "pallimex_replay.h"
 #include "pallimex_resources.h"
@@ -289,11 +290,14 @@ protected:
         qor_addObjectAllocator<qor::PallimexData>();
         // No display: the cursor and the keyboard are the system table's spies.
         guiTest::SystemSpies::install(m_data);
+        // The replay's simulated time: what a frame shows does not depend on how fast it was drawn.
+        pallimex::installReplayClock(&m_frameCount, FRAME_RATE);
     }
 
     // The page's shut-down order, then the record.
     void TearDown() override
     {
+        pallimex::removeReplayClock();
         m_run.release();
         releaseAndClear(m_record);
         StartedFramework::TearDown();
@@ -765,6 +769,8 @@ TEST_F(PageReplay, FramesHashAsCaptured)
     const qor::Rect<int> whole = appTest::GeneratedPage::viewport();
     FrameHash hash;
     uint32_t frame = 0;
+    // The checkpoints draw frames of their own: the clock counts every frame drawn.
+    pallimex::installReplayClock(&frame, FRAME_RATE);
     auto drawFrame = [&] {
         m_run.m_environment.time = float(frame) / float(FRAME_RATE);
         ++frame;

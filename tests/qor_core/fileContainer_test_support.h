@@ -5,6 +5,7 @@
 
 #include "object_test_support.h"
 #include "qor_coreMain.h"
+#include "qor_test_fileSystem.h"
 #include "qor_test_heldObjectForms.h"
 #include "qor_fileContainer.h"
 #include "qor_objectReference.h"
@@ -12,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -60,17 +59,7 @@ inline void writeFile(const std::string& path, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::vector<std::string> listFolder(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* directory = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(directory))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") names.push_back(entry->d_name);
-        closedir(directory);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using qorTest::listFolder;
 
 // Holds every object and record form (qorTest::HeldObjectForms) and nothing of its own.
 class TestHolder : public qor::Object, public qorTest::HeldObjectForms {

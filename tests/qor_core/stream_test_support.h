@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,35 @@ protected:
     void TearDown() override { qor_setApplicationData(nullptr); }
 
     qor::ApplicationData* m_data;
+};
+
+// The registry with a scratch folder of the test's own, removed with everything in it afterwards.
+class StreamFolder : public StreamRegistry {
+protected:
+    void SetUp() override
+    {
+        StreamRegistry::SetUp();
+        char pattern[] = "/tmp/qor_streamFolder_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_directory = pattern;
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(std::system(("rm -rf '" + m_directory + "'").c_str()), 0);
+        StreamRegistry::TearDown();
+    }
+    std::string path(const std::string& name) const { return m_directory + "/" + name; }
+    void writeFile(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string readFile(const std::string& name) const
+    {
+        std::ifstream file(path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    std::string m_directory;
 };
 
 inline std::vector<unsigned char> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }

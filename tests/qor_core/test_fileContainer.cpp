@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <cctype>
-#include <csignal>
 #include <functional>
 #include <string>
 
@@ -264,13 +261,11 @@ TEST_F(FileContainer, ShortWriteFailsTheSaveAndKeepsTheFile)
     const std::string folder = m_folder;
     EXPECT_EXIT(
         {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit;
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 64;
-            setrlimit(RLIMIT_FSIZE, &limit);
-            qor::Object object;
-            const bool_t saved = qor_saveToFile(&object, "limited.qbf", "", 1, folder.c_str());
+            bool_t saved = 1;
+            qorTest::withFileSizeLimit(64, [&] {
+                qor::Object object;
+                saved = qor_saveToFile(&object, "limited.qbf", "", 1, folder.c_str());
+            });
             const bool ok = !saved && readFile(folder + "limited.qbf") == previous &&
                             fileContainerTest::listFolder(folder).size() == 1;
             std::_Exit(ok ? 0 : 1);

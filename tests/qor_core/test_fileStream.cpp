@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,51 +14,28 @@ namespace {
 
 using streamTest::textOf;
 
-class FileStream : public streamTest::StreamRegistry {
+class FileStream : public streamTest::StreamFolder {
 protected:
-    void SetUp() override
-    {
-        StreamRegistry::SetUp();
-        char pattern[] = "/tmp/qor_fileStream_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_directory = pattern;
-    }
-    void TearDown() override
-    {
-        std::string command = "rm -rf '" + m_directory + "'";
-        EXPECT_EQ(system(command.c_str()), 0);
-        StreamRegistry::TearDown();
-    }
-    std::string path(const std::string& name) const { return m_directory + "/" + name; }
-    void writeFile(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string readFile(const std::string& name) const
-    {
-        std::ifstream file(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
     static std::string pattern(size_t size)
     {
         std::string bytes(size, 0);
         for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) % 255 + 1);  // no NUL
         return bytes;
     }
-
-    std::string m_directory;
 };
 
 TEST_F(FileStream, OpenRefusesMissingFilesDirectoriesAndASecondOpen)
 {
     qor::FileStream stream;
     EXPECT_FALSE(stream.open(qor::String(path("missing").c_str()), qor::ACCESS_READ, 1));
+    EXPECT_EQ(ENOENT, stream.getErrorNumber());
     EXPECT_FALSE(stream.open(qor::String(m_directory.c_str()), qor::ACCESS_READ, 1));
     EXPECT_FALSE(stream.open(qor::String(m_directory.c_str()), qor::ACCESS_READ_WRITE, 0));
     EXPECT_FALSE(stream.open(qor::String(path("x").c_str()), static_cast<qor::AccessEnum>(3), 1));
     writeFile("ten", "0123456789");
     ASSERT_TRUE(stream.open(qor::String(path("ten").c_str()), qor::ACCESS_READ, 1));
     EXPECT_EQ(stream.getSize(), 10u);
+    EXPECT_EQ(0, stream.getErrorNumber());  // an open clears the reason of the one before
     EXPECT_FALSE(stream.open(qor::String(path("ten").c_str()), qor::ACCESS_READ, 1));
 }
 
@@ -215,14 +193,17 @@ TEST_F(FileStream, AFullDeviceIsAFailedWrite)
     qor::OutputStreamFile small;
     ASSERT_TRUE(small.open(qor::String("/dev/full")));
     EXPECT_EQ(small.writeBytes("0123456789", 10), 10u);  // gathered in the buffer
+    EXPECT_EQ(0, small.getErrorNumber());
     EXPECT_FALSE(small.close());
     EXPECT_TRUE(small.hasError());
+    EXPECT_EQ(ENOSPC, small.getErrorNumber());  // the reason outlives the close
 
     qor::FileStream block;
     ASSERT_TRUE(block.open(qor::String("/dev/full"), qor::ACCESS_WRITE, 1));
     const std::string data(0x40000, 'x');
     EXPECT_EQ(block.writeBytes(data.data(), data.size()), 0u);
     EXPECT_TRUE(block.hasError());
+    EXPECT_EQ(ENOSPC, block.getErrorNumber());
     EXPECT_EQ(block.writeBytes("a", 1), 0u);  // a failed stream takes nothing more
 }
 

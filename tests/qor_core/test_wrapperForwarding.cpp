@@ -172,18 +172,19 @@ TEST(WrapperOperationLists, MatchTheInterfaceTables)
         {"IIOStream", names({QOR_IIO_STREAM_OPERATIONS(OPERATION_NAME)}),
          names({"readBytes", "readString", "readLine", "writeBytes", "writeString", "writeLine", "seek",
                 "isSeekAvailable", "flush", "getInputStream", "getOutputStream", "getIOStreamReserved"})},
-        // The file stream and the output file view also report write errors (hasError), and the
-        // output view's close says whether everything written was stored.
+        // The file stream and the output file view also report write errors (hasError) with the
+        // system's reason (getErrorNumber), and the output view's close says whether everything
+        // written was stored.
         {"IFileStream", names({QOR_IFILE_STREAM_OPERATIONS(OPERATION_NAME)}),
          names({"open", "readBytes", "readString", "writeBytes", "writeString", "seek", "flush", "close", "getSize",
-                "getAccess", "hasError", "getFileStreamReserved"})},
+                "getAccess", "hasError", "getErrorNumber", "getFileStreamReserved"})},
         {"IMemoryStream", names({QOR_IMEMORY_STREAM_OPERATIONS(OPERATION_NAME)}),
          names({"open", "readBytes", "readString", "writeBytes", "writeString", "seek", "close", "getAccess",
                 "getMemoryStreamReserved"})},
         {"IInputStreamFile", names({QOR_IINPUT_STREAM_FILE_OPERATIONS(OPERATION_NAME)}),
          names({"open", "getFileSize", "setFileStream", "getInputStreamFileReserved"})},
         {"IOutputStreamFile", names({QOR_IOUTPUT_STREAM_FILE_OPERATIONS(OPERATION_NAME)}),
-         names({"open", "setFileStream", "hasError", "close", "getOutputStreamFileReserved"})},
+         names({"open", "setFileStream", "hasError", "getErrorNumber", "close", "getOutputStreamFileReserved"})},
         {"IIOStreamFile", names({QOR_IIO_STREAM_FILE_OPERATIONS(OPERATION_NAME)}),
          names({"open", "setFileStream", "getIOStreamFileReserved"})},
         {"IInputStreamMemory", names({QOR_IINPUT_STREAM_MEMORY_OPERATIONS(OPERATION_NAME)}),

@@ -299,9 +299,6 @@ TEST_F(Materials, RelocationEndsOnCyclesAndVeryDeepChains)
     EXPECT_EQ(second, first->getInputs().getData()[0].getObject());
     EXPECT_EQ(first, first->getInputs().getData()[1].getObject());
     EXPECT_EQ(first, second->getInputs().getData()[0].getObject());
-    // The bound cycle holds references on itself: unbind it before the material goes.
-    first->getMutableInputs().clear();
-    second->getMutableInputs().clear();
     material->release();
 
     // A chain of 100,000 operators, each naming the next. Their GUIDs are counted, not generated:
@@ -328,12 +325,66 @@ TEST_F(Materials, RelocationEndsOnCyclesAndVeryDeepChains)
         chain[index]->getMutableInputs().getData()[0].refObjectInputIndex(nullptr, countedGUID(index + 1), 0);
     }
     const guid_t head = chain[0]->getGUID();
-    for (qor::OperatorMaterialNode* node : chain) addNode(deep, node);
+    // Listed last first, so that the map drops the head last.
+    for (unsigned int index = depth; index > 0; --index) addNode(deep, chain[index - 1]);
     nameBaseColor(deep, head, 1);
     deep->relocateMaterialNodes();
     EXPECT_EQ(chain[0], baseColorObject(deep));
     EXPECT_EQ(chain[depth - 1], chain[depth - 2]->getInputs().getData()[0].getObject());
     deep->release();
+}
+
+// Read back from a file and relocated, a graph whose inputs form cycles holds references on itself:
+// releasing the material frees every node that nothing else holds (the leak check guards it too).
+TEST_F(Materials, ReleasingAMaterialFreesTheCyclesOfItsGraph)
+{
+    qor::IMaterial* material = qor_createObject<qor::IMaterial>();
+    // An operator among its own inputs, and the input of a function that is its input too.
+    auto* colour = new qor::ColorRGBAMaterialNode();
+    auto* call = new qor::FunctionMaterialNode();
+    auto* sum = operatorNode({guid_t(), call->getGUID(), colour->getGUID()});
+    sum->getMutableInputs().getData()[0].refObjectInputIndex(nullptr, sum->getGUID(), 0);
+    call->getMutableInputs().resize(1, 0, 0);
+    call->getMutableInputs().getData()[0].refObjectInputIndex(nullptr, sum->getGUID(), 0);
+    const guid_t sumGUID = sum->getGUID(), callGUID = call->getGUID(), colourGUID = colour->getGUID();
+    addNode(material, sum);
+    addNode(material, call);
+    addNode(material, colour);
+    nameBaseColor(material, sumGUID, 1);
+    for (const std::string& format : graphicsTest::documentFormats()) {
+        SCOPED_TRACE(format);
+        qor::IObject* loaded = graphicsTest::roundTrip(material, format);
+        auto* read = dynamic_cast<qor::IMaterial*>(loaded);
+        ASSERT_NE(nullptr, read);
+        read->relocateMaterialNodes();
+        auto* readSum = dynamic_cast<qor::OperatorMaterialNode*>(read->getNodes()->find(sumGUID)->m_second);
+        auto* readCall = dynamic_cast<qor::FunctionMaterialNode*>(read->getNodes()->find(callGUID)->m_second);
+        qor::IObject* readColour = read->getNodes()->find(colourGUID)->m_second;
+        ASSERT_NE(nullptr, readSum);
+        ASSERT_NE(nullptr, readCall);
+        EXPECT_EQ(readSum, readSum->getInputs().getData()[0].getObject());
+        EXPECT_EQ(readCall, readSum->getInputs().getData()[1].getObject());
+        EXPECT_EQ(readSum, readCall->getInputs().getData()[0].getObject());
+        // The colour outlives the material through this reference alone once the cycle is freed.
+        readColour->addRef();
+        loaded->release();
+        EXPECT_EQ(0u, readColour->getRefCount());
+        readColour->release();
+    }
+    material->release();
+
+    // A node that something else holds keeps its inputs, and what they reach, bound.
+    qor::IMaterial* shared = qor_createObject<qor::IMaterial>();
+    auto* leaf = new qor::ColorRGBAMaterialNode();
+    auto* product = operatorNode({leaf->getGUID()});
+    addNode(shared, leaf);
+    addNode(shared, product);
+    nameBaseColor(shared, product->getGUID(), 1);
+    shared->relocateMaterialNodes();
+    product->addRef();
+    shared->release();
+    EXPECT_EQ(leaf, product->getInputs().getData()[0].getObject());
+    product->release();
 }
 
 TEST_F(Materials, CopiesBindToTheirOwnNodesAfterRelocation)

@@ -317,7 +317,7 @@ protected:
         CallbackLog::lines().clear();
         testClock() = 0;
         m_engine = new qor::ScreenGuiEngine();
-        m_engine->setClock(&readTestClock);
+        qor_gui_setClock(&readTestClock);
         m_generic = new ScriptedGenericEngine2D();
         m_graphics = new QueueingGraphicsEngine2D();
         m_physics = new RegionPhysicsEngine2D();
@@ -340,6 +340,7 @@ protected:
         for (qor::IObject* object : std::vector<qor::IObject*>{m_generic, m_graphics, m_physics, m_page, m_window})
             object->release();
         for (qor::IObject* widget : m_widgets) widget->release();
+        qor_gui_setClock(nullptr);
         StartedProjectWithGuiClasses::TearDown();
     }
 

@@ -1,5 +1,7 @@
 #include "../qor_core/xml_test_support.h"
+#include "qor_guiClock.h"
 #include "qor_guiEnumerationNames.h"
+#include "qor_numberBox.h"
 #include "qor_textBox.h"
 #include "text_box_test_support.h"
 
@@ -260,6 +262,27 @@ TEST_F(TextBoxes, TypingDeletingAndMoving)
                                         "Text.Selection.EndPositionInBytes", "Cursor.Draw"}),
               box.names());
     EXPECT_EQ(13u, box.last<uint32_t>("Cursor.PositionInBytes"));
+}
+
+// The blink's stamps read the clock the screen engine reads the phase from, so a replay that installs
+// a simulated clock sees the same caret however fast it runs.
+TEST_F(TextBoxes, BlinkRestartsAreStampedByTheGuiClock)
+{
+    static long now = 0;
+    qor_gui_setClock([] { return now; });
+    Box box;
+    place(box, "ab", 0, 0, 0);
+    now = 7000000123L;
+    box.cursorPositionNextCharacter();
+    EXPECT_EQ(7000000123L, box.getTextBoxWidget2DReserved()->getCursorTime());
+    guiTest::AnsweringControl<qor::NumberBoxWidget2D<float> > number;
+    now = 9000000456L;
+    number.setValue(3);
+    EXPECT_EQ(9000000456L, number.getTextBoxWidget2DReserved()->getCursorTime());
+    qor_gui_setClock(nullptr);
+    const long before = qor_getCurrentTime();
+    box.cursorPositionPrevCharacter();
+    EXPECT_LE(before, box.getTextBoxWidget2DReserved()->getCursorTime());
 }
 
 TEST_F(TextBoxes, PositionsFollowATextThatShrankBehindTheBox)

@@ -8,6 +8,8 @@
 #include "qor_vulkanDevice.h"
 #include "qor_vulkanMaterial.h"
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,35 +45,64 @@ void useAsBase(qor::IMaterial* material, qor::IObject* node)
     stage->setEnabled(1);
 }
 
-template <class Node>
-void addInputs(Node* node, std::initializer_list<qor::IObject*> inputs)
+qor::Array<qor::ObjectInputGUIDReference>& inputsOf(qor::IObject* node)
+{
+    if (auto* function = dynamic_cast<qor::FunctionMaterialNode*>(node)) return function->getMutableInputs();
+    return dynamic_cast<qor::OperatorMaterialNode*>(node)->getMutableInputs();
+}
+
+// Binds the inputs of an operator or function node, naming each by its GUID unless byGUID is false
+// (the counted nodes below, whose GUIDs are never generated).
+void bindInputs(qor::IObject* node, const std::vector<qor::IObject*>& inputs, bool byGUID = true)
 {
     // A copied reference is unbound (so is every element a growing array moves): size the array
     // first, then bind the stored references.
-    qor::Array<qor::ObjectInputGUIDReference>& references = node->getMutableInputs();
+    qor::Array<qor::ObjectInputGUIDReference>& references = inputsOf(node);
     references.resize(inputs.size(), 0, 0);
-    unsigned long index = 0;
-    for (qor::IObject* input : inputs) references[index++].refObjectInputIndex(input, input->getGUID(), 0);
+    for (size_t index = 0; index < inputs.size(); ++index)
+        references[index].refObjectInputIndex(inputs[index], byGUID ? inputs[index]->getGUID() : guid_t(), 0);
 }
 
-// A bound cycle (a node among its own inputs) holds references on itself: every node's inputs are
-// unbound before the material goes.
-void unbindInputs(qor::IMaterial* material)
+// count nodes in the material's map under counted keys (generating as many GUIDs would take longer
+// than the generation under test), each a function named name or an operator of that kind.
+std::vector<qor::IObject*> countedNodes(qor::IMaterial* material, unsigned int count, const char* name,
+                                        qor::OperatorEnum kind = qor::OPERATOR_ADDITION)
 {
-    qor::IHashMapOfObjects<guid_t>* nodes = material->getMutableNodes(0);
-    for (auto item = nodes->beginConst(); item != nodes->endConst(); ++item) {
-        if (auto* operatorNode = dynamic_cast<qor::OperatorMaterialNode*>(item->m_second))
-            operatorNode->getMutableInputs().clear();
-        else if (auto* functionNode = dynamic_cast<qor::FunctionMaterialNode*>(item->m_second))
-            functionNode->getMutableInputs().clear();
+    std::vector<qor::IObject*> nodes(count);
+    qor::IHashMapOfObjects<guid_t>* map = material->getMutableNodes(0);
+    for (unsigned int index = 0; index < count; ++index) {
+        guid_t key = guid_t();
+        std::memcpy(key.m_bytes, &index, sizeof(index));
+        key.m_bytes[15] = 0x66;
+        if (name != nullptr) {
+            auto* node = new qor::FunctionMaterialNode();
+            node->setFunctionName(qor::String(name));
+            nodes[index] = node;
+        } else {
+            auto* node = new qor::OperatorMaterialNode();
+            node->setOperator(kind);
+            nodes[index] = node;
+        }
+        map->pushBack(key, nodes[index], nullptr);
+        nodes[index]->release();
     }
+    return nodes;
+}
+
+// A chain of length nodes, each with the next and a leaf as inputs; returns its head.
+qor::IObject* chainOf(qor::IMaterial* material, unsigned int length, const char* name, qor::IObject* leaf)
+{
+    std::vector<qor::IObject*> nodes = countedNodes(material, length, name);
+    for (unsigned int index = 0; index < length; ++index)
+        bindInputs(nodes[index], {index + 1 < length ? nodes[index + 1] : leaf, leaf}, false);
+    return nodes.front();
 }
 
 qor::FunctionMaterialNode* function(qor::IMaterial* material, const char* name, std::initializer_list<qor::IObject*> inputs)
 {
     auto* node = addNode<qor::FunctionMaterialNode>(material);
     node->setFunctionName(qor::String(name));
-    addInputs(node, inputs);
+    bindInputs(node, inputs);
     return node;
 }
 
@@ -155,7 +186,7 @@ const std::vector<GLSLCase>& cases()
              tint->getMutableValue().staticValue = qor::ColorRGBA<float>(1, 0.5f, 0.25f, 1);
              auto* product = addNode<qor::OperatorMaterialNode>(material);
              product->setOperator(qor::OPERATOR_PRODUCT);
-             addInputs(product, {color, tint, function(material, "clamp", {scalar(material, 1e-07f), scalar(material, 0.25f), scalar(material, 1)})});
+             bindInputs(product, {color, tint, function(material, "clamp", {scalar(material, 1e-07f), scalar(material, 0.25f), scalar(material, 1)})});
              useAsBase(material, product);
          },
          {},
@@ -167,7 +198,7 @@ const std::vector<GLSLCase>& cases()
          [](qor::IMaterial* material, qor::VulkanTextureSlots&) {
              auto* difference = addNode<qor::OperatorMaterialNode>(material);
              difference->setOperator(qor::OPERATOR_SUBTRACTION);
-             addInputs(difference, {scalar(material, 2)});
+             bindInputs(difference, {scalar(material, 2)});
              useAsBase(material, function(material, "vec4", {difference, function(material, "gl_FragCoord.xyzw.x", {}), scalar(material, 3), scalar(material, 4), scalar(material, 5)}));
          },
          {},
@@ -226,7 +257,7 @@ const std::vector<GLSLCase>& cases()
          [](qor::IMaterial* material, qor::VulkanTextureSlots&) {
              auto* sum = addNode<qor::OperatorMaterialNode>(material);
              sum->setOperator(qor::OPERATOR_ADDITION);
-             addInputs(sum, {sum, scalar(material, 2)});
+             bindInputs(sum, {sum, scalar(material, 2)});
              useAsBase(material, sum);
          },
          {},
@@ -300,7 +331,6 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
             }
         }
         deviceMaterial->release();
-        unbindInputs(material);
         material->release();
     }
     // No device material, or one without its material: the empty material's text.
@@ -311,6 +341,88 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
         EXPECT_NE(std::string::npos, std::string(fragment.m_data).find("    vec4 outColor = vec4(0, 0, 0, 1);\n"));
     }
     empty->release();
+}
+
+// Graphs a file can hold whose expressions would never end (or overflow the stack, or the
+// compiler's) are cut at the bounds: one WARNING naming the material, and the fragment shader of a
+// material without nodes.
+TEST_F(VulkanMaterialGLSL, GraphsBeyondTheBoundsGiveOneWarningAndTheEmptyExpression)
+{
+    using Graph = std::function<qor::IObject*(qor::IMaterial*)>;
+    const std::string oversizedName((1u << 20) + 1, 'f');
+    const std::vector<std::pair<const char*, Graph> > hostile = {
+        {"a chain of 100,000 operators",
+         [](qor::IMaterial* material) { return chainOf(material, 100000, nullptr, scalar(material, 1)); }},
+        {"a chain one longer than the depth bound",
+         [](qor::IMaterial* material) { return chainOf(material, 1025, "normalize", scalar(material, 1)); }},
+        {"a ladder of depth 40, each node twice the input of the one above",
+         [](qor::IMaterial* material) {
+             std::vector<qor::IObject*> ladder = countedNodes(material, 40, nullptr, qor::OPERATOR_PRODUCT);
+             qor::IObject* leaf = scalar(material, 2);
+             for (size_t index = 0; index < ladder.size(); ++index) {
+                 qor::IObject* next = index + 1 < ladder.size() ? ladder[index + 1] : leaf;
+                 bindInputs(ladder[index], {next, next}, false);
+             }
+             return ladder.front();
+         }},
+        {"16 nodes each naming all 16",
+         [](qor::IMaterial* material) {
+             std::vector<qor::IObject*> dense = countedNodes(material, 16, "max");
+             for (qor::IObject* node : dense) bindInputs(node, dense, false);
+             return dense.front();
+         }},
+        {"a name longer than the text bound",
+         [&oversizedName](qor::IMaterial* material) { return function(material, oversizedName.c_str(), {}); }},
+    };
+    qor::String emptyVertex, emptyFragment;
+    qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(nullptr, emptyVertex, emptyFragment);
+    for (const auto& test : hostile) {
+        SCOPED_TRACE(test.first);
+        qor::IMaterial* material = qor_createObject<qor::IMaterial>();
+        material->setName("Hostile");
+        useAsBase(material, test.second(material));
+        qor::VulkanMaterial* deviceMaterial = new qor::VulkanMaterial();
+        deviceMaterial->setSystemResource(material);
+        qor::String vertex, fragment, unmasked;
+        char expected[512];
+        std::snprintf(expected, sizeof(expected),
+                      "static bool_t qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(qor::VulkanMaterial*, "
+                      "qor::String&, qor::String&): Material:0x%p \"Hostile\" has a node expression deeper than 1024 "
+                      "inputs, of more than 65536 inputs or more than 1048576 characters. It is left empty\n",
+                      static_cast<void*>(material));
+        EXPECT_EQ(expected, objectTest::logOf([&] {
+                      qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment);
+                  }));
+        EXPECT_STREQ(emptyFragment.m_data, fragment.m_data);
+        // The twin of the same material says nothing more.
+        EXPECT_EQ("", objectTest::logOf([&] {
+                      qor::VulkanGraphicsDevice::convertMaterialToUnmaskedFragmentGLSL(deviceMaterial, unmasked);
+                  }));
+        deviceMaterial->release();
+        material->release();
+    }
+
+    // The deepest chain within the bounds is written in full, and the compiler takes it.
+    qor::IMaterial* material = qor_createObject<qor::IMaterial>();
+    auto* leaf = addNode<qor::Vector4MaterialNode>(material);
+    leaf->getMutableValue().staticValue = qor::Vector4<float>(1, 2, 3, 4);
+    std::vector<qor::IObject*> chain = countedNodes(material, 1024, "normalize");
+    for (size_t index = 0; index < chain.size(); ++index)
+        bindInputs(chain[index], {index + 1 < chain.size() ? chain[index + 1] : leaf}, false);
+    useAsBase(material, chain.front());
+    qor::VulkanMaterial* deviceMaterial = new qor::VulkanMaterial();
+    deviceMaterial->setSystemResource(material);
+    qor::String vertex, fragment;
+    EXPECT_EQ("", objectTest::logOf([&] {
+                  qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment);
+              }));
+    std::string deepest = "    vec4 outColor = ";
+    for (size_t index = 0; index < chain.size(); ++index) deepest += "normalize(";
+    deepest += "vec4(1, 2, 3, 4)" + std::string(chain.size(), ')') + ";\n";
+    EXPECT_NE(std::string::npos, std::string(fragment.m_data).find(deepest));
+    EXPECT_EQ("", compileLog(fragment.m_data, qor::SHADER_STAGE_FRAGMENT));
+    deviceMaterial->release();
+    material->release();
 }
 
 } // namespace vulkanMaterialGLSLTests

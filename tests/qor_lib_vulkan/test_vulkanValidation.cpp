@@ -19,6 +19,8 @@ protected:
     {
         setenv("VK_INSTANCE_LAYERS", "VK_LAYER_KHRONOS_validation", 1);
         VulkanDriver::SetUp();
+        // A driver fixture that skipped or failed has given its reason; the layer check would add a false one.
+        if (IsSkipped() || HasFatalFailure()) return;
         vulkanTest::installFakeFontServices(m_data);
         // The layer is really in the process: a test without it would pass for nothing.
         std::ifstream maps("/proc/self/maps");

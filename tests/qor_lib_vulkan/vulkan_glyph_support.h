@@ -134,6 +134,7 @@ protected:
     void SetUp() override
     {
         VulkanDriver::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         installFakeFontServices(m_data);
     }
     void TearDown() override

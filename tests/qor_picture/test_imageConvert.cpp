@@ -52,6 +52,16 @@ TEST_F(ImageConvert, PixelTable)
          {50, 100, 200, 128}, false, 0},
         {"opaque premultiplied", qor::PIXEL_FORMAT_RGB_24, {255, 1, 128}, qor::PIXEL_FORMAT_RGBA_32, {255, 1, 128, 255},
          true, 0},
+        // value x alpha / 255 to the nearest, into each premultiplied layout: each row holds a channel that
+        // truncation, rounding with + 128 or a shift by 8 would get wrong.
+        {"premultiplied rounds up", qor::PIXEL_FORMAT_RGBA_32, {1, 2, 127, 128}, qor::PIXEL_FORMAT_BGRA_32,
+         {64, 1, 1, 128}, true, 0},
+        {"premultiplied rounds to the nearest", qor::PIXEL_FORMAT_RGBA_32, {254, 1, 200, 127},
+         qor::PIXEL_FORMAT_RGBA_32, {127, 0, 100, 127}, true, 0},
+        {"premultiplied by the least alpha", qor::PIXEL_FORMAT_RGBA_32, {127, 128, 255, 1}, qor::PIXEL_FORMAT_ARGB_32,
+         {1, 0, 1, 1}, true, 0},
+        {"premultiplied by the greatest alpha below opaque", qor::PIXEL_FORMAT_RGBA_32, {128, 129, 255, 254},
+         qor::PIXEL_FORMAT_ABGR_32, {254, 254, 128, 127}, true, 0},
         {"8 to 16 bits", qor::PIXEL_FORMAT_LUMINANCE_8, {128}, qor::PIXEL_FORMAT_LUMINANCE_16, values<uint16_t>({33023}),
          false, 0},
         {"rgbx64 padding kept", qor::PIXEL_FORMAT_RGB_24, {1, 2, 3}, qor::PIXEL_FORMAT_RGBX_64,

@@ -3,7 +3,9 @@
 #include "qor_imageJpegFormatInfo.h"
 #include "qor_imageFileCheck.h"
 #include "qor_importer.h"
+#include "qor_test_fileSystem.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -316,9 +318,11 @@ TEST_F(ImageFiles, ExportRefusals)
          std::string(DATA_SIGNATURE) + "Unable to save NULL image to data\n"},
         {[&] { return qor::pictureSaveImageToData(nullptr, bytes, "", nullptr); }, ""},
         {[&] { return qor::pictureSaveImageToFile(image, "/nonexistent/dir/x.png", "png", nullptr); },
-         std::string(FILE_SIGNATURE) + "Unable to save image  to file: /nonexistent/dir/x.png in png format\n"},
+         std::string(FILE_SIGNATURE) +
+             "Unable to save image  to file: /nonexistent/dir/x.png in png format: No such file or directory\n"},
         {[&] { return qor::pictureSaveImageToFile(image, "/nonexistent/dir/x.jpg", "jpg", nullptr); },
-         std::string(FILE_SIGNATURE) + "Unable to save image: /nonexistent/dir/x.jpg in jpg format\n"},
+         std::string(FILE_SIGNATURE) +
+             "Unable to save image: /nonexistent/dir/x.jpg in jpg format: No such file or directory\n"},
         {[&] { return qor::pictureSaveImageToData(twoChannels, bytes, "bmp", nullptr); },
          std::string(DATA_SIGNATURE) + "Unable to prepare image for saving into data\n"},
     };
@@ -330,6 +334,60 @@ TEST_F(ImageFiles, ExportRefusals)
     EXPECT_TRUE(qor::pictureSaveImageToData(twoChannels, bytes, "png", nullptr));
     twoChannels->release();
     image->release();
+}
+
+// A file the file system refuses to take whole (a file size limit, as a full disk would) is not
+// left behind in any format: the save fails with the system's reason in its WARNING and in errno,
+// and a file already there keeps its bytes.
+TEST_F(ImageFiles, AFileThatCannotBeWrittenIsNotLeftBehind)
+{
+    char pattern[] = "/tmp/qor_imageFiles_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    const std::string folder = pattern;
+    const std::string kept = folder + "/kept.png";
+    std::ofstream(kept) << "OLD";
+    // Noise, so that every format's file is far larger than the limit.
+    qor::IImage* image = makeImage(64, 64, qor::PIXEL_FORMAT_RGB_24);
+    unsigned char* pixels = static_cast<unsigned char*>(image->getData());
+    uint32_t state = 1;
+    for (unsigned long index = 0; index < image->getSize(); ++index) pixels[index] = (state = state * 1103515245u + 12345u) >> 24;
+    EXPECT_EXIT(
+        {
+            char* text = nullptr;
+            size_t size = 0;
+            m_data->m_logFile = open_memstream(&text, &size);
+            std::string failures;
+            qorTest::withFileSizeLimit(1024, [&] {
+                for (const char* format : {"png", "bmp", "tga", "jpg", "hdr"}) {
+                    const std::string path = std::string(folder) + "/frame." + format;
+                    errno = 0;
+                    if (qor::pictureSaveImageToFile(image, path.c_str(), format, nullptr) || errno != EFBIG)
+                        failures += std::string(format) + " saved or without its reason\n";
+                }
+                if (qor::pictureSaveImageToFile(image, kept.c_str(), "png", nullptr)) failures += "kept.png saved\n";
+            });
+            std::fflush(m_data->m_logFile);
+            const std::string log(text, size);
+            for (const char* format : {"bmp", "tga", "jpg", "hdr"}) {
+                const std::string line = "Unable to save image: " + folder + "/frame." + format + " in " + format +
+                                         " format: File too large\n";
+                if (log.find(line) == std::string::npos) failures += "no line: " + line;
+            }
+            // RGB_24 goes to PNG directly, with that path's message.
+            for (const std::string& path : {folder + "/frame.png", kept}) {
+                const std::string line = "Unable to save image  to file: " + path + " in png format: File too large\n";
+                if (log.find(line) == std::string::npos) failures += "no line: " + line;
+            }
+            if (qorTest::listFolder(folder) != std::vector<std::string>{"kept.png"}) failures += "files left behind\n";
+            std::ifstream keptFile(kept);
+            if (std::string(std::istreambuf_iterator<char>(keptFile), std::istreambuf_iterator<char>()) != "OLD")
+                failures += "kept.png changed\n";
+            std::fputs((failures + log).c_str(), stderr);
+            std::_Exit(failures.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    image->release();
+    EXPECT_EQ(0, std::system(("rm -rf '" + folder + "'").c_str()));
 }
 
 TEST_F(ImageFiles, RegisteredFormats)

@@ -1,0 +1,44 @@
+// Why a requested target frame was not written, as the run's closing ERROR says it.
+#include "app_test_support.h"
+#include "pallimex_targetFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+class TargetFrameReason : public appTest::StartedFramework {};
+
+TEST_F(TargetFrameReason, EachOutcomeNamesItsCause)
+{
+    const struct {
+        pallimex::TargetFrameOutcomeEnum m_outcome;
+        int32_t m_targetFrame;
+        bool_t m_recordingEnded;
+        int m_writeErrorNumber;
+        const char* m_reason;
+    } cases[] = {
+        // Frames are numbered from 1: 0 (also what a text without digits reads as) and negative
+        // numbers name no frame, whatever ended the run.
+        {pallimex::TARGET_FRAME_NOT_REACHED, 0, 1, 0, "frames are numbered from 1, so no frame has that number"},
+        {pallimex::TARGET_FRAME_NOT_REACHED, -5, 0, 0, "frames are numbered from 1, so no frame has that number"},
+        {pallimex::TARGET_FRAME_NOT_REACHED, 1000, 1, 0, "the recording ends after frame 744"},
+        {pallimex::TARGET_FRAME_NOT_REACHED, 1000, 0, 0, "the run ended after frame 744"},
+        // A file refused by a full disk: the system's reason the exporter left.
+        {pallimex::TARGET_FRAME_NOT_EXPORTED, 3, 0, ENOSPC, "the image could not be written: No space left on device"},
+        {pallimex::TARGET_FRAME_NOT_EXPORTED, 3, 0, 0,
+         "the image could not be encoded or written (the exporter's WARNING says more)"},
+    };
+    const std::string file = testing::TempDir() + "frame.png";
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_reason);
+        qor::String reason;
+        pallimex::describeUnwrittenTargetFrame(each.m_outcome, each.m_targetFrame, file.c_str(), 744,
+                                               each.m_recordingEnded, each.m_writeErrorNumber, reason);
+        EXPECT_STREQ(each.m_reason, reason.m_data);
+    }
+}
+
+} // namespace

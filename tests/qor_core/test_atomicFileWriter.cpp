@@ -1,0 +1,71 @@
+#include "stream_test_support.h"
+
+#include "qor_atomicFileWriter.h"
+#include "qor_test_fileSystem.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+using qorTest::listFolder;
+
+class AtomicFileWriter : public streamTest::StreamFolder {};
+
+TEST_F(AtomicFileWriter, TheTargetChangesOnlyOnceTheFileIsComplete)
+{
+    writeFile("doc", "OLD");
+    {
+        qor::AtomicFileWriter file(path("doc").c_str());
+        ASSERT_TRUE(file.open());
+        EXPECT_TRUE(file.write("NEW", 3));
+        EXPECT_TRUE(file.write("", 0));
+        EXPECT_EQ(2u, listFolder(m_directory).size());  // beside the target
+        EXPECT_TRUE(file.close());
+        EXPECT_EQ("OLD", readFile("doc"));
+        EXPECT_TRUE(file.replaceTarget());
+        EXPECT_FALSE(file.write("X", 1));
+        EXPECT_EQ(0, file.getErrorNumber());
+    }
+    EXPECT_EQ("NEW", readFile("doc"));
+    EXPECT_EQ(std::vector<std::string>{"doc"}, listFolder(m_directory));
+    {
+        // Given up before the rename: the temporary file goes, the target stays.
+        qor::AtomicFileWriter file(path("doc").c_str());
+        ASSERT_TRUE(file.open());
+        EXPECT_TRUE(file.write("LOST", 4));
+        EXPECT_TRUE(file.close());
+    }
+    EXPECT_EQ("NEW", readFile("doc"));
+    EXPECT_EQ(std::vector<std::string>{"doc"}, listFolder(m_directory));
+}
+
+TEST_F(AtomicFileWriter, AFailedStepLeavesNoFileAndGivesTheSystemsReason)
+{
+    int32_t errorNumber = 0;
+    EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("missing/doc").c_str(), "x", 1, errorNumber));
+    EXPECT_EQ(ENOENT, errorNumber);
+
+    // A folder in the target's place: everything is written, the rename refuses.
+    ASSERT_EQ(0, std::system(("mkdir '" + path("folder") + "' && touch '" + path("folder/inside") + "'").c_str()));
+    EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("folder").c_str(), "x", 1, errorNumber));
+    EXPECT_EQ(EISDIR, errorNumber);
+    EXPECT_EQ(std::vector<std::string>{"folder"}, listFolder(m_directory));
+    EXPECT_EQ(std::vector<std::string>{"inside"}, listFolder(path("folder")));
+
+    // A write the file system refuses (a file size limit, as a full disk would).
+    const std::string target = path("limited");
+    const std::string folder = m_directory;
+    EXPECT_EXIT(
+        {
+            const std::string bytes(0x50000, 'x');
+            bool_t written = 1;
+            qorTest::withFileSizeLimit(1024, [&] {
+                written = qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
+            });
+            std::_Exit(!written && errorNumber == EFBIG && listFolder(folder).size() == 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+} // namespace
