@@ -851,16 +851,16 @@ TEST_F(PageReplay, FramesHashAsCaptured)
     });
 
     const std::vector<std::pair<std::string, uint64_t> > captured = {
-        {"replayed", 0x4d6a9f0f512dbd74ull},
-        {"smaller viewport", 0x3f77ffd6e49e291aull},
-        {"whole viewport", 0x9bba13ac1c373dcbull},
-        {"display scaling", 0xa906deeecfc6fba3ull},
-        {"no display scaling", 0xa470d0d84991fcf8ull},
-        {"canvas rect", 0x0f81f30bf0835fdaull},
-        {"text", 0x7aa1702cd06a823bull},
-        {"hidden", 0xcd96380fca72c079ull},
-        {"shown", 0xc3476ed684dd9b49ull},
-        {"moved in the tree", 0x204e0af736bf671bull},
+        {"replayed", 0xfe86f1a9182c1cd1ull},
+        {"smaller viewport", 0x28826659a90c2edeull},
+        {"whole viewport", 0x9dc99383e01d95caull},
+        {"display scaling", 0x1366eff10fe1de8cull},
+        {"no display scaling", 0x33248c295d7d9ebbull},
+        {"canvas rect", 0x4c5d12e7a3d12d9aull},
+        {"text", 0x361da0eed94a2c41ull},
+        {"hidden", 0x372de77119da8ff5ull},
+        {"shown", 0x0979e649dbbda6e4ull},
+        {"moved in the tree", 0xf9b9337dc5faeec1ull},
     };
     ASSERT_EQ(captured.size(), hashes.size());
     for (size_t i = 0; i < captured.size(); ++i)
