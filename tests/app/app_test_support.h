@@ -114,6 +114,26 @@ inline std::string applicationDirectory()
     return directory != nullptr ? std::string(directory) + "/" : std::string();
 }
 
+// Runs call and expects it to log no WARNING or ERROR; a failure shows the first three lines,
+// "written <during>".
+template <typename Call>
+void expectQuiet(const std::string& during, Call call)
+{
+    testing::internal::CaptureStdout();
+    call();
+    const std::string lines = objectTest::loggedLines(testing::internal::GetCapturedStdout(), true);
+    std::string written;
+    size_t count = 0;
+    for (size_t start = 0, end; start < lines.size(); start = end + 1) {
+        end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        const std::string line = lines.substr(start, end - start);
+        if (line.rfind("WARNING ", 0) != 0 && line.rfind("ERROR ", 0) != 0) continue;
+        if (++count <= 3) written += line + "\n";
+    }
+    EXPECT_EQ(0u, count) << "written " << during << ", the first of them:\n" << written;
+}
+
 } // namespace appTest
 
 #endif

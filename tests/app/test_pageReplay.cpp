@@ -325,29 +325,11 @@ protected:
         m_gpuPage = gpuPage;
     }
 
-    // Runs the passes of call: like the application's frames, they write no WARNING or ERROR.
-    template <typename Call>
-    void replayQuietly(Call call)
-    {
-        testing::internal::CaptureStdout();
-        call();
-        const std::string lines = objectTest::loggedLines(testing::internal::GetCapturedStdout(), true);
-        std::string written;
-        size_t count = 0;
-        for (size_t start = 0, end; start < lines.size(); start = end + 1) {
-            end = lines.find('\n', start);
-            if (end == std::string::npos) end = lines.size();
-            const std::string line = lines.substr(start, end - start);
-            if (line.rfind("WARNING ", 0) != 0 && line.rfind("ERROR ", 0) != 0) continue;
-            if (++count <= 3) written += line + "\n";
-        }
-        EXPECT_EQ(0u, count) << "written during the frames, the first of them:\n" << written;
-    }
-
     // Replays the rest of the record.
     void replayToTheEnd()
     {
-        replayQuietly([&] {
+        // Like the application's frames, the passes write no WARNING or ERROR.
+        appTest::expectQuiet("during the frames", [&] {
             while (pass()) {
             }
         });
@@ -379,7 +361,7 @@ protected:
     void replayThroughStep(size_t step)
     {
         const uint32_t last = m_stepEnds.at(step) + 2;
-        replayQuietly([&] {
+        appTest::expectQuiet("during the frames", [&] {
             while (m_frameCount <= last && pass()) {
             }
         });
