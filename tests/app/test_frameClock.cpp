@@ -1,6 +1,8 @@
-// The frame limiter and the frame-rate report.
+// The frame limiter, the frame-rate report and the replay clock.
 #include "pallimex_frameClock.h"
 
+#include "qor_guiClock.h"
+#include "qor_main.h"
 #include "qor_textConversion.h"
 
 #include <gtest/gtest.h>
@@ -59,4 +61,23 @@ TEST(FrameClock, CaptionLineAndLogPath)
 
     pallimex::getFrameRateLogPath(qor::String("log/Pallimex_2026-12-17_04300742"), text);
     EXPECT_STREQ("log/Pallimex_2026-12-17_04300742_framerate.log", text.m_data);
+}
+
+// The GUI reads the frame count's time at the run's rate while the replay clock is installed, and the
+// system's clock again once it is removed.
+TEST(FrameClock, TheReplayClockCountsFramesAtTheRunsRate)
+{
+    uint32_t frame = 0;
+    pallimex::installReplayClock(&frame, 30);
+    const long origin = qor_gui_getCurrentTime();
+    frame = 1;
+    EXPECT_EQ(origin + 33333333, qor_gui_getCurrentTime());
+    frame = 90;
+    EXPECT_EQ(origin + 90 * 33333333L, qor_gui_getCurrentTime());
+    EXPECT_EQ(origin + 90 * 33333333L, qor_gui_getCurrentTime()) << "the time stands still between frames";
+    pallimex::removeReplayClock();
+    const long before = qor_getCurrentTime();
+    const long now = qor_gui_getCurrentTime();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, qor_getCurrentTime());
 }
