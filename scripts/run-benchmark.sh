@@ -62,17 +62,23 @@ if [ -z "${DISPLAY:-}" ]; then
   trap 'kill "$own_display_pid" 2>/dev/null || true' EXIT
 fi
 
-# Only an image written by this run counts, not one left by an earlier run; the application writes it
-# by renaming a new file over it, and says itself why it wrote none.
-image_stamp() { stat -c '%i %y %s' "$1" 2>/dev/null || true; }
-before=""
-[ -z "$output" ] || before=$(image_stamp "$output")
+# Only an image or frame-rate log written by this run counts, not one left by an earlier run (a help
+# text, or a run that ends before its main loop, writes none); the application writes the image by
+# renaming a new file over it, and says itself why it wrote none.
+file_stamp() { stat -c '%n %i %y %s' "$1" 2>/dev/null || true; }
+newest_frame_rate_log() { ls -t "$application_directory"/log/*_framerate.log 2>/dev/null | head -n 1 || true; }
+image_before=""
+[ -z "$output" ] || image_before=$(file_stamp "$output")
+log_before=$(newest_frame_rate_log)
+log_before=${log_before:+$(file_stamp "$log_before")}
 
 status=0
 (cd "$(dirname "$program")" && exec "./$(basename "$program")" "${arguments[@]}") || status=$?
-latest=$(ls -t "$application_directory"/log/*_framerate.log 2>/dev/null | head -n 1 || true)
-[ -z "$latest" ] || echo "Frame-rate log: $latest"
-if [ -n "$output" ] && [ -f "$output" ] && [ "$(image_stamp "$output")" != "$before" ]; then
+latest=$(newest_frame_rate_log)
+if [ -n "$latest" ] && [ "$(file_stamp "$latest")" != "$log_before" ]; then
+  echo "Frame-rate log: $latest"
+fi
+if [ -n "$output" ] && [ -f "$output" ] && [ "$(file_stamp "$output")" != "$image_before" ]; then
   echo "Frame image: $output"
 fi
 exit "$status"

@@ -17,7 +17,7 @@ cat >"$standin" <<'STANDIN'
 #!/usr/bin/env bash
 printf 'argument: %s\n' "$@"
 [ -z "$STANDIN_REASON" ] || echo "$STANDIN_REASON"
-mkdir -p ../log && echo "frames" >../log/stand-in_framerate.log
+[ -n "$STANDIN_NO_LOG" ] || { mkdir -p ../log && echo "frames $RANDOM$RANDOM" >../log/stand-in_framerate.log; }
 if [ -n "$STANDIN_IMAGE" ]; then
   echo "image" >"$STANDIN_IMAGE.new" && mv "$STANDIN_IMAGE.new" "$STANDIN_IMAGE"
 fi
@@ -28,11 +28,12 @@ chmod +x "$standin"
 failures=0
 # expect NAME STATUS IMAGE REASON EXPECTED [OPTION...]: the wrapper, typed in $typed with the options,
 # must exit with the stand-in's STATUS and print EXPECTED (the lines "argument: X" the stand-in
-# prints for the arguments it got, then the rest).
+# prints for the arguments it got, then the rest). STANDIN_NO_LOG set: the stand-in writes no log.
 expect() {
   local name=$1 status=$2 image=$3 reason=$4 expected=$5 actual actual_status=0
   shift 5
   actual=$(cd "$typed" && PALLIMEX_PROGRAM="$standin" DISPLAY=:stand-in STANDIN_STATUS="$status" \
+    STANDIN_NO_LOG="${STANDIN_NO_LOG:-}" \
     STANDIN_IMAGE="$image" STANDIN_REASON="$reason" "$top/scripts/run-benchmark.sh" "$@" 2>&1) ||
     actual_status=$?
   if [ "$actual" = "$expected" ] && [ "$actual_status" = "$status" ]; then
@@ -92,5 +93,9 @@ $reason
 Frame-rate log: $log" \
   --software-rendering --frame_target 10 --output x.xyz
 [ "$(cat "$typed/x.xyz")" = "stale" ] || { echo "FAILED: the earlier image was changed"; failures=$((failures + 1)); }
+
+STANDIN_NO_LOG=1 expect "a run that writes no frame-rate log (a help text) names none of an earlier run" 0 "" "" \
+  "$(arguments --software-rendering --help)" \
+  --help
 
 [ "$failures" -eq 0 ]
