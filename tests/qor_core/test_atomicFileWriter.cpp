@@ -53,6 +53,13 @@ TEST_F(AtomicFileWriter, AFailedStepLeavesNoFileAndGivesTheSystemsReason)
     EXPECT_EQ(std::vector<std::string>{"folder"}, listFolder(m_directory));
     EXPECT_EQ(std::vector<std::string>{"inside"}, listFolder(path("folder")));
 
+    // A link that names itself: followed no further than the system would.
+    ASSERT_EQ(0, symlink("loop", path("loop").c_str()));
+    EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("loop").c_str(), "x", 1, errorNumber));
+    EXPECT_EQ(ELOOP, errorNumber);
+    EXPECT_EQ((std::vector<std::string>{"folder", "loop"}), listFolder(m_directory));
+    ASSERT_EQ(0, unlink(path("loop").c_str()));
+
     // A write the file system refuses (a file size limit, as a full disk would).
     const std::string target = path("limited");
     const std::string folder = m_directory;

@@ -2,6 +2,7 @@
 #include "qor_compression.h"
 #include "qor_process.h"
 #include "qor_qbf.h"
+#include "qor_test_replacedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,16 @@ TEST_F(FileContainer, ShortWriteFailsTheSaveAndKeepsTheFile)
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(previous, readFile(path("limited.qbf")));
+}
+
+// A save replaces a file the way its owner relies on: its mode, owner and links kept, its
+// temporary file of its own, and a file or folder that may not be written left as it was.
+TEST_F(FileContainer, AReplacedFileKeepsWhatItsOwnerReliesOn)
+{
+    qorTest::checkReplacedFiles("qbf", [](const std::string& path) {
+        qor::Object object;
+        return qor_saveToFile(&object, path.c_str(), "", 1, "") != 0;
+    });
 }
 
 TEST_F(FileContainer, UnknownObjectClassAndMissingHeaderFail)

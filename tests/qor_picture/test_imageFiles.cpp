@@ -4,6 +4,7 @@
 #include "qor_imageFileCheck.h"
 #include "qor_importer.h"
 #include "qor_test_fileSystem.h"
+#include "qor_test_replacedFile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -388,6 +389,16 @@ TEST_F(ImageFiles, AFileThatCannotBeWrittenIsNotLeftBehind)
         testing::ExitedWithCode(0), "");
     image->release();
     EXPECT_EQ(0, std::system(("rm -rf '" + folder + "'").c_str()));
+}
+
+// An export replaces a file the way its owner relies on, as a document save does.
+TEST_F(ImageFiles, AReplacedFileKeepsWhatItsOwnerReliesOn)
+{
+    qor::IImage* image = makeImage(4, 4, qor::PIXEL_FORMAT_RGB_24);
+    qorTest::checkReplacedFiles("png", [&](const std::string& path) {
+        return qor::pictureSaveImageToFile(image, path.c_str(), "png", nullptr) != 0;
+    });
+    image->release();
 }
 
 TEST_F(ImageFiles, RegisteredFormats)
