@@ -103,6 +103,11 @@ bool_t AtomicFileWriter::createTemporaryFile(const String& folder, mode_t mode)
 bool_t AtomicFileWriter::open()
 {
     if (m_created || m_failed) return 0;
+    // No name: nothing to create beside.
+    if (m_path.m_size <= 1) {
+        fail(ENOENT);
+        return 0;
+    }
     int32_t errorNumber = 0;
     if (!followLinks(m_path, m_replacedPath, errorNumber)) {
         fail(errorNumber);
