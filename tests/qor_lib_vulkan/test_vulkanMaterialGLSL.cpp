@@ -325,7 +325,8 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
         // Every case is within the bounds, cycles included: no WARNING.
         bool_t converted = 0;
         EXPECT_EQ("", objectTest::logOf([&] {
-                      converted = qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment);
+                      converted =
+                          qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment);
                   }));
         EXPECT_TRUE(converted);
         const std::string vertexText(vertex.m_data), fragmentText(fragment.m_data);
