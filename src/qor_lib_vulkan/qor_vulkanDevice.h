@@ -173,6 +173,12 @@ public:
     IDeviceMaterial* createDeviceMaterialFromSystemResource(IMaterial* material,
                                                             const IHashMapOfObjects<IObject*>* textures) override;
     bool_t deleteDeviceMaterial(IDeviceMaterial* deviceMaterial) override;
+    // The update's numbering of material's image-texture nodes into deviceMaterial's three records,
+    // emptied first. textures maps each system texture to the device texture made for it; a static
+    // texture it lacks is passed over, and null numbers nothing. A ninth texture is the update's
+    // WARNING and false, with the records left empty. Reads no device state.
+    static bool_t numberImageTextures(VulkanMaterial* deviceMaterial, IMaterial* material,
+                                      const IHashMapOfObjects<IObject*>* textures);
     // A new sampler and pipeline for the material, from the material it holds; true with a pipeline.
     bool_t refreshMaterial(VulkanMaterial* material);
     // Appends the GLSL of the material's two shaders (qor_vulkanDeviceGLSL.cpp): the graph of the

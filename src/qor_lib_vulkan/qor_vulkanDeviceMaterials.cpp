@@ -215,6 +215,15 @@ bool_t VulkanGraphicsDevice::updateDeviceMaterialFromSystemResource(IDeviceMater
     VulkanMaterial* deviceMaterial = checkResource<VulkanMaterial>(p_deviceMaterial, UPDATE_SIGNATURE, nullptr,
                                                                    "Device material", "update", MATERIAL_ASSERTION);
     if (deviceMaterial == nullptr) return 0;
+    if (!numberImageTextures(deviceMaterial, material, textures)) return 0;
+    if (m_renderPass == VK_NULL_HANDLE) return 1;
+    return refreshMaterial(deviceMaterial);
+}
+
+// The update's own step, so its refusal is logged as the update's.
+bool_t VulkanGraphicsDevice::numberImageTextures(VulkanMaterial* deviceMaterial, IMaterial* material,
+                                                 const IHashMapOfObjects<IObject*>* textures)
+{
     deviceMaterial->clearImageTextureRecords();
     IListOfObjects* nodes = textures != nullptr ? material->getMaterialNodesWithTextures() : nullptr;
     uint32_t index = 0;
@@ -254,8 +263,7 @@ bool_t VulkanGraphicsDevice::updateDeviceMaterialFromSystemResource(IDeviceMater
         deviceMaterial->m_imageTextureSubImageIDs.pushBack(index, node->getSubImageID(), nullptr);
         ++index;
     }
-    if (m_renderPass == VK_NULL_HANDLE) return 1;
-    return refreshMaterial(deviceMaterial);
+    return 1;
 }
 
 bool_t VulkanGraphicsDevice::deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial)

@@ -18,6 +18,7 @@
 #include "qor_guiWrappers.h"
 #include "qor_valueControls.h"
 #include "qor_vulkanDevice.h"
+#include "qor_vulkanImageTexture.h"
 #include "qor_vulkanMaterial.h"
 
 #include <algorithm>
@@ -66,38 +67,38 @@ guid_t fillMaterialOf(qor::IGuiPage2D<float>* page, const char* name)
     return fill != nullptr ? fill->getMaterial().getGUID() : guid_t();
 }
 
-// The texture slots the device gives a material as the graphics engine hands it over: each image
-// node's static texture bound from the pack's textures, numbered in the material's order of image
-// nodes, a repeated texture keeping its first number; a node whose texture is not found gets none.
-void numberImageTextures(qor::IMaterial* material, const qor::IResourcesCategory* textures,
-                         qor::VulkanTextureSlots& slots)
+// What the graphics engine does for a material before it hands it to the device: each image node's
+// static texture reference bound to the pack's texture of its GUID, and a device texture for each
+// such texture in the map of system textures to device textures that the device numbers them by.
+// No device makes them here: each is a Vulkan texture never uploaded, which the texts do not read.
+void bindImageTextures(qor::IMaterial* material, const qor::IResourcesCategory* textures,
+                       qor::IHashMapOfObjects<qor::IObject*>* deviceTextures)
 {
     qor::IListOfObjects* nodes = material->getMaterialNodesWithTextures();
-    unsigned int index = 0;
     for (auto it = nodes != nullptr ? nodes->begin() : qor::ListOfObjectsIterator(); nodes != nullptr && it != nodes->end();
          ++it) {
         auto* node = dynamic_cast<qor::IImageTexture2DMaterialNode*>(*it);
-        if (node == nullptr) continue;
-        qor::AttributeControl<qor::ObjectGUIDReference>& texture = node->getMutableTexture();
-        qor::ITexture* bound = nullptr;
-        if (texture.attributeSlot == UNBOUND) {
-            qor::IResource* resource = textures->getResource(0, texture.staticValue.getGUID());
-            bound = dynamic_cast<qor::ITexture*>(resource);
-            if (bound == nullptr) continue;
-            texture.staticValue.refObject(resource, texture.staticValue.getGUID());
-        }
-        slots.pushBack(qor::Pair<qor::ITexture*, unsigned int>(bound, texture.attributeSlot), index++, nullptr);
+        if (node == nullptr || node->getTexture().attributeSlot != UNBOUND) continue;
+        qor::ObjectGUIDReference& reference = node->getMutableTexture().staticValue;
+        qor::ITexture* texture = dynamic_cast<qor::ITexture*>(textures->getResource(0, reference.getGUID()));
+        reference.refObject(texture, reference.getGUID());
+        if (texture == nullptr || deviceTextures->findConst(texture) != deviceTextures->endConst()) continue;
+        auto* deviceTexture = new qor::VulkanImageTexture2D();
+        deviceTextures->pushBack(texture, deviceTexture, nullptr);
+        deviceTexture->release();
     }
 }
 
 // The three shaders of material, under name, for page.
 void addShaders(const std::string& name, qor::IMaterial* material, const qor::IResourcesCategory* textures,
-                const std::string& page, ShaderTexts& texts)
+                qor::IHashMapOfObjects<qor::IObject*>* deviceTextures, const std::string& page, ShaderTexts& texts)
 {
     material->relocateMaterialNodes();
+    bindImageTextures(material, textures, deviceTextures);
     qor::VulkanMaterial* deviceMaterial = new qor::VulkanMaterial();
     deviceMaterial->setSystemResource(material);
-    numberImageTextures(material, textures, deviceMaterial->m_imageTextureIndices);
+    // The device's own numbering, as its update runs it.
+    EXPECT_TRUE(qor::VulkanGraphicsDevice::numberImageTextures(deviceMaterial, material, deviceTextures)) << name;
     qor::String vertex, fragment, unmasked;
     EXPECT_TRUE(qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment)) << name;
     texts[{name, 0}][text(vertex)].insert(page);
@@ -130,6 +131,8 @@ void addPageShaders(const std::string& directory, const PageSetup& setup, Shader
         const std::string path = setup.m_path;
         const std::string pageName = path.substr(path.rfind('\\') + 1);
         const qor::IResourcesCategory* textures = resources.m_pack->getCategory(0, pallimex::TEXTURES_CATEGORY_NAME);
+        // The engine's map for the page, shared by its materials.
+        auto* deviceTextures = qor_createObject<qor::IHashMapOfObjects<qor::IObject*> >();
         const qor::IHashMapOfObjects<guid_t>* materials = resources.m_materialsCategory->getResources();
         for (auto it = materials->beginConst(); it != materials->endConst(); ++it) {
             auto* material = dynamic_cast<qor::IMaterial*>(it->m_second);
@@ -144,8 +147,9 @@ void addPageShaders(const std::string& directory, const PageSetup& setup, Shader
                 if (found == unnamed.end()) continue;
                 name = found->second;
             }
-            addShaders(name, material, textures, pageName, texts);
+            addShaders(name, material, textures, deviceTextures, pageName, texts);
         }
+        deviceTextures->release();
         counter->release();
         page->release();
     }

@@ -1,6 +1,6 @@
 // Device materials: the numbering of their image textures, their pipelines (built once a render
 // pass exists and rebuilt with it), the registry, and the refusals. The vertex input of a pipeline
-// is a pure function, tested without a driver.
+// and the numbering's bound are pure functions, tested without a driver.
 #include "qor_materialNodes.h"
 #include "qor_materialOperatorNodes.h"
 #include "qor_materialTextureNodes.h"
@@ -60,6 +60,7 @@ std::string keysOf(const qor::VulkanMaterial* material, qor::IObject* a, qor::IO
 } // namespace
 
 using VulkanPipelineDescription = vulkanTest::StartedVulkan;
+using VulkanMaterialNumbering = vulkanTest::StartedVulkan;
 
 TEST_F(VulkanPipelineDescription, MaterialsTakeTheirLayoutsAttributesOrTheQuadVertex)
 {
@@ -85,6 +86,55 @@ TEST_F(VulkanPipelineDescription, MaterialsTakeTheirLayoutsAttributesOrTheQuadVe
     EXPECT_EQ(VK_FORMAT_R32G32_SFLOAT, own.m_attributes[1].format);
     EXPECT_EQ(12u, own.m_attributes[1].offset);
     material->release();
+}
+
+// The numbering the update runs, without a driver: eight textures fill the shaders' eight bindings,
+// a ninth is refused and leaves no records, also none of an earlier numbering.
+TEST_F(VulkanMaterialNumbering, EightImageTexturesAreNumberedANinthIsRefused)
+{
+    // One static texture (another object stands for its device texture), then attribute slots.
+    qor::IObject* texture = qor_createObject<qor::IImageTexture2D>();
+    qor::IObject* deviceTexture = qor_createObject<qor::IImageTexture2D>();
+    auto* textures = qor_createObject<qor::IHashMapOfObjects<qor::IObject*> >();
+    textures->pushBack(texture, deviceTexture, nullptr);
+    qor::IMaterial* full = qor_createObject<qor::IMaterial>();
+    qor::IMaterial* crowded = qor_createObject<qor::IMaterial>();
+    for (unsigned int slot = 0; slot < 9; ++slot) {
+        if (slot < 8) imageNode(full, slot == 0 ? texture : nullptr, slot, slot);
+        imageNode(crowded, slot == 0 ? texture : nullptr, slot, slot);
+    }
+    full->relocateMaterialNodes();
+    crowded->relocateMaterialNodes();
+    qor::VulkanMaterial* deviceMaterial = new qor::VulkanMaterial();
+    bool_t numbered = 0;
+    auto number = [&](qor::IMaterial* material) {
+        return objectTest::logOf(
+            [&] { numbered = qor::VulkanGraphicsDevice::numberImageTextures(deviceMaterial, material, textures); });
+    };
+    EXPECT_EQ("", number(full));
+    EXPECT_TRUE(numbered);
+    std::string eight = "A,4294967294->0 ";
+    for (unsigned int slot = 1; slot < 8; ++slot)
+        eight += "null," + std::to_string(slot) + "->" + std::to_string(slot) + " ";
+    EXPECT_EQ(eight, keysOf(deviceMaterial, texture, nullptr));
+    EXPECT_NE(nullptr, deviceMaterial->m_imageTextures);
+    EXPECT_EQ(8u, deviceMaterial->m_imageTextureSubImageIDs.getSize());
+
+    char expected[160];
+    std::snprintf(expected, sizeof(expected),
+                  "Material:0x%p has more than 8 image textures. Unable to update device material\n",
+                  static_cast<void*>(crowded));
+    EXPECT_EQ(UPDATE + expected, number(crowded));
+    EXPECT_FALSE(numbered);
+    EXPECT_EQ(0u, deviceMaterial->m_imageTextureIndices.getSize());
+    EXPECT_EQ(0u, deviceMaterial->m_imageTextureSubImageIDs.getSize());
+    EXPECT_EQ(nullptr, deviceMaterial->m_imageTextures);
+    deviceMaterial->release();
+    crowded->release();
+    full->release();
+    textures->release();
+    deviceTexture->release();
+    texture->release();
 }
 
 TEST_F(VulkanDriver, MaterialsNumberTheirTexturesAndBuildPipelinesWithTheRenderPass)

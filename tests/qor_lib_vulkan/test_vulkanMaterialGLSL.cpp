@@ -264,6 +264,22 @@ const std::vector<GLSLCase>& cases()
          {"    vec4 outColor = vec4(0, 0, 0, 1);\n"},
          {},
          true},
+        {"a cycle beside operands that survive: only the repeated node is left out",
+         [](qor::IMaterial* material, qor::VulkanTextureSlots&) {
+             // color repeats among its own inputs and among those of sum; sum, named twice without
+             // a cycle, is written out twice.
+             auto* color = addNode<qor::FunctionMaterialNode>(material);
+             color->setFunctionName(qor::String("vec4"));
+             auto* sum = addNode<qor::OperatorMaterialNode>(material);
+             sum->setOperator(qor::OPERATOR_ADDITION);
+             bindInputs(sum, {color, scalar(material, 0.125f), scalar(material, 0.0625f)});
+             bindInputs(color, {sum, color, sum, scalar(material, 0.5f), scalar(material, 1)});
+             useAsBase(material, color);
+         },
+         {},
+         {"    vec4 outColor = vec4((0.125 + 0.0625), (0.125 + 0.0625), 0.5, 1);\n"},
+         {},
+         true},
     };
     return table;
 }
@@ -306,7 +322,13 @@ TEST_F(VulkanMaterialGLSL, MaterialsBecomeTheShadersOfTheDeviceInterface)
         deviceMaterial->setSystemResource(material);
         test.m_build(material, deviceMaterial->m_imageTextureIndices);
         qor::String vertex, fragment;
-        EXPECT_TRUE(qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment));
+        // Every case is within the bounds, cycles included: no WARNING.
+        bool_t converted = 0;
+        EXPECT_EQ("", objectTest::logOf([&] {
+                      converted =
+                          qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment);
+                  }));
+        EXPECT_TRUE(converted);
         const std::string vertexText(vertex.m_data), fragmentText(fragment.m_data);
         for (const std::string& line : test.m_vertexHolds) EXPECT_NE(std::string::npos, vertexText.find(line)) << line;
         for (const std::string& line : test.m_fragmentHolds)
