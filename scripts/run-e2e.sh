@@ -4,7 +4,8 @@
 # Each frame target of scripts/e2e_frames.py is one run of <build>/bin64/Pallimex that captures that
 # frame; the frames are decoded with PIL, independently of the framework's own codecs. The software
 # path also replays its whole recording in one more run, whose log may hold no WARNING or ERROR but
-# the one that ends it. The runs get a display of their own whatever DISPLAY says.
+# the one that ends it, naming the frame the events file ends after. The runs get a display of their
+# own whatever DISPLAY says.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 mode=$2
@@ -37,6 +38,8 @@ case "$mode" in
     # The whole recording at the software path's own 30 frames per second: every event in half the
     # frames of the captures' rate.
     recording_arguments=(--software-rendering)
+    recording_rate=30
+    events=cpuanim_60fps.xml
     # LeakSanitizer checks the shut-down. The device loads cairo at run time and unloads it with its
     # font and glyph caches still allocated, blocks no leak report could attribute: cairo preloaded
     # stays mapped, its caches stay reachable, and the check sees the framework's own blocks only.
@@ -121,7 +124,9 @@ if [ ${#recording_arguments[@]} -gt 0 ]; then
   if [ "$run_status" -gt 1 ]; then
     echo "FAILED: whole recording: Pallimex exited with status $run_status (the sanitizers' is $sanitizer_status)"
   fi
-  if [ "$run_status" -gt 1 ] || ! "$python" "$checker" recording "$target" "$frame" "$(main_log_of "$pid")"; then
+  log=$(main_log_of "$pid")
+  if [ "$run_status" -gt 1 ] ||
+    ! "$python" "$checker" recording "$build/data/$events" "$recording_rate" "$target" "$frame" "$log"; then
     cat "$scratch/console"
     status=1
   fi
