@@ -3,8 +3,10 @@
 
   e2e_frames.py targets <mode>                           the frame targets of a mode
   e2e_frames.py check <mode> <target> <png> <log file>   checks one captured frame
-  e2e_frames.py recording <target> <png> <log file>      checks the log of a run through the whole
-                                                         recording to a target past its last frame
+  e2e_frames.py recording <events file> <frame rate> <target> <png> <log file>
+                                                         checks the log of a run through the whole
+                                                         recording, replayed at the frame rate, to a
+                                                         target past its last frame
 
 Pixels are compared with a tolerance (the wallpaper goes through JPEG), never whole files.
 """
@@ -176,7 +178,8 @@ def log_lines(log):
     """The lines of a main log; none when the run left no log."""
     if not os.path.isfile(log):
         return []
-    return open(log, encoding="utf-8", errors="replace").read().splitlines()
+    with open(log, encoding="utf-8", errors="replace") as file:
+        return file.read().splitlines()
 
 
 def near(actual, expected, tolerance):
@@ -218,23 +221,47 @@ def check(mode, target, png, log):
 
 # A run to a target past the recording's last frame replays every event and then ends the run with
 # the ERROR of a target frame not written, naming the frame the recording ends after.
-RECORDING_ENDED = 'ERROR .*: Target frame {target} was not written to "{png}": the recording ends after frame ([0-9]+)'
+RECORDING_ENDED = 'ERROR .*: Target frame {target} was not written to "{png}": the recording ends after frame {frame}'
+# The events file holds six integers an event, its frame first, in its "mouseEvents" element; the
+# frames count at 60 frames per second.
+MOUSE_EVENTS = re.compile(r"<mouseEvents>(.*?)</mouseEvents>", re.DOTALL)
+EVENT_VALUES = 6
+RECORDED_FRAME_RATE = 60
 
 
-def check_recording(target, png, log):
-    """The whole recording wrote no WARNING or ERROR after start-up but the target's own ERROR."""
+def recording_end(events_file, frame_rate):
+    """The frame a run at the frame rate ends after, None when the file holds no complete event: the
+    replay hands an event on once its frame (halved at 30 frames per second) has come, never before
+    the events ahead of it, and the run ends on the pass that hands on the last one."""
+    with open(events_file, encoding="utf-8") as file:
+        found = MOUSE_EVENTS.search(file.read())
+    values = [int(value) for value in found.group(1).split()] if found else []
+    # A partial trailing event is never replayed.
+    frames = values[:len(values) - len(values) % EVENT_VALUES:EVENT_VALUES]
+    if not frames:
+        return None
+    return max(frame // (RECORDED_FRAME_RATE // frame_rate) for frame in frames)
+
+
+def check_recording(events_file, frame_rate, target, png, log):
+    """The whole recording wrote no WARNING or ERROR after start-up but the target's own ERROR, which
+    names the frame the events file ends after at the run's frame rate."""
+    last_frame = recording_end(events_file, frame_rate)
     written = written_after_start_up(log_lines(log))
-    ended = re.compile(RECORDING_ENDED.format(target=target, png=re.escape(png)))
-    reason = next((text for text in written or [] if ended.fullmatch(text)), None)
+    ended = RECORDING_ENDED.format(target=target, png=re.escape(png), frame=last_frame)
+    reason = next((text for text in written or [] if re.fullmatch(ended, text)), None)
     if reason is not None:
         written.remove(reason)
     failures = unexpected_lines(written, "during the recording")
-    if written is not None and reason is None:
-        failures.append("log lacks the target frame's ERROR naming the frame the recording ends after")
+    if last_frame is None:
+        failures.append(f"{events_file} holds no complete event")
+    elif written is not None and reason is None:
+        failures.append(f"log lacks the target frame's ERROR naming frame {last_frame}, where the recording "
+                        f"ends at {frame_rate} frames per second")
     for failure in failures:
         print(f"FAILED: whole recording: {failure}")
     if not failures:
-        print(f"passed: whole recording ({ended.fullmatch(reason).group(1)} frames)")
+        print(f"passed: whole recording ({last_frame} frames)")
     return not failures
 
 
@@ -244,8 +271,9 @@ def main(arguments):
         return 0
     if len(arguments) == 5 and arguments[0] == "check":
         return 0 if check(arguments[1], int(arguments[2]), arguments[3], arguments[4]) else 1
-    if len(arguments) == 4 and arguments[0] == "recording":
-        return 0 if check_recording(int(arguments[1]), arguments[2], arguments[3]) else 1
+    if len(arguments) == 6 and arguments[0] == "recording":
+        events_file, frame_rate, target, png, log = arguments[1:]
+        return 0 if check_recording(events_file, int(frame_rate), int(target), png, log) else 1
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -2,9 +2,10 @@
 # Runs the benchmark end to end on the generated pages and checks the frames it saves:
 #   scripts/run-e2e.sh <build dir> software|gpu
 # Each frame target of scripts/e2e_frames.py is one run of <build>/bin64/Pallimex that captures that
-# frame; the frames are decoded with PIL, independently of the framework's own codecs. The software
-# path also replays its whole recording in one more run, whose log may hold no WARNING or ERROR but
-# the one that ends it. The runs get a display of their own whatever DISPLAY says.
+# frame; the frames are decoded with PIL, independently of the framework's own codecs. Each path also
+# replays its whole recording in one more run, whose log may hold no WARNING or ERROR but the one that
+# ends it, naming the frame the events file ends after. The runs get a display of their own whatever
+# DISPLAY says.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 mode=$2
@@ -37,6 +38,8 @@ case "$mode" in
     # The whole recording at the software path's own 30 frames per second: every event in half the
     # frames of the captures' rate.
     recording_arguments=(--software-rendering)
+    recording_rate=30
+    events=cpuanim_60fps.xml
     # LeakSanitizer checks the shut-down. The device loads cairo at run time and unloads it with its
     # font and glyph caches still allocated, blocks no leak report could attribute: cairo preloaded
     # stays mapped, its caches stay reachable, and the check sees the framework's own blocks only.
@@ -52,9 +55,10 @@ case "$mode" in
     ;;
   gpu)
     arguments=(--gpu-rendering)
-    # The GPU page's whole recording is replayed in process, to its end, by the page replay test: on
-    # lavapipe a run through it would add about half a minute.
-    recording_arguments=()
+    # The whole recording on the Vulkan device, at the GPU path's 60 frames per second.
+    recording_arguments=(--gpu-rendering)
+    recording_rate=60
+    events=gpuanim_60fps.xml
     icd=$(dpkg -L mesa-vulkan-drivers 2>/dev/null | grep 'lvp_icd.x86_64.json$' | head -n 1 || true)
     [ -n "$icd" ] || unavailable "Mesa's lavapipe driver is not installed"
     export VK_ICD_FILENAMES="$icd"
@@ -114,16 +118,16 @@ done
 
 # The whole recording, unthrottled (a target frame turns the limiter off): a target past its last
 # frame ends the run after the last event with that target's ERROR, and exit status 1 (or 0).
-if [ ${#recording_arguments[@]} -gt 0 ]; then
-  target=1000000
-  frame="$scratch/recording.png"
-  run_pallimex "${recording_arguments[@]}" --frame_target "$target" --output "$frame"
-  if [ "$run_status" -gt 1 ]; then
-    echo "FAILED: whole recording: Pallimex exited with status $run_status (the sanitizers' is $sanitizer_status)"
-  fi
-  if [ "$run_status" -gt 1 ] || ! "$python" "$checker" recording "$target" "$frame" "$(main_log_of "$pid")"; then
-    cat "$scratch/console"
-    status=1
-  fi
+target=1000000
+frame="$scratch/recording.png"
+run_pallimex "${recording_arguments[@]}" --frame_target "$target" --output "$frame"
+if [ "$run_status" -gt 1 ]; then
+  echo "FAILED: whole recording: Pallimex exited with status $run_status (the sanitizers' is $sanitizer_status)"
+fi
+log=$(main_log_of "$pid")
+if [ "$run_status" -gt 1 ] ||
+  ! "$python" "$checker" recording "$build/data/$events" "$recording_rate" "$target" "$frame" "$log"; then
+  cat "$scratch/console"
+  status=1
 fi
 exit "$status"

@@ -27,9 +27,11 @@ add_test(NAME e2e.gpu COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-e2e.sh ${CMAKE_BIN
 # Both runs write their logs into the one application directory and read back the newest: one at a
 # time.
 set_tests_properties(e2e.software e2e.gpu PROPERTIES LABELS e2e RESOURCE_LOCK pallimex_application_log)
-# The software run replays its page for a minute or more under the sanitizers (the captured frames,
-# then the whole recording): started among the first.
-set_tests_properties(e2e.software PROPERTIES COST 1000)
+# Each run replays its page for about a minute on two cores under the sanitizers (the captured frames,
+# then the whole recording, the GPU page's on lavapipe), one after the other: the longest chain of the
+# suite, started before the long suites (cost 1000). No TIMEOUT, so that a slower machine's run is not
+# cut short.
+set_tests_properties(e2e.software e2e.gpu PROPERTIES COST 2000)
 # The suites that run the executable or replay the whole scenario take longest: each in a process of
 # its own, so that they run beside the others; the two longest one process per test, started first.
 set(PROCESS_PER_SUITE ExitStatus BothDevices)
