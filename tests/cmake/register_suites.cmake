@@ -30,7 +30,8 @@ set(script "")
 # One CTest entry named <prefix>.<name> running the tests the filter selects; its suite's.
 function(add_entry name filter suite)
   set(cost "")
-  if(suite IN_LIST LONG_SUITES)
+  # A grouped entry has no suite; an empty name would count as a member of an empty list.
+  if(NOT suite STREQUAL "" AND suite IN_LIST LONG_SUITES)
     set(cost " COST 1000")
   endif()
   string(APPEND script
