@@ -19,7 +19,9 @@ const int MAX_LINKS_FOLLOWED = 40;
 // Names tried for the temporary file before the folder counts as full of them.
 const uint32_t MAX_TEMPORARY_NAMES = 256;
 
-// The folder part of a path: "." without one, "/" for a file at the root.
+// The folder part of a path: "." without one, "/" for a file at the root. Only "/" separates here:
+// a link's text is a system path, where a backslash is part of a name (String::getDirectoryName
+// would split at it).
 String getFolderOfPath(const String& path)
 {
     const char* slash = std::strrchr(path.m_data, '/');

@@ -110,6 +110,21 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     const std::string firstTemporary = qor::AtomicFileWriter::getTemporaryFileName(0).m_data;
     const std::string secondTemporary = qor::AtomicFileWriter::getTemporaryFileName(1).m_data;
     using Names = std::vector<std::string>;
+    // The case of a doc already there with the mode, and the check of a doc of the saved bytes alone
+    // in its folder, with the mode.
+    const auto existingDoc = [&](mode_t mode) {
+        return [&, mode](const CaseFolder& folder) {
+            folder.write(doc, "OLD", mode);
+            return doc;
+        };
+    };
+    const auto holdsOnlyTheSavedDoc = [&](mode_t mode) {
+        return [&, mode](const CaseFolder& folder) {
+            EXPECT_EQ(saved, folder.read(doc));
+            EXPECT_EQ(mode, folder.mode(doc));
+            EXPECT_EQ(Names{doc}, folder.names());
+        };
+    };
     const struct {
         const char* m_name;
         // The case needs root's rights to be set up.
@@ -121,28 +136,10 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         std::function<void(const CaseFolder&)> m_check;
     } cases[] = {
         {"a new file gets the mode of a plain create", false, [&](const CaseFolder&) { return doc; }, false,
-         [&](const CaseFolder& folder) {
-             EXPECT_EQ(saved, folder.read(doc));
-             EXPECT_EQ(0640u, folder.mode(doc));
-             EXPECT_EQ(Names{doc}, folder.names());
-         }},
-        {"a 0600 target stays 0600", false,
-         [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 0600);
-             return doc;
-         },
-         false,
-         [&](const CaseFolder& folder) {
-             EXPECT_EQ(saved, folder.read(doc));
-             EXPECT_EQ(0600u, folder.mode(doc));
-             EXPECT_EQ(Names{doc}, folder.names());
-         }},
-        {"a 0664 target stays 0664", false,
-         [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 0664);
-             return doc;
-         },
-         false, [&](const CaseFolder& folder) { EXPECT_EQ(0664u, folder.mode(doc)); }},
+         holdsOnlyTheSavedDoc(0640)},
+        {"a 0600 target stays 0600", false, existingDoc(0600), false, holdsOnlyTheSavedDoc(0600)},
+        {"a 0664 target stays 0664", false, existingDoc(0664), false,
+         [&](const CaseFolder& folder) { EXPECT_EQ(0664u, folder.mode(doc)); }},
         {"a file of another user keeps its owner and group", true,
          [&](const CaseFolder& folder) {
              folder.write(doc, "OLD", 0640);
