@@ -1,11 +1,16 @@
 #include "qor_atomicFileWriter.h"
 
+#include "qor_array.h"
 #include "qor_process.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -14,54 +19,121 @@ namespace qor {
 
 namespace {
 
-// As many links as the system itself follows before it gives up with ELOOP.
-const int MAX_LINKS_FOLLOWED = 40;
-// Names tried for the temporary file before the folder counts as full of them.
+// Names tried for a named file beside the target before the folder counts as full of them.
 const uint32_t MAX_TEMPORARY_NAMES = 256;
 
-// The folder part of a path: "." without one, "/" for a file at the root. Only "/" separates here:
-// a link's text is a system path, where a backslash is part of a name (String::getDirectoryName
-// would split at it).
-String getFolderOfPath(const String& path)
+std::atomic<bool> s_unnamedFilesAllowed(true);
+
+// The folder part and the name of a path: "." without a folder, "/" for a file at the root. Only
+// "/" separates: the kernel's names are system paths, where a backslash is part of a name
+// (String::getDirectoryName would split at it).
+void splitPath(const String& path, String& folder, String& name)
 {
     const char* slash = std::strrchr(path.m_data, '/');
-    if (slash == nullptr) return String(".");
-    if (slash == path.m_data) return String("/");
-    return String(path.m_data, size_t(slash - path.m_data));
-}
-
-String joinPath(const String& folder, const String& name)
-{
-    return folder.m_size > 1 && folder.m_data[folder.m_size - 2] == '/' ? folder + name : folder + "/" + name;
-}
-
-// The file the path names once the symbolic links at its end are followed. A link to a missing file
-// gives that file's path, which the save creates, as a plain create through the link would. Any
-// other reason the path cannot be read is left to the create, which names it.
-bool_t followLinks(const String& path, String& followed, int32_t& errorNumber)
-{
-    followed = path;
-    for (int count = 0;; ++count) {
-        char target[PATH_MAX];
-        const ssize_t length = readlink(followed.m_data, target, sizeof(target));
-        if (length <= 0) return 1;
-        if (count == MAX_LINKS_FOLLOWED || size_t(length) == sizeof(target)) {
-            errorNumber = count == MAX_LINKS_FOLLOWED ? ELOOP : ENAMETOOLONG;
-            return 0;
-        }
-        const String next(target, size_t(length));
-        // A relative link is read from the link's own folder.
-        followed = target[0] == '/' || std::strchr(followed.m_data, '/') == nullptr
-                       ? next
-                       : joinPath(getFolderOfPath(followed), next);
+    if (slash == nullptr) {
+        folder = String(".");
+        name = path;
+        return;
     }
+    folder = slash == path.m_data ? String("/") : String(path.m_data, size_t(slash - path.m_data));
+    name = String(slash + 1);
+}
+
+bool isSameFile(const struct stat& first, const struct stat& second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The open file as a path that the kernel resolves to it (a "magic link").
+String getDescriptorPath(int descriptor) { return String::newFormatted("/proc/self/fd/%d", descriptor); }
+
+// The path that the kernel gives for an open file; false where it gives none that names it (no
+// /proc, a file no longer in a folder, a name too long).
+bool getKernelPathOf(int descriptor, String& path)
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink(getDescriptorPath(descriptor).m_data, buffer, sizeof(buffer));
+    if (length <= 0 || size_t(length) == sizeof(buffer) || buffer[0] != '/') return false;
+    path = String(buffer, size_t(length));
+    return true;
+}
+
+void closeDescriptor(int& descriptor)
+{
+    if (descriptor >= 0) ::close(descriptor);
+    descriptor = -1;
+}
+
+// The file system refuses unnamed files (or the kernel predates them).
+bool refusesUnnamedFiles(int errorNumber)
+{
+    return errorNumber == EOPNOTSUPP || errorNumber == EISDIR || errorNumber == EINVAL;
+}
+
+// The names of an open file's extended attributes, each ending with its NUL; false where they
+// cannot be listed. A file system without extended attributes lists none.
+bool listAttributes(int descriptor, Array<char>& names)
+{
+    for (;;) {
+        const ssize_t size = flistxattr(descriptor, nullptr, 0);
+        if (size < 0) {
+            names.resize(0, 0, 0);
+            return errno == ENOTSUP;
+        }
+        if (!names.resize(static_cast<unsigned long>(size) + 1, 0, 0)) return false;
+        const ssize_t listed = flistxattr(descriptor, names.getData(), static_cast<size_t>(size));
+        if (listed >= 0) {
+            names.resize(static_cast<unsigned long>(listed), 0, 0);
+            return true;
+        }
+        // The list grew between the two calls.
+        if (errno != ERANGE) return false;
+    }
+}
+
+bool hasName(const Array<char>& names, const char* name)
+{
+    for (unsigned long at = 0; at < names.getSize(); at += std::strlen(names.getData() + at) + 1) {
+        if (std::strcmp(names.getData() + at, name) == 0) return true;
+    }
+    return false;
+}
+
+// Makes the extended attributes of `to` those of `from` (an ACL is one of them).
+bool copyAttributes(int from, int to)
+{
+    Array<char> names;
+    Array<char> present;
+    if (!listAttributes(from, names) || !listAttributes(to, present)) return false;
+    // What the new file took from its folder (a default ACL) and the old file lacks.
+    for (unsigned long at = 0; at < present.getSize(); at += std::strlen(present.getData() + at) + 1) {
+        const char* name = present.getData() + at;
+        if (!hasName(names, name) && fremovexattr(to, name) != 0) return false;
+    }
+    Array<char> value;
+    for (unsigned long at = 0; at < names.getSize(); at += std::strlen(names.getData() + at) + 1) {
+        const char* name = names.getData() + at;
+        ssize_t size = fgetxattr(from, name, nullptr, 0);
+        if (size < 0 || !value.resize(static_cast<unsigned long>(size) + 1, 0, 0)) return false;
+        size = fgetxattr(from, name, value.getData(), static_cast<size_t>(size));
+        if (size < 0 || fsetxattr(to, name, value.getData(), static_cast<size_t>(size), 0) != 0) return false;
+    }
+    return true;
+}
+
+// The inode flags a user may set (append-only, no-dump, no-atime and the like); 0 where the file
+// system has none.
+int getInodeFlags(int descriptor)
+{
+    int flags = 0;
+    return ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 ? flags & FS_FL_USER_MODIFIABLE : 0;
 }
 
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const String& path)
-    : m_path(path), m_descriptor(-1), m_replacing(0), m_replacedMode(0), m_replacedOwner(0), m_replacedGroup(0),
-      m_created(0), m_closed(0), m_failed(0), m_moved(0), m_errorNumber(0)
+    : m_path(path), m_mode(MODE_NONE), m_descriptor(-1), m_folder(-1), m_unnamed(0), m_opened(0), m_closed(0),
+      m_failed(0), m_moved(0), m_errorNumber(0)
 {
     // The file streams read backslashes as slashes; the writer names the same files.
     m_path.setCoherentPathSlashes();
@@ -69,14 +141,20 @@ AtomicFileWriter::AtomicFileWriter(const String& path)
 
 AtomicFileWriter::~AtomicFileWriter()
 {
-    if (m_descriptor >= 0) ::close(m_descriptor);
-    if (m_created && !m_moved) unlink(m_temporaryPath.m_data);
+    if (m_mode == MODE_IN_PLACE)
+        closeDescriptor(m_descriptor);
+    else if (!m_moved)
+        dropNewFile();
+    closeDescriptor(m_folder);
 }
 
-void AtomicFileWriter::fail(int32_t errorNumber)
+void AtomicFileWriter::setUnnamedFilesAllowed(bool_t allowed) { s_unnamedFilesAllowed = allowed != 0; }
+
+bool_t AtomicFileWriter::fail(int32_t errorNumber)
 {
     if (!m_failed) m_errorNumber = errorNumber != 0 ? errorNumber : EIO;
     m_failed = 1;
+    return 0;
 }
 
 String AtomicFileWriter::getTemporaryFileName(uint32_t attempt)
@@ -84,66 +162,188 @@ String AtomicFileWriter::getTemporaryFileName(uint32_t attempt)
     return String::newFormatted(".%d-%u.saving", qor_getCurrentProcessId(), attempt);
 }
 
-bool_t AtomicFileWriter::createTemporaryFile(const String& folder, mode_t mode)
+void AtomicFileWriter::dropNewFile()
 {
-    for (uint32_t attempt = 0; attempt < MAX_TEMPORARY_NAMES; ++attempt) {
-        const String candidate = joinPath(folder, getTemporaryFileName(attempt));
-        // O_EXCL: a file or link already at the name is never opened, followed or truncated.
-        const int descriptor = ::open(candidate.m_data, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (descriptor >= 0) {
-            m_descriptor = descriptor;
-            m_temporaryPath = candidate;
-            m_created = 1;
+    // An unnamed file vanishes with its last descriptor.
+    closeDescriptor(m_descriptor);
+    if (m_temporaryName.getLength() != 0) unlinkat(m_folder, m_temporaryName.m_data, 0);
+    m_temporaryName = String();
+}
+
+bool_t AtomicFileWriter::createNewFile(mode_t mode)
+{
+    if (s_unnamedFilesAllowed) {
+        m_descriptor = openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (m_descriptor >= 0) {
+            m_unnamed = 1;
             return 1;
         }
-        if (errno != EEXIST) break;
+        if (!refusesUnnamedFiles(errno)) return 0;
     }
-    fail(errno);
+    for (uint32_t attempt = 0; attempt < MAX_TEMPORARY_NAMES; ++attempt) {
+        const String name = getTemporaryFileName(attempt);
+        // O_EXCL: a file or link already at the name is never opened, followed or truncated.
+        m_descriptor = openat(m_folder, name.m_data, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (m_descriptor >= 0) {
+            m_temporaryName = name;
+            return 1;
+        }
+        if (errno != EEXIST) return 0;
+    }
     return 0;
 }
 
 bool_t AtomicFileWriter::open()
 {
-    if (m_created || m_failed) return 0;
-    // No name: nothing to create beside.
-    if (m_path.m_size <= 1) {
-        fail(ENOENT);
-        return 0;
-    }
-    int32_t errorNumber = 0;
-    if (!followLinks(m_path, m_replacedPath, errorNumber)) {
-        fail(errorNumber);
-        return 0;
-    }
+    if (m_opened || m_failed) return 0;
+    m_opened = 1;
+    // No name: nothing to create.
+    if (m_path.m_size <= 1) return fail(ENOENT);
+    // The kernel follows the links, with its own checks, and says what the path names.
+    int target = ::open(m_path.m_data, O_PATH | O_CLOEXEC);
+    if (target < 0) return errno == ENOENT ? openNewFile() : fail(errno);
     struct stat status;
-    m_replacing = stat(m_replacedPath.m_data, &status) == 0 && S_ISREG(status.st_mode);
-    if (m_replacing) {
-        // A file its owner made read-only stays as it is, as a plain create would leave it.
-        if (faccessat(AT_FDCWD, m_replacedPath.m_data, W_OK, AT_EACCESS) != 0) {
-            fail(errno);
-            return 0;
-        }
-        m_replacedMode = status.st_mode & 07777;
-        m_replacedOwner = status.st_uid;
-        m_replacedGroup = status.st_gid;
+    const bool found = fstat(target, &status) == 0;
+    const int errorNumber = errno;
+    closeDescriptor(target);
+    if (!found) return fail(errorNumber);
+    if (S_ISDIR(status.st_mode)) return fail(EISDIR);
+    if (!S_ISREG(status.st_mode)) {
+        // A FIFO, a device or a socket takes the bytes where it is, as a plain write gives them.
+        m_descriptor = ::open(m_path.m_data, O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+        if (m_descriptor < 0) return fail(errno);
+        m_mode = MODE_IN_PLACE;
+        return 1;
     }
-    // While it is written, the temporary file is never open to more than the result will be: the
-    // old file's permission bits, or a plain create's (0666 less the umask).
-    return createTemporaryFile(getFolderOfPath(m_replacedPath), m_replacing ? (m_replacedMode & 0777) : 0666);
+    // The kernel's own open decides whether the file may be written (a read-only file, a running
+    // program, an immutable file), and the open file is what is written or replaced.
+    const int writable = ::open(m_path.m_data, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (writable < 0) return fail(errno);
+    return openRegularFile(writable);
+}
+
+bool_t AtomicFileWriter::openNewFile()
+{
+    int link = ::open(m_path.m_data, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status;
+    const bool danglingLink = link >= 0 && fstat(link, &status) == 0 && S_ISLNK(status.st_mode);
+    closeDescriptor(link);
+    if (danglingLink) {
+        // The kernel makes the file the link names, through the link, as a plain create would. Once
+        // the kernel has named it, the empty file goes again: the new file is made in its folder
+        // and named when complete, so that a crash leaves no file behind.
+        const int made = ::open(m_path.m_data, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+        if (made < 0) return fail(errno);
+        struct stat madeStatus;
+        if (fstat(made, &madeStatus) != 0 || !S_ISREG(madeStatus.st_mode) || !findFolderOfOpenFile(made, madeStatus)) {
+            // Nowhere to name a new file (or what the link reached is no new file): written there.
+            m_descriptor = made;
+            m_mode = MODE_IN_PLACE;
+            return 1;
+        }
+        ::close(made);
+        if (unlinkat(m_folder, m_name.m_data, 0) != 0) return fail(errno);
+    } else {
+        String folder;
+        splitPath(m_path, folder, m_name);
+        // A name that can only be a folder.
+        if (m_name.getLength() == 0 || m_name == "." || m_name == "..") return fail(EISDIR);
+        m_folder = ::open(folder.m_data, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (m_folder < 0) return fail(errno);
+    }
+    // The mode of a plain create: 0666 less the umask, or what the folder's default ACL gives.
+    if (!createNewFile(0666)) return fail(errno);
+    m_mode = MODE_CREATE;
+    return 1;
+}
+
+bool_t AtomicFileWriter::findFolderOfOpenFile(int descriptor, const struct stat& status)
+{
+    String path;
+    String folder;
+    if (!getKernelPathOf(descriptor, path)) return 0;
+    splitPath(path, folder, m_name);
+    closeDescriptor(m_folder);
+    m_folder = ::open(folder.m_data, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // The folder holds the file under that name (and not as a file mounted over it).
+    struct stat named;
+    struct stat folderStatus;
+    if (m_folder >= 0 && m_name.getLength() != 0 && fstat(m_folder, &folderStatus) == 0 &&
+        folderStatus.st_dev == status.st_dev &&
+        fstatat(m_folder, m_name.m_data, &named, AT_SYMLINK_NOFOLLOW) == 0 && isSameFile(named, status))
+        return 1;
+    closeDescriptor(m_folder);
+    return 0;
+}
+
+bool_t AtomicFileWriter::openRegularFile(int writable)
+{
+    struct stat status;
+    if (fstat(writable, &status) != 0) {
+        const int errorNumber = errno;
+        ::close(writable);
+        return fail(errorNumber);
+    }
+    const uid_t user = geteuid();
+    const bool replaceable = S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+                             (user == 0 || status.st_uid == user) && findFolderOfOpenFile(writable, status);
+    if (replaceable) {
+        // While it is written the new file is never open to more than the old one.
+        if (createNewFile(status.st_mode & 0777)) {
+            if (copyAttributesOfReplaced(writable, status)) {
+                ::close(writable);
+                m_mode = MODE_REPLACE;
+                return 1;
+            }
+            dropNewFile();
+        } else if (errno != EACCES && errno != EPERM) {
+            // No room for the new file beside the old one (a full disk): the old one stays whole.
+            const int errorNumber = errno;
+            ::close(writable);
+            return fail(errorNumber);
+        }
+    }
+    // Written in place, truncated as a plain create truncates it.
+    if (S_ISREG(status.st_mode) && ftruncate(writable, 0) != 0) {
+        const int errorNumber = errno;
+        ::close(writable);
+        return fail(errorNumber);
+    }
+    closeDescriptor(m_folder);
+    m_descriptor = writable;
+    m_mode = MODE_IN_PLACE;
+    return 1;
+}
+
+bool_t AtomicFileWriter::copyAttributesOfReplaced(int replaced, const struct stat& status)
+{
+    // The owner first: a change of owner clears the set-ID bits that the mode then gives back. A
+    // user who is not root may keep the group when a member of it. On another file system (a file
+    // mounted over its name) the new file could not take the old one's place.
+    struct stat created;
+    if (fstat(m_descriptor, &created) != 0 || created.st_dev != status.st_dev) return 0;
+    if ((created.st_uid != status.st_uid || created.st_gid != status.st_gid) &&
+        fchown(m_descriptor, status.st_uid, status.st_gid) != 0)
+        return 0;
+    const mode_t mode = status.st_mode & 07777;
+    if (fchmod(m_descriptor, mode) != 0 || !copyAttributes(replaced, m_descriptor)) return 0;
+    if (getInodeFlags(replaced) != getInodeFlags(m_descriptor)) return 0;
+    // The mode as an ACL leaves it must be the old one.
+    if (fstat(m_descriptor, &created) != 0 || (created.st_mode & 07777) != mode) return 0;
+    // Truncated as a plain create truncates the old file: the kernel drops the set-ID bits (and a
+    // file capability) as it would for a write by this process.
+    return ftruncate(m_descriptor, 0) == 0;
 }
 
 bool_t AtomicFileWriter::write(const void* bytes, size_t size)
 {
-    if (m_failed || !m_created || m_closed) return 0;
+    if (m_failed || m_mode == MODE_NONE || m_closed) return 0;
     const char* next = static_cast<const char*>(bytes);
     while (size > 0) {
         errno = 0;
         const ssize_t written = ::write(m_descriptor, next, size);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            fail(errno);
-            return 0;
-        }
+        if (written <= 0) return fail(errno);
         next += written;
         size -= size_t(written);
     }
@@ -152,40 +352,76 @@ bool_t AtomicFileWriter::write(const void* bytes, size_t size)
 
 bool_t AtomicFileWriter::close()
 {
-    if (!m_created) return 0;
+    if (m_mode == MODE_NONE) return 0;
     if (!m_closed) {
         m_closed = 1;
-        if (m_replacing && !m_failed) {
-            // The owner first: a change of owner clears the set-user-ID and set-group-ID bits that
-            // the mode then gives back. A user who may not give the file away may still keep its
-            // group when a member of it; past that the file is the writer's own.
-            if (fchown(m_descriptor, m_replacedOwner, m_replacedGroup) != 0) {
-                const int ignored = fchown(m_descriptor, uid_t(-1), m_replacedGroup);
-                (void)ignored;
-            }
-            if (fchmod(m_descriptor, m_replacedMode) != 0) fail(errno);
+        struct stat status;
+        const bool regular = fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode);
+        // The data reach the disk before a rename can make them the target's (a FIFO or a device
+        // has nothing to sync).
+        if (!m_failed && regular && fsync(m_descriptor) != 0) fail(errno);
+        // An unnamed file stays open until it is named; its close is checked then.
+        if (m_mode == MODE_IN_PLACE || !m_unnamed) {
+            const int descriptor = m_descriptor;
+            m_descriptor = -1;
+            if (::close(descriptor) != 0) fail(errno);
         }
-        // The data reach the disk before the rename can make them the target's.
-        if (!m_failed && fsync(m_descriptor) != 0) fail(errno);
-        const int descriptor = m_descriptor;
-        m_descriptor = -1;
-        if (::close(descriptor) != 0) fail(errno);
     }
     return !m_failed;
+}
+
+bool_t AtomicFileWriter::nameNewFile(bool_t asTarget)
+{
+    const String source = getDescriptorPath(m_descriptor);
+    for (uint32_t attempt = 0; attempt < MAX_TEMPORARY_NAMES; ++attempt) {
+        const String name = asTarget ? m_name : getTemporaryFileName(attempt);
+        // Through the kernel's link to the open file; without /proc, by the descriptor itself
+        // (which takes a privilege).
+        int named = linkat(AT_FDCWD, source.m_data, m_folder, name.m_data, AT_SYMLINK_FOLLOW);
+        if (named != 0 && errno == ENOENT) named = linkat(m_descriptor, "", m_folder, name.m_data, AT_EMPTY_PATH);
+        if (named == 0) {
+            if (!asTarget) m_temporaryName = name;
+            return 1;
+        }
+        if (errno != EEXIST || asTarget) return 0;
+    }
+    return 0;
 }
 
 bool_t AtomicFileWriter::replaceTarget()
 {
     if (m_failed || !m_closed || m_moved) return 0;
-    errno = 0;
-    if (rename(m_temporaryPath.m_data, m_replacedPath.m_data) != 0) {
-        fail(errno);
-        return 0;
+    if (m_mode == MODE_IN_PLACE) {
+        m_moved = 1;
+        return 1;
+    }
+    if (m_unnamed) {
+        bool_t named = 0;
+        if (m_mode == MODE_CREATE) {
+            named = nameNewFile(1);
+            // A file has taken the name since open: it is replaced as any other.
+            if (!named && errno == EEXIST) named = nameNewFile(0);
+        } else {
+            named = nameNewFile(0);
+        }
+        if (!named) return fail(errno);
+        const int descriptor = m_descriptor;
+        m_descriptor = -1;
+        if (::close(descriptor) != 0) {
+            const int errorNumber = errno;
+            // A new file named as the target is no longer the writer's to drop by its temporary name.
+            if (m_temporaryName.getLength() == 0) unlinkat(m_folder, m_name.m_data, 0);
+            return fail(errorNumber);
+        }
+    }
+    if (m_temporaryName.getLength() != 0) {
+        if (renameat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data) != 0) return fail(errno);
+        m_temporaryName = String();
     }
     m_moved = 1;
-    // The rename itself reaches the disk with the folder. A folder that cannot be synced still
-    // holds the old file or the new one, so the replace stands either way.
-    const int folder = ::open(getFolderOfPath(m_replacedPath).m_data, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The name itself reaches the disk with the folder. A folder that cannot be synced still holds
+    // the old file or the new one, so the replace stands either way.
+    const int folder = openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         ::close(folder);

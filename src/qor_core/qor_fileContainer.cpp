@@ -11,6 +11,7 @@
 #include "qor_process.h"
 #include "qor_serializerObjects.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace qor {
@@ -176,6 +177,19 @@ struct SaveResources {
     }
 };
 
+// A save to a file that fails leaves in errno the system's reason why the file was not written, or 0
+// when it failed otherwise, as an image export does. Declared before the save's other resources, it
+// sets errno after their release.
+struct SaveToFileOutcome {
+    bool_t m_saved = 0;
+    int32_t m_errorNumber = 0;
+
+    ~SaveToFileOutcome()
+    {
+        if (!m_saved) errno = m_errorNumber;
+    }
+};
+
 const char* const READ_HEADER_FROM_FILE_SIGNATURE =
     "bool_t qor::IDeserializer::readHeaderFromFile(bool_t&, qor::FileFormatHeader&)";
 
@@ -271,6 +285,7 @@ bool_t qor_saveToData(qor::IObject* object, qor::Array<unsigned char>& data, con
 bool_t qor_saveToFile(qor::IObject* object, const qor::String& path, const qor::String& format,
                       bool_t saveDeferredFiles, const qor::String& directory)
 {
+    qor::SaveToFileOutcome outcome;
     const qor::String resolvedDirectory = qor::resolveDirectory(directory);
     const qor::String resolvedPath = qor::resolvePath(path, resolvedDirectory);
     if (qor_getApplicationData() == nullptr) {
@@ -290,7 +305,9 @@ bool_t qor_saveToFile(qor::IObject* object, const qor::String& path, const qor::
     // complete: a failed save leaves an existing file as it was.
     qor::AtomicFileWriter file(resolvedPath);
     if (!file.open()) {
-        QOR_LOG_WARNING("Unable to open file: %s for writing", resolvedPath.m_data);
+        outcome.m_errorNumber = file.getErrorNumber();
+        QOR_LOG_WARNING("Unable to open file: %s for writing: %s", resolvedPath.m_data,
+                        std::strerror(outcome.m_errorNumber));
         return 0;
     }
     if (!(resources.m_begun = serializer->begin())) {
@@ -317,13 +334,18 @@ bool_t qor_saveToFile(qor::IObject* object, const qor::String& path, const qor::
     // A failed write makes the later ones and the close fail too.
     file.write(output, size);
     if (!file.close()) {
-        QOR_LOG_WARNING("Unable to write file: %s. The document was not stored completely", resolvedPath.m_data);
+        outcome.m_errorNumber = file.getErrorNumber();
+        QOR_LOG_WARNING("Unable to write file: %s. The document was not stored completely: %s", resolvedPath.m_data,
+                        std::strerror(outcome.m_errorNumber));
         return 0;
     }
     if (!file.replaceTarget()) {
-        QOR_LOG_WARNING("Unable to write file: %s. The completed document cannot replace it", resolvedPath.m_data);
+        outcome.m_errorNumber = file.getErrorNumber();
+        QOR_LOG_WARNING("Unable to write file: %s. The completed document cannot replace it: %s", resolvedPath.m_data,
+                        std::strerror(outcome.m_errorNumber));
         return 0;
     }
+    outcome.m_saved = 1;
     return 1;
 }
 

@@ -3,6 +3,9 @@
 #include "qor_atomicFileWriter.h"
 #include "qor_test_fileSystem.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -20,7 +23,8 @@ TEST_F(AtomicFileWriter, TheTargetChangesOnlyOnceTheFileIsComplete)
         ASSERT_TRUE(file.open());
         EXPECT_TRUE(file.write("NEW", 3));
         EXPECT_TRUE(file.write("", 0));
-        EXPECT_EQ(2u, listFolder(m_directory).size());  // beside the target
+        // Unnamed while it is written: nothing beside the target yet.
+        EXPECT_EQ(std::vector<std::string>{"doc"}, listFolder(m_directory));
         EXPECT_TRUE(file.close());
         EXPECT_EQ("OLD", readFile("doc"));
         EXPECT_TRUE(file.replaceTarget());
@@ -73,6 +77,51 @@ TEST_F(AtomicFileWriter, AFailedStepLeavesNoFileAndGivesTheSystemsReason)
             std::_Exit(!written && errorNumber == EFBIG && listFolder(folder).size() == 1 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// Where the file system refuses unnamed files, the new file is created exclusively under a short
+// name of its own beside the target, and goes again when the save does not complete.
+TEST_F(AtomicFileWriter, WithoutUnnamedFilesTheNewFileHasANameOfItsOwnUntilItsRename)
+{
+    struct NamedFilesOnly {
+        NamedFilesOnly() { qor::AtomicFileWriter::setUnnamedFilesAllowed(0); }
+        ~NamedFilesOnly() { qor::AtomicFileWriter::setUnnamedFilesAllowed(1); }
+    } namedFilesOnly;
+    const std::string temporary = qor::AtomicFileWriter::getTemporaryFileName(0).m_data;
+    writeFile("doc", "OLD");
+    ASSERT_EQ(0, chmod(path("doc").c_str(), 0604));
+    {
+        qor::AtomicFileWriter file(path("doc").c_str());
+        ASSERT_TRUE(file.open());
+        EXPECT_EQ((std::vector<std::string>{temporary, "doc"}), listFolder(m_directory));
+        EXPECT_TRUE(file.write("NEW", 3));
+        EXPECT_TRUE(file.close());
+        EXPECT_TRUE(file.replaceTarget());
+    }
+    EXPECT_EQ("NEW", readFile("doc"));
+    struct stat status;
+    ASSERT_EQ(0, stat(path("doc").c_str(), &status));
+    EXPECT_EQ(0604u, status.st_mode & 07777);
+    {
+        qor::AtomicFileWriter file(path("new").c_str());
+        ASSERT_TRUE(file.open());
+        EXPECT_TRUE(file.write("LOST", 4));
+    }
+    EXPECT_EQ(std::vector<std::string>{"doc"}, listFolder(m_directory));
+}
+
+// A device written in place that refuses the bytes (a full one) fails the save with its reason, and
+// the link to it stays.
+TEST_F(AtomicFileWriter, AFailedWriteInPlaceGivesTheSystemsReason)
+{
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full to write to";
+    ASSERT_EQ(0, symlink("/dev/full", path("full").c_str()));
+    int32_t errorNumber = 0;
+    EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("full").c_str(), "x", 1, errorNumber));
+    EXPECT_EQ(ENOSPC, errorNumber);
+    char target[16] = {};
+    EXPECT_EQ(9, readlink(path("full").c_str(), target, sizeof(target) - 1));
+    EXPECT_EQ(std::vector<std::string>{"full"}, listFolder(m_directory));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <functional>
 #include <string>
 
@@ -233,9 +234,15 @@ TEST_F(FileContainer, FailedSaveLeavesTheExistingFile)
     const Bytes previous = {'O', 'L', 'D'};
     writeFile(path("kept.qbf"), previous);
     bool_t saved = 1;
+    // errno after a failed save: the system's reason for a file that was not written, else 0.
+    int reason = -1;
     EXPECT_EQ(std::string(SAVE_TO_FILE) + "The object cannot be serialized into data: bad object content\n",
-              logOf([&] { saved = qor_saveToFile(nullptr, "kept.qbf", "", 1, m_folder.c_str()); }));
+              logOf([&] {
+                  saved = qor_saveToFile(nullptr, "kept.qbf", "", 1, m_folder.c_str());
+                  reason = errno;
+              }));
     EXPECT_FALSE(saved);
+    EXPECT_EQ(0, reason);
     EXPECT_EQ(previous, readFile(path("kept.qbf")));
     EXPECT_EQ(std::vector<std::string>{"kept.qbf"}, fileContainerTest::listFolder(m_folder));
 
@@ -248,9 +255,14 @@ TEST_F(FileContainer, FailedSaveLeavesTheExistingFile)
 
     const std::string missingFolder = path("missing/a.qbf");
     qor::Object object;
-    EXPECT_EQ(std::string(SAVE_TO_FILE) + "Unable to open file: " + missingFolder + " for writing\n",
-              logOf([&] { saved = qor_saveToFile(&object, missingFolder.c_str(), "", 1, ""); }));
+    EXPECT_EQ(std::string(SAVE_TO_FILE) + "Unable to open file: " + missingFolder +
+                  " for writing: No such file or directory\n",
+              logOf([&] {
+                  saved = qor_saveToFile(&object, missingFolder.c_str(), "", 1, "");
+                  reason = errno;
+              }));
     EXPECT_FALSE(saved);
+    EXPECT_EQ(ENOENT, reason);
 }
 
 // A write that the file system refuses (here a file size limit, as a full disk would) fails the
@@ -267,7 +279,7 @@ TEST_F(FileContainer, ShortWriteFailsTheSaveAndKeepsTheFile)
                 qor::Object object;
                 saved = qor_saveToFile(&object, "limited.qbf", "", 1, folder.c_str());
             });
-            const bool ok = !saved && readFile(folder + "limited.qbf") == previous &&
+            const bool ok = !saved && errno == EFBIG && readFile(folder + "limited.qbf") == previous &&
                             fileContainerTest::listFolder(folder).size() == 1;
             std::_Exit(ok ? 0 : 1);
         },
@@ -275,8 +287,9 @@ TEST_F(FileContainer, ShortWriteFailsTheSaveAndKeepsTheFile)
     EXPECT_EQ(previous, readFile(path("limited.qbf")));
 }
 
-// A save replaces a file the way its owner relies on: its mode, owner and links kept, its
-// temporary file of its own, and a file or folder that may not be written left as it was.
+// A save leaves what a plain write would: the links followed by the system, a file that is not the
+// writer's own plain file written in place, a replaced file's mode, owner and attributes kept, no
+// stray file after a crash, and a file or folder that may not be written left as it was.
 TEST_F(FileContainer, AReplacedFileKeepsWhatItsOwnerReliesOn)
 {
     qorTest::checkReplacedFiles("qbf", [](const std::string& path) {

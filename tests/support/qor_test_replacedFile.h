@@ -9,12 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -62,6 +73,13 @@ struct CaseFolder {
         return status;
     }
     mode_t mode(const std::string& name) const { return status(name).st_mode & 07777; }
+    // The value of an extended attribute; empty when the file has none of the name.
+    std::string attribute(const std::string& name, const char* key) const
+    {
+        char value[1024];
+        const ssize_t size = lgetxattr(path(name).c_str(), key, value, sizeof(value));
+        return size > 0 ? std::string(value, size_t(size)) : std::string();
+    }
     std::vector<std::string> names(const std::string& name = ".") const { return listFolder(path(name)); }
 };
 
@@ -82,6 +100,74 @@ inline bool saveWithoutSpecialRights(const SaveToPath& save, const std::string& 
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the child could not give up root's rights";
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+// The save in a child that is killed (SIGKILL) when it first names or renames a file, that is once
+// its bytes are written and before the new file takes the target's place. True when it died so.
+inline bool saveKilledBeforeItsRename(const SaveToPath& save, const std::string& path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        struct sigaction killed = {};
+        killed.sa_handler = [](int) { kill(getpid(), SIGKILL); };
+        sigaction(SIGSYS, &killed, nullptr);
+        // A trap on every call that gives a file a name it did not have.
+        const long trapped[] = {SYS_link, SYS_linkat, SYS_rename, SYS_renameat, SYS_renameat2};
+        std::vector<sock_filter> program = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        };
+        for (long call : trapped) {
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+            program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+        }
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+            _exit(2);
+        _exit(save(path) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the child could not trap its renames";
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Whether the system lets this process open the path for writing, as a plain write would.
+inline bool opensForWriting(const std::string& path)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+    if (descriptor >= 0) close(descriptor);
+    return descriptor >= 0;
+}
+
+// The bytes waiting in a pipe or FIFO open for reading without blocking.
+inline std::string readWaiting(int descriptor)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t count; (count = read(descriptor, buffer, sizeof(buffer))) > 0;) bytes.append(buffer, size_t(count));
+    return bytes;
+}
+
+// An access ACL as the kernel stores it: the owner and the named user read and write, the owning
+// group and others nothing, the mask read and write.
+inline std::string sharedWithOneUserAcl(uid_t user)
+{
+    struct Entry {
+        uint16_t m_tag;
+        uint16_t m_permissions;
+        uint32_t m_id;
+    };
+    const uint32_t version = 2;
+    const uint32_t noId = 0xFFFFFFFFu;
+    const Entry entries[] = {{0x01, 6, noId}, {0x02, 6, user}, {0x04, 0, noId}, {0x10, 6, noId}, {0x20, 0, noId}};
+    std::string bytes(reinterpret_cast<const char*>(&version), sizeof(version));
+    bytes.append(reinterpret_cast<const char*>(entries), sizeof(entries));
+    return bytes;
 }
 
 // The name of a file or link with the extension the save takes its format from.
@@ -109,7 +195,13 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     const std::string longName = named(std::string(250 - 1 - extension.size(), 'n'), extension);
     const std::string firstTemporary = qor::AtomicFileWriter::getTemporaryFileName(0).m_data;
     const std::string secondTemporary = qor::AtomicFileWriter::getTemporaryFileName(1).m_data;
+    const std::string link = named("link", extension);
     using Names = std::vector<std::string>;
+    // Who saves: this process, a user without special rights, or a child killed before its rename.
+    enum Saver { AS_IS, WITHOUT_SPECIAL_RIGHTS, KILLED_BEFORE_ITS_RENAME };
+    // What the save must come to; AS_OPEN_DOES: saved where the system lets this process open the
+    // target for writing, else refused.
+    enum Outcome { SAVED, REFUSED, KILLED, AS_OPEN_DOES };
     // The case of a doc already there with the mode, and the check of a doc of the saved bytes alone
     // in its folder, with the mode.
     const auto existingDoc = [&](mode_t mode) {
@@ -119,35 +211,41 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         };
     };
     const auto holdsOnlyTheSavedDoc = [&](mode_t mode) {
-        return [&, mode](const CaseFolder& folder) {
+        return [&, mode](const CaseFolder& folder, Outcome) {
             EXPECT_EQ(saved, folder.read(doc));
             EXPECT_EQ(mode, folder.mode(doc));
             EXPECT_EQ(Names{doc}, folder.names());
         };
     };
+    // The reading ends of the FIFO and the pipe of their cases.
+    int fifoReader = -1;
+    int pipeEnds[2] = {-1, -1};
+    std::string acl;
     const struct {
         const char* m_name;
         // The case needs root's rights to be set up.
         bool m_needsRoot;
-        // Sets the case up; the save is given the name returned.
+        // Sets the case up; the save is given the name returned, and an empty name skips the case
+        // (the file system lacks what it needs).
         std::function<std::string(const CaseFolder&)> m_prepare;
-        // The refusals: run without special rights, they must fail.
-        bool m_refused;
-        std::function<void(const CaseFolder&)> m_check;
+        Saver m_saver;
+        Outcome m_outcome;
+        // Given the outcome the save came to.
+        std::function<void(const CaseFolder&, Outcome)> m_check;
     } cases[] = {
-        {"a new file gets the mode of a plain create", false, [&](const CaseFolder&) { return doc; }, false,
+        {"a new file gets the mode of a plain create", false, [&](const CaseFolder&) { return doc; }, AS_IS, SAVED,
          holdsOnlyTheSavedDoc(0640)},
-        {"a 0600 target stays 0600", false, existingDoc(0600), false, holdsOnlyTheSavedDoc(0600)},
-        {"a 0664 target stays 0664", false, existingDoc(0664), false,
-         [&](const CaseFolder& folder) { EXPECT_EQ(0664u, folder.mode(doc)); }},
+        {"a 0600 target stays 0600", false, existingDoc(0600), AS_IS, SAVED, holdsOnlyTheSavedDoc(0600)},
+        {"a 0664 target stays 0664", false, existingDoc(0664), AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(0664u, folder.mode(doc)); }},
         {"a file of another user keeps its owner and group", true,
          [&](const CaseFolder& folder) {
              folder.write(doc, "OLD", 0640);
              EXPECT_EQ(0, chown(folder.path(doc).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
              return doc;
          },
-         false,
-         [&](const CaseFolder& folder) {
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read(doc));
              EXPECT_EQ(UNPRIVILEGED_USER, folder.status(doc).st_uid);
              EXPECT_EQ(UNPRIVILEGED_USER, folder.status(doc).st_gid);
@@ -158,63 +256,208 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              // A relative link, read from its own folder whatever the working folder.
              folder.makeFolder("real", 0755);
              folder.write("real/" + doc, "OLD", 0640);
-             folder.link(named("link", extension), "real/" + doc);
-             return named("link", extension);
+             folder.link(link, "real/" + doc);
+             return link;
          },
-         false,
-         [&](const CaseFolder& folder) {
-             EXPECT_EQ("real/" + doc, folder.linkTarget(named("link", extension)));
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ("real/" + doc, folder.linkTarget(link));
              EXPECT_EQ(saved, folder.read("real/" + doc));
              EXPECT_EQ(0640u, folder.mode("real/" + doc));
-             EXPECT_EQ((Names{named("link", extension), "real"}), folder.names());
+             EXPECT_EQ((Names{link, "real"}), folder.names());
              EXPECT_EQ(Names{doc}, folder.names("real"));
          }},
         {"a link to a missing file makes that file", false,
          [&](const CaseFolder& folder) {
-             folder.link(named("link", extension), folder.path(doc));
-             return named("link", extension);
+             folder.link(link, folder.path(doc));
+             return link;
          },
-         false,
-         [&](const CaseFolder& folder) {
-             EXPECT_EQ(folder.path(doc), folder.linkTarget(named("link", extension)));
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(folder.path(doc), folder.linkTarget(link));
              EXPECT_EQ(saved, folder.read(doc));
+             EXPECT_EQ(0640u, folder.mode(doc));
+             EXPECT_EQ((Names{doc, link}), folder.names());
+         }},
+        {"a link to a pipe of this process gives the pipe the bytes", false,
+         [&](const CaseFolder& folder) {
+             EXPECT_EQ(0, pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC));
+             folder.link(link, "/proc/self/fd/" + std::to_string(pipeEnds[1]));
+             return link;
+         },
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(saved, readWaiting(pipeEnds[0]));
+             EXPECT_EQ("/proc/self/fd/" + std::to_string(pipeEnds[1]), folder.linkTarget(link));
+             EXPECT_EQ(Names{link}, folder.names());
+             close(pipeEnds[0]);
+             close(pipeEnds[1]);
+         }},
+        {"a FIFO gives its reader the bytes and stays a FIFO", false,
+         [&](const CaseFolder& folder) {
+             EXPECT_EQ(0, mkfifo(folder.path(doc).c_str(), 0640));
+             fifoReader = open(folder.path(doc).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             EXPECT_LE(0, fifoReader);
+             return doc;
+         },
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(saved, readWaiting(fifoReader));
+             EXPECT_TRUE(S_ISFIFO(folder.status(doc).st_mode));
+             EXPECT_EQ(Names{doc}, folder.names());
+             close(fifoReader);
+         }},
+        {"a device stays a device with its numbers", true,
+         [&](const CaseFolder& folder) {
+             // The null device; a file system mounted without devices refuses it, as open does.
+             return mknod(folder.path(doc).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? doc : std::string();
+         },
+         AS_IS, AS_OPEN_DOES,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_TRUE(S_ISCHR(folder.status(doc).st_mode));
+             EXPECT_EQ(makedev(1, 3), folder.status(doc).st_rdev);
+             EXPECT_EQ(0640u, folder.mode(doc));
+             EXPECT_EQ(Names{doc}, folder.names());
+         }},
+        {"both names of a file with two links get the new bytes", false,
+         [&](const CaseFolder& folder) {
+             folder.write(doc, "OLD", 0640);
+             EXPECT_EQ(0, ::link(folder.path(doc).c_str(), folder.path("other").c_str()));
+             return doc;
+         },
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(saved, folder.read(doc));
+             EXPECT_EQ(saved, folder.read("other"));
+             EXPECT_EQ(2u, folder.status(doc).st_nlink);
+             EXPECT_EQ(folder.status(doc).st_ino, folder.status("other").st_ino);
+             EXPECT_EQ((Names{doc, "other"}), folder.names());
+         }},
+        {"another user's world-writable file keeps its owner, and its set-ID bits go as a write drops them", true,
+         [&](const CaseFolder& folder) {
+             // A folder the writer could rename in: the file must still be written where it is.
+             chmod(folder.m_path.c_str(), 0777);
+             folder.write(doc, "OLD", 06777);
+             return doc;
+         },
+         WITHOUT_SPECIAL_RIGHTS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(saved, folder.read(doc));
+             EXPECT_EQ(0u, folder.status(doc).st_uid);
+             EXPECT_EQ(0u, folder.status(doc).st_gid);
+             EXPECT_EQ(0777u, folder.mode(doc));
+             EXPECT_EQ(Names{doc}, folder.names());
+         }},
+        {"an own set-user-ID file loses the bit as a write drops it", false,
+         [&](const CaseFolder& folder) {
+             folder.write(doc, "OLD", 04755);
+             if (root) {
+                 EXPECT_EQ(0, chown(folder.path(doc).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
+                 EXPECT_EQ(0, chmod(folder.path(doc).c_str(), 04755));
+                 EXPECT_EQ(0, chown(folder.m_path.c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
+             }
+             return doc;
+         },
+         WITHOUT_SPECIAL_RIGHTS, SAVED, holdsOnlyTheSavedDoc(0755)},
+        {"a user extended attribute is kept", false,
+         [&](const CaseFolder& folder) {
+             folder.write(doc, "OLD", 0640);
+             return setxattr(folder.path(doc).c_str(), "user.note", "kept", 4, 0) == 0 ? doc : std::string();
+         },
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome outcome) {
+             holdsOnlyTheSavedDoc(0640)(folder, outcome);
+             EXPECT_EQ("kept", folder.attribute(doc, "user.note"));
+         }},
+        {"a file shared through an ACL keeps it, and its owning group gains nothing", false,
+         [&](const CaseFolder& folder) {
+             folder.write(doc, "OLD", 0600);
+             const std::string shared = sharedWithOneUserAcl(UNPRIVILEGED_USER);
+             if (setxattr(folder.path(doc).c_str(), "system.posix_acl_access", shared.data(), shared.size(), 0) != 0)
+                 return std::string();
+             acl = folder.attribute(doc, "system.posix_acl_access");
+             EXPECT_EQ(0660u, folder.mode(doc));
+             return doc;
+         },
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome outcome) {
+             // The mode's group bits are the ACL's mask.
+             holdsOnlyTheSavedDoc(0660)(folder, outcome);
+             EXPECT_EQ(acl, folder.attribute(doc, "system.posix_acl_access"));
+         }},
+        {"a link planted in a sticky world-writable folder is followed only as the system follows it", true,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("private", 0700);
+             folder.write("private/" + doc, "OLD", 0600);
+             folder.makeFolder("shared", 01777);
+             folder.link("shared/" + link, folder.path("private/" + doc));
+             EXPECT_EQ(0, lchown(folder.path("shared/" + link).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
+             return "shared/" + link;
+         },
+         AS_IS, AS_OPEN_DOES,
+         [&](const CaseFolder& folder, Outcome outcome) {
+             EXPECT_EQ(outcome == SAVED ? saved : "OLD", folder.read("private/" + doc));
+             EXPECT_EQ(0600u, folder.mode("private/" + doc));
+             EXPECT_EQ(Names{doc}, folder.names("private"));
+             EXPECT_EQ(Names{link}, folder.names("shared"));
          }},
         {"a 250-character name is written", false,
          [&](const CaseFolder& folder) {
              folder.write(longName, "OLD", 0644);
              return longName;
          },
-         false,
-         [&](const CaseFolder& folder) {
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read(longName));
              EXPECT_EQ(Names{longName}, folder.names());
          }},
         {"an existing file or link at the temporary name is left untouched", false,
          [&](const CaseFolder& folder) {
+             folder.write(doc, "OLD", 0640);
              folder.write(firstTemporary, "PLANTED", 0666);
              folder.write("victim", "VICTIM", 0666);
              folder.link(secondTemporary, "victim");
              return doc;
          },
-         false,
-         [&](const CaseFolder& folder) {
+         AS_IS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read(doc));
              EXPECT_EQ("PLANTED", folder.read(firstTemporary));
              EXPECT_EQ("victim", folder.linkTarget(secondTemporary));
              EXPECT_EQ("VICTIM", folder.read("victim"));
              EXPECT_EQ((Names{firstTemporary, secondTemporary, doc, "victim"}), folder.names());
          }},
-        {"a writable file in a folder that cannot be written is refused and kept", false,
+        {"a save killed before its rename leaves the old file alone", false, existingDoc(0640),
+         KILLED_BEFORE_ITS_RENAME, KILLED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ("OLD", folder.read(doc));
+             EXPECT_EQ(Names{doc}, folder.names());
+         }},
+        {"a save killed before it names its new file leaves no file", false, [&](const CaseFolder&) { return doc; },
+         KILLED_BEFORE_ITS_RENAME, KILLED, [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(Names{}, folder.names()); }},
+        {"a writable file in a folder that cannot be written is written in place", false,
          [&](const CaseFolder& folder) {
              folder.makeFolder("locked", 0755);
              folder.write("locked/" + doc, "OLD", 0666);
              chmod(folder.path("locked").c_str(), 0555);
              return "locked/" + doc;
          },
-         true,
-         [&](const CaseFolder& folder) {
-             EXPECT_EQ("OLD", folder.read("locked/" + doc));
+         WITHOUT_SPECIAL_RIGHTS, SAVED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(saved, folder.read("locked/" + doc));
+             EXPECT_EQ(0666u, folder.mode("locked/" + doc));
+             EXPECT_EQ(geteuid(), folder.status("locked/" + doc).st_uid);
              EXPECT_EQ(Names{doc}, folder.names("locked"));
+             chmod(folder.path("locked").c_str(), 0755);
+         }},
+        {"a new file in a folder that cannot be written is refused", false,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("locked", 0555);
+             return "locked/" + doc;
+         },
+         WITHOUT_SPECIAL_RIGHTS, REFUSED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(Names{}, folder.names("locked"));
              chmod(folder.path("locked").c_str(), 0755);
          }},
         {"a read-only file is refused and kept", false,
@@ -223,23 +466,34 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              chmod(folder.m_path.c_str(), 0777);
              return doc;
          },
-         true,
-         [&](const CaseFolder& folder) {
+         WITHOUT_SPECIAL_RIGHTS, REFUSED,
+         [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ("OLD", folder.read(doc));
              EXPECT_EQ(0444u, folder.mode(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
+    };
+    const auto runSave = [&](Saver saver, const std::string& target) {
+        switch (saver) {
+        case AS_IS: return save(target) ? SAVED : REFUSED;
+        case WITHOUT_SPECIAL_RIGHTS: return saveWithoutSpecialRights(save, target) ? SAVED : REFUSED;
+        default: return saveKilledBeforeItsRename(save, target) ? KILLED : REFUSED;
+        }
     };
     int index = 0;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
         if (each.m_needsRoot && !root) continue;
         const CaseFolder folder{scratch + "/case" + std::to_string(index++)};
-        mkdir(folder.m_path.c_str(), 0755);
-        const std::string target = folder.path(each.m_prepare(folder));
-        const bool written = each.m_refused ? saveWithoutSpecialRights(save, target) : save(target);
-        EXPECT_EQ(!each.m_refused, written);
-        each.m_check(folder);
+        folder.makeFolder("", 0755);
+        const std::string name = each.m_prepare(folder);
+        if (name.empty()) continue;
+        const std::string target = folder.path(name);
+        const Outcome expected =
+            each.m_outcome != AS_OPEN_DOES ? each.m_outcome : opensForWriting(target) ? SAVED : REFUSED;
+        const Outcome outcome = runSave(each.m_saver, target);
+        EXPECT_EQ(expected, outcome);
+        each.m_check(folder, outcome);
     }
     umask(umaskBefore);
     EXPECT_EQ(0, std::system(("rm -rf '" + scratch + "'").c_str()));
