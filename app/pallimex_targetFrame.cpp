@@ -34,7 +34,8 @@ void describeFailedExport(const qor::String& fileName, int writeErrorNumber, qor
         qor::String::newFormatted(reason, "no image format is known for the extension \"%s\"", format.m_data);
     } else if (stat(folder.m_data, &status) != 0 || !S_ISDIR(status.st_mode)) {
         qor::String::newFormatted(reason, "the folder %s does not exist", folder.m_data);
-    } else if (access(folder.m_data, W_OK | X_OK) != 0) {
+    } else if (lstat(fullPath.m_data, &status) != 0 && access(folder.m_data, W_OK | X_OK) != 0) {
+        // Only a new file needs the folder: an existing one is written where it is.
         qor::String::newFormatted(reason, "the folder %s cannot be written", folder.m_data);
     } else if (writeErrorNumber != 0) {
         qor::String::newFormatted(reason, "the image could not be written: %s", std::strerror(writeErrorNumber));

@@ -63,9 +63,10 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 # Only an image or frame-rate log written by this run counts, not one left by an earlier run (a help
-# text, or a run that ends before its main loop, writes none); the application writes the image by
-# renaming a new file over it, and says itself why it wrote none.
-file_stamp() { stat -c '%n %i %y %s' "$1" 2>/dev/null || true; }
+# text, or a run that ends before its main loop, writes none); the application replaces the image
+# by a new file or writes it where it is, and says itself why it wrote none. An image named through
+# a link is the file the link names.
+file_stamp() { stat -L -c '%n %i %y %s' "$1" 2>/dev/null || true; }
 newest_frame_rate_log() { ls -t "$application_directory"/log/*_framerate.log 2>/dev/null | head -n 1 || true; }
 image_before=""
 [ -z "$output" ] || image_before=$(file_stamp "$output")

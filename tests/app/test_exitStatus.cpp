@@ -190,7 +190,12 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
         {"missing folder", "--frame_target 3 --output '" + path("missing/frame.png") + "'", false,
          "ERROR: Target frame 3 was not written to \"" + path("missing/frame.png") + "\": the folder " +
              path("missing") + " does not exist\n"},
+        // A device is written where it is, and a full one refuses the bytes.
+        {"device that refuses the bytes", "--frame_target 3 --output '" + path("full.png") + "'", false,
+         "ERROR: Target frame 3 was not written to \"" + path("full.png") + "\": the image could not be written: No "
+         "space left on device\n"},
     };
+    ASSERT_EQ(0, symlink("/dev/full", path("full.png").c_str()));
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
         shell("rm -f '" + frame + "'");
@@ -280,6 +285,25 @@ TEST_F(ScratchApplication, AFullDiskLosesNoResultWithoutAWord)
                                              "file:log/Pallimex_[^:]+_framerate\\.log: ([0-9]+)\n")))
         << result.m_output;
     EXPECT_GE(std::stoi(lost[1]), 1);
+}
+
+// The data generator names a file it cannot write with the system's reason: here the wallpaper, in
+// an application folder without its gfx folder.
+TEST(DataGenerator, AFileItCannotWriteIsNamedWithTheSystemsReason)
+{
+    const std::string executable = PALLIMEX_EXECUTABLE;
+    const std::string generator = executable.substr(0, executable.rfind('/')) + "/make_test_data";
+    char pattern[] = "/tmp/qor_generator_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    const std::string folder = pattern;
+    const ProcessRun result = qorTest::runCommand("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + generator + "' '" +
+                                                  folder + "' '" + folder + "' 2>&1");
+    EXPECT_EQ(1, result.m_status) << result.m_output;
+    EXPECT_NE(std::string::npos, result.m_output.find("make_test_data: cannot write " + folder +
+                                                      "/gfx/wallpaper_desktop.jpg: No such file or directory\n"))
+        << result.m_output;
+    EXPECT_EQ(std::vector<std::string>{}, qorTest::listFolder(folder));
+    EXPECT_EQ(0, std::system(("rm -rf '" + folder + "'").c_str()));
 }
 
 // Start-up failures of the software path, each with its ERROR and a failure status.

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -39,6 +44,28 @@ TEST_F(TargetFrameReason, EachOutcomeNamesItsCause)
                                                each.m_recordingEnded, each.m_writeErrorNumber, reason);
         EXPECT_STREQ(each.m_reason, reason.m_data);
     }
+}
+
+// A folder this user cannot write in is the reason only for a new file: an existing one is written
+// where it is, so its own refusal is the reason.
+TEST_F(TargetFrameReason, AnUnwritableFolderIsTheReasonOnlyForANewFile)
+{
+    char pattern[] = "/tmp/qor_targetFrame_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    const std::string folder = pattern;
+    std::ofstream(folder + "/old.png") << "OLD";
+    ASSERT_EQ(0, chmod(folder.c_str(), 0555));
+    qor::String reason;
+    pallimex::describeUnwrittenTargetFrame(pallimex::TARGET_FRAME_NOT_EXPORTED, 3, (folder + "/old.png").c_str(), 744, 0,
+                                           EACCES, reason);
+    EXPECT_STREQ("the image could not be written: Permission denied", reason.m_data);
+    // Root may create files in any folder.
+    if (access(folder.c_str(), W_OK) != 0) {
+        pallimex::describeUnwrittenTargetFrame(pallimex::TARGET_FRAME_NOT_EXPORTED, 3, (folder + "/new.png").c_str(),
+                                               744, 0, EACCES, reason);
+        EXPECT_EQ("the folder " + folder + " cannot be written", std::string(reason.m_data));
+    }
+    EXPECT_EQ(0, std::system(("chmod 700 '" + folder + "' && rm -rf '" + folder + "'").c_str()));
 }
 
 } // namespace

@@ -59,6 +59,15 @@ Frame-rate log: $log
 Frame image: $typed/shot.png" \
   --frame_target 600 --output shot.png
 
+mkdir "$scratch/elsewhere"
+stale "$scratch/elsewhere/shot.png"
+ln -s "$scratch/elsewhere/shot.png" "$typed/linked.png"
+expect "a target frame named through a link: the file the link names is the image" 0 "$scratch/elsewhere/shot.png" "" \
+  "$(arguments --software-rendering --frame_target 600 --output "$typed/linked.png")
+Frame-rate log: $log
+Frame image: $typed/linked.png" \
+  --frame_target 600 --output linked.png
+
 expect "the GPU option keeps the GPU path" 0 "$scratch/gpu.png" "" \
   "$(arguments --gpu-rendering --frame_target 600 --output "$scratch/gpu.png")
 Frame-rate log: $log

@@ -136,6 +136,15 @@ inline bool saveKilledBeforeItsRename(const SaveToPath& save, const std::string&
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+// Whether the folder's file system makes unnamed files; where it does not, the writer falls back on
+// a named one, which a crash leaves behind.
+inline bool makesUnnamedFiles(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor >= 0) close(descriptor);
+    return descriptor >= 0;
+}
+
 // Whether the system lets this process open the path for writing, as a plain write would.
 inline bool opensForWriting(const std::string& path)
 {
@@ -427,13 +436,15 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ("VICTIM", folder.read("victim"));
              EXPECT_EQ((Names{firstTemporary, secondTemporary, doc, "victim"}), folder.names());
          }},
-        {"a save killed before its rename leaves the old file alone", false, existingDoc(0640),
+        {"a save killed before its rename leaves the old file alone", false,
+         [&](const CaseFolder& folder) { return makesUnnamedFiles(folder.m_path) ? existingDoc(0640)(folder) : ""; },
          KILLED_BEFORE_ITS_RENAME, KILLED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ("OLD", folder.read(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
-        {"a save killed before it names its new file leaves no file", false, [&](const CaseFolder&) { return doc; },
+        {"a save killed before it names its new file leaves no file", false,
+         [&](const CaseFolder& folder) { return makesUnnamedFiles(folder.m_path) ? doc : ""; },
          KILLED_BEFORE_ITS_RENAME, KILLED, [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(Names{}, folder.names()); }},
         {"a writable file in a folder that cannot be written is written in place", false,
          [&](const CaseFolder& folder) {

@@ -13,6 +13,7 @@
 #include "qor_wrapper.h"
 #include "testDataPage.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,16 @@ namespace {
 [[noreturn]] void fail(const char* what, const char* path)
 {
     std::fprintf(stderr, "make_test_data: %s %s\n", what, path);
+    std::exit(EXIT_FAILURE);
+}
+
+// A file that was not written: the saves leave the system's reason in errno (0 when the file was
+// not what failed).
+[[noreturn]] void failToWrite(const char* path)
+{
+    const int reason = errno;
+    if (reason == 0) fail("cannot write", path);
+    std::fprintf(stderr, "make_test_data: cannot write %s: %s\n", path, std::strerror(reason));
     std::exit(EXIT_FAILURE);
 }
 
@@ -84,7 +95,7 @@ void writeWallpaper(const qor::String& path)
             std::memcpy(row + 3 * size_t(x), rgb, 3);
         }
     }
-    if (!qor_exportToFile(QOR_IMAGE_CLASS_GUID, image, path, qor::String(), nullptr)) fail("cannot write", path.m_data);
+    if (!qor_exportToFile(QOR_IMAGE_CLASS_GUID, image, path, qor::String(), nullptr)) failToWrite(path.m_data);
     image->release();
 }
 
@@ -96,14 +107,14 @@ void writeEvents(bool_t gpuPage, const qor::String& path)
         const int values[pallimex::MOUSE_EVENT_VALUES] = {int(event.m_frame), 0, 0, event.m_x, event.m_y, event.m_flags};
         for (int value : values) record.m_mouseEvents.pushBack(value);
     }
-    if (!qor_saveToFile(&record, path, "xml", 0, qor::String())) fail("cannot write", path.m_data);
+    if (!qor_saveToFile(&record, path, "xml", 0, qor::String())) failToWrite(path.m_data);
 }
 
 void writePage(bool_t gpuPage, const qor::String& path, const qor::String& reviewPath)
 {
     qor::IGuiPage2D<float>* page = testData::createTestPage(gpuPage);
-    if (!qor_saveToFile(page, path, qor::String(), 0, qor::String())) fail("cannot write", path.m_data);
-    if (!qor_saveToFile(page, reviewPath, qor::String(), 0, qor::String())) fail("cannot write", reviewPath.m_data);
+    if (!qor_saveToFile(page, path, qor::String(), 0, qor::String())) failToWrite(path.m_data);
+    if (!qor_saveToFile(page, reviewPath, qor::String(), 0, qor::String())) failToWrite(reviewPath.m_data);
     page->release();
 }
 
