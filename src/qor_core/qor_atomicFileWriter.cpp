@@ -168,6 +168,7 @@ void AtomicFileWriter::dropNewFile()
     closeDescriptor(m_descriptor);
     if (m_temporaryName.getLength() != 0) unlinkat(m_folder, m_temporaryName.m_data, 0);
     m_temporaryName = String();
+    m_unnamed = 0;
 }
 
 bool_t AtomicFileWriter::createNewFile(mode_t mode)
@@ -318,10 +319,9 @@ bool_t AtomicFileWriter::openRegularFile(int writable)
 bool_t AtomicFileWriter::copyAttributesOfReplaced(int replaced, const struct stat& status)
 {
     // The owner first: a change of owner clears the set-ID bits that the mode then gives back. A
-    // user who is not root may keep the group when a member of it. On another file system (a file
-    // mounted over its name) the new file could not take the old one's place.
+    // user who is not root may keep the group when a member of it.
     struct stat created;
-    if (fstat(m_descriptor, &created) != 0 || created.st_dev != status.st_dev) return 0;
+    if (fstat(m_descriptor, &created) != 0) return 0;
     if ((created.st_uid != status.st_uid || created.st_gid != status.st_gid) &&
         fchown(m_descriptor, status.st_uid, status.st_gid) != 0)
         return 0;
