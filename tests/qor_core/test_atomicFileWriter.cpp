@@ -64,17 +64,25 @@ TEST_F(AtomicFileWriter, AFailedStepLeavesNoFileAndGivesTheSystemsReason)
     EXPECT_EQ((std::vector<std::string>{"folder", "loop"}), listFolder(m_directory));
     ASSERT_EQ(0, unlink(path("loop").c_str()));
 
-    // A write the file system refuses (a file size limit, as a full disk would).
+    // A write the file system refuses (a file size limit, as a full disk would): to a new file, and
+    // through a link to a missing file, whose file is not left behind either.
     const std::string target = path("limited");
+    const std::string linked = path("link");
+    ASSERT_EQ(0, symlink("made", linked.c_str()));
     const std::string folder = m_directory;
     EXPECT_EXIT(
         {
             const std::string bytes(0x50000, 'x');
             bool_t written = 1;
+            bool_t linkWritten = 1;
+            int32_t linkErrorNumber = 0;
             qorTest::withFileSizeLimit(1024, [&] {
                 written = qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
+                linkWritten = qor::AtomicFileWriter::writeWholeFile(linked.c_str(), bytes.data(), bytes.size(),
+                                                                    linkErrorNumber);
             });
-            std::_Exit(!written && errorNumber == EFBIG && listFolder(folder).size() == 1 ? 0 : 1);
+            const bool failed = !written && errorNumber == EFBIG && !linkWritten && linkErrorNumber == EFBIG;
+            std::_Exit(failed && listFolder(folder) == std::vector<std::string>{"folder", "link"} ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
