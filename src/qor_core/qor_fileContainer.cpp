@@ -301,8 +301,9 @@ bool_t qor_saveToFile(qor::IObject* object, const qor::String& path, const qor::
         QOR_LOG_WARNING("Unable to find serializer for format: %s", resolvedFormat.m_data);
         return 0;
     }
-    // The document goes to a temporary file beside the target, which it replaces only once
-    // complete: a failed save leaves an existing file as it was.
+    // The document goes to a new file beside the target, which it replaces only once complete (a
+    // failed save leaves an existing file as it was), or, for a file that is not the writer's own
+    // plain file, into the target itself, as a plain write would.
     qor::AtomicFileWriter file(resolvedPath);
     if (!file.open()) {
         outcome.m_errorNumber = file.getErrorNumber();

@@ -48,7 +48,8 @@ void outputStreamMemorWrite(void* context, void* data, int size)
 }
 
 // Where the encoded file goes, and the messages of that destination. Every export is encoded into
-// bytes; a file export then writes them to the file whole or not at all.
+// bytes; a file export then writes them as a document save writes its file (whole or not at all
+// where it replaces the writer's own plain file).
 struct ExportTarget {
     const char* fileName;     // null: the bytes are the result
     IOutputStreamMemory* stream;
