@@ -1,6 +1,6 @@
-// What a save must keep of the file it replaces, for every writer of whole files (a document save,
-// an image export): one table of cases, run on the save under test. Each case has a folder of its
-// own in a scratch folder, which goes afterwards.
+// What a save must leave of the file it writes, which is what a plain create and write would leave,
+// for every writer of whole files (a document save, an image export): one table of cases, run on the
+// save under test. Each case has a folder of its own in a scratch folder, which goes afterwards.
 #ifndef QOR_TEST_REPLACED_FILE_H
 #define QOR_TEST_REPLACED_FILE_H
 
