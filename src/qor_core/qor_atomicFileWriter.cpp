@@ -91,12 +91,19 @@ bool listAttributes(int descriptor, Array<char>& names)
     }
 }
 
-bool hasName(const Array<char>& names, const char* name)
+// Calls `each` with every name of a list of NUL-ended names until it answers false; false then.
+template <typename Each>
+bool everyName(const Array<char>& names, Each each)
 {
     for (unsigned long at = 0; at < names.getSize(); at += std::strlen(names.getData() + at) + 1) {
-        if (std::strcmp(names.getData() + at, name) == 0) return true;
+        if (!each(names.getData() + at)) return false;
     }
-    return false;
+    return true;
+}
+
+bool hasName(const Array<char>& names, const char* name)
+{
+    return !everyName(names, [name](const char* listed) { return std::strcmp(listed, name) != 0; });
 }
 
 // Makes the extended attributes of `to` those of `from` (an ACL is one of them).
@@ -106,19 +113,16 @@ bool copyAttributes(int from, int to)
     Array<char> present;
     if (!listAttributes(from, names) || !listAttributes(to, present)) return false;
     // What the new file took from its folder (a default ACL) and the old file lacks.
-    for (unsigned long at = 0; at < present.getSize(); at += std::strlen(present.getData() + at) + 1) {
-        const char* name = present.getData() + at;
-        if (!hasName(names, name) && fremovexattr(to, name) != 0) return false;
-    }
+    const bool removed = everyName(present, [&](const char* name) {
+        return hasName(names, name) || fremovexattr(to, name) == 0;
+    });
     Array<char> value;
-    for (unsigned long at = 0; at < names.getSize(); at += std::strlen(names.getData() + at) + 1) {
-        const char* name = names.getData() + at;
+    return removed && everyName(names, [&](const char* name) {
         ssize_t size = fgetxattr(from, name, nullptr, 0);
         if (size < 0 || !value.resize(static_cast<unsigned long>(size) + 1, 0, 0)) return false;
         size = fgetxattr(from, name, value.getData(), static_cast<size_t>(size));
-        if (size < 0 || fsetxattr(to, name, value.getData(), static_cast<size_t>(size), 0) != 0) return false;
-    }
-    return true;
+        return size >= 0 && fsetxattr(to, name, value.getData(), static_cast<size_t>(size), 0) == 0;
+    });
 }
 
 // The inode flags a user may set (append-only, no-dump, no-atime and the like); 0 where the file
@@ -132,8 +136,8 @@ int getInodeFlags(int descriptor)
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const String& path)
-    : m_path(path), m_mode(MODE_NONE), m_descriptor(-1), m_folder(-1), m_unnamed(0), m_opened(0), m_closed(0),
-      m_failed(0), m_moved(0), m_errorNumber(0)
+    : m_path(path), m_mode(MODE_NONE), m_descriptor(-1), m_folder(-1), m_unnamed(0), m_closed(0), m_failed(0),
+      m_moved(0), m_errorNumber(0)
 {
     // The file streams read backslashes as slashes; the writer names the same files.
     m_path.setCoherentPathSlashes();
@@ -155,6 +159,13 @@ bool_t AtomicFileWriter::fail(int32_t errorNumber)
     if (!m_failed) m_errorNumber = errorNumber != 0 ? errorNumber : EIO;
     m_failed = 1;
     return 0;
+}
+
+bool_t AtomicFileWriter::failClosing(int descriptor)
+{
+    const int errorNumber = errno;
+    ::close(descriptor);
+    return fail(errorNumber);
 }
 
 String AtomicFileWriter::getTemporaryFileName(uint32_t attempt)
@@ -196,18 +207,15 @@ bool_t AtomicFileWriter::createNewFile(mode_t mode)
 
 bool_t AtomicFileWriter::open()
 {
-    if (m_opened || m_failed) return 0;
-    m_opened = 1;
+    if (m_mode != MODE_NONE || m_failed) return 0;
     // No name: nothing to create.
     if (m_path.m_size <= 1) return fail(ENOENT);
     // The kernel follows the links, with its own checks, and says what the path names.
-    int target = ::open(m_path.m_data, O_PATH | O_CLOEXEC);
+    const int target = ::open(m_path.m_data, O_PATH | O_CLOEXEC);
     if (target < 0) return errno == ENOENT ? openNewFile() : fail(errno);
     struct stat status;
-    const bool found = fstat(target, &status) == 0;
-    const int errorNumber = errno;
-    closeDescriptor(target);
-    if (!found) return fail(errorNumber);
+    if (fstat(target, &status) != 0) return failClosing(target);
+    ::close(target);
     if (S_ISDIR(status.st_mode)) return fail(EISDIR);
     if (!S_ISREG(status.st_mode)) {
         // A FIFO, a device or a socket takes the bytes where it is, as a plain write gives them.
@@ -280,11 +288,7 @@ bool_t AtomicFileWriter::findFolderOfOpenFile(int descriptor, const struct stat&
 bool_t AtomicFileWriter::openRegularFile(int writable)
 {
     struct stat status;
-    if (fstat(writable, &status) != 0) {
-        const int errorNumber = errno;
-        ::close(writable);
-        return fail(errorNumber);
-    }
+    if (fstat(writable, &status) != 0) return failClosing(writable);
     const uid_t user = geteuid();
     const bool replaceable = S_ISREG(status.st_mode) && status.st_nlink == 1 &&
                              (user == 0 || status.st_uid == user) && findFolderOfOpenFile(writable, status);
@@ -299,17 +303,11 @@ bool_t AtomicFileWriter::openRegularFile(int writable)
             dropNewFile();
         } else if (errno != EACCES && errno != EPERM) {
             // No room for the new file beside the old one (a full disk): the old one stays whole.
-            const int errorNumber = errno;
-            ::close(writable);
-            return fail(errorNumber);
+            return failClosing(writable);
         }
     }
     // Written in place, truncated as a plain create truncates it.
-    if (S_ISREG(status.st_mode) && ftruncate(writable, 0) != 0) {
-        const int errorNumber = errno;
-        ::close(writable);
-        return fail(errorNumber);
-    }
+    if (S_ISREG(status.st_mode) && ftruncate(writable, 0) != 0) return failClosing(writable);
     closeDescriptor(m_folder);
     m_descriptor = writable;
     m_mode = MODE_IN_PLACE;

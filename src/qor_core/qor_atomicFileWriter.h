@@ -82,6 +82,8 @@ private:
 
     // Keeps the first reason; a step that failed without one reads as an I/O error. Returns false.
     bool_t fail(int32_t errorNumber);
+    // Closes the descriptor and fails with the reason errno held.
+    bool_t failClosing(int descriptor);
     // A path that names nothing: a new file, made in the path's folder or through its link.
     bool_t openNewFile();
     // An existing regular file opened for writing: replaced where that leaves what a plain write
@@ -110,7 +112,6 @@ private:
     // The new file's name in m_folder while it has one that is not the target's.
     String m_temporaryName;
     bool_t m_unnamed;
-    bool_t m_opened;
     bool_t m_closed;
     bool_t m_failed;
     bool_t m_moved;
