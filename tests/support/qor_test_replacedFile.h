@@ -86,19 +86,28 @@ struct CaseFolder {
 // The user id that the refusals run as when the tests run as root, who may write anywhere.
 const uid_t UNPRIVILEGED_USER = 65534;
 
+// Runs the save in a child once `prepare` has readied it, and returns the child's wait status. A
+// child that could not be readied exits with 2, which fails the test with `what`.
+inline int saveInChild(const SaveToPath& save, const std::string& path, const std::function<bool()>& prepare,
+                       const char* what)
+{
+    const pid_t child = fork();
+    if (child == 0) _exit(!prepare() ? 2 : save(path) ? 1 : 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << what;
+    return status;
+}
+
 // Runs the save as a user without special rights: in a child that gives up root's, when the tests
 // run as root. The scratch folder is open to that user for it.
 inline bool saveWithoutSpecialRights(const SaveToPath& save, const std::string& path)
 {
     if (geteuid() != 0) return save(path);
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgroups(0, nullptr) == 0 && setgid(UNPRIVILEGED_USER) == 0 && setuid(UNPRIVILEGED_USER) == 0;
-        _exit(!dropped ? 2 : save(path) ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the child could not give up root's rights";
+    const int status = saveInChild(
+        save, path,
+        [] { return setgroups(0, nullptr) == 0 && setgid(UNPRIVILEGED_USER) == 0 && setuid(UNPRIVILEGED_USER) == 0; },
+        "the child could not give up root's rights");
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
 
@@ -106,49 +115,37 @@ inline bool saveWithoutSpecialRights(const SaveToPath& save, const std::string& 
 // its bytes are written and before the new file takes the target's place. True when it died so.
 inline bool saveKilledBeforeItsRename(const SaveToPath& save, const std::string& path)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        struct sigaction killed = {};
-        killed.sa_handler = [](int) { kill(getpid(), SIGKILL); };
-        sigaction(SIGSYS, &killed, nullptr);
-        // A trap on every call that gives a file a name it did not have.
-        const long trapped[] = {SYS_link, SYS_linkat, SYS_rename, SYS_renameat, SYS_renameat2};
-        std::vector<sock_filter> program = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        };
-        for (long call : trapped) {
-            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
-            program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
-        }
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-        const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
-            _exit(2);
-        _exit(save(path) ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the child could not trap its renames";
+    const int status = saveInChild(
+        save, path,
+        [] {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            struct sigaction killed = {};
+            killed.sa_handler = [](int) { kill(getpid(), SIGKILL); };
+            sigaction(SIGSYS, &killed, nullptr);
+            // A trap on every call that gives a file a name it did not have.
+            const long trapped[] = {SYS_link, SYS_linkat, SYS_rename, SYS_renameat, SYS_renameat2};
+            std::vector<sock_filter> program = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            };
+            for (long call : trapped) {
+                program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+                program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+            }
+            program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+            const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
+            return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+        },
+        "the child could not trap its renames");
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// Whether the folder's file system makes unnamed files; where it does not, the writer falls back on
-// a named one, which a crash leaves behind.
-inline bool makesUnnamedFiles(const std::string& folder)
+// Whether the system lets this process open the path with the flags (and closes what it opened).
+inline bool opens(const std::string& path, int flags)
 {
-    const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (descriptor >= 0) close(descriptor);
-    return descriptor >= 0;
-}
-
-// Whether the system lets this process open the path for writing, as a plain write would.
-inline bool opensForWriting(const std::string& path)
-{
-    const int descriptor = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+    const int descriptor = open(path.c_str(), flags, 0600);
     if (descriptor >= 0) close(descriptor);
     return descriptor >= 0;
 }
@@ -225,6 +222,9 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
             EXPECT_EQ(mode, folder.mode(doc));
             EXPECT_EQ(Names{doc}, folder.names());
         };
+    };
+    const auto makesUnnamedFiles = [](const CaseFolder& folder) {
+        return opens(folder.m_path, O_TMPFILE | O_WRONLY | O_CLOEXEC);
     };
     // The reading ends of the FIFO and the pipe of their cases.
     int fifoReader = -1;
@@ -437,14 +437,16 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ((Names{firstTemporary, secondTemporary, doc, "victim"}), folder.names());
          }},
         {"a save killed before its rename leaves the old file alone", false,
-         [&](const CaseFolder& folder) { return makesUnnamedFiles(folder.m_path) ? existingDoc(0640)(folder) : ""; },
+         // Where the file system makes no unnamed files the writer falls back on a named one, which a
+         // crash leaves behind.
+         [&](const CaseFolder& folder) { return makesUnnamedFiles(folder) ? existingDoc(0640)(folder) : ""; },
          KILLED_BEFORE_ITS_RENAME, KILLED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ("OLD", folder.read(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
         {"a save killed before it names its new file leaves no file", false,
-         [&](const CaseFolder& folder) { return makesUnnamedFiles(folder.m_path) ? doc : ""; },
+         [&](const CaseFolder& folder) { return makesUnnamedFiles(folder) ? doc : ""; },
          KILLED_BEFORE_ITS_RENAME, KILLED, [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(Names{}, folder.names()); }},
         {"a writable file in a folder that cannot be written is written in place", false,
          [&](const CaseFolder& folder) {
@@ -501,7 +503,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         if (name.empty()) continue;
         const std::string target = folder.path(name);
         const Outcome expected =
-            each.m_outcome != AS_OPEN_DOES ? each.m_outcome : opensForWriting(target) ? SAVED : REFUSED;
+            each.m_outcome != AS_OPEN_DOES ? each.m_outcome : opens(target, O_WRONLY | O_NOCTTY | O_NONBLOCK) ? SAVED : REFUSED;
         const Outcome outcome = runSave(each.m_saver, target);
         EXPECT_EQ(expected, outcome);
         each.m_check(folder, outcome);
