@@ -13,7 +13,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace qor {
 
@@ -39,19 +41,58 @@ void splitPath(const String& path, String& folder, String& name)
     name = String(slash + 1);
 }
 
-bool isSameFile(const struct stat& first, const struct stat& second)
+// The status of the file at the name in the folder, or with AT_EMPTY_PATH and "" of the open file
+// itself: with its birth time, its mount and its attributes (append-only, immutable, mount root).
+bool getStatus(int folder, const char* name, int flags, struct statx& status)
 {
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return statx(folder, name, flags, STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID, &status) == 0;
+}
+
+bool getStatus(int descriptor, struct statx& status) { return getStatus(descriptor, "", AT_EMPTY_PATH, status); }
+
+bool isSameFile(const struct statx& first, const struct statx& second)
+{
+    return first.stx_dev_major == second.stx_dev_major && first.stx_dev_minor == second.stx_dev_minor &&
+           first.stx_ino == second.stx_ino;
+}
+
+// A shortage of descriptors or memory: a step that meets one fails rather than settle for less.
+bool isShortage(int errorNumber) { return errorNumber == EMFILE || errorNumber == ENFILE || errorNumber == ENOMEM; }
+
+// What a user may not give a file (an owner, an attribute, an inode flag), or what the file system
+// cannot hold: the file is then written in place, as a plain write keeps them.
+bool cannotBeGiven(int errorNumber) { return errorNumber == EPERM || errorNumber == EACCES || errorNumber == ENOTSUP; }
+
+// Whether the open made the file: the writer's own empty file with one link, born since the open
+// began (the coarse clock is the one that stamps files). Together with a link found dangling just
+// before, this tells the file a plain create made from one that a re-pointed link reached.
+bool isMadeSince(const struct statx& status, const struct timespec& since)
+{
+    const struct statx_timestamp& born = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_ctime;
+    return S_ISREG(status.stx_mode) && status.stx_size == 0 && status.stx_nlink == 1 && status.stx_uid == geteuid() &&
+           (born.tv_sec > since.tv_sec || (born.tv_sec == since.tv_sec && born.tv_nsec >= uint32_t(since.tv_nsec)));
+}
+
+// Whether the file is mounted over its name in the folder (a bind mount of a file), where a rename
+// would meet the mount point.
+bool isMountedOver(const struct statx& file, const struct statx& folder)
+{
+    if ((file.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 && (file.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0)
+        return true;
+    if ((file.stx_mask & STATX_MNT_ID) != 0 && (folder.stx_mask & STATX_MNT_ID) != 0)
+        return file.stx_mnt_id != folder.stx_mnt_id;
+    return file.stx_dev_major != folder.stx_dev_major || file.stx_dev_minor != folder.stx_dev_minor;
 }
 
 // The open file as a path that the kernel resolves to it (a "magic link").
 String getDescriptorPath(int descriptor) { return String::newFormatted("/proc/self/fd/%d", descriptor); }
 
 // The path that the kernel gives for an open file; false where it gives none that names it (no
-// /proc, a file no longer in a folder, a name too long).
+// /proc, a file no longer in a folder, a name too long), with errno set where it failed.
 bool getKernelPathOf(int descriptor, String& path)
 {
     char buffer[PATH_MAX];
+    errno = 0;
     const ssize_t length = readlink(getDescriptorPath(descriptor).m_data, buffer, sizeof(buffer));
     if (length <= 0 || size_t(length) == sizeof(buffer) || buffer[0] != '/') return false;
     path = String(buffer, size_t(length));
@@ -70,8 +111,8 @@ bool refusesUnnamedFiles(int errorNumber)
     return errorNumber == EOPNOTSUPP || errorNumber == EISDIR || errorNumber == EINVAL;
 }
 
-// The names of an open file's extended attributes, each ending with its NUL; false where they
-// cannot be listed. A file system without extended attributes lists none.
+// The names of an open file's extended attributes, each ending with its NUL; false with errno set
+// where they cannot be listed. A file system without extended attributes lists none.
 bool listAttributes(int descriptor, Array<char>& names)
 {
     for (;;) {
@@ -80,7 +121,10 @@ bool listAttributes(int descriptor, Array<char>& names)
             names.resize(0, 0, 0);
             return errno == ENOTSUP;
         }
-        if (!names.resize(static_cast<unsigned long>(size) + 1, 0, 0)) return false;
+        if (!names.resize(static_cast<unsigned long>(size) + 1, 0, 0)) {
+            errno = ENOMEM;
+            return false;
+        }
         const ssize_t listed = flistxattr(descriptor, names.getData(), static_cast<size_t>(size));
         if (listed >= 0) {
             names.resize(static_cast<unsigned long>(listed), 0, 0);
@@ -106,20 +150,27 @@ bool hasName(const Array<char>& names, const char* name)
     return !everyName(names, [name](const char* listed) { return std::strcmp(listed, name) != 0; });
 }
 
-// Makes the extended attributes of `to` those of `from` (an ACL is one of them).
-bool copyAttributes(int from, int to)
+// Removes from `to` the extended attributes not named in the list: what a new file took from its
+// folder (an ACL from the folder's default one).
+bool removeAttributesNotIn(const Array<char>& names, int to)
 {
-    Array<char> names;
     Array<char> present;
-    if (!listAttributes(from, names) || !listAttributes(to, present)) return false;
-    // What the new file took from its folder (a default ACL) and the old file lacks.
-    const bool removed = everyName(present, [&](const char* name) {
-        return hasName(names, name) || fremovexattr(to, name) == 0;
-    });
+    return listAttributes(to, present) && everyName(present, [&](const char* name) {
+               return hasName(names, name) || fremovexattr(to, name) == 0;
+           });
+}
+
+// Gives `to` the listed extended attributes of `from` (an ACL is one of them).
+bool copyAttributes(const Array<char>& names, int from, int to)
+{
     Array<char> value;
-    return removed && everyName(names, [&](const char* name) {
+    return everyName(names, [&](const char* name) {
         ssize_t size = fgetxattr(from, name, nullptr, 0);
-        if (size < 0 || !value.resize(static_cast<unsigned long>(size) + 1, 0, 0)) return false;
+        if (size < 0) return false;
+        if (!value.resize(static_cast<unsigned long>(size) + 1, 0, 0)) {
+            errno = ENOMEM;
+            return false;
+        }
         size = fgetxattr(from, name, value.getData(), static_cast<size_t>(size));
         return size >= 0 && fsetxattr(to, name, value.getData(), static_cast<size_t>(size), 0) == 0;
     });
@@ -136,8 +187,8 @@ int getInodeFlags(int descriptor)
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const String& path)
-    : m_path(path), m_mode(MODE_NONE), m_descriptor(-1), m_folder(-1), m_unnamed(0), m_closed(0), m_failed(0),
-      m_moved(0), m_errorNumber(0)
+    : m_path(path), m_mode(MODE_NONE), m_descriptor(-1), m_folder(-1), m_newFile(), m_madeTarget(),
+      m_madeTargetKnown(0), m_unnamed(0), m_closed(0), m_failed(0), m_moved(0), m_errorNumber(0)
 {
     // The file streams read backslashes as slashes; the writer names the same files.
     m_path.setCoherentPathSlashes();
@@ -145,10 +196,12 @@ AtomicFileWriter::AtomicFileWriter(const String& path)
 
 AtomicFileWriter::~AtomicFileWriter()
 {
-    if (m_mode == MODE_IN_PLACE)
-        closeDescriptor(m_descriptor);
-    else if (!m_moved)
+    if (m_mode == MODE_IN_PLACE) closeDescriptor(m_descriptor);
+    if (!m_moved) {
         dropNewFile();
+        // A failed save takes back the empty file that its open made, as far as it is still that.
+        if (m_madeTargetKnown && m_folder >= 0) removeOwnName(m_name, m_madeTarget, 1);
+    }
     closeDescriptor(m_folder);
 }
 
@@ -168,16 +221,30 @@ bool_t AtomicFileWriter::failClosing(int descriptor)
     return fail(errorNumber);
 }
 
+bool_t AtomicFileWriter::failOnShortage(int32_t errorNumber)
+{
+    if (isShortage(errorNumber)) fail(errorNumber);
+    return 0;
+}
+
 String AtomicFileWriter::getTemporaryFileName(uint32_t attempt)
 {
     return String::newFormatted(".%d-%u.saving", qor_getCurrentProcessId(), attempt);
+}
+
+void AtomicFileWriter::removeOwnName(const String& name, const struct statx& file, bool_t onlyEmpty)
+{
+    struct statx named;
+    if (getStatus(m_folder, name.m_data, AT_SYMLINK_NOFOLLOW, named) && isSameFile(named, file) &&
+        (!onlyEmpty || (named.stx_size == 0 && named.stx_nlink == 1)))
+        unlinkat(m_folder, name.m_data, 0);
 }
 
 void AtomicFileWriter::dropNewFile()
 {
     // An unnamed file vanishes with its last descriptor.
     closeDescriptor(m_descriptor);
-    if (m_temporaryName.getLength() != 0) unlinkat(m_folder, m_temporaryName.m_data, 0);
+    if (m_temporaryName.getLength() != 0) removeOwnName(m_temporaryName, m_newFile, 0);
     m_temporaryName = String();
     m_unnamed = 0;
 }
@@ -188,20 +255,26 @@ bool_t AtomicFileWriter::createNewFile(mode_t mode)
         m_descriptor = openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (m_descriptor >= 0) {
             m_unnamed = 1;
-            return 1;
+        } else if (!refusesUnnamedFiles(errno)) {
+            return 0;
         }
-        if (!refusesUnnamedFiles(errno)) return 0;
     }
-    for (uint32_t attempt = 0; attempt < MAX_TEMPORARY_NAMES; ++attempt) {
+    for (uint32_t attempt = 0; m_descriptor < 0 && attempt < MAX_TEMPORARY_NAMES; ++attempt) {
         const String name = getTemporaryFileName(attempt);
         // O_EXCL: a file or link already at the name is never opened, followed or truncated.
         m_descriptor = openat(m_folder, name.m_data, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (m_descriptor >= 0) {
             m_temporaryName = name;
-            return 1;
+        } else if (errno != EEXIST) {
+            return 0;
         }
-        if (errno != EEXIST) return 0;
     }
+    if (m_descriptor < 0) return 0;
+    // Which file is the writer's own, so that only its names are ever removed.
+    if (getStatus(m_descriptor, m_newFile)) return 1;
+    const int errorNumber = errno;
+    dropNewFile();
+    errno = errorNumber;
     return 0;
 }
 
@@ -210,124 +283,135 @@ bool_t AtomicFileWriter::open()
     if (m_mode != MODE_NONE || m_failed) return 0;
     // No name: nothing to create.
     if (m_path.m_size <= 1) return fail(ENOENT);
-    // The kernel follows the links, with its own checks, and says what the path names.
-    const int target = ::open(m_path.m_data, O_PATH | O_CLOEXEC);
-    if (target < 0) return errno == ENOENT ? openNewFile() : fail(errno);
-    struct stat status;
-    if (fstat(target, &status) != 0) return failClosing(target);
-    ::close(target);
-    if (S_ISDIR(status.st_mode)) return fail(EISDIR);
-    if (!S_ISREG(status.st_mode)) {
-        // A FIFO, a device or a socket takes the bytes where it is, as a plain write gives them.
-        m_descriptor = ::open(m_path.m_data, O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-        if (m_descriptor < 0) return fail(errno);
-        m_mode = MODE_IN_PLACE;
-        return 1;
-    }
-    // The kernel's own open decides whether the file may be written (a read-only file, a running
-    // program, an immutable file), and the open file is what is written or replaced.
-    const int writable = ::open(m_path.m_data, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (writable < 0) return fail(errno);
-    return openRegularFile(writable);
+    // The one look at the path before its open: whether it names anything, and whether a link there
+    // names a missing file (which the open then makes).
+    struct stat named;
+    if (lstat(m_path.m_data, &named) != 0) return errno == ENOENT ? openNewFile() : fail(errno);
+    const bool_t linkDangled = S_ISLNK(named.st_mode) && stat(m_path.m_data, &named) != 0 && errno == ENOENT;
+    return openTarget(linkDangled);
 }
 
 bool_t AtomicFileWriter::openNewFile()
 {
-    int link = ::open(m_path.m_data, O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    struct stat status;
-    const bool danglingLink = link >= 0 && fstat(link, &status) == 0 && S_ISLNK(status.st_mode);
-    closeDescriptor(link);
-    if (danglingLink) {
-        // The kernel makes the file the link names, through the link, as a plain create would. Once
-        // the kernel has named it, the empty file goes again: the new file is made in its folder
-        // and named when complete, so that a crash leaves no file behind.
-        const int made = ::open(m_path.m_data, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-        if (made < 0) return fail(errno);
-        struct stat madeStatus;
-        if (fstat(made, &madeStatus) != 0 || !S_ISREG(madeStatus.st_mode) || !findFolderOfOpenFile(made, madeStatus)) {
-            // Nowhere to name a new file (or what the link reached is no new file): written there.
-            m_descriptor = made;
-            m_mode = MODE_IN_PLACE;
-            return 1;
-        }
-        ::close(made);
-        if (unlinkat(m_folder, m_name.m_data, 0) != 0) return fail(errno);
-    } else {
-        String folder;
-        splitPath(m_path, folder, m_name);
-        // A name that can only be a folder.
-        if (m_name.getLength() == 0 || m_name == "." || m_name == "..") return fail(EISDIR);
-        m_folder = ::open(folder.m_data, O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (m_folder < 0) return fail(errno);
-    }
+    String folder;
+    splitPath(m_path, folder, m_name);
+    // A name that can only be a folder.
+    if (m_name.getLength() == 0 || m_name == "." || m_name == "..") return fail(EISDIR);
+    m_folder = ::open(folder.m_data, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) return fail(errno);
     // The mode of a plain create: 0666 less the umask, or what the folder's default ACL gives.
     if (!createNewFile(0666)) return fail(errno);
     m_mode = MODE_CREATE;
     return 1;
 }
 
-bool_t AtomicFileWriter::findFolderOfOpenFile(int descriptor, const struct stat& status)
+bool_t AtomicFileWriter::openTarget(bool_t linkDangled)
 {
-    String path;
-    String folder;
-    if (!getKernelPathOf(descriptor, path)) return 0;
-    splitPath(path, folder, m_name);
-    closeDescriptor(m_folder);
-    m_folder = ::open(folder.m_data, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    // The folder holds the file under that name (and not as a file mounted over it).
-    struct stat named;
-    struct stat folderStatus;
-    if (m_folder >= 0 && m_name.getLength() != 0 && fstat(m_folder, &folderStatus) == 0 &&
-        folderStatus.st_dev == status.st_dev &&
-        fstatat(m_folder, m_name.m_data, &named, AT_SYMLINK_NOFOLLOW) == 0 && isSameFile(named, status))
-        return 1;
-    closeDescriptor(m_folder);
-    return 0;
-}
-
-bool_t AtomicFileWriter::openRegularFile(int writable)
-{
-    struct stat status;
-    if (fstat(writable, &status) != 0) return failClosing(writable);
-    const uid_t user = geteuid();
-    const bool replaceable = S_ISREG(status.st_mode) && status.st_nlink == 1 &&
-                             (user == 0 || status.st_uid == user) && findFolderOfOpenFile(writable, status);
-    if (replaceable) {
+    struct timespec opening = {};
+    clock_gettime(CLOCK_REALTIME_COARSE, &opening);
+    // The one open of the target, as a plain create opens it but without truncating it: the kernel
+    // follows the links, makes the missing file that a link names and applies all its checks. Every
+    // later step works on this descriptor, never on the path again.
+    const int target = ::open(m_path.m_data, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    if (target < 0) return fail(errno);
+    struct statx status;
+    if (!getStatus(target, status)) return failClosing(target);
+    const bool_t regular = S_ISREG(status.stx_mode);
+    if (linkDangled && isMadeSince(status, opening)) {
+        m_madeTarget = status;
+        m_madeTargetKnown = 1;
+    }
+    if (regular && isReplaceable(target, status)) {
         // While it is written the new file is never open to more than the old one.
-        if (createNewFile(status.st_mode & 0777)) {
-            if (copyAttributesOfReplaced(writable, status)) {
-                ::close(writable);
+        if (createNewFile(0)) {
+            if (copyAttributesOfReplaced(target, status)) {
+                ::close(target);
                 m_mode = MODE_REPLACE;
                 return 1;
             }
+            const int errorNumber = errno;
             dropNewFile();
-        } else if (errno != EACCES && errno != EPERM) {
-            // No room for the new file beside the old one (a full disk): the old one stays whole.
-            return failClosing(writable);
+            // No room for the attributes (a full disk) or no memory for them: the old file stays whole.
+            errno = errorNumber;
+            if (!cannotBeGiven(errorNumber)) return failClosing(target);
+        } else if (!cannotBeGiven(errno)) {
+            // No room or no descriptor for the new file beside the old one: the old one stays whole.
+            return failClosing(target);
         }
     }
-    // Written in place, truncated as a plain create truncates it.
-    if (S_ISREG(status.st_mode) && ftruncate(writable, 0) != 0) return failClosing(writable);
-    closeDescriptor(m_folder);
-    m_descriptor = writable;
+    if (m_failed) {
+        ::close(target);
+        return 0;
+    }
+    // Written in place, truncated as a plain create truncates it (a FIFO or a device has nothing to
+    // truncate).
+    if (regular && ftruncate(target, 0) != 0) return failClosing(target);
+    // The folder of a made file stays known, to take it back after a failed save.
+    if (!m_madeTargetKnown) closeDescriptor(m_folder);
+    m_descriptor = target;
     m_mode = MODE_IN_PLACE;
     return 1;
 }
 
-bool_t AtomicFileWriter::copyAttributesOfReplaced(int replaced, const struct stat& status)
+bool_t AtomicFileWriter::isReplaceable(int target, const struct statx& status)
 {
-    // The owner first: a change of owner clears the set-ID bits that the mode then gives back. A
-    // user who is not root may keep the group when a member of it.
-    struct stat created;
-    if (fstat(m_descriptor, &created) != 0) return 0;
-    if ((created.st_uid != status.st_uid || created.st_gid != status.st_gid) &&
-        fchown(m_descriptor, status.st_uid, status.st_gid) != 0)
+    const uid_t user = geteuid();
+    if (status.stx_nlink != 1 || (user != 0 && status.stx_uid != user) || !findFolderOfOpenFile(target, status))
         return 0;
-    const mode_t mode = status.st_mode & 07777;
-    if (fchmod(m_descriptor, mode) != 0 || !copyAttributes(replaced, m_descriptor)) return 0;
-    if (getInodeFlags(replaced) != getInodeFlags(m_descriptor)) return 0;
-    // The mode as an ACL leaves it must be the old one.
-    if (fstat(m_descriptor, &created) != 0 || (created.st_mode & 07777) != mode) return 0;
+    struct statx folder;
+    if (!getStatus(m_folder, folder)) return failOnShortage(errno);
+    // A file mounted over its name, or a folder whose entries may not be renamed or removed
+    // (append-only, immutable): a rename there would be refused.
+    return !isMountedOver(status, folder) && (folder.stx_attributes & (STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE)) == 0;
+}
+
+bool_t AtomicFileWriter::findFolderOfOpenFile(int descriptor, const struct statx& status)
+{
+    // Where the path's last part is no link, its own folder names the file: no /proc is needed.
+    String folder;
+    splitPath(m_path, folder, m_name);
+    if (openFolderNaming(folder, status)) return 1;
+    if (m_failed) return 0;
+    // Reached through a link: the folder that the kernel names for the open file.
+    String path;
+    if (!getKernelPathOf(descriptor, path)) return failOnShortage(errno);
+    splitPath(path, folder, m_name);
+    return openFolderNaming(folder, status);
+}
+
+bool_t AtomicFileWriter::openFolderNaming(const String& folder, const struct statx& status)
+{
+    closeDescriptor(m_folder);
+    if (m_name.getLength() == 0) return 0;
+    m_folder = ::open(folder.m_data, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) return failOnShortage(errno);
+    struct statx named;
+    if (getStatus(m_folder, m_name.m_data, AT_SYMLINK_NOFOLLOW, named) && isSameFile(named, status)) return 1;
+    const int errorNumber = errno;
+    closeDescriptor(m_folder);
+    return failOnShortage(errorNumber);
+}
+
+bool_t AtomicFileWriter::copyAttributesOfReplaced(int replaced, const struct statx& status)
+{
+    // The new file was made with mode 0, so that what it took from the folder (a default ACL) lets
+    // nobody in; that goes first. Then the owner: a change of owner clears the set-ID bits and a
+    // file capability, which the attributes and the mode then give back. A user who is not root may
+    // keep the group when a member of it.
+    Array<char> names;
+    if (!listAttributes(replaced, names) || !removeAttributesNotIn(names, m_descriptor)) return 0;
+    if ((m_newFile.stx_uid != status.stx_uid || m_newFile.stx_gid != status.stx_gid) &&
+        fchown(m_descriptor, status.stx_uid, status.stx_gid) != 0)
+        return 0;
+    const mode_t mode = status.stx_mode & 07777;
+    if (!copyAttributes(names, replaced, m_descriptor) || fchmod(m_descriptor, mode) != 0) return 0;
+    // The inode flags, and the mode as an ACL leaves it, must be the old ones.
+    struct statx created;
+    if (!getStatus(m_descriptor, created)) return 0;
+    if (getInodeFlags(replaced) != getInodeFlags(m_descriptor) || (created.stx_mode & 07777) != mode) {
+        errno = EPERM;
+        return 0;
+    }
     // Truncated as a plain create truncates the old file: the kernel drops the set-ID bits (and a
     // file capability) as it would for a write by this process.
     return ftruncate(m_descriptor, 0) == 0;
@@ -374,7 +458,7 @@ bool_t AtomicFileWriter::nameNewFile(bool_t asTarget)
     for (uint32_t attempt = 0; attempt < MAX_TEMPORARY_NAMES; ++attempt) {
         const String name = asTarget ? m_name : getTemporaryFileName(attempt);
         // Through the kernel's link to the open file; without /proc, by the descriptor itself
-        // (which takes a privilege).
+        // (which takes a privilege). Never over a name that is taken.
         int named = linkat(AT_FDCWD, source.m_data, m_folder, name.m_data, AT_SYMLINK_FOLLOW);
         if (named != 0 && errno == ENOENT) named = linkat(m_descriptor, "", m_folder, name.m_data, AT_EMPTY_PATH);
         if (named == 0) {
@@ -386,6 +470,18 @@ bool_t AtomicFileWriter::nameNewFile(bool_t asTarget)
     return 0;
 }
 
+bool_t AtomicFileWriter::moveNewFileToTarget()
+{
+    if (m_mode == MODE_REPLACE) return renameat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data) == 0;
+    // A new target replaces no file that has taken its name since open.
+    if (renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_NOREPLACE) == 0) return 1;
+    if (errno != EINVAL) return 0;
+    // A file system without that rename: the same as a second name and the temporary one removed.
+    if (linkat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, 0) != 0) return 0;
+    removeOwnName(m_temporaryName, m_newFile, 0);
+    return 1;
+}
+
 bool_t AtomicFileWriter::replaceTarget()
 {
     if (m_failed || !m_closed || m_moved) return 0;
@@ -394,26 +490,26 @@ bool_t AtomicFileWriter::replaceTarget()
         return 1;
     }
     if (m_unnamed) {
-        bool_t named = 0;
-        if (m_mode == MODE_CREATE) {
-            named = nameNewFile(1);
-            // A file has taken the name since open: it is replaced as any other.
-            if (!named && errno == EEXIST) named = nameNewFile(0);
-        } else {
-            named = nameNewFile(0);
-        }
-        if (!named) return fail(errno);
+        // A new target is named as the target itself (refused where a file has taken the name since
+        // open); a replacing file first gets a name of its own.
+        if (!nameNewFile(m_mode == MODE_CREATE)) return fail(errno);
         const int descriptor = m_descriptor;
         m_descriptor = -1;
+        m_unnamed = 0;
         if (::close(descriptor) != 0) {
             const int errorNumber = errno;
             // A new file named as the target is no longer the writer's to drop by its temporary name.
-            if (m_temporaryName.getLength() == 0) unlinkat(m_folder, m_name.m_data, 0);
+            if (m_temporaryName.getLength() == 0) removeOwnName(m_name, m_newFile, 0);
             return fail(errorNumber);
         }
     }
     if (m_temporaryName.getLength() != 0) {
-        if (renameat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data) != 0) return fail(errno);
+        if (!moveNewFileToTarget()) {
+            // Refused (a folder that forbids it, a mount point): the name the writer gave goes again.
+            const int errorNumber = errno;
+            dropNewFile();
+            return fail(errorNumber);
+        }
         m_temporaryName = String();
     }
     m_moved = 1;

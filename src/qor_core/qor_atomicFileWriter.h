@@ -1,22 +1,36 @@
 // qor::AtomicFileWriter: a file written as a plain create-and-write would leave it, replaced whole
 // or not at all where it can be.
-// - The kernel follows the path's links, with its own checks (a link it refuses to follow is
-//   refused with its reason), and names the file it reached; that file is the one written. A link
-//   to a missing file makes the file it names, as a plain create through the link would.
+// - A path that names something (a file, a link, a dangling link) is opened once, as a plain create
+//   opens it but without truncating it (O_WRONLY|O_CREAT): the kernel follows the links with all its
+//   checks (a link or a FIFO planted in a sticky folder, a read-only file, a folder, a running
+//   program, an immutable file are refused with its reason) and makes the missing file that a link
+//   names. Everything after is decided on that descriptor. A missing name gets a new, unnamed file in
+//   the path's folder, named as the target when complete; a name that another file has taken by then
+//   is left to that file, and the save fails with EEXIST.
 // - A regular file with one link whose owner and group the writer keeps (its own, or any when the
-//   writer is root), in a folder where the writer may create a file, is replaced: the bytes go to
-//   an unnamed file in that folder (a short-named, exclusively created one where the file system
-//   has no unnamed files), which gets the old file's owner, group, mode and extended attributes
-//   (ACLs included) and is named and renamed over the old file only once its bytes are synced. A
-//   crash while the bytes are written leaves the old file and no other; a failed save (a full disk:
-//   a replace needs room for both files at once) leaves the old file as it was.
-// - Everything else is written in place through the kernel's own open, as a plain write writes it:
-//   a FIFO, a device or a socket, a file with more links, another user's file, a file whose
-//   attributes cannot be copied, a file in a folder the writer may not write in. Such a file can be
-//   left partial by a failed write.
+//   writer is root), named in a folder where the writer may create a file and whose entries may be
+//   renamed (not append-only or immutable), and not mounted over its name, is replaced: the bytes go
+//   to an unnamed file in that folder (a short-named, exclusively created one where the file system
+//   has no unnamed files), made with no access for anyone but its owner, which gets the old file's
+//   owner, group, mode and extended attributes (ACLs included) before any byte is written, and is
+//   named and renamed over the old file only once its bytes are synced. A failed save (a full disk: a
+//   replace needs room for both files at once; a shortage of descriptors or memory) leaves the old
+//   file as it was. A user who is not root keeps only the extended attributes it can read (trusted.*
+//   ones are lost).
+// - A crash leaves no other file only where the file system has unnamed files: elsewhere, and in the
+//   two calls between naming the new file and renaming it, it can leave the short-named copy
+//   (.PID-N.saving) beside the target. A file that the open made through a link to a missing file is
+//   the writer's own and is replaced as such; a crash leaves it empty, as a plain create would, and a
+//   failed save removes it while its name still names it and it is still empty with one link. The
+//   writer removes no other file and replaces no file that it may not.
+// - Everything else is written in place, truncated as a plain create truncates it: a FIFO (a reader
+//   that has gone ends the process with SIGPIPE, as it ends any writer), a device or a socket, a file
+//   with more links, another user's file, a file whose attributes cannot be copied, a file in a folder
+//   the writer may not write in or whose entries may not be renamed, a file mounted over its name, a
+//   file that the kernel names in no folder that can be found. Such a file can be left partial by a
+//   failed write.
 // - A new file gets the mode a plain create gives; a set-ID bit is kept or dropped as a write by
-//   this process would; a read-only file, a folder and a new file in a folder that cannot be
-//   written are refused as a plain create would refuse them.
+//   this process would.
 // Every write and close is checked, and the step that fails keeps the system's reason.
 #ifndef QOR_CORE_ATOMIC_FILE_WRITER_H
 #define QOR_CORE_ATOMIC_FILE_WRITER_H
@@ -84,23 +98,36 @@ private:
     bool_t fail(int32_t errorNumber);
     // Closes the descriptor and fails with the reason errno held.
     bool_t failClosing(int descriptor);
-    // A path that names nothing: a new file, made in the path's folder or through its link.
+    // Fails with the reason where it is a shortage of descriptors or memory, which must not turn a
+    // replace into a write in place. Returns false.
+    bool_t failOnShortage(int32_t errorNumber);
+    // A path that names nothing: a new file, made in the path's folder.
     bool_t openNewFile();
-    // An existing regular file opened for writing: replaced where that leaves what a plain write
-    // would, else written in place.
-    bool_t openRegularFile(int writable);
-    // Looks up the folder that the kernel names for the open file and checks that its name there is
-    // still that file; false where it cannot be named.
-    bool_t findFolderOfOpenFile(int descriptor, const struct stat& status);
+    // A path that names something: the one open of the target, and what is written. linkDangled:
+    // the path was a link to a missing file when looked at.
+    bool_t openTarget(bool_t linkDangled);
+    // Whether the open regular file is the writer's own plain file, named in a folder where a new
+    // file may be renamed over it (m_folder and m_name then name it there).
+    bool_t isReplaceable(int target, const struct statx& status);
+    // Finds the folder that names the open file: the path's own where its last part is no link,
+    // else the one the kernel names; false where none can be found.
+    bool_t findFolderOfOpenFile(int descriptor, const struct statx& status);
+    // Opens the folder as m_folder where m_name there names the file; false and closed otherwise.
+    bool_t openFolderNaming(const String& folder, const struct statx& status);
     // Makes the new file in m_folder; false with errno set when the folder refuses it.
     bool_t createNewFile(mode_t mode);
-    // Gives the new file the owner, group, mode and attributes of the replaced one; false where
-    // they cannot all be given.
-    bool_t copyAttributesOfReplaced(int replaced, const struct stat& status);
+    // Gives the new file the owner, group, mode and attributes of the replaced one; false with errno
+    // set where they cannot all be given.
+    bool_t copyAttributesOfReplaced(int replaced, const struct statx& status);
+    // Removes the name from m_folder while it still names the file (and, with onlyEmpty, while that
+    // file is still empty with one link): a file that took the name since is never removed.
+    void removeOwnName(const String& name, const struct statx& file, bool_t onlyEmpty);
     // Drops the new file (before it replaced anything).
     void dropNewFile();
     // Gives the unnamed new file a name in m_folder: the target's own, or a free temporary one.
     bool_t nameNewFile(bool_t asTarget);
+    // Moves the named new file from its temporary name to the target's.
+    bool_t moveNewFileToTarget();
 
     String m_path;
     ModeEnum m_mode;
@@ -111,6 +138,10 @@ private:
     String m_name;
     // The new file's name in m_folder while it has one that is not the target's.
     String m_temporaryName;
+    // Which files the writer made: the new file, and the target where the one open made it.
+    struct statx m_newFile;
+    struct statx m_madeTarget;
+    bool_t m_madeTargetKnown;
     bool_t m_unnamed;
     bool_t m_closed;
     bool_t m_failed;

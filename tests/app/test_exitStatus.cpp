@@ -164,6 +164,7 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
     if (HasFatalFailure() || IsSkipped()) return;
     ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
     const std::string frame = path("frame.png");
+    const char* const refusingDevice = "device that refuses the bytes";
     const struct {
         const char* m_name;
         std::string m_arguments;
@@ -191,13 +192,19 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
          "ERROR: Target frame 3 was not written to \"" + path("missing/frame.png") + "\": the folder " +
              path("missing") + " does not exist\n"},
         // A device is written where it is, and a full one refuses the bytes.
-        {"device that refuses the bytes", "--frame_target 3 --output '" + path("full.png") + "'", false,
+        {refusingDevice, "--frame_target 3 --output '" + path("full.png") + "'", false,
          "ERROR: Target frame 3 was not written to \"" + path("full.png") + "\": the image could not be written: No "
          "space left on device\n"},
     };
-    ASSERT_EQ(0, symlink("/dev/full", path("full.png").c_str()));
+    // A full device of the test's own, behind a link: no run writes to a device of the machine.
+    const bool deviceMade = qorTest::makeFullDevice(path("full"));
+    ASSERT_EQ(0, symlink("full", path("full.png").c_str()));
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
+        if (std::string(each.m_name) == refusingDevice && !deviceMade) {
+            std::printf("[  SKIPPED ] %s: no device can be made here\n", each.m_name);
+            continue;
+        }
         shell("rm -f '" + frame + "'");
         const ProcessRun result = run("--software-rendering --force-60-fps " + each.m_arguments);
         if (each.m_succeeds)

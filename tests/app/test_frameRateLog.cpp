@@ -2,10 +2,15 @@
 // reason, and at its close how many report lines were lost.
 #include "app_test_support.h"
 #include "pallimex_frameRateLog.h"
+#include "qor_test_fileSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -45,22 +50,26 @@ TEST_F(FrameRateLog, AStoredLogSaysNothing)
 
 TEST_F(FrameRateLog, AFullDiskIsReportedOnceAndItsLostLinesCounted)
 {
+    // A full device of the test's own: no test writes to a device of the machine.
+    const std::string full = testing::TempDir() + "pallimex_full_" + std::to_string(getpid());
+    if (!qorTest::makeFullDevice(full)) GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
     pallimex::FrameRateLog log;
     std::string standardError;
     const std::string logged = logAndErrorOf(
         [&] {
-            ASSERT_TRUE(log.open("/dev/full"));
+            ASSERT_TRUE(log.open(full.c_str()));
             for (int line = 0; line < 3; ++line) log.writeLine("2026-12-17T04:30:07.42Z, 60\n");
             log.close();
         },
         standardError);
     EXPECT_EQ(3u, log.getLostLines());
-    EXPECT_EQ("bool_t iterateMainLoop(): Unable to write log file:/dev/full: No space left on device\n"
-              "int main(int, char**): Frame-rate report lines not written to log file:/dev/full: 3\n",
+    EXPECT_EQ("bool_t iterateMainLoop(): Unable to write log file:" + full + ": No space left on device\n"
+              "int main(int, char**): Frame-rate report lines not written to log file:" + full + ": 3\n",
               logged);
-    EXPECT_EQ("WARNING: Unable to write log file:/dev/full: No space left on device\n"
-              "WARNING: Frame-rate report lines not written to log file:/dev/full: 3\n",
+    EXPECT_EQ("WARNING: Unable to write log file:" + full + ": No space left on device\n"
+              "WARNING: Frame-rate report lines not written to log file:" + full + ": 3\n",
               standardError);
+    std::remove(full.c_str());
 }
 
 } // namespace

@@ -3,15 +3,43 @@
 #include "qor_atomicFileWriter.h"
 #include "qor_test_fileSystem.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
 using qorTest::listFolder;
+
+// Gives this process mounts of its own without /proc; false where that is not permitted.
+bool withoutProc()
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           umount2("/proc", MNT_DETACH) == 0 && access("/proc/self/fd", F_OK) != 0;
+}
+
+// Whether a child may give itself mounts of its own without /proc.
+bool mayGoWithoutProc()
+{
+    const pid_t child = fork();
+    if (child == 0) _exit(withoutProc() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class AtomicFileWriter : public streamTest::StreamFolder {};
 
@@ -50,7 +78,7 @@ TEST_F(AtomicFileWriter, AFailedStepLeavesNoFileAndGivesTheSystemsReason)
     EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("missing/doc").c_str(), "x", 1, errorNumber));
     EXPECT_EQ(ENOENT, errorNumber);
 
-    // A folder in the target's place: everything is written, the rename refuses.
+    // A folder in the target's place: its open refuses it.
     ASSERT_EQ(0, std::system(("mkdir '" + path("folder") + "' && touch '" + path("folder/inside") + "'").c_str()));
     EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("folder").c_str(), "x", 1, errorNumber));
     EXPECT_EQ(EISDIR, errorNumber);
@@ -122,14 +150,148 @@ TEST_F(AtomicFileWriter, WithoutUnnamedFilesTheNewFileHasANameOfItsOwnUntilItsRe
 // the link to it stays.
 TEST_F(AtomicFileWriter, AFailedWriteInPlaceGivesTheSystemsReason)
 {
-    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full to write to";
-    ASSERT_EQ(0, symlink("/dev/full", path("full").c_str()));
+    if (!qorTest::makeFullDevice(path("device"))) GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+    ASSERT_EQ(0, symlink("device", path("full").c_str()));
     int32_t errorNumber = 0;
     EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("full").c_str(), "x", 1, errorNumber));
     EXPECT_EQ(ENOSPC, errorNumber);
-    char target[16] = {};
-    EXPECT_EQ(9, readlink(path("full").c_str(), target, sizeof(target) - 1));
-    EXPECT_EQ(std::vector<std::string>{"full"}, listFolder(m_directory));
+    struct stat status;
+    ASSERT_EQ(0, lstat(path("device").c_str(), &status));
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ((std::vector<std::string>{"device", "full"}), listFolder(m_directory));
+}
+
+// A file that the open made through a link to a missing file is the writer's own: a save given up
+// takes it back, but only while its name still names it, empty, and never a file that was there.
+TEST_F(AtomicFileWriter, AGivenUpSaveTakesBackOnlyTheEmptyFileItsOpenMade)
+{
+    const struct {
+        const char* m_name;
+        // Readies the folder before the open ("made" is what the link "link" names) ...
+        std::function<void()> m_before;
+        // ... and changes it while the save is open.
+        std::function<void()> m_during;
+        std::vector<std::string> m_left;
+    } cases[] = {
+        {"the made file goes", [] {}, [] {}, {"link"}},
+        {"a file renamed over the made one stays", [] {},
+         [&] {
+             writeFile("other", "OTHER");
+             ASSERT_EQ(0, rename(path("other").c_str(), path("made").c_str()));
+         },
+         {"link", "made"}},
+        {"a made file with bytes stays", [] {}, [&] { writeFile("made", "WRITTEN"); }, {"link", "made"}},
+        {"an empty file that was there stays", [&] { writeFile("made", ""); }, [] {}, {"link", "made"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        ASSERT_EQ(0, symlink("made", path("link").c_str()));
+        each.m_before();
+        {
+            qor::AtomicFileWriter file(path("link").c_str());
+            ASSERT_TRUE(file.open());
+            EXPECT_EQ((std::vector<std::string>{"link", "made"}), listFolder(m_directory));
+            each.m_during();
+            EXPECT_TRUE(file.write("NEW", 3));
+        }
+        EXPECT_EQ(each.m_left, listFolder(m_directory));
+        std::remove(path("made").c_str());
+        std::remove(path("link").c_str());
+    }
+}
+
+// A new file never replaces a file that took its name while it was written: the save fails with
+// EEXIST and that file stays, with the unnamed new file and with a named one alike.
+TEST_F(AtomicFileWriter, ANewFileLeavesANameTakenSinceItsOpenToItsFile)
+{
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        qor::AtomicFileWriter::setUnnamedFilesAllowed(unnamed);
+        {
+            qor::AtomicFileWriter file(path("doc").c_str());
+            ASSERT_TRUE(file.open());
+            writeFile("doc", "THEIRS");
+            EXPECT_TRUE(file.write("NEW", 3));
+            EXPECT_TRUE(file.close());
+            EXPECT_FALSE(file.replaceTarget());
+            EXPECT_EQ(EEXIST, file.getErrorNumber());
+        }
+        qor::AtomicFileWriter::setUnnamedFilesAllowed(1);
+        EXPECT_EQ("THEIRS", readFile("doc"));
+        EXPECT_EQ(std::vector<std::string>{"doc"}, listFolder(m_directory));
+        std::remove(path("doc").c_str());
+    }
+}
+
+// Short of descriptors, a save of the writer's own file fails with EMFILE and keeps the old file
+// whole, or replaces it whole: it is never written in place.
+TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverTurnsAReplaceIntoAWriteInPlace)
+{
+    const std::string old(3000, 'o');
+    const std::string target = path("doc");
+    EXPECT_EXIT(
+        {
+            std::string failures;
+            for (int free = 1; free <= 4; ++free) {
+                std::ofstream(target, std::ios::binary) << old;
+                struct stat before;
+                stat(target.c_str(), &before);
+                // The lowest free descriptor is where the open count stands.
+                const int next = dup(STDERR_FILENO);
+                close(next);
+                rlimit limit;
+                getrlimit(RLIMIT_NOFILE, &limit);
+                const rlim_t previous = limit.rlim_cur;
+                limit.rlim_cur = rlim_t(next + free);
+                setrlimit(RLIMIT_NOFILE, &limit);
+                int32_t errorNumber = 0;
+                const std::string bytes(5000, 'n');
+                const bool_t written =
+                    qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
+                limit.rlim_cur = previous;
+                setrlimit(RLIMIT_NOFILE, &limit);
+                std::ifstream file(target, std::ios::binary);
+                const std::string now((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+                struct stat after;
+                stat(target.c_str(), &after);
+                const bool kept = !written && errorNumber == EMFILE && now == old && after.st_ino == before.st_ino;
+                const bool replaced = written && now == bytes && after.st_ino != before.st_ino;
+                if (!kept && !replaced) failures += std::to_string(free) + " free: neither kept nor replaced\n";
+            }
+            std::fputs(failures.c_str(), stderr);
+            std::_Exit(failures.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// Without /proc (mounts of a process's own), a path whose last part is no link is still replaced in
+// its own folder: a failed save keeps the whole old file.
+TEST_F(AtomicFileWriter, WithoutProcAFileNamedByItsPathIsStillReplaced)
+{
+    if (!mayGoWithoutProc()) GTEST_SKIP() << "mounts of a process's own are not permitted here";
+    const std::string old(3000, 'o');
+    writeFile("doc", old);
+    const std::string target = path("doc");
+    EXPECT_EXIT(
+        {
+            if (!withoutProc()) std::_Exit(2);
+            struct stat before;
+            stat(target.c_str(), &before);
+            const std::string bytes(5000, 'n');
+            int32_t errorNumber = 0;
+            bool_t written = 1;
+            qorTest::withFileSizeLimit(1024, [&] {
+                written = qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
+            });
+            std::ifstream file(target, std::ios::binary);
+            const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const bool failed = !written && errorNumber == EFBIG && kept == old;
+            const bool_t replaced = qor::AtomicFileWriter::writeWholeFile(target.c_str(), "NEW", 3, errorNumber);
+            struct stat after;
+            stat(target.c_str(), &after);
+            std::_Exit(failed && replaced && after.st_ino != before.st_ino ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

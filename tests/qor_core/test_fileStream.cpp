@@ -1,12 +1,14 @@
 #include "stream_test_support.h"
 
 #include "qor_process.h"
+#include "qor_test_fileSystem.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -190,8 +192,11 @@ TEST_F(FileStream, LargeWritesRoundTrip)
 
 TEST_F(FileStream, AFullDeviceIsAFailedWrite)
 {
+    // A full device of the test's own: no test writes to a device of the machine.
+    const std::string full = path("full");
+    if (!qorTest::makeFullDevice(full)) GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
     qor::OutputStreamFile small;
-    ASSERT_TRUE(small.open(qor::String("/dev/full")));
+    ASSERT_TRUE(small.open(qor::String(full.c_str())));
     EXPECT_EQ(small.writeBytes("0123456789", 10), 10u);  // gathered in the buffer
     EXPECT_EQ(0, small.getErrorNumber());
     EXPECT_FALSE(small.close());
@@ -199,7 +204,7 @@ TEST_F(FileStream, AFullDeviceIsAFailedWrite)
     EXPECT_EQ(ENOSPC, small.getErrorNumber());  // the reason outlives the close
 
     qor::FileStream block;
-    ASSERT_TRUE(block.open(qor::String("/dev/full"), qor::ACCESS_WRITE, 1));
+    ASSERT_TRUE(block.open(qor::String(full.c_str()), qor::ACCESS_WRITE, 1));
     const std::string data(0x40000, 'x');
     EXPECT_EQ(block.writeBytes(data.data(), data.size()), 0u);
     EXPECT_TRUE(block.hasError());

@@ -1,10 +1,15 @@
-// For the tests of writes that the file system refuses: the names in a folder, and a call run under a
-// file size limit, which refuses writes past it as a full disk would, without special rights.
+// For the tests of writes that the file system refuses: the names in a folder, a call run under a
+// file size limit, which refuses writes past it as a full disk would, without special rights, and a
+// full device of the test's own.
 #ifndef QOR_TEST_FILE_SYSTEM_H
 #define QOR_TEST_FILE_SYSTEM_H
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -41,6 +46,16 @@ inline void withFileSizeLimit(rlim_t bytes, const std::function<void()>& call)
     call();
     limit.rlim_cur = previous;
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+// Makes at the path a device node of the test's own that refuses every write as a full disk does (the
+// numbers of the system's full device), so that no test writes to a device of the machine. False
+// where it cannot be made or opened (no right to make devices, a file system mounted without them).
+inline bool makeFullDevice(const std::string& path)
+{
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) return false;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor >= 0) close(descriptor);
+    return descriptor >= 0;
 }
 } // namespace qorTest
 

@@ -14,6 +14,10 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -22,15 +26,21 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qorTest
@@ -111,35 +121,100 @@ inline bool saveWithoutSpecialRights(const SaveToPath& save, const std::string& 
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
 
-// The save in a child that is killed (SIGKILL) when it first names or renames a file, that is once
-// its bytes are written and before the new file takes the target's place. True when it died so.
-inline bool saveKilledBeforeItsRename(const SaveToPath& save, const std::string& path)
+// Readies a child to be killed (SIGKILL) at its first call of any of the system calls.
+inline bool killedAtItsFirstCall(const std::vector<long>& calls)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    struct sigaction killed = {};
+    killed.sa_handler = [](int) { kill(getpid(), SIGKILL); };
+    sigaction(SIGSYS, &killed, nullptr);
+    std::vector<sock_filter> program = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    for (long call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+// The save in a child that is killed at its first call of any of the system calls, with the new
+// file named from the start where namedFilesOnly. True when it died so.
+inline bool saveKilledAtItsFirstCall(const SaveToPath& save, const std::string& path, const std::vector<long>& calls,
+                                     bool namedFilesOnly)
 {
     const int status = saveInChild(
         save, path,
-        [] {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            struct sigaction killed = {};
-            killed.sa_handler = [](int) { kill(getpid(), SIGKILL); };
-            sigaction(SIGSYS, &killed, nullptr);
-            // A trap on every call that gives a file a name it did not have.
-            const long trapped[] = {SYS_link, SYS_linkat, SYS_rename, SYS_renameat, SYS_renameat2};
-            std::vector<sock_filter> program = {
-                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            };
-            for (long call : trapped) {
-                program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
-                program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
-            }
-            program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-            const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
-            return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+        [&] {
+            if (namedFilesOnly) qor::AtomicFileWriter::setUnnamedFilesAllowed(0);
+            return killedAtItsFirstCall(calls);
         },
-        "the child could not trap its renames");
+        "the child could not trap its calls");
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Readies a child with mounts of its own, where the source is mounted over the target (a bind
+// mount): what the child does to them leaves the parent's mounts as they are.
+inline bool mountedOverInOwnMounts(const std::string& source, const std::string& target)
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0;
+}
+
+// Whether a child may mount the source over the target in mounts of its own.
+inline bool mayMountOver(const std::string& source, const std::string& target)
+{
+    const pid_t child = fork();
+    if (child == 0) _exit(mountedOverInOwnMounts(source, target) ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Sets or clears the append-only flag of a folder (chattr +a); false where the file system or the
+// user's rights refuse it.
+inline bool setAppendOnly(const std::string& folder, bool appendOnly)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    bool set = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = appendOnly ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    set = set && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return set;
+}
+
+// Saves to the path `saves` times while another thread, as fast as it can, renames over it a link
+// to each of the link targets in turn. Before each save the file `removed` goes, so that a link to
+// it names a missing file again. True when every save succeeded.
+inline bool saveWhileLinksAreSwapped(const SaveToPath& save, const std::string& path,
+                                     const std::vector<std::string>& linkTargets, const std::string& removed, int saves)
+{
+    std::atomic<bool> stop(false);
+    std::thread swapper([&] {
+        const std::string staged = path + ".staged";
+        // Whole rounds only, so that no staged link is left.
+        while (!stop) {
+            for (const std::string& target : linkTargets) {
+                symlink(target.c_str(), staged.c_str());
+                rename(staged.c_str(), path.c_str());
+            }
+        }
+    });
+    int failed = 0;
+    for (int save_ = 0; save_ < saves; ++save_) {
+        unlink(removed.c_str());
+        if (!save(path)) ++failed;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(0, failed) << "saves failed while the links were swapped";
+    return failed == 0;
 }
 
 // Whether the system lets this process open the path with the flags (and closes what it opened).
@@ -180,7 +255,8 @@ inline std::string sharedWithOneUserAcl(uid_t user)
 inline std::string named(const std::string& stem, const std::string& extension) { return stem + "." + extension; }
 
 // Runs every case on the save, for files of the extension. The umask is 027 throughout, so that a
-// mode a plain create gives and a mode kept from the old file differ.
+// mode a plain create gives and a mode kept from the old file differ. A case that cannot run here is
+// named with its reason as skipped.
 inline void checkReplacedFiles(const std::string& extension, const SaveToPath& save)
 {
     char pattern[] = "/tmp/qor_replacedFile_XXXXXX";
@@ -189,6 +265,8 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     chmod(scratch.c_str(), 0755);
     const mode_t umaskBefore = umask(027);
     const bool root = geteuid() == 0;
+    // The user who saves WITHOUT_SPECIAL_RIGHTS.
+    const uid_t saver = root ? UNPRIVILEGED_USER : geteuid();
 
     // The bytes the save writes, from a save to a new file.
     const CaseFolder reference{scratch};
@@ -197,22 +275,46 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     const std::string saved = reference.read(doc);
     ASSERT_FALSE(saved.empty());
     unlink(reference.path(doc).c_str());
+    // What an existing file holds: more than the save writes, so that a write in place that does not
+    // truncate leaves a tail.
+    const std::string old(saved.size() + 100, 'o');
 
     const std::string longName = named(std::string(250 - 1 - extension.size(), 'n'), extension);
     const std::string firstTemporary = qor::AtomicFileWriter::getTemporaryFileName(0).m_data;
     const std::string secondTemporary = qor::AtomicFileWriter::getTemporaryFileName(1).m_data;
     const std::string link = named("link", extension);
+    const std::string made = named("made", extension);
     using Names = std::vector<std::string>;
-    // Who saves: this process, a user without special rights, or a child killed before its rename.
-    enum Saver { AS_IS, WITHOUT_SPECIAL_RIGHTS, KILLED_BEFORE_ITS_RENAME };
+    // Who saves: this process, a user without special rights, a child killed before its rename or
+    // as it gives its new file (named from the start) the old file's attributes, this process while
+    // links are swapped over the target, or a child where the target has a file mounted over it.
+    enum Saver {
+        AS_IS,
+        WITHOUT_SPECIAL_RIGHTS,
+        KILLED_BEFORE_ITS_RENAME,
+        KILLED_AS_IT_GIVES_ATTRIBUTES,
+        WHILE_LINKS_ARE_SWAPPED,
+        WITH_A_FILE_MOUNTED_OVER_IT,
+    };
     // What the save must come to; AS_OPEN_DOES: saved where the system lets this process open the
-    // target for writing, else refused.
+    // target as the save opens it, else refused.
     enum Outcome { SAVED, REFUSED, KILLED, AS_OPEN_DOES };
+    // How a saved file got its bytes: a new file in its place, or written where it is. A file kept
+    // by a refused or killed save is the same file too.
+    enum Way { REPLACED, IN_PLACE };
+    // Why the last case was skipped (set by its setup, which then returns no name), and the system's
+    // reason of the last save's failure.
+    std::string skipReason;
+    const auto skip = [&](const std::string& reason) {
+        skipReason = reason;
+        return std::string();
+    };
+    int reason = 0;
     // The case of a doc already there with the mode, and the check of a doc of the saved bytes alone
     // in its folder, with the mode.
     const auto existingDoc = [&](mode_t mode) {
         return [&, mode](const CaseFolder& folder) {
-            folder.write(doc, "OLD", mode);
+            folder.write(doc, old, mode);
             return doc;
         };
     };
@@ -223,37 +325,49 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
             EXPECT_EQ(Names{doc}, folder.names());
         };
     };
-    const auto makesUnnamedFiles = [](const CaseFolder& folder) {
-        return opens(folder.m_path, O_TMPFILE | O_WRONLY | O_CLOEXEC);
+    const auto unnamedFilesOrSkip = [&](const CaseFolder& folder, const std::function<std::string()>& prepare) {
+        return opens(folder.m_path, O_TMPFILE | O_WRONLY | O_CLOEXEC)
+                   ? prepare()
+                   : skip("the file system makes no unnamed files, so a killed save leaves its named one");
     };
-    // The reading ends of the FIFO and the pipe of their cases.
+    const auto setAcl = [&](const std::string& path, const char* key, uid_t user) {
+        const std::string shared = sharedWithOneUserAcl(user);
+        return setxattr(path.c_str(), key, shared.data(), shared.size(), 0) == 0;
+    };
+    // The reading ends of the FIFO and the pipe of their cases; an ACL and a mount's source kept.
     int fifoReader = -1;
     int pipeEnds[2] = {-1, -1};
     std::string acl;
+    std::string mountSource;
     const struct {
         const char* m_name;
         // The case needs root's rights to be set up.
         bool m_needsRoot;
         // Sets the case up; the save is given the name returned, and an empty name skips the case
-        // (the file system lacks what it needs).
+        // (the file system lacks what it needs) with skipReason.
         std::function<std::string(const CaseFolder&)> m_prepare;
         Saver m_saver;
         Outcome m_outcome;
+        // The file (below the case folder) that gets or keeps the bytes, and how a save gives them;
+        // none for a file that did not exist before the save.
+        std::string m_file;
+        Way m_way;
         // Given the outcome the save came to.
         std::function<void(const CaseFolder&, Outcome)> m_check;
     } cases[] = {
         {"a new file gets the mode of a plain create", false, [&](const CaseFolder&) { return doc; }, AS_IS, SAVED,
-         holdsOnlyTheSavedDoc(0640)},
-        {"a 0600 target stays 0600", false, existingDoc(0600), AS_IS, SAVED, holdsOnlyTheSavedDoc(0600)},
-        {"a 0664 target stays 0664", false, existingDoc(0664), AS_IS, SAVED,
+         "", REPLACED, holdsOnlyTheSavedDoc(0640)},
+        {"a 0600 target stays 0600", false, existingDoc(0600), AS_IS, SAVED, doc, REPLACED,
+         holdsOnlyTheSavedDoc(0600)},
+        {"a 0664 target stays 0664", false, existingDoc(0664), AS_IS, SAVED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(0664u, folder.mode(doc)); }},
         {"a file of another user keeps its owner and group", true,
          [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 0640);
+             folder.write(doc, old, 0640);
              EXPECT_EQ(0, chown(folder.path(doc).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
              return doc;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read(doc));
              EXPECT_EQ(UNPRIVILEGED_USER, folder.status(doc).st_uid);
@@ -264,11 +378,11 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
          [&](const CaseFolder& folder) {
              // A relative link, read from its own folder whatever the working folder.
              folder.makeFolder("real", 0755);
-             folder.write("real/" + doc, "OLD", 0640);
+             folder.write("real/" + doc, old, 0640);
              folder.link(link, "real/" + doc);
              return link;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, "real/" + doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ("real/" + doc, folder.linkTarget(link));
              EXPECT_EQ(saved, folder.read("real/" + doc));
@@ -281,7 +395,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              folder.link(link, folder.path(doc));
              return link;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, "", REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(folder.path(doc), folder.linkTarget(link));
              EXPECT_EQ(saved, folder.read(doc));
@@ -294,7 +408,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              folder.link(link, "/proc/self/fd/" + std::to_string(pipeEnds[1]));
              return link;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, "", IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, readWaiting(pipeEnds[0]));
              EXPECT_EQ("/proc/self/fd/" + std::to_string(pipeEnds[1]), folder.linkTarget(link));
@@ -309,7 +423,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_LE(0, fifoReader);
              return doc;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, readWaiting(fifoReader));
              EXPECT_TRUE(S_ISFIFO(folder.status(doc).st_mode));
@@ -318,10 +432,13 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
          }},
         {"a device stays a device with its numbers", true,
          [&](const CaseFolder& folder) {
-             // The null device; a file system mounted without devices refuses it, as open does.
-             return mknod(folder.path(doc).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? doc : std::string();
+             // A null device of the case's own; a file system mounted without devices refuses it, as
+             // open does.
+             return mknod(folder.path(doc).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                        ? doc
+                        : skip("mknod is refused: " + std::string(std::strerror(errno)));
          },
-         AS_IS, AS_OPEN_DOES,
+         AS_IS, AS_OPEN_DOES, doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_TRUE(S_ISCHR(folder.status(doc).st_mode));
              EXPECT_EQ(makedev(1, 3), folder.status(doc).st_rdev);
@@ -330,11 +447,11 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
          }},
         {"both names of a file with two links get the new bytes", false,
          [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 0640);
+             folder.write(doc, old, 0640);
              EXPECT_EQ(0, ::link(folder.path(doc).c_str(), folder.path("other").c_str()));
              return doc;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read(doc));
              EXPECT_EQ(saved, folder.read("other"));
@@ -346,10 +463,10 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
          [&](const CaseFolder& folder) {
              // A folder the writer could rename in: the file must still be written where it is.
              chmod(folder.m_path.c_str(), 0777);
-             folder.write(doc, "OLD", 06777);
+             folder.write(doc, old, 06777);
              return doc;
          },
-         WITHOUT_SPECIAL_RIGHTS, SAVED,
+         WITHOUT_SPECIAL_RIGHTS, SAVED, doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read(doc));
              EXPECT_EQ(0u, folder.status(doc).st_uid);
@@ -357,9 +474,23 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(0777u, folder.mode(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
+        {"another user's file planted in a sticky world-writable folder is written only as a plain create opens it",
+         true,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("shared", 01777);
+             folder.write("shared/" + doc, old, 0666);
+             EXPECT_EQ(0, chown(folder.path("shared/" + doc).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
+             return "shared/" + doc;
+         },
+         AS_IS, AS_OPEN_DOES, "shared/" + doc, REPLACED,
+         [&](const CaseFolder& folder, Outcome outcome) {
+             EXPECT_EQ(outcome == SAVED ? saved : old, folder.read("shared/" + doc));
+             EXPECT_EQ(UNPRIVILEGED_USER, folder.status("shared/" + doc).st_uid);
+             EXPECT_EQ(Names{doc}, folder.names("shared"));
+         }},
         {"an own set-user-ID file loses the bit as a write drops it", false,
          [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 04755);
+             folder.write(doc, old, 04755);
              if (root) {
                  EXPECT_EQ(0, chown(folder.path(doc).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
                  EXPECT_EQ(0, chmod(folder.path(doc).c_str(), 04755));
@@ -367,68 +498,169 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              }
              return doc;
          },
-         WITHOUT_SPECIAL_RIGHTS, SAVED, holdsOnlyTheSavedDoc(0755)},
+         WITHOUT_SPECIAL_RIGHTS, SAVED, doc, REPLACED, holdsOnlyTheSavedDoc(0755)},
         {"a user extended attribute is kept", false,
          [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 0640);
-             return setxattr(folder.path(doc).c_str(), "user.note", "kept", 4, 0) == 0 ? doc : std::string();
+             folder.write(doc, old, 0640);
+             return setxattr(folder.path(doc).c_str(), "user.note", "kept", 4, 0) == 0
+                        ? doc
+                        : skip("the file system takes no user attributes");
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome outcome) {
              holdsOnlyTheSavedDoc(0640)(folder, outcome);
              EXPECT_EQ("kept", folder.attribute(doc, "user.note"));
          }},
         {"a file shared through an ACL keeps it, and its owning group gains nothing", false,
          [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 0600);
-             const std::string shared = sharedWithOneUserAcl(UNPRIVILEGED_USER);
-             if (setxattr(folder.path(doc).c_str(), "system.posix_acl_access", shared.data(), shared.size(), 0) != 0)
-                 return std::string();
+             folder.write(doc, old, 0600);
+             if (!setAcl(folder.path(doc), "system.posix_acl_access", UNPRIVILEGED_USER))
+                 return skip("the file system takes no ACL");
              acl = folder.attribute(doc, "system.posix_acl_access");
              EXPECT_EQ(0660u, folder.mode(doc));
              return doc;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome outcome) {
              // The mode's group bits are the ACL's mask.
              holdsOnlyTheSavedDoc(0660)(folder, outcome);
              EXPECT_EQ(acl, folder.attribute(doc, "system.posix_acl_access"));
          }},
+        {"a file in a folder with a default ACL keeps its own ACL and gains none of the folder's", false,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("shared", 0755);
+             folder.write("shared/" + doc, old, 0600);
+             if (!setAcl(folder.path("shared/" + doc), "system.posix_acl_access", UNPRIVILEGED_USER - 1) ||
+                 !setAcl(folder.path("shared"), "system.posix_acl_default", UNPRIVILEGED_USER))
+                 return skip("the file system takes no ACL");
+             acl = folder.attribute("shared/" + doc, "system.posix_acl_access");
+             return "shared/" + doc;
+         },
+         AS_IS, SAVED, "shared/" + doc, REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(saved, folder.read("shared/" + doc));
+             EXPECT_EQ(0660u, folder.mode("shared/" + doc));
+             EXPECT_EQ(acl, folder.attribute("shared/" + doc, "system.posix_acl_access"));
+             EXPECT_EQ(Names{doc}, folder.names("shared"));
+         }},
+        {"a new file in a folder with a default ACL is open to nobody else before it has the old file's ACL",
+         false,
+         [&](const CaseFolder& folder) {
+             // Readable by its group: the default ACL's user would read through the mask.
+             folder.write(doc, old, 0640);
+             return setAcl(folder.m_path, "system.posix_acl_default", UNPRIVILEGED_USER)
+                        ? doc
+                        : skip("the file system takes no ACL");
+         },
+         KILLED_AS_IT_GIVES_ATTRIBUTES, KILLED, doc, REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(old, folder.read(doc));
+             // The named new file, as the kill left it: no access for anyone but root.
+             const Names names = folder.names();
+             ASSERT_EQ(2u, names.size());
+             const std::string& temporary = names[0] == doc ? names[1] : names[0];
+             EXPECT_EQ(0u, folder.mode(temporary)) << temporary;
+             unlink(folder.path(temporary).c_str());
+         }},
         {"a link planted in a sticky world-writable folder is followed only as the system follows it", true,
          [&](const CaseFolder& folder) {
              folder.makeFolder("private", 0700);
-             folder.write("private/" + doc, "OLD", 0600);
+             folder.write("private/" + doc, old, 0600);
              folder.makeFolder("shared", 01777);
              folder.link("shared/" + link, folder.path("private/" + doc));
              EXPECT_EQ(0, lchown(folder.path("shared/" + link).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
              return "shared/" + link;
          },
-         AS_IS, AS_OPEN_DOES,
+         AS_IS, AS_OPEN_DOES, "private/" + doc, REPLACED,
          [&](const CaseFolder& folder, Outcome outcome) {
-             EXPECT_EQ(outcome == SAVED ? saved : "OLD", folder.read("private/" + doc));
+             EXPECT_EQ(outcome == SAVED ? saved : old, folder.read("private/" + doc));
              EXPECT_EQ(0600u, folder.mode("private/" + doc));
              EXPECT_EQ(Names{doc}, folder.names("private"));
              EXPECT_EQ(Names{link}, folder.names("shared"));
          }},
+        {"links swapped over the target while it is saved leave the linked file as it was", false,
+         [&](const CaseFolder& folder) {
+             // The linked file: 0600, with an attribute and a second name, in a 0700 folder.
+             folder.makeFolder("private", 0700);
+             folder.write("private/" + doc, old, 0600);
+             EXPECT_EQ(0, ::link(folder.path("private/" + doc).c_str(), folder.path("private/other").c_str()));
+             if (setxattr(folder.path("private/" + doc).c_str(), "user.note", "kept", 4, 0) != 0)
+                 return skip("the file system takes no user attributes");
+             folder.link(link, folder.path("private/" + doc));
+             return link;
+         },
+         WHILE_LINKS_ARE_SWAPPED, SAVED, "private/" + doc, IN_PLACE,
+         [&](const CaseFolder& folder, Outcome) {
+             const std::string linked = "private/" + doc;
+             EXPECT_EQ(0600u, folder.mode(linked));
+             EXPECT_EQ(geteuid(), folder.status(linked).st_uid);
+             EXPECT_EQ(2u, folder.status(linked).st_nlink);
+             EXPECT_EQ(folder.status(linked).st_ino, folder.status("private/other").st_ino);
+             EXPECT_EQ("kept", folder.attribute(linked, "user.note"));
+             EXPECT_TRUE(folder.read(linked) == saved || folder.read(linked) == old);
+             EXPECT_EQ((Names{doc, "other"}), folder.names("private"));
+             // The file a link to a missing file made, where the last save went through that link.
+             Names names = folder.names();
+             if (names.size() == 3u) {
+                 EXPECT_EQ(saved, folder.read(made));
+                 EXPECT_EQ(0640u, folder.mode(made));
+                 EXPECT_EQ(1u, folder.status(made).st_nlink);
+             }
+             EXPECT_TRUE(names == (Names{link, "private"}) || names == (Names{link, made, "private"}))
+                 << testing::PrintToString(names);
+         }},
+        {"a file mounted over the target gets the bytes, and both files stay", true,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("source", 0755);
+             folder.write("source/" + doc, old, 0640);
+             folder.makeFolder("mounted", 0755);
+             folder.write("mounted/" + doc, old, 0640);
+             mountSource = folder.path("source/" + doc);
+             return mayMountOver(mountSource, folder.path("mounted/" + doc))
+                        ? "mounted/" + doc
+                        : skip("a bind mount is not permitted here");
+         },
+         WITH_A_FILE_MOUNTED_OVER_IT, SAVED, "source/" + doc, IN_PLACE,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(saved, folder.read("source/" + doc));
+             EXPECT_EQ(old, folder.read("mounted/" + doc));
+             EXPECT_EQ(Names{doc}, folder.names("source"));
+             EXPECT_EQ(Names{doc}, folder.names("mounted"));
+         }},
+        {"a file in an append-only folder is written in place, and the folder holds nothing else", false,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("append", 0755);
+             folder.write("append/" + doc, old, 0640);
+             return setAppendOnly(folder.path("append"), true)
+                        ? "append/" + doc
+                        : skip("an append-only folder (chattr +a) is refused: " + std::string(std::strerror(errno)));
+         },
+         AS_IS, SAVED, "append/" + doc, IN_PLACE,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(saved, folder.read("append/" + doc));
+             EXPECT_EQ(0640u, folder.mode("append/" + doc));
+             EXPECT_EQ(Names{doc}, folder.names("append"));
+             EXPECT_TRUE(setAppendOnly(folder.path("append"), false));
+         }},
         {"a 250-character name is written", false,
          [&](const CaseFolder& folder) {
-             folder.write(longName, "OLD", 0644);
+             folder.write(longName, old, 0644);
              return longName;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, longName, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read(longName));
              EXPECT_EQ(Names{longName}, folder.names());
          }},
         {"an existing file or link at the temporary name is left untouched", false,
          [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 0640);
+             folder.write(doc, old, 0640);
              folder.write(firstTemporary, "PLANTED", 0666);
              folder.write("victim", "VICTIM", 0666);
              folder.link(secondTemporary, "victim");
              return doc;
          },
-         AS_IS, SAVED,
+         AS_IS, SAVED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read(doc));
              EXPECT_EQ("PLANTED", folder.read(firstTemporary));
@@ -439,27 +671,32 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         {"a save killed before its rename leaves the old file alone", false,
          // Where the file system makes no unnamed files the writer falls back on a named one, which a
          // crash leaves behind.
-         [&](const CaseFolder& folder) { return makesUnnamedFiles(folder) ? existingDoc(0640)(folder) : ""; },
-         KILLED_BEFORE_ITS_RENAME, KILLED,
+         [&](const CaseFolder& folder) { return unnamedFilesOrSkip(folder, [&] { return existingDoc(0640)(folder); }); },
+         KILLED_BEFORE_ITS_RENAME, KILLED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
-             EXPECT_EQ("OLD", folder.read(doc));
+             EXPECT_EQ(old, folder.read(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
         {"a save killed before it names its new file leaves no file", false,
-         [&](const CaseFolder& folder) { return makesUnnamedFiles(folder) ? doc : ""; },
-         KILLED_BEFORE_ITS_RENAME, KILLED, [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(Names{}, folder.names()); }},
+         [&](const CaseFolder& folder) { return unnamedFilesOrSkip(folder, [&] { return doc; }); },
+         KILLED_BEFORE_ITS_RENAME, KILLED, "", REPLACED,
+         [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(Names{}, folder.names()); }},
         {"a writable file in a folder that cannot be written is written in place", false,
          [&](const CaseFolder& folder) {
+             // The saver's own file: only the folder keeps it from being replaced.
              folder.makeFolder("locked", 0755);
-             folder.write("locked/" + doc, "OLD", 0666);
+             folder.write("locked/" + doc, old, 0644);
+             if (root) {
+                 EXPECT_EQ(0, chown(folder.path("locked/" + doc).c_str(), saver, saver));
+             }
              chmod(folder.path("locked").c_str(), 0555);
              return "locked/" + doc;
          },
-         WITHOUT_SPECIAL_RIGHTS, SAVED,
+         WITHOUT_SPECIAL_RIGHTS, SAVED, "locked/" + doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(saved, folder.read("locked/" + doc));
-             EXPECT_EQ(0666u, folder.mode("locked/" + doc));
-             EXPECT_EQ(geteuid(), folder.status("locked/" + doc).st_uid);
+             EXPECT_EQ(0644u, folder.mode("locked/" + doc));
+             EXPECT_EQ(saver, folder.status("locked/" + doc).st_uid);
              EXPECT_EQ(Names{doc}, folder.names("locked"));
              chmod(folder.path("locked").c_str(), 0755);
          }},
@@ -468,46 +705,97 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              folder.makeFolder("locked", 0555);
              return "locked/" + doc;
          },
-         WITHOUT_SPECIAL_RIGHTS, REFUSED,
+         WITHOUT_SPECIAL_RIGHTS, REFUSED, "", REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(Names{}, folder.names("locked"));
              chmod(folder.path("locked").c_str(), 0755);
          }},
         {"a read-only file is refused and kept", false,
          [&](const CaseFolder& folder) {
-             folder.write(doc, "OLD", 0444);
+             folder.write(doc, old, 0444);
              chmod(folder.m_path.c_str(), 0777);
              return doc;
          },
-         WITHOUT_SPECIAL_RIGHTS, REFUSED,
+         WITHOUT_SPECIAL_RIGHTS, REFUSED, doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
-             EXPECT_EQ("OLD", folder.read(doc));
+             EXPECT_EQ(old, folder.read(doc));
              EXPECT_EQ(0444u, folder.mode(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
+        {"a folder is refused with the system's reason and kept", false,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder(doc, 0755);
+             folder.write(doc + "/inside", old, 0644);
+             return doc;
+         },
+         AS_IS, REFUSED, doc, IN_PLACE,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(EISDIR, reason) << std::strerror(reason);
+             EXPECT_EQ(Names{"inside"}, folder.names(doc));
+             EXPECT_EQ(old, folder.read(doc + "/inside"));
+         }},
     };
-    const auto runSave = [&](Saver saver, const std::string& target) {
+    const auto runSave = [&](Saver saver, const CaseFolder& folder, const std::string& target) {
         switch (saver) {
-        case AS_IS: return save(target) ? SAVED : REFUSED;
-        case WITHOUT_SPECIAL_RIGHTS: return saveWithoutSpecialRights(save, target) ? SAVED : REFUSED;
-        default: return saveKilledBeforeItsRename(save, target) ? KILLED : REFUSED;
+        case AS_IS: {
+            errno = 0;
+            const bool savedNow = save(target);
+            reason = errno;
+            return savedNow ? SAVED : REFUSED;
         }
+        case WITHOUT_SPECIAL_RIGHTS: return saveWithoutSpecialRights(save, target) ? SAVED : REFUSED;
+        case KILLED_BEFORE_ITS_RENAME: {
+            // Every call that gives a file a name it did not have.
+            const std::vector<long> naming = {SYS_link, SYS_linkat, SYS_rename, SYS_renameat, SYS_renameat2};
+            return saveKilledAtItsFirstCall(save, target, naming, false) ? KILLED : REFUSED;
+        }
+        case KILLED_AS_IT_GIVES_ATTRIBUTES: {
+            const std::vector<long> giving = {SYS_fchown, SYS_fchmod, SYS_fsetxattr, SYS_fremovexattr};
+            return saveKilledAtItsFirstCall(save, target, giving, true) ? KILLED : REFUSED;
+        }
+        case WHILE_LINKS_ARE_SWAPPED: {
+            const std::vector<std::string> linked = {folder.path(made), folder.path("private/" + doc)};
+            return saveWhileLinksAreSwapped(save, target, linked, folder.path(made), 300) ? SAVED : REFUSED;
+        }
+        case WITH_A_FILE_MOUNTED_OVER_IT: {
+            const int status = saveInChild(save, target, [&] { return mountedOverInOwnMounts(mountSource, target); },
+                                           "the child could not mount a file over the target");
+            return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? SAVED : REFUSED;
+        }
+        }
+        return REFUSED;
     };
+    std::vector<std::string> skipped;
     int index = 0;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
-        if (each.m_needsRoot && !root) continue;
         const CaseFolder folder{scratch + "/case" + std::to_string(index++)};
         folder.makeFolder("", 0755);
-        const std::string name = each.m_prepare(folder);
-        if (name.empty()) continue;
+        skipReason = "it needs root's rights";
+        const std::string name = each.m_needsRoot && !root ? std::string() : each.m_prepare(folder);
+        if (name.empty()) {
+            skipped.push_back(std::string(each.m_name) + ": " + skipReason);
+            continue;
+        }
         const std::string target = folder.path(name);
+        // The file that gets or keeps the bytes, as it was before the save.
+        const std::string& file = each.m_file;
+        const ino_t inode = file.empty() ? 0 : folder.status(file).st_ino;
         const Outcome expected =
-            each.m_outcome != AS_OPEN_DOES ? each.m_outcome : opens(target, O_WRONLY | O_NOCTTY | O_NONBLOCK) ? SAVED : REFUSED;
-        const Outcome outcome = runSave(each.m_saver, target);
+            each.m_outcome != AS_OPEN_DOES
+                ? each.m_outcome
+                : opens(target, O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK) ? SAVED : REFUSED;
+        const Outcome outcome = runSave(each.m_saver, folder, target);
         EXPECT_EQ(expected, outcome);
+        if (!file.empty()) {
+            if (outcome == SAVED && each.m_way == REPLACED)
+                EXPECT_NE(inode, folder.status(file).st_ino) << file << " was not replaced";
+            else
+                EXPECT_EQ(inode, folder.status(file).st_ino) << file << " is not the same file";
+        }
         each.m_check(folder, outcome);
     }
+    for (const std::string& each : skipped) std::printf("[  SKIPPED ] %s\n", each.c_str());
     umask(umaskBefore);
     EXPECT_EQ(0, std::system(("rm -rf '" + scratch + "'").c_str()));
 }
