@@ -322,8 +322,9 @@ bool_t AtomicFileWriter::openTarget(bool_t linkDangled)
         m_madeTargetKnown = 1;
     }
     if (regular && isReplaceable(target, status)) {
-        // While it is written the new file is never open to more than the old one.
-        if (createNewFile(0)) {
+        // Open to its owner alone until it has the old file's attributes (the owner may give it the
+        // user attributes, which take write access), and never to more than the old one.
+        if (createNewFile(0600)) {
             if (copyAttributesOfReplaced(target, status)) {
                 ::close(target);
                 m_mode = MODE_REPLACE;
@@ -394,10 +395,10 @@ bool_t AtomicFileWriter::openFolderNaming(const String& folder, const struct sta
 
 bool_t AtomicFileWriter::copyAttributesOfReplaced(int replaced, const struct statx& status)
 {
-    // The new file was made with mode 0, so that what it took from the folder (a default ACL) lets
-    // nobody in; that goes first. Then the owner: a change of owner clears the set-ID bits and a
-    // file capability, which the attributes and the mode then give back. A user who is not root may
-    // keep the group when a member of it.
+    // The new file was made with mode 0600, so that what it took from the folder (a default ACL)
+    // lets nobody else in; that goes first. Then the owner: a change of owner clears the set-ID bits
+    // and a file capability, which the attributes and the mode then give back. A user who is not
+    // root may keep the group when a member of it.
     Array<char> names;
     if (!listAttributes(replaced, names) || !removeAttributesNotIn(names, m_descriptor)) return 0;
     if ((m_newFile.stx_uid != status.stx_uid || m_newFile.stx_gid != status.stx_gid) &&

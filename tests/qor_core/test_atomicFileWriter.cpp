@@ -150,7 +150,8 @@ TEST_F(AtomicFileWriter, WithoutUnnamedFilesTheNewFileHasANameOfItsOwnUntilItsRe
 // the link to it stays.
 TEST_F(AtomicFileWriter, AFailedWriteInPlaceGivesTheSystemsReason)
 {
-    if (!qorTest::makeFullDevice(path("device"))) GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+    if (!qorTest::makeFullDevice(path("device")))
+        GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
     ASSERT_EQ(0, symlink("device", path("full").c_str()));
     int32_t errorNumber = 0;
     EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("full").c_str(), "x", 1, errorNumber));
@@ -281,7 +282,8 @@ TEST_F(AtomicFileWriter, WithoutProcAFileNamedByItsPathIsStillReplaced)
             int32_t errorNumber = 0;
             bool_t written = 1;
             qorTest::withFileSizeLimit(1024, [&] {
-                written = qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
+                written =
+                    qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
             });
             std::ifstream file(target, std::ios::binary);
             const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -555,11 +555,11 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
          KILLED_AS_IT_GIVES_ATTRIBUTES, KILLED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(old, folder.read(doc));
-             // The named new file, as the kill left it: no access for anyone but root.
+             // The named new file, as the kill left it: no access for anyone but its owner.
              const Names names = folder.names();
              ASSERT_EQ(2u, names.size());
              const std::string& temporary = names[0] == doc ? names[1] : names[0];
-             EXPECT_EQ(0u, folder.mode(temporary)) << temporary;
+             EXPECT_EQ(0u, folder.mode(temporary) & 077) << temporary;
              unlink(folder.path(temporary).c_str());
          }},
         {"a link planted in a sticky world-writable folder is followed only as the system follows it", true,
@@ -671,7 +671,9 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         {"a save killed before its rename leaves the old file alone", false,
          // Where the file system makes no unnamed files the writer falls back on a named one, which a
          // crash leaves behind.
-         [&](const CaseFolder& folder) { return unnamedFilesOrSkip(folder, [&] { return existingDoc(0640)(folder); }); },
+         [&](const CaseFolder& folder) {
+             return unnamedFilesOrSkip(folder, [&] { return existingDoc(0640)(folder); });
+         },
          KILLED_BEFORE_ITS_RENAME, KILLED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(old, folder.read(doc));
