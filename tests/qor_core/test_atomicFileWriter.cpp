@@ -2,12 +2,12 @@
 
 #include "qor_atomicFileWriter.h"
 #include "qor_test_fileSystem.h"
+#include "qor_test_replacedFile.h"
 
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,16 +29,6 @@ bool withoutProc()
 {
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            umount2("/proc", MNT_DETACH) == 0 && access("/proc/self/fd", F_OK) != 0;
-}
-
-// Whether a child may give itself mounts of its own without /proc.
-bool mayGoWithoutProc()
-{
-    const pid_t child = fork();
-    if (child == 0) _exit(withoutProc() ? 0 : 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class AtomicFileWriter : public streamTest::StreamFolder {};
@@ -269,7 +259,7 @@ TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverTurnsAReplaceIntoAWriteInPla
 // its own folder: a failed save keeps the whole old file.
 TEST_F(AtomicFileWriter, WithoutProcAFileNamedByItsPathIsStillReplaced)
 {
-    if (!mayGoWithoutProc()) GTEST_SKIP() << "mounts of a process's own are not permitted here";
+    if (!qorTest::succeedsInChild(withoutProc)) GTEST_SKIP() << "mounts of a process's own are not permitted here";
     const std::string old(3000, 'o');
     writeFile("doc", old);
     const std::string target = path("doc");

@@ -166,11 +166,11 @@ inline bool mountedOverInOwnMounts(const std::string& source, const std::string&
            mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0;
 }
 
-// Whether a child may mount the source over the target in mounts of its own.
-inline bool mayMountOver(const std::string& source, const std::string& target)
+// Whether a child can ready itself so (a probe of rights that the parent must not take on itself).
+inline bool succeedsInChild(const std::function<bool()>& ready)
 {
     const pid_t child = fork();
-    if (child == 0) _exit(mountedOverInOwnMounts(source, target) ? 0 : 1);
+    if (child == 0) _exit(ready() ? 0 : 1);
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -616,7 +616,8 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              folder.makeFolder("mounted", 0755);
              folder.write("mounted/" + doc, old, 0640);
              mountSource = folder.path("source/" + doc);
-             return mayMountOver(mountSource, folder.path("mounted/" + doc))
+             const std::string target = folder.path("mounted/" + doc);
+             return succeedsInChild([&] { return mountedOverInOwnMounts(mountSource, target); })
                         ? "mounted/" + doc
                         : skip("a bind mount is not permitted here");
          },
