@@ -38,7 +38,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -330,7 +329,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
                    ? prepare()
                    : skip("the file system makes no unnamed files, so a killed save leaves its named one");
     };
-    const auto setAcl = [&](const std::string& path, const char* key, uid_t user) {
+    const auto setAcl = [](const std::string& path, const char* key, uid_t user) {
         const std::string shared = sharedWithOneUserAcl(user);
         return setxattr(path.c_str(), key, shared.data(), shared.size(), 0) == 0;
     };
