@@ -496,7 +496,6 @@ bool_t AtomicFileWriter::replaceTarget()
         if (!nameNewFile(m_mode == MODE_CREATE)) return fail(errno);
         const int descriptor = m_descriptor;
         m_descriptor = -1;
-        m_unnamed = 0;
         if (::close(descriptor) != 0) {
             const int errorNumber = errno;
             // A new file named as the target is no longer the writer's to drop by its temporary name.

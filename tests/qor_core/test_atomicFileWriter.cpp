@@ -14,9 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -224,7 +222,7 @@ TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverTurnsAReplaceIntoAWriteInPla
         {
             std::string failures;
             for (int free = 1; free <= 4; ++free) {
-                std::ofstream(target, std::ios::binary) << old;
+                writeFile("doc", old);
                 struct stat before;
                 stat(target.c_str(), &before);
                 // The lowest free descriptor is where the open count stands.
@@ -241,8 +239,7 @@ TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverTurnsAReplaceIntoAWriteInPla
                     qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
                 limit.rlim_cur = previous;
                 setrlimit(RLIMIT_NOFILE, &limit);
-                std::ifstream file(target, std::ios::binary);
-                const std::string now((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+                const std::string now = readFile("doc");
                 struct stat after;
                 stat(target.c_str(), &after);
                 const bool kept = !written && errorNumber == EMFILE && now == old && after.st_ino == before.st_ino;
@@ -275,8 +272,7 @@ TEST_F(AtomicFileWriter, WithoutProcAFileNamedByItsPathIsStillReplaced)
                 written =
                     qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
             });
-            std::ifstream file(target, std::ios::binary);
-            const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const std::string kept = readFile("doc");
             const bool failed = !written && errorNumber == EFBIG && kept == old;
             const bool_t replaced = qor::AtomicFileWriter::writeWholeFile(target.c_str(), "NEW", 3, errorNumber);
             struct stat after;
