@@ -1,10 +1,13 @@
 #include "pallimex_commandLine.h"
 
 #include "pallimex_messages.h"
+#include "pallimex_targetFrame.h"
 #include "qor_hashmap.h"
 #include "qor_main.h"
 #include "qor_textConversion.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +94,23 @@ CommandLineActionEnum actionOfOption(unsigned int option)
     }
 }
 
+// Reads the target's number from text as the C library's base-10 conversion does, without a cut to
+// 32 bits; a number past the 64-bit limits keeps the digits typed as its text.
+void readTargetFrameNumber(const char* text, CommandLineOptions& options)
+{
+    char* end = nullptr;
+    errno = 0;
+    options.m_targetFrameNumber = std::strtoll(text, &end, 10);
+    options.m_targetFrameGiven = 1;
+    if (errno != ERANGE) {
+        qor::String::newFormatted(options.m_targetFrameText, "%lld", options.m_targetFrameNumber);
+        return;
+    }
+    const char* start = text;
+    while (std::isspace(static_cast<unsigned char>(*start))) ++start;
+    options.m_targetFrameText = qor::String(start, size_t(end - start));
+}
+
 } // namespace
 
 CommandLineActionEnum parseCommandLine(const qor::Array<qor::String>& arguments, CommandLineOptions& options,
@@ -121,12 +141,14 @@ CommandLineActionEnum parseCommandLine(const qor::Array<qor::String>& arguments,
             break;
         case OPTION_FRAME_TARGET:
         case OPTION_FRAME_TARGET_DASHED:
-            if (hasValue)
-                options.m_targetFrame = static_cast<int32_t>(std::strtol(arguments[position + 1].m_data, nullptr, 10));
+            if (hasValue) readTargetFrameNumber(arguments[position + 1].m_data, options);
             ++position;
             break;
         case OPTION_OUTPUT:
-            if (hasValue) options.m_targetFrameFileName = arguments[position + 1];
+            if (hasValue) {
+                options.m_targetFrameFileName = arguments[position + 1];
+                options.m_outputGiven = 1;
+            }
             ++position;
             break;
         case OPTION_FORCE_60_FPS:
@@ -137,6 +159,25 @@ CommandLineActionEnum parseCommandLine(const qor::Array<qor::String>& arguments,
         }
     }
     return COMMAND_LINE_RUN;
+}
+
+bool_t checkCaptureOptions(CommandLineOptions& options, qor::String& error)
+{
+    if (options.m_targetFrameGiven) {
+        qor::String reason;
+        if (!isFrameNumber(options.m_targetFrameNumber, reason)) {
+            qor::String::newFormatted(error, TYPED_TARGET_FRAME_NOT_WRITTEN_FORMAT, options.m_targetFrameText.m_data,
+                                      options.m_targetFrameFileName.m_data, reason.m_data);
+            return 0;
+        }
+        options.m_targetFrame = static_cast<int32_t>(options.m_targetFrameNumber);
+        return 1;
+    }
+    if (options.m_outputGiven) {
+        qor::String::newFormatted(error, OUTPUT_WITHOUT_TARGET_FRAME_FORMAT, options.m_targetFrameFileName.m_data);
+        return 0;
+    }
+    return 1;
 }
 
 void getUsageText(qor::String& out)
@@ -181,6 +222,7 @@ void readCommandLine(int argc, char** argv, CommandLineOptions& options)
     qor::String text;
     switch (parseCommandLine(arguments, options, unknownArgument)) {
     case COMMAND_LINE_RUN:
+        if (!checkCaptureOptions(options, text)) exitWithError(MAIN_SIGNATURE, "%s", text.m_data);
         return;
     case COMMAND_LINE_UNKNOWN:
         exitWithError(MAIN_SIGNATURE, UNKNOWN_COMMAND_FORMAT, unknownArgument.m_data);

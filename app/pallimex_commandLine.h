@@ -41,8 +41,19 @@ enum CommandLineActionEnum : unsigned int {
 struct CommandLineOptions {
     bool_t m_gpuRendering = 1;
     bool_t m_force60Fps = 0;
+    // The frame to capture, -1 for none. Only checkCaptureOptions sets it, from a number that names
+    // a frame.
     int32_t m_targetFrame = -1;
     qor::String m_targetFrameFileName;
+    // "--frame_target" with a value: the number as the user typed it, read as the C library's base-10
+    // conversion reads it (leading blanks, a sign, the digits up to the first other character, no
+    // digit giving 0) and never cut to fit. Past the 64-bit limits the value saturates, as the
+    // conversion does, and the text keeps the digits typed.
+    bool_t m_targetFrameGiven = 0;
+    long long m_targetFrameNumber = 0;
+    qor::String m_targetFrameText;
+    // "--output" with a value (even an empty one).
+    bool_t m_outputGiven = 0;
 };
 
 // Reads the arguments after the program name (arguments[0]) into options, in order. An option is
@@ -51,14 +62,20 @@ struct CommandLineOptions {
 CommandLineActionEnum parseCommandLine(const qor::Array<qor::String>& arguments, CommandLineOptions& options,
                                        qor::String& unknownArgument);
 
+// Whether the capture options of a run make sense, before anything is drawn: a target number given
+// must name a frame (1 to the largest a run counts to), and an output file needs a target frame.
+// Sets the target frame when they do; otherwise error is the ERROR's text. A target without an
+// output file is let through: the run then draws to it unthrottled and says that no file was given.
+bool_t checkCaptureOptions(CommandLineOptions& options, qor::String& error);
+
 // The texts, each line ending in a newline.
 void getUsageText(qor::String& out);
 void getVersionText(qor::String& out);
 void getAboutText(qor::String& out);
 
 // The start-up step: parses the process's arguments into options; help, version and about print
-// their text and end the process with EXIT_SUCCESS; an unknown option is the ERROR of main and
-// ends it with EXIT_FAILURE.
+// their text and end the process with EXIT_SUCCESS; an unknown option, or capture options that
+// checkCaptureOptions refuses, is an ERROR of main and ends it with EXIT_FAILURE.
 void readCommandLine(int argc, char** argv, CommandLineOptions& options);
 
 } // namespace pallimex

@@ -15,6 +15,8 @@ const char* const CREATE_IMAGE_TEXTURE_SIGNATURE =
     "qor::IImageTexture2D* createImageTexture2DFromFiles(const qor::String&, const qor::String&, const qor::String&)";
 
 const char* const UNKNOWN_COMMAND_FORMAT = "Unknown command:%s. Run -h or --help for instructions";
+const char* const OUTPUT_WITHOUT_TARGET_FRAME_FORMAT =
+    "No target frame to save as \"%s\" (--output): give the frame's number with --frame_target";
 const char* const MODULE_START_FAILED_FORMAT = "Unable to initialize %s module";
 const char* const SELECTED_GPU_RENDERING_TEXT = "Selected GPU rendering with Vulkan";
 const char* const SELECTED_SOFTWARE_RENDERING_TEXT = "Selected software rendering with Cairo";

@@ -15,6 +15,7 @@ extern const char* const CREATE_IMAGE_TEXTURE_SIGNATURE;
 
 // Start-up messages.
 extern const char* const UNKNOWN_COMMAND_FORMAT;
+extern const char* const OUTPUT_WITHOUT_TARGET_FRAME_FORMAT;
 extern const char* const MODULE_START_FAILED_FORMAT;
 extern const char* const SELECTED_GPU_RENDERING_TEXT;
 extern const char* const SELECTED_SOFTWARE_RENDERING_TEXT;

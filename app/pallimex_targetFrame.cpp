@@ -10,7 +10,23 @@
 
 namespace pallimex {
 
-const char* const TARGET_FRAME_NOT_WRITTEN_FORMAT = "Target frame %d was not written to \"%s\": %s";
+#define PALLIMEX_TARGET_FRAME_NOT_WRITTEN(number) "Target frame " number " was not written to \"%s\": %s"
+const char* const TARGET_FRAME_NOT_WRITTEN_FORMAT = PALLIMEX_TARGET_FRAME_NOT_WRITTEN("%d");
+const char* const TYPED_TARGET_FRAME_NOT_WRITTEN_FORMAT = PALLIMEX_TARGET_FRAME_NOT_WRITTEN("%s");
+#undef PALLIMEX_TARGET_FRAME_NOT_WRITTEN
+
+bool_t isFrameNumber(long long number, qor::String& reason)
+{
+    if (number < 1) {
+        reason = "frames are numbered from 1, so no frame has that number";
+        return 0;
+    }
+    if (number > LAST_TARGET_FRAME) {
+        qor::String::newFormatted(reason, "the number is too large: frames are numbered up to %d", LAST_TARGET_FRAME);
+        return 0;
+    }
+    return 1;
+}
 
 namespace {
 
@@ -52,9 +68,8 @@ void describeUnwrittenTargetFrame(TargetFrameOutcomeEnum outcome, int32_t target
 {
     switch (outcome) {
     case TARGET_FRAME_NOT_REACHED:
-        if (targetFrame < 1)
-            reason = "frames are numbered from 1, so no frame has that number";
-        else if (recordingEnded)
+        if (!isFrameNumber(targetFrame, reason)) break;
+        if (recordingEnded)
             qor::String::newFormatted(reason, "the recording ends after frame %u", lastFrame);
         else
             qor::String::newFormatted(reason, "the run ended after frame %u", lastFrame);

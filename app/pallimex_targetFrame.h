@@ -10,8 +10,18 @@
 
 namespace pallimex {
 
-// "Target frame %d was not written to \"%s\": %s" with the frame, the file name and the reason.
+// "Target frame %d was not written to \"%s\": %s" with the frame, the file name and the reason;
+// the command line's refusal gives the number as the user typed it, as text (%s), since a number
+// that names no frame need not fit in an int.
 extern const char* const TARGET_FRAME_NOT_WRITTEN_FORMAT;
+extern const char* const TYPED_TARGET_FRAME_NOT_WRITTEN_FORMAT;
+
+// The largest target frame a run counts to.
+constexpr int32_t LAST_TARGET_FRAME = INT32_MAX;
+
+// Whether number names a frame: frames are numbered from 1 to LAST_TARGET_FRAME. When it does not,
+// reason says why.
+bool_t isFrameNumber(long long number, qor::String& reason);
 
 // How far a run with a target frame got.
 enum TargetFrameOutcomeEnum : unsigned int {

@@ -387,3 +387,43 @@ TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
         EXPECT_NE(std::string::npos, log.find(pallimex::VULKAN_FALLBACK_TEXT)) << log;
     }
 }
+
+// Capture options that ask for an image no run can write end the run before the back end starts,
+// with their ERROR on the console and in the log and status 1, and leave no image.
+TEST_F(ScratchApplication, CaptureOptionsAreCheckedBeforeAnythingIsDrawn)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    // Short, so that a run that is not refused ends soon.
+    ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
+    const std::string frame = path("shot.png");
+    const std::string quoted = "'" + frame + "'";
+    const auto notWritten = [&](const std::string& typed, const std::string& reason) {
+        return "ERROR: Target frame " + typed + " was not written to \"" + frame + "\": " + reason + "\n";
+    };
+    const std::string belowOne = "frames are numbered from 1, so no frame has that number";
+    const std::string tooLarge = "the number is too large: frames are numbered up to 2147483647";
+    const std::string noTarget =
+        "ERROR: No target frame to save as \"" + frame + "\" (--output): give the frame's number with --frame_target\n";
+    const struct {
+        std::string m_arguments;
+        std::string m_output;
+    } cases[] = {
+        {"--output " + quoted, noTarget},
+        {"--output " + quoted + " --frame_target", noTarget},
+        {"--frame_target -1 --output " + quoted, notWritten("-1", belowOne)},
+        {"--frame_target 0 --output " + quoted, notWritten("0", belowOne)},
+        {"--frame_target 99999999999999999999 --output " + quoted, notWritten("99999999999999999999", tooLarge)},
+        // Cut to 32 bits this was frame 1.
+        {"--frame_target 4294967297 --output " + quoted, notWritten("4294967297", tooLarge)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_arguments);
+        const ProcessRun result = run("--software-rendering --force-60-fps " + each.m_arguments);
+        EXPECT_EQ(1, result.m_status) << result.m_output;
+        EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
+        EXPECT_NE(0, access(frame.c_str(), F_OK));
+        const std::string log = newestLog();
+        EXPECT_NE(std::string::npos, log.find(each.m_output.substr(std::string("ERROR: ").size()))) << log;
+        EXPECT_EQ(std::string::npos, log.find(pallimex::SELECTED_SOFTWARE_RENDERING_TEXT)) << log;
+    }
+}
