@@ -385,10 +385,12 @@ void startGraphicsContext()
     context->setDevice(device);
     device->release();
     const qor::GraphicsDeviceSettings settings = pallimex::getDeviceSettings(commandLine.m_targetFrame == -1 ? 1 : 0);
-    // A run that shows its frames is refused by a device that cannot show them on this window; a
-    // capture (no vertical synchronisation) presents nothing but its target frame.
+    // The cairo device refuses a run that shows its frames on a window that cannot take them (a
+    // capture, without vertical synchronisation, shows none but its target frame); the Vulkan
+    // device's set-up does not look at the window, and its failure is a missing driver.
     if (!context->initialize(window, settings))
-        exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device%s", describeUnpresentableDepth().m_data);
+        exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device%s",
+                      commandLine.m_gpuRendering ? "" : describeUnpresentableDepth().m_data);
     drawable = context->createWindowDrawable(window);
     if (drawable == nullptr)
         exitWithError(MAIN_SIGNATURE, "Unable to create the drawable of the application window%s",
