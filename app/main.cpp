@@ -31,6 +31,9 @@
 #include <cerrno>
 #include <cstdlib>
 
+// Last: its macros (None, Status, ...) would shadow names of the headers above.
+#include <X11/Xlib.h>
+
 // The modules of this build come from the build as PALLIMEX_BUILT_<MODULE>=1 (app/CMakeLists.txt).
 // PALLIMEX_ENTRY_POINT(flag, function) is &qor::function when the module is built and null when it
 // is not, so that main never references a module that is not linked: its memoised start then fails.
@@ -325,6 +328,26 @@ bool_t iterateMainLoop()
 
 // ---- Start-up.
 
+// The display the window was asked to start on, as the system module's start-up took it from the
+// environment, added to the ERROR of a window that could not start.
+qor::String describeRequestedDisplay()
+{
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr) return pallimex::DISPLAY_NOT_SET_TEXT;
+    if (*name == '\0') return pallimex::DISPLAY_EMPTY_TEXT;
+    return qor::String::newFormatted(pallimex::DISPLAY_NOT_OPENED_FORMAT, name);
+}
+
+// The window's screen depth, added to the ERROR of a device set-up that failed, when it is not the
+// depth the frames are shown at (empty otherwise).
+qor::String describeUnpresentableDepth()
+{
+    _XDisplay* display = window->getDisplay();
+    const int depth = display != nullptr ? DefaultDepth(display, window->getScreen()) : 0;
+    if (depth == 0 || depth == qor::PRESENTED_SCREEN_DEPTH) return qor::String();
+    return qor::String::newFormatted(pallimex::SCREEN_DEPTH_NOT_PRESENTABLE_FORMAT, depth, qor::PRESENTED_SCREEN_DEPTH);
+}
+
 // The window "Pallimex" at (300, 200), 1920 x 1080, full screen, started.
 void startWindow()
 {
@@ -342,7 +365,9 @@ void startWindow()
     window->setFullScreen(1);
     window->setEventResize(windowEventResize);
     window->setEventMainLoop(windowEventMainLoop);
-    if (!window->start()) exitWithError(MAIN_SIGNATURE, "Unable to start the window for drawing the application screen");
+    if (!window->start())
+        exitWithError(MAIN_SIGNATURE, "Unable to start the window for drawing the application screen%s",
+                      describeRequestedDisplay().m_data);
 }
 
 // The context over the chosen device, initialised on the window, with the window's drawable.
@@ -360,9 +385,16 @@ void startGraphicsContext()
     context->setDevice(device);
     device->release();
     const qor::GraphicsDeviceSettings settings = pallimex::getDeviceSettings(commandLine.m_targetFrame == -1 ? 1 : 0);
-    if (!context->initialize(window, settings)) exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device");
+    // The cairo device refuses a run that shows its frames on a window that cannot take them (a
+    // capture, without vertical synchronisation, shows none but its target frame); the Vulkan
+    // device's set-up does not look at the window, and its failure is a missing driver.
+    if (!context->initialize(window, settings))
+        exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device%s",
+                      commandLine.m_gpuRendering ? "" : describeUnpresentableDepth().m_data);
     drawable = context->createWindowDrawable(window);
-    if (drawable == nullptr) exitWithError(MAIN_SIGNATURE, "Unable to create the drawable of the application window");
+    if (drawable == nullptr)
+        exitWithError(MAIN_SIGNATURE, "Unable to create the drawable of the application window%s",
+                      describeUnpresentableDepth().m_data);
     draw2DEnv.worldViewMatrix.setIdentity();
 }
 

@@ -23,6 +23,10 @@ const char* const SELECTED_SOFTWARE_RENDERING_TEXT = "Selected software renderin
 const char* const VULKAN_FALLBACK_TEXT = "Unable to initialize vulkan module. Fallback to Cairo software rendering";
 const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT = "File %s holds no complete mouse event. Unable to replay";
 const char* const FRAME_RATE_LOG_UNOPENED_FORMAT = "Unable to open log file:%s for writing";
+const char* const DISPLAY_NOT_OPENED_FORMAT = ": display \"%s\" could not be opened";
+const char* const DISPLAY_NOT_SET_TEXT = ": no display was asked for (DISPLAY is not set)";
+const char* const DISPLAY_EMPTY_TEXT = ": no display was asked for (DISPLAY is empty)";
+const char* const SCREEN_DEPTH_NOT_PRESENTABLE_FORMAT = ": the display's depth is %d bits, and presenting needs %d";
 
 namespace {
 

@@ -22,6 +22,12 @@ extern const char* const SELECTED_SOFTWARE_RENDERING_TEXT;
 extern const char* const VULKAN_FALLBACK_TEXT;
 extern const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT;
 extern const char* const FRAME_RATE_LOG_UNOPENED_FORMAT;
+// What start-up adds to the ERROR of a window that could not start (the display asked for) and of a
+// device set-up that failed on a screen whose depth cannot show the frames.
+extern const char* const DISPLAY_NOT_OPENED_FORMAT;
+extern const char* const DISPLAY_NOT_SET_TEXT;
+extern const char* const DISPLAY_EMPTY_TEXT;
+extern const char* const SCREEN_DEPTH_NOT_PRESENTABLE_FORMAT;
 
 // Logs the WARNING under function and prints it on standard error too: for the results of the run
 // (its frame-rate log) that would otherwise be lost without a word on the console.

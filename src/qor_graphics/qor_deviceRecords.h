@@ -26,6 +26,10 @@ public:
     bool_t verticalSync = 1;
 };
 
+// The depth of the X screens that frames of colour format XRGB_32 are shown on: they are put as
+// 24-bit images, which a screen of another depth cannot take.
+const int PRESENTED_SCREEN_DEPTH = 24;
+
 // The environment of a 2D layer: its world-view transform and the time in seconds.
 class Draw2DEnvironment {
 public:

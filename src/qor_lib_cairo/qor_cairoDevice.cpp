@@ -73,6 +73,13 @@ bool_t capturedPixelFormat(cairo_format_t format, PixelFormatEnum& pixelFormat)
     }
 }
 
+// The depth of the window's screen; 0 while the window has no X display.
+int getScreenDepth(const IWindow* window)
+{
+    Display* display = window->getDisplay();
+    return display != nullptr ? DefaultDepth(display, window->getScreen()) : 0;
+}
+
 } // namespace
 
 CairoGraphicsDevice::CairoGraphicsDevice()
@@ -148,6 +155,14 @@ bool_t CairoGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSett
     }
     if (settings.stereo) {
         QOR_LOG_WARNING("Stereo is not supported on Cairo devices, unable to initialize");
+        return 0;
+    }
+    // Vertical synchronisation asks for every frame to be shown: on a screen that can show none the
+    // set-up is refused at once rather than run unseen. Without it (a capture) frames need no present.
+    const int depth = window != nullptr && settings.verticalSync ? getScreenDepth(window) : 0;
+    if (depth != 0 && depth != PRESENTED_SCREEN_DEPTH) {
+        QOR_LOG_WARNING("Screen depth:%d is not %d, unable to present with vertical synchronisation, unable to initialize",
+                        depth, PRESENTED_SCREEN_DEPTH);
         return 0;
     }
     m_initialized = 1;
@@ -480,14 +495,15 @@ void CairoGraphicsDevice::presentFrame()
         return;
     }
     const int screen = window->getScreen();
-    // XPutImage of a 24-bit image on a drawable of another depth raises BadMatch, which the default
-    // error handler turns into an exit.
-    if (DefaultDepth(display, screen) != 24) {
-        QOR_LOG_WARNING("Screen depth:%d is not 24, unable to present", DefaultDepth(display, screen));
+    // XPutImage of the frame on a screen of another depth raises BadMatch, which the default error
+    // handler turns into an exit.
+    const int depth = getScreenDepth(window);
+    if (depth != PRESENTED_SCREEN_DEPTH) {
+        QOR_LOG_WARNING("Screen depth:%d is not %d, unable to present", depth, PRESENTED_SCREEN_DEPTH);
         return;
     }
     // The image shows the surface's own pixels: nothing is copied.
-    XImage* image = XCreateImage(display, DefaultVisual(display, screen), 24, ZPixmap, 0,
+    XImage* image = XCreateImage(display, DefaultVisual(display, screen), PRESENTED_SCREEN_DEPTH, ZPixmap, 0,
                                  reinterpret_cast<char*>(qor_lib_cairo_image_surface_get_data(surfaces->m_frontSurface)),
                                  static_cast<unsigned int>(width), static_cast<unsigned int>(height), 32, 0);
     if (image == nullptr) {

@@ -17,7 +17,15 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -426,4 +434,119 @@ TEST_F(ScratchApplication, CaptureOptionsAreCheckedBeforeAnythingIsDrawn)
         EXPECT_NE(std::string::npos, log.find(each.m_output.substr(std::string("ERROR: ").size()))) << log;
         EXPECT_EQ(std::string::npos, log.find(pallimex::SELECTED_SOFTWARE_RENDERING_TEXT)) << log;
     }
+}
+
+namespace {
+
+// An X server of the test's own with one screen of the given depth, on a display number it picks
+// itself (-displayfd); its output goes to the log file. Ended and reaped with the object.
+class OwnXServer {
+public:
+    OwnXServer(int depth, const std::string& log)
+    {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return;
+        const std::string screen = "1920x1080x" + std::to_string(depth);
+        const char* const arguments[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                                         "-noreset", nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 3);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(arguments), environ) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        // The number comes once the server takes connections; none when it did not start.
+        std::string number;
+        pollfd ready = {ends[0], POLLIN, 0};
+        char digit = 0;
+        while (m_pid > 0 && poll(&ready, 1, 10000) == 1 && read(ends[0], &digit, 1) == 1 && digit != '\n')
+            number += digit;
+        close(ends[0]);
+        if (!number.empty()) m_display = ":" + number;
+    }
+    ~OwnXServer()
+    {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    // Empty when the server did not start.
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+// A display number that no server of this machine listens on.
+std::string unservedDisplay()
+{
+    int number = 9000;
+    struct stat found;
+    while (stat(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), &found) == 0) ++number;
+    return ":" + std::to_string(number);
+}
+
+} // namespace
+
+// A display the run cannot show its frames on, or cannot open, ends the run before its first frame
+// with an ERROR that says why, and leaves no frame-rate log; a capture, which shows nothing, still
+// writes the frame that a 24-bit display gives.
+TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    for (const char* events : {"data/cpuanim_60fps.xml", "data/gpuanim_60fps.xml"})
+        ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path(events) + "'"));
+    // The GPU path's shader compiler lives beside the executable.
+    ASSERT_EQ(0, shell("cp '" + m_build + "/bin64/libshaderc_shared.so.1' '" + path("bin64") + "/'"));
+    const OwnXServer shallow(16, path("xvfb.log"));
+    QOR_REQUIRE_ENVIRONMENT(!shallow.display().empty(), "no 16-bit Xvfb could be started");
+    const std::string unserved = unservedDisplay();
+    const std::string frame = path("frame.png");
+    const std::string capture = "--software-rendering --frame_target 3 --output '" + frame + "'";
+    const std::string depthReason = ": the display's depth is 16 bits, and presenting needs 24\n";
+    const std::string startError = "ERROR: Unable to start the window for drawing the application screen: ";
+    const struct {
+        const char* m_name;
+        std::string m_display;
+        std::string m_arguments;
+        std::string m_output;
+    } cases[] = {
+        {"unset", "env -u DISPLAY", "--software-rendering", startError + "no display was asked for (DISPLAY is not set)\n"},
+        {"empty", "DISPLAY=", "--software-rendering", startError + "no display was asked for (DISPLAY is empty)\n"},
+        {"unserved", "DISPLAY=" + unserved, "", startError + "display \"" + unserved + "\" could not be opened\n"},
+        {"missing screen", "DISPLAY=" + shallow.display() + ".3", "--software-rendering",
+         startError + "display \"" + shallow.display() + ".3\" could not be opened\n"},
+        {"16-bit software", "DISPLAY=" + shallow.display(), "--software-rendering",
+         "ERROR: Unable to initialize the graphics device" + depthReason},
+        // The Vulkan surface of a 16-bit window offers no format.
+        {"16-bit GPU", "DISPLAY=" + shallow.display(), "--gpu-rendering",
+         "ERROR: Unable to create the drawable of the application window" + depthReason},
+        {"16-bit capture", "DISPLAY=" + shallow.display(), capture, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        const ProcessRun result = run(each.m_arguments, each.m_display);
+        const std::string log = newestLog();
+        if (std::string(each.m_name) == "16-bit GPU" && log.find(pallimex::VULKAN_FALLBACK_TEXT) != std::string::npos) {
+            std::printf("[  SKIPPED ] %s: no Vulkan driver\n", each.m_name);
+            continue;
+        }
+        if (each.m_output.empty()) {
+            EXPECT_EQ(0, result.m_status) << result.m_output;
+            continue;
+        }
+        EXPECT_EQ(1, result.m_status) << result.m_output;
+        EXPECT_EQ(each.m_output, result.m_output);
+        EXPECT_NE(std::string::npos, log.find(each.m_output.substr(std::string("ERROR: ").size()))) << log;
+        EXPECT_EQ("0\n", qorTest::runCommand("find '" + m_directory + "' -name '*_framerate.log' | grep -c .").m_output);
+    }
+    // The same capture on the fixture's display.
+    const std::string shown = path("shown.png");
+    ASSERT_EQ(0, rename(frame.c_str(), shown.c_str()));
+    const ProcessRun result = run(capture);
+    EXPECT_EQ(0, result.m_status) << result.m_output;
+    EXPECT_EQ(0, shell("cmp '" + frame + "' '" + shown + "'"));
 }
