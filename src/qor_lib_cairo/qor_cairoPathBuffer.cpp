@@ -83,7 +83,7 @@ public:
                 continue;
             }
             if (!object->findClassGUID(QOR_PATH_2D_COMMAND_CLASS_GUID)) {
-                warn("Object:0x%p is not a path command, skipped", static_cast<void*>(object));
+                warn("Object:" QOR_ADDRESS_FORMAT " is not a path command, skipped", qor_logAddress(object));
                 continue;
             }
             const guid_t& classGUID = object->getClassGUID();
@@ -97,10 +97,12 @@ public:
     }
 
 private:
-    template <typename... Arguments>
-    void warn(const char* format, Arguments... arguments)
+    void warn(const char* format, ...) __attribute__((format(printf, 2, 3)))
     {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", m_signature, format, arguments...);
+        va_list arguments;
+        va_start(arguments, format);
+        qor_printLogArgList("unknown", 0, LOG_LEVEL_WARNING, "WARNING", m_signature, format, arguments);
+        va_end(arguments);
     }
 
     Point solve(const ExtVector2<float>& point) const
@@ -194,7 +196,8 @@ private:
     {
         for (const Point& point : points)
             if (!isFinitePoint(point)) {
-                warn("Path command:0x%p has a point that is not finite, skipped", static_cast<void*>(object));
+                warn("Path command:" QOR_ADDRESS_FORMAT " has a point that is not finite, skipped",
+                     qor_logAddress(object));
                 return false;
             }
         return true;
