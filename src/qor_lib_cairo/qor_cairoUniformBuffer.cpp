@@ -69,8 +69,7 @@ bool_t CairoGraphicsDevice::updateDeviceUniformBufferFromUniformBuffer(IDeviceUn
     const unsigned long described = descriptor != nullptr ? entryCount(descriptor->getUniformDescriptors()) : 0;
     if (described != entryCount(buffer->getUniformValues())) {
         QOR_LOG_WARNING("Uniform buffer descriptor:" QOR_ADDRESS_FORMAT " mismatches uniform buffer:" QOR_ADDRESS_FORMAT
-                        ". Unable to update uniform buffer "
-                        "data",
+                        ". Unable to update uniform buffer data",
                         qor_logAddress(descriptor), qor_logAddress(buffer));
         return 0;
     }

@@ -253,8 +253,7 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBufferFromUniformBuffer(IDeviceU
     if (count != (values != nullptr ? values->getSize() : 0)) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
                      "Uniform buffer descriptor:" QOR_ADDRESS_FORMAT " mismatches uniform buffer:" QOR_ADDRESS_FORMAT
-                     ". Unable to update uniform buffer "
-                     "data",
+                     ". Unable to update uniform buffer data",
                      qor_logAddress(descriptor), qor_logAddress(source));
         return 0;
     }
