@@ -49,18 +49,8 @@ void openLog(qor::ApplicationData* data) {
     pthread_mutex_unlock(&s_logOpeningMutex);
 }
 
-} // namespace
-
-void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
-                  const char* function, const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    qor_printLogArgList(source, console, level, levelName, function, format, arguments);
-    va_end(arguments);
-}
-
-void qor_printLogArgList(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
-                         const char* function, const char* format, va_list arguments) {
+void printLogArgList(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
+                     const char* function, const char* format, va_list arguments) {
     // Each use of the arguments reads its own copy.
     va_list args;
     qor::ApplicationData* data = qor_getApplicationData();
@@ -96,6 +86,23 @@ void qor_printLogArgList(const char* source, bool_t console, qor::LogLevelEnum l
     line += message;
     line += "\n";
     data->printStringOnLogFile(line);
+}
+
+} // namespace
+
+void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
+                  const char* function, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    printLogArgList(source, console, level, levelName, function, format, arguments);
+    va_end(arguments);
+}
+
+void qor_printWarning(const char* function, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    printLogArgList("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", function, format, arguments);
+    va_end(arguments);
 }
 
 qor::LogLevelEnum qor_getLogLevel() {

@@ -5,16 +5,12 @@
 #include "qor_types.h"
 
 #include <cinttypes>
-#include <cstdarg>
 #include <cstdint>
 
 void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
                   const char* function, const char* format, ...) __attribute__((format(printf, 6, 7)));
-// The same with the arguments taken as a list: for a component's own logging helper, itself declared
-// printf-checked, so that its formats are checked where they are written.
-void qor_printLogArgList(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
-                         const char* function, const char* format, va_list arguments)
-    __attribute__((format(printf, 6, 0)));
+// A WARNING under the given signature, for code that logs on behalf of an operation it names.
+void qor_printWarning(const char* function, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 qor::LogLevelEnum qor_getLogLevel();
 void qor_setLogLevel(qor::LogLevelEnum level);

@@ -79,11 +79,12 @@ public:
         for (ListOfObjectsIterator it = commands->begin(); it != commands->end(); ++it) {
             IObject* object = *it;
             if (object == nullptr) {
-                warn("Path command is NULL, skipped");
+                qor_printWarning(m_signature, "Path command is NULL, skipped");
                 continue;
             }
             if (!object->findClassGUID(QOR_PATH_2D_COMMAND_CLASS_GUID)) {
-                warn("Object:" QOR_ADDRESS_FORMAT " is not a path command, skipped", qor_logAddress(object));
+                qor_printWarning(m_signature, "Object:" QOR_ADDRESS_FORMAT " is not a path command, skipped",
+                                 qor_logAddress(object));
                 continue;
             }
             const guid_t& classGUID = object->getClassGUID();
@@ -97,14 +98,6 @@ public:
     }
 
 private:
-    void warn(const char* format, ...) __attribute__((format(printf, 2, 3)))
-    {
-        va_list arguments;
-        va_start(arguments, format);
-        qor_printLogArgList("unknown", 0, LOG_LEVEL_WARNING, "WARNING", m_signature, format, arguments);
-        va_end(arguments);
-    }
-
     Point solve(const ExtVector2<float>& point) const
     {
         Vector2<float> out;
@@ -196,8 +189,9 @@ private:
     {
         for (const Point& point : points)
             if (!isFinitePoint(point)) {
-                warn("Path command:" QOR_ADDRESS_FORMAT " has a point that is not finite, skipped",
-                     qor_logAddress(object));
+                qor_printWarning(m_signature,
+                                 "Path command:" QOR_ADDRESS_FORMAT " has a point that is not finite, skipped",
+                                 qor_logAddress(object));
                 return false;
             }
         return true;

@@ -108,15 +108,6 @@ void warn(const char* signature, const char* message)
     qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
 }
 
-void warnFormatted(const char* signature, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void warnFormatted(const char* signature, const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    qor_printLogArgList("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, format, arguments);
-    va_end(arguments);
-}
-
 // ---- the kinds of the submission
 
 
@@ -318,8 +309,9 @@ IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceComman
     if (!checkInitialized(BEGIN_SIGNATURE)) return nullptr;
     if (update != nullptr) {
         if (update->getClassGUID() == QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) return update;
-        warnFormatted(BEGIN_SIGNATURE, "The argument update:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
-                      qor_logAddress(update));
+        qor_printWarning(BEGIN_SIGNATURE,
+                         "The argument update:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                         qor_logAddress(update));
         return nullptr;
     }
     VulkanCommandBuffer2D* layer = new VulkanCommandBuffer2D();
@@ -349,8 +341,9 @@ VulkanCommandBuffer2D* VulkanGraphicsDevice::recordingLayer(IDeviceCommandBuffer
     }
     if (!check()) return nullptr;
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) {
-        warnFormatted(signature, "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
-                      qor_logAddress(commandBuffer));
+        qor_printWarning(signature,
+                         "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                         qor_logAddress(commandBuffer));
         return nullptr;
     }
     return dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);
@@ -481,8 +474,9 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) {
-        warnFormatted(signature, "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
-                      qor_logAddress(commandBuffer));
+        qor_printWarning(signature,
+                         "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                         qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer2D* layer = dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);
@@ -490,10 +484,10 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
     if (layer == nullptr || m_renderPass == VK_NULL_HANDLE) return;
     // Every shader reads the environment block: a set without it cannot be bound.
     if (layer->m_deviceEnvironmentUniformBuffer == nullptr) {
-        warnFormatted(signature,
-                      "The argument commandBuffer:" QOR_ADDRESS_FORMAT
-                      " has no environment uniform buffer. Nothing is recorded",
-                      qor_logAddress(commandBuffer));
+        qor_printWarning(signature,
+                         "The argument commandBuffer:" QOR_ADDRESS_FORMAT
+                         " has no environment uniform buffer. Nothing is recorded",
+                         qor_logAddress(commandBuffer));
         return;
     }
     // Ended again (begun with itself and recorded further): the whole list is recorded anew. No
@@ -556,8 +550,9 @@ void VulkanGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* commandBu
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) {
-        warnFormatted(signature, "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
-                      qor_logAddress(commandBuffer));
+        qor_printWarning(signature,
+                         "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                         qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer2D* layer = dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);

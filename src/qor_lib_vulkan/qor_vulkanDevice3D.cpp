@@ -34,15 +34,6 @@ void warn(const char* signature, const char* message)
     qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
 }
 
-void warnFormatted(const char* signature, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void warnFormatted(const char* signature, const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    qor_printLogArgList("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, format, arguments);
-    va_end(arguments);
-}
-
 // A draw's vertex or index buffer: null after the WARNING when missing or of another device, a
 // broken invariant when of this device but not of the Vulkan class.
 template <class Vulkan, class Resource>
@@ -90,8 +81,8 @@ IDeviceCommandBuffer3D* VulkanGraphicsDevice::beginCommandBuffer3D(IDeviceComman
     if (!checkInitialized(BEGIN_SIGNATURE)) return nullptr;
     if (update != nullptr) {
         if (update->getClassGUID() == QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID) return update;
-        warnFormatted(BEGIN_SIGNATURE, "update:" QOR_ADDRESS_FORMAT " is not a Vulkan draw 3D rendering layer",
-                      qor_logAddress(update));
+        qor_printWarning(BEGIN_SIGNATURE, "update:" QOR_ADDRESS_FORMAT " is not a Vulkan draw 3D rendering layer",
+                         qor_logAddress(update));
         return nullptr;
     }
     VulkanCommandBuffer3D* layer = new VulkanCommandBuffer3D();
@@ -125,7 +116,7 @@ void VulkanGraphicsDevice::cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* command
                                       "p_indexBuffer->findClassGUID(QOR_VULKAN_INDEX_BUFFER_CLASS_GUID)"))
         return;
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID) {
-        warnFormatted(DRAW_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
+        qor_printWarning(DRAW_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer3D* layer = dynamic_cast<VulkanCommandBuffer3D*>(commandBuffer);
@@ -157,7 +148,7 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* commandBuf
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID) {
-        warnFormatted(END_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
+        qor_printWarning(END_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer3D* layer = dynamic_cast<VulkanCommandBuffer3D*>(commandBuffer);
@@ -231,7 +222,7 @@ void VulkanGraphicsDevice::execCommandBuffer3D(IDeviceCommandBuffer3D* commandBu
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID) {
-        warnFormatted(EXEC_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
+        qor_printWarning(EXEC_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer3D* layer = dynamic_cast<VulkanCommandBuffer3D*>(commandBuffer);
