@@ -49,14 +49,13 @@ void openLog(qor::ApplicationData* data) {
     pthread_mutex_unlock(&s_logOpeningMutex);
 }
 
-} // namespace
-
-void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
-                  const char* function, const char* format, ...) {
+void printLogArgList(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
+                     const char* function, const char* format, va_list arguments) {
+    // Each use of the arguments reads its own copy.
     va_list args;
     qor::ApplicationData* data = qor_getApplicationData();
     if (data == nullptr || t_openingLog) {
-        va_start(args, format);
+        va_copy(args, arguments);
         printShortForm(levelName, format, args);
         va_end(args);
         return;
@@ -72,7 +71,7 @@ void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, c
     qor_getCurrentTimeString(timeStamp);
 
     if (console && data->isLogFileStdout()) {
-        va_start(args, format);
+        va_copy(args, arguments);
         printShortForm(levelName, format, args);
         va_end(args);
     }
@@ -81,12 +80,29 @@ void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, c
     qor::String::newFormatted(line, "%s %d:%d %s %s %s: ", levelName, processId, threadId, timeStamp.m_data, source,
                               function);
     qor::String message;
-    va_start(args, format);
+    va_copy(args, arguments);
     qor::String::newArgList(message, format, args);
     va_end(args);
     line += message;
     line += "\n";
     data->printStringOnLogFile(line);
+}
+
+} // namespace
+
+void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
+                  const char* function, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    printLogArgList(source, console, level, levelName, function, format, arguments);
+    va_end(arguments);
+}
+
+void qor_printWarning(const char* function, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    printLogArgList("unknown", 0, qor::LOG_LEVEL_WARNING, "WARNING", function, format, arguments);
+    va_end(arguments);
 }
 
 qor::LogLevelEnum qor_getLogLevel() {

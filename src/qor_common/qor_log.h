@@ -4,8 +4,13 @@
 
 #include "qor_types.h"
 
+#include <cinttypes>
+#include <cstdint>
+
 void qor_printLog(const char* source, bool_t console, qor::LogLevelEnum level, const char* levelName,
                   const char* function, const char* format, ...) __attribute__((format(printf, 6, 7)));
+// A WARNING under the given signature, for code that logs on behalf of an operation it names.
+void qor_printWarning(const char* function, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 qor::LogLevelEnum qor_getLogLevel();
 void qor_setLogLevel(qor::LogLevelEnum level);
@@ -18,6 +23,13 @@ void qor_setLogLevel(qor::LogLevelEnum level);
 #define QOR_LOG_INFO(...) qor_printLog("unknown", 0, qor::LOG_LEVEL_INFO, "INFO", __PRETTY_FUNCTION__, __VA_ARGS__)
 #define QOR_LOG_DEBUG(...) qor_printLog("unknown", 0, qor::LOG_LEVEL_DEBUG, "DEBUG", __PRETTY_FUNCTION__, __VA_ARGS__)
 #define QOR_LOG_TRACE(...) qor_printLog("unknown", 0, qor::LOG_LEVEL_TRACE, "TRACE", __PRETTY_FUNCTION__, __VA_ARGS__)
+
+// An address in a log line: "0x" and its hex digits, once, a null pointer included ("0x0"). Used as
+// "node:" QOR_ADDRESS_FORMAT with the pointer passed through qor_logAddress; "%p" is not used since the
+// C library writes its own "0x" (and "(nil)" for a null pointer).
+#define QOR_ADDRESS_FORMAT "0x%" PRIxPTR
+
+inline uintptr_t qor_logAddress(const void* pointer) { return reinterpret_cast<uintptr_t>(pointer); }
 
 // A broken internal invariant: logged as "assert(%s)" and fatal.
 #define QOR_ASSERT(condition) \

@@ -49,8 +49,8 @@ constexpr unsigned int sceneTypeOf()
 inline void logUnsupportedScene(const char* signature, const IScene* scene)
 {
     qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                 "Current scene:0x%p class variable type:0x%X is not supported", static_cast<const void*>(scene),
-                 sceneVariableType(scene));
+                 "Current scene:" QOR_ADDRESS_FORMAT " class variable type:0x%X is not supported",
+                 qor_logAddress(scene), sceneVariableType(scene));
 }
 
 template <typename T>

@@ -233,8 +233,8 @@ void GraphicsContext::endDraw2DRenderingLayer()
                                                   : nullptr;
             if (text == nullptr) {
                 qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", __PRETTY_FUNCTION__,
-                             "Composed draw 2D command:0x%p with class name:%s is not supported",
-                             static_cast<void*>(entry), entry->getClassName().m_data);
+                             "Composed draw 2D command:" QOR_ADDRESS_FORMAT " with class name:%s is not supported",
+                             qor_logAddress(entry), entry->getClassName().m_data);
                 continue;
             }
             layOutText(text, __PRETTY_FUNCTION__);

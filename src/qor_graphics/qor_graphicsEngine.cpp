@@ -303,8 +303,9 @@ IDeviceTexture* GraphicsEngine::deviceTextureOf(ITexture* texture, bool_t update
         if (image == nullptr || deviceImage == nullptr ||
             !m_context.peek()->updateImageTexture2DFromSystemResource(deviceImage, image))
             qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
-                         "Unable to update device texture:0x%p with system texture:0x%p", static_cast<void*>(found),
-                         static_cast<void*>(static_cast<IObject*>(texture)));
+                         "Unable to update device texture:" QOR_ADDRESS_FORMAT
+                         " with system texture:" QOR_ADDRESS_FORMAT,
+                         qor_logAddress(found), qor_logAddress(static_cast<IObject*>(texture)));
     }
     found->setDirty(0);
     if (device != nullptr) device->addRef();
@@ -441,8 +442,9 @@ bool_t GraphicsEngine::updateDeviceMaterial(IDeviceMaterial* deviceMaterial, IMa
                                                                  m_resourcesHandler.peek()->getDeviceTextures()))
         return 1;
     qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", function,
-                 "Unable to update device material:0x%p with system material:0x%p",
-                 static_cast<void*>(static_cast<IObject*>(deviceMaterial)), static_cast<void*>(static_cast<IObject*>(material)));
+                 "Unable to update device material:" QOR_ADDRESS_FORMAT " with system material:" QOR_ADDRESS_FORMAT,
+                 qor_logAddress(static_cast<IObject*>(deviceMaterial)),
+                 qor_logAddress(static_cast<IObject*>(material)));
     return 0;
 }
 

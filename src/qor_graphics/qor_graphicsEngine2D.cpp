@@ -181,8 +181,8 @@ bool_t GraphicsEngine2D::drawScene()
     const VariableTypeEnum type = scene->getClassVariableTypeEnum();
     const bool_t isFloat = type == qor_getVariableTypeEnum<float>(nullptr);
     if (!isFloat && type != qor_getVariableTypeEnum<double>(nullptr)) {
-        QOR_LOG_WARNING("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene),
-                        static_cast<unsigned int>(type));
+        QOR_LOG_WARNING("Current scene:" QOR_ADDRESS_FORMAT " class variable type:0x%X is not supported",
+                        qor_logAddress(scene), static_cast<unsigned int>(type));
         return 0;
     }
     // The walk answers the pending query; it is gone afterwards.

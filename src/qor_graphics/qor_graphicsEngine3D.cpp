@@ -123,8 +123,8 @@ bool_t GraphicsEngine3D::drawScene()
     const VariableTypeEnum type = scene->getClassVariableTypeEnum();
     if (type == qor_getVariableTypeEnum<double>(nullptr)) return 1;
     if (type != qor_getVariableTypeEnum<float>(nullptr)) {
-        QOR_LOG_WARNING("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene),
-                        static_cast<unsigned int>(type));
+        QOR_LOG_WARNING("Current scene:" QOR_ADDRESS_FORMAT " class variable type:0x%X is not supported",
+                        qor_logAddress(scene), static_cast<unsigned int>(type));
         return 0;
     }
     forEachObject(order, [&](IObject* object) {
@@ -196,8 +196,9 @@ void GraphicsEngine3D::drawMesh(IMeshElement3D<T>* mesh, const Matrix4x4<float>&
         if (attribute == nullptr || !updateMaterialAssociatedToAttribute(attribute, SLICE_ATTRIBUTE_NAME)) return;
         if (slice->isDirty()) {
             if (!updateVertexBuffer(mesh->getPolygonHull3D(), slice, attribute)) {
-                QOR_LOG_WARNING("Unable to calculate the vertex buffer for mesh slice 3D:%p with attribute:%p",
-                                static_cast<void*>(slice), static_cast<void*>(attribute));
+                QOR_LOG_WARNING("Unable to calculate the vertex buffer for mesh slice 3D:" QOR_ADDRESS_FORMAT
+                                " with attribute:" QOR_ADDRESS_FORMAT,
+                                qor_logAddress(slice), qor_logAddress(attribute));
                 slice->setGraphicsAttribute(nullptr);
                 return;
             }

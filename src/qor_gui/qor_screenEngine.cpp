@@ -17,21 +17,15 @@ const char* const DRAW_PAGE_SIGNATURE = "virtual bool_t qor::ScreenGuiEngine::dr
 const char* const END_ITERATION_SIGNATURE = "virtual void qor::ScreenGuiEngine::endIteration()";
 const char* const SOLVE_PHYSICS_SIGNATURE = "virtual bool_t qor::ScreenGuiEngine::solvePhysics(uint64_t, uint64_t)";
 
-template <typename... Arguments>
-void warn(const char* signature, const char* format, Arguments... arguments)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, format, arguments...);
-}
-
 // A frame step runs only on a configured engine with a page.
 bool_t readyForFrame(const ScreenGuiEngine* engine, const char* signature)
 {
     if (!engine->isConfigured()) {
-        warn(signature, "Gui engine 2D is not properly configured for this operation");
+        qor_printWarning(signature, "Gui engine 2D is not properly configured for this operation");
         return 0;
     }
     if (engine->getCurrentPage(0) == nullptr) {
-        warn(signature, "Current gui page is NULL. Cannot do anything.");
+        qor_printWarning(signature, "Current gui page is NULL. Cannot do anything.");
         return 0;
     }
     return 1;
@@ -117,12 +111,13 @@ void ScreenGuiEngine::refreshPage() const
 bool_t ScreenGuiEngine::setScreenWindow(IWindow* window)
 {
     if (window == nullptr) {
-        warn(SET_SCREEN_WINDOW_SIGNATURE, "Cannot pass a NULL screen window");
+        qor_printWarning(SET_SCREEN_WINDOW_SIGNATURE, "Cannot pass a NULL screen window");
         return 0;
     }
     if (!window->setEventData(names::engineKey(), static_cast<void*>(this))) {
-        warn(SET_SCREEN_WINDOW_SIGNATURE, "Another screen gui engine has been already associated to window:%p",
-             static_cast<void*>(window));
+        qor_printWarning(SET_SCREEN_WINDOW_SIGNATURE,
+                         "Another screen gui engine has been already associated to window:" QOR_ADDRESS_FORMAT,
+                         qor_logAddress(window));
         return 0;
     }
     detachFromScreenWindow();
@@ -157,13 +152,15 @@ bool_t ScreenGuiEngine::beginIteration()
     if (!readyForFrame(this, BEGIN_ITERATION_SIGNATURE)) return 0;
     IGuiPage2D<float>* page = getCurrentPage(0);
     if (!m_genericEngine2D.peek()->beginIteration()) {
-        warn(BEGIN_ITERATION_SIGNATURE, "Generic engine 2D is unable to begin iteration for current gui page:%p",
-             static_cast<void*>(page));
+        qor_printWarning(BEGIN_ITERATION_SIGNATURE,
+                         "Generic engine 2D is unable to begin iteration for current gui page:" QOR_ADDRESS_FORMAT,
+                         qor_logAddress(page));
         return 0;
     }
     if (!m_graphicsEngine2D.peek()->beginIteration()) {
-        warn(BEGIN_ITERATION_SIGNATURE, "Graphics engine 2D is unable to begin iteration for current gui page:%p",
-             static_cast<void*>(page));
+        qor_printWarning(BEGIN_ITERATION_SIGNATURE,
+                         "Graphics engine 2D is unable to begin iteration for current gui page:" QOR_ADDRESS_FORMAT,
+                         qor_logAddress(page));
         return 0;
     }
     return 1;
@@ -173,8 +170,8 @@ bool_t ScreenGuiEngine::drawPage()
 {
     if (!readyForFrame(this, DRAW_PAGE_SIGNATURE)) return 0;
     if (!m_graphicsEngine2D.peek()->drawScene()) {
-        warn(DRAW_PAGE_SIGNATURE, "Graphics engine 2D is unable to draw gui page:%p",
-             static_cast<void*>(getCurrentPage(0)));
+        qor_printWarning(DRAW_PAGE_SIGNATURE, "Graphics engine 2D is unable to draw gui page:" QOR_ADDRESS_FORMAT,
+                         qor_logAddress(getCurrentPage(0)));
         return 0;
     }
     return 1;
@@ -188,8 +185,9 @@ void ScreenGuiEngine::endIteration()
     m_availableWidgets.adopt(available);
     const VariableTypeEnum type = page->getClassVariableTypeEnum();
     if (static_cast<unsigned int>(type) != 9 && static_cast<unsigned int>(type) != 10) {
-        warn(END_ITERATION_SIGNATURE, "Current gui page:0x%p class variable type:0x%X is not supported",
-             static_cast<void*>(page), static_cast<unsigned int>(type));
+        qor_printWarning(END_ITERATION_SIGNATURE,
+                         "Current gui page:" QOR_ADDRESS_FORMAT " class variable type:0x%X is not supported",
+                         qor_logAddress(page), static_cast<unsigned int>(type));
         m_availableWidgets.clear();
         return;
     }

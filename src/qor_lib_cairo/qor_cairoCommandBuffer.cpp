@@ -122,8 +122,8 @@ CairoCommandBuffer2D* CairoGraphicsDevice::recordingBuffer(IDeviceCommandBuffer2
     }
     if (commandBuffer->getClassGUID() != QOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "The argument commandBuffer:0x%p is not a Cairo command buffer 2D",
-                     static_cast<void*>(commandBuffer));
+                     "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Cairo command buffer 2D",
+                     qor_logAddress(commandBuffer));
         return nullptr;
     }
     return interfaceCast<CairoCommandBuffer2D*>(commandBuffer);
@@ -146,7 +146,7 @@ IDeviceCommandBuffer2D* CairoGraphicsDevice::beginCommandBuffer2D(IDeviceCommand
         made->setDevice(getTopLevelDevice());
         buffer = made;
     } else if (buffer->getClassGUID() != QOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID) {
-        QOR_LOG_WARNING("update:0x%p is not a Cairo command buffer 2D", static_cast<void*>(update));
+        QOR_LOG_WARNING("update:" QOR_ADDRESS_FORMAT " is not a Cairo command buffer 2D", qor_logAddress(update));
         return nullptr;
     }
     buffer->setWorldViewMatrix(environment.worldViewMatrix);
@@ -347,8 +347,8 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID) {
-        QOR_LOG_WARNING("The argument commandBuffer:0x%p is not a Cairo command buffer 2D",
-                        static_cast<void*>(commandBuffer));
+        QOR_LOG_WARNING("The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Cairo command buffer 2D",
+                        qor_logAddress(commandBuffer));
         return;
     }
     if (m_cairo == nullptr) {
@@ -433,8 +433,9 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
             qor_lib_cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
         } else {
             // A degenerate clip shows nothing.
-            QOR_LOG_WARNING("Cairo draw 2D command:0x%p has a matrix that cannot be inverted, its clip is empty",
-                            static_cast<void*>(command));
+            QOR_LOG_WARNING("Cairo draw 2D command:" QOR_ADDRESS_FORMAT
+                            " has a matrix that cannot be inverted, its clip is empty",
+                            qor_logAddress(command));
             setIdentity(cr);
             qor_lib_cairo_rectangle(cr, 0, 0, 0, 0);
         }
@@ -450,8 +451,9 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
         return;
     }
     if (!isUsableMatrix(K)) {
-        QOR_LOG_WARNING("Cairo draw 2D command:0x%p has a matrix that cannot be inverted, nothing is drawn",
-                        static_cast<void*>(command));
+        QOR_LOG_WARNING("Cairo draw 2D command:" QOR_ADDRESS_FORMAT
+                        " has a matrix that cannot be inverted, nothing is drawn",
+                        qor_logAddress(command));
         return;
     }
     state.m_endMatrixPending = false;
@@ -482,14 +484,15 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
         replaySelection(text, K, state);
         break;
     default:
-        QOR_LOG_WARNING("Cairo draw 2D command:0x%p has ID:0x%X that is not supported", static_cast<void*>(command),
-                        id);
+        QOR_LOG_WARNING("Cairo draw 2D command:" QOR_ADDRESS_FORMAT " has ID:0x%X that is not supported",
+                        qor_logAddress(command), id);
         return;
     }
     IDeviceMaterial* fillMaterial = materialOf(fill);
     IDeviceMaterial* strokeMaterial = materialOf(stroke);
     if (stroke == nullptr && fillMaterial == nullptr) {
-        QOR_LOG_DEBUG("Device draw 2D command:0x%p has NULL material, nothing to draw", static_cast<void*>(command));
+        QOR_LOG_DEBUG("Device draw 2D command:" QOR_ADDRESS_FORMAT " has NULL material, nothing to draw",
+                      qor_logAddress(command));
         return;
     }
     // The path, with K in force.
@@ -505,12 +508,14 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
         CairoPathBuffer* pathBuffer =
             interfaceCast<CairoPathBuffer*>(static_cast<CairoDraw2DPathBufferCommand*>(command)->m_pathBuffer.peek());
         if (pathBuffer == nullptr) {
-            QOR_LOG_WARNING("Cairo draw 2D path command:0x%p has NULL path buffer", static_cast<void*>(command));
+            QOR_LOG_WARNING("Cairo draw 2D path command:" QOR_ADDRESS_FORMAT " has NULL path buffer",
+                            qor_logAddress(command));
             return;
         }
         if (pathBuffer->m_path == nullptr) {
-            QOR_LOG_WARNING("Cairo draw 2D path command:0x%p has a path buffer without path, nothing is drawn",
-                            static_cast<void*>(command));
+            QOR_LOG_WARNING("Cairo draw 2D path command:" QOR_ADDRESS_FORMAT
+                            " has a path buffer without path, nothing is drawn",
+                            qor_logAddress(command));
             return;
         }
         qor_lib_cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
@@ -524,8 +529,9 @@ void CairoGraphicsDevice::replayCommand(DeviceDraw2DCommand* command, ReplayStat
                 qor_lib_cairo_text_path(cr, run.m_first);
             }
         } else {
-            QOR_LOG_WARNING("Cairo draw 2D text command:0x%p has no cairo font face, its text paths are not drawn",
-                            static_cast<void*>(command));
+            QOR_LOG_WARNING("Cairo draw 2D text command:" QOR_ADDRESS_FORMAT
+                            " has no cairo font face, its text paths are not drawn",
+                            qor_logAddress(command));
         }
     }
     // Fill, then stroke, each under the identity (patterns in device space, line width in pixels)

@@ -321,8 +321,8 @@ bool_t CairoGraphicsDevice::prepareForRendering()
         if (!makeContexts(drawable, __PRETTY_FUNCTION__)) return 0;
         refreshPathBuffers(0);
     } else {
-        QOR_LOG_WARNING("drawable:0x%p is not a cairo drawable, unable to update cairo context",
-                        static_cast<void*>(m_drawable));
+        QOR_LOG_WARNING("drawable:" QOR_ADDRESS_FORMAT " is not a cairo drawable, unable to update cairo context",
+                        qor_logAddress(m_drawable));
         return 0;
     }
     if (m_scissor.x == m_appliedScissor.x && m_scissor.y == m_appliedScissor.y &&
@@ -355,15 +355,15 @@ IImage* CairoGraphicsDevice::captureFramebufferToImage(IImage* image)
     }
     CairoDrawableSurfaces* surfaces = getCairoDrawableSurfaces(m_drawable);
     if (surfaces == nullptr) {
-        QOR_LOG_WARNING("drawable:0x%p is not a cairo drawable, unable to capture the framebuffer",
-                        static_cast<void*>(m_drawable));
+        QOR_LOG_WARNING("drawable:" QOR_ADDRESS_FORMAT " is not a cairo drawable, unable to capture the framebuffer",
+                        qor_logAddress(m_drawable));
         return nullptr;
     }
     cairo_surface_t* front = surfaces->m_frontSurface;
     PixelFormatEnum format;
     if (front == nullptr || !capturedPixelFormat(qor_lib_cairo_image_surface_get_format(front), format)) {
-        QOR_LOG_WARNING("drawable:0x%p has no front surface, unable to capture the framebuffer",
-                        static_cast<void*>(m_drawable));
+        QOR_LOG_WARNING("drawable:" QOR_ADDRESS_FORMAT " has no front surface, unable to capture the framebuffer",
+                        qor_logAddress(m_drawable));
         return nullptr;
     }
     qor_lib_cairo_surface_flush(front);
@@ -472,7 +472,7 @@ void CairoGraphicsDevice::presentFrame()
     cairo_surface_t* render = surfaces->getRenderSurface(m_settings.backBuffer);
     if (render == nullptr || surfaces->m_frontSurface == nullptr ||
         (m_settings.backBuffer && m_cairoPresent == nullptr)) {
-        QOR_LOG_WARNING("drawable:0x%p has no surface to present", static_cast<void*>(m_drawable));
+        QOR_LOG_WARNING("drawable:" QOR_ADDRESS_FORMAT " has no surface to present", qor_logAddress(m_drawable));
         return;
     }
     qor_lib_cairo_surface_flush(render);

@@ -87,7 +87,8 @@ CairoDraw2DTextCommand* CairoGraphicsDevice::recordingTextCommand(IDeviceCommand
     }
     if (command->getClassGUID() != QOR_CAIRO_DRAW_2D_TEXT_COMMAND_CLASS_GUID) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "The argument command:0x%p is not a Cairo draw 2d text command", static_cast<void*>(command));
+                     "The argument command:" QOR_ADDRESS_FORMAT " is not a Cairo draw 2d text command",
+                     qor_logAddress(command));
         return nullptr;
     }
     return interfaceCast<CairoDraw2DTextCommand*>(command);

@@ -184,15 +184,16 @@ bool_t CairoGraphicsDevice::setCairoMaterial(cairo_t* cr, const cairo_matrix_t* 
             pattern = qor_lib_cairo_pattern_create_radial(start.m_origin.x, start.m_origin.y, start.m_radius,
                                                           end.m_origin.x, end.m_origin.y, end.m_radius);
         } else {
-            QOR_LOG_WARNING("Unknown 2D pattern, cannot process cairo fragment material node:0x%p",
-                            static_cast<void*>(node));
+            QOR_LOG_WARNING("Unknown 2D pattern, cannot process cairo fragment material node:" QOR_ADDRESS_FORMAT,
+                            qor_logAddress(node));
             return 0;
         }
         addColorStops(pattern, patternNode->getColorStops());
         getCairoMatrix(patternNode->getTransform().staticValue, matrix);
         if (!placementMatrix(matrix, elementMatrix, patternNode->hasAbsoluteCoords())) {
-            QOR_LOG_WARNING("Pattern matrix of material node:0x%p cannot be inverted, nothing is painted",
-                            static_cast<void*>(node));
+            QOR_LOG_WARNING("Pattern matrix of material node:" QOR_ADDRESS_FORMAT
+                            " cannot be inverted, nothing is painted",
+                            qor_logAddress(node));
             qor_lib_cairo_pattern_destroy(pattern);
             return 0;
         }
@@ -205,14 +206,14 @@ bool_t CairoGraphicsDevice::setCairoMaterial(cairo_t* cr, const cairo_matrix_t* 
                                      elementMatrix);
         if (pattern == nullptr) return 0;
     } else {
-        QOR_LOG_WARNING("Fragment material node:0x%p with class name:%s is not supported", static_cast<void*>(node),
-                        node->getClassName().m_data);
+        QOR_LOG_WARNING("Fragment material node:" QOR_ADDRESS_FORMAT " with class name:%s is not supported",
+                        qor_logAddress(node), node->getClassName().m_data);
         return 0;
     }
     // A pattern in cairo's error state would put the context into it for good.
     if (qor_lib_cairo_pattern_status(pattern) != CAIRO_STATUS_SUCCESS) {
-        QOR_LOG_WARNING("Pattern of material node:0x%p is in error:%s, nothing is painted", static_cast<void*>(node),
-                        qor_lib_cairo_status_to_string(qor_lib_cairo_pattern_status(pattern)));
+        QOR_LOG_WARNING("Pattern of material node:" QOR_ADDRESS_FORMAT " is in error:%s, nothing is painted",
+                        qor_logAddress(node), qor_lib_cairo_status_to_string(qor_lib_cairo_pattern_status(pattern)));
         qor_lib_cairo_pattern_destroy(pattern);
         return 0;
     }
@@ -236,8 +237,8 @@ cairo_pattern_t* CairoGraphicsDevice::createImagePattern(IImageTexture2DMaterial
     }
     CairoImageTexture2D* chosen = interfaceCast<CairoImageTexture2D*>(texture);
     if (chosen == nullptr) {
-        QOR_LOG_WARNING("Image texture 2D is NULL, cannot process cairo fragment material node:0x%p",
-                        static_cast<void*>(node));
+        QOR_LOG_WARNING("Image texture 2D is NULL, cannot process cairo fragment material node:" QOR_ADDRESS_FORMAT,
+                        qor_logAddress(node));
         return nullptr;
     }
     IArrayOfObjects* atlas = chosen->getTextureAtlas();
@@ -258,15 +259,17 @@ cairo_pattern_t* CairoGraphicsDevice::createImagePattern(IImageTexture2DMaterial
         if (found && id < atlas->getSize()) {
             chosen = interfaceCast<CairoImageTexture2D*>(atlas->get(id));
             if (chosen == nullptr) {
-                QOR_LOG_WARNING("Image texture 2D is NULL, cannot process cairo fragment material node:0x%p",
-                                static_cast<void*>(node));
+                QOR_LOG_WARNING("Image texture 2D is NULL, cannot process cairo fragment material node:"
+                                QOR_ADDRESS_FORMAT,
+                                qor_logAddress(node));
                 return nullptr;
             }
         }
     }
     if (chosen->m_surface == nullptr) {
-        QOR_LOG_WARNING("Image texture 2D:0x%p has no surface, cannot process cairo fragment material node:0x%p",
-                        static_cast<void*>(chosen), static_cast<void*>(node));
+        QOR_LOG_WARNING("Image texture 2D:" QOR_ADDRESS_FORMAT
+                        " has no surface, cannot process cairo fragment material node:" QOR_ADDRESS_FORMAT,
+                        qor_logAddress(chosen), qor_logAddress(node));
         return nullptr;
     }
     cairo_matrix_t matrix;
@@ -282,8 +285,8 @@ cairo_pattern_t* CairoGraphicsDevice::createImagePattern(IImageTexture2DMaterial
                                        -rect->y * float(chosen->getHeight()));
     }
     if (!placementMatrix(matrix, elementMatrix, node->hasAbsoluteCoords())) {
-        QOR_LOG_WARNING("Pattern matrix of material node:0x%p cannot be inverted, nothing is painted",
-                        static_cast<void*>(node));
+        QOR_LOG_WARNING("Pattern matrix of material node:" QOR_ADDRESS_FORMAT " cannot be inverted, nothing is painted",
+                        qor_logAddress(node));
         return nullptr;
     }
     cairo_pattern_t* pattern = qor_lib_cairo_pattern_create_for_surface(chosen->m_surface);

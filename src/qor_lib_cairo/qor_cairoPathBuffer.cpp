@@ -79,11 +79,12 @@ public:
         for (ListOfObjectsIterator it = commands->begin(); it != commands->end(); ++it) {
             IObject* object = *it;
             if (object == nullptr) {
-                warn("Path command is NULL, skipped");
+                qor_printWarning(m_signature, "Path command is NULL, skipped");
                 continue;
             }
             if (!object->findClassGUID(QOR_PATH_2D_COMMAND_CLASS_GUID)) {
-                warn("Object:0x%p is not a path command, skipped", static_cast<void*>(object));
+                qor_printWarning(m_signature, "Object:" QOR_ADDRESS_FORMAT " is not a path command, skipped",
+                                 qor_logAddress(object));
                 continue;
             }
             const guid_t& classGUID = object->getClassGUID();
@@ -97,12 +98,6 @@ public:
     }
 
 private:
-    template <typename... Arguments>
-    void warn(const char* format, Arguments... arguments)
-    {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", m_signature, format, arguments...);
-    }
-
     Point solve(const ExtVector2<float>& point) const
     {
         Vector2<float> out;
@@ -194,7 +189,9 @@ private:
     {
         for (const Point& point : points)
             if (!isFinitePoint(point)) {
-                warn("Path command:0x%p has a point that is not finite, skipped", static_cast<void*>(object));
+                qor_printWarning(m_signature,
+                                 "Path command:" QOR_ADDRESS_FORMAT " has a point that is not finite, skipped",
+                                 qor_logAddress(object));
                 return false;
             }
         return true;

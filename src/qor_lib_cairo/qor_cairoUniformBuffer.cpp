@@ -68,9 +68,9 @@ bool_t CairoGraphicsDevice::updateDeviceUniformBufferFromUniformBuffer(IDeviceUn
     // A null descriptor has no uniform descriptors.
     const unsigned long described = descriptor != nullptr ? entryCount(descriptor->getUniformDescriptors()) : 0;
     if (described != entryCount(buffer->getUniformValues())) {
-        QOR_LOG_WARNING("Uniform buffer descriptor:0x%p mismatches uniform buffer:0x%p. Unable to update uniform buffer "
-                        "data",
-                        static_cast<const void*>(descriptor), static_cast<void*>(buffer));
+        QOR_LOG_WARNING("Uniform buffer descriptor:" QOR_ADDRESS_FORMAT " mismatches uniform buffer:" QOR_ADDRESS_FORMAT
+                        ". Unable to update uniform buffer data",
+                        qor_logAddress(descriptor), qor_logAddress(buffer));
         return 0;
     }
     if (!ownsResource(deviceBuffer)) {

@@ -152,8 +152,8 @@ void VulkanDescriptorSetWriter::material(IMaterialGraphicsAttribute* attribute)
                 deviceTexture = dynamic_cast<IDeviceImageTexture2D*>(atlas->get(subImage));
                 if (deviceTexture == nullptr) {
                     qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", BIND_TEXTURES_SIGNATURE,
-                                 "Image texture 2D is NULL, cannot process vulkan material:0x%p",
-                                 static_cast<const void*>(material));
+                                 "Image texture 2D is NULL, cannot process vulkan material:" QOR_ADDRESS_FORMAT,
+                                 qor_logAddress(material));
                     return;
                 }
             }

@@ -108,11 +108,6 @@ void warn(const char* signature, const char* message)
     qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
 }
 
-void warnPointer(const char* signature, const char* format, const void* pointer)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, format, pointer);
-}
-
 // ---- the kinds of the submission
 
 
@@ -314,7 +309,9 @@ IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceComman
     if (!checkInitialized(BEGIN_SIGNATURE)) return nullptr;
     if (update != nullptr) {
         if (update->getClassGUID() == QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) return update;
-        warnPointer(BEGIN_SIGNATURE, "The argument update:0x%p is not a Vulkan command buffer 2D", update);
+        qor_printWarning(BEGIN_SIGNATURE,
+                         "The argument update:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                         qor_logAddress(update));
         return nullptr;
     }
     VulkanCommandBuffer2D* layer = new VulkanCommandBuffer2D();
@@ -344,7 +341,9 @@ VulkanCommandBuffer2D* VulkanGraphicsDevice::recordingLayer(IDeviceCommandBuffer
     }
     if (!check()) return nullptr;
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) {
-        warnPointer(signature, "The argument commandBuffer:0x%p is not a Vulkan command buffer 2D", commandBuffer);
+        qor_printWarning(signature,
+                         "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                         qor_logAddress(commandBuffer));
         return nullptr;
     }
     return dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);
@@ -475,7 +474,9 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) {
-        warnPointer(signature, "The argument commandBuffer:0x%p is not a Vulkan command buffer 2D", commandBuffer);
+        qor_printWarning(signature,
+                         "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                         qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer2D* layer = dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);
@@ -483,8 +484,10 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
     if (layer == nullptr || m_renderPass == VK_NULL_HANDLE) return;
     // Every shader reads the environment block: a set without it cannot be bound.
     if (layer->m_deviceEnvironmentUniformBuffer == nullptr) {
-        warnPointer(signature, "The argument commandBuffer:0x%p has no environment uniform buffer. Nothing is recorded",
-                    commandBuffer);
+        qor_printWarning(signature,
+                         "The argument commandBuffer:" QOR_ADDRESS_FORMAT
+                         " has no environment uniform buffer. Nothing is recorded",
+                         qor_logAddress(commandBuffer));
         return;
     }
     // Ended again (begun with itself and recorded further): the whole list is recorded anew. No
@@ -499,8 +502,8 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
         const VulkanDraw2DKindHandler* kind = kindOf(*it);
         if (kind == nullptr) {
             qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                         "Vulkan draw 2D command:0x%p has class name:%s that is not supported",
-                         static_cast<const void*>(*it), *it != nullptr ? (*it)->getClassName().m_data : "");
+                         "Vulkan draw 2D command:" QOR_ADDRESS_FORMAT " has class name:%s that is not supported",
+                         qor_logAddress(*it), *it != nullptr ? (*it)->getClassName().m_data : "");
             continue;
         }
         if (!kind->m_prepare(recording, *it)) return abandon();
@@ -520,8 +523,8 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* commandBuf
             kind->m_record(recording, *it);
         else
             qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                         "Vulkan draw 2D command:0x%p has ID:0x%X that is not supported",
-                         static_cast<const void*>(*it), *it != nullptr ? (*it)->getID() : 0u);
+                         "Vulkan draw 2D command:" QOR_ADDRESS_FORMAT " has ID:0x%X that is not supported",
+                         qor_logAddress(*it), *it != nullptr ? (*it)->getID() : 0u);
     }
     qor_lib_vkEndCommandBuffer(layer->m_commandBuffer);
 }
@@ -547,7 +550,9 @@ void VulkanGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* commandBu
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) {
-        warnPointer(signature, "The argument commandBuffer:0x%p is not a Vulkan command buffer 2D", commandBuffer);
+        qor_printWarning(signature,
+                         "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                         qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer2D* layer = dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);

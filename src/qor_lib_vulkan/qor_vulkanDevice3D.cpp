@@ -26,16 +26,12 @@ const char* const END_SIGNATURE =
     "virtual void qor::VulkanGraphicsDevice::endCommandBuffer3D(qor::IDeviceCommandBuffer3D*)";
 const char* const EXEC_SIGNATURE =
     "virtual void qor::VulkanGraphicsDevice::execCommandBuffer3D(qor::IDeviceCommandBuffer3D*)";
-const char* const NOT_A_3D_BUFFER = "The argument commandBuffer:0x%p is not a Vulkan command buffer 3D";
+const char* const NOT_A_3D_BUFFER = "The argument commandBuffer:" QOR_ADDRESS_FORMAT
+                                    " is not a Vulkan command buffer 3D";
 
 void warn(const char* signature, const char* message)
 {
     qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
-}
-
-void warnPointer(const char* signature, const char* format, const void* pointer)
-{
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, format, pointer);
 }
 
 // A draw's vertex or index buffer: null after the WARNING when missing or of another device, a
@@ -66,8 +62,8 @@ VulkanDraw3DVertexBufferCommand* vertexBufferDraw(DeviceDraw3DCommand* command)
             : nullptr;
     if (draw == nullptr)
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", END_SIGNATURE,
-                     "Vulkan draw 3D command:0x%p has class name:%s that is not supported",
-                     static_cast<const void*>(command), command != nullptr ? command->getClassName().m_data : "");
+                     "Vulkan draw 3D command:" QOR_ADDRESS_FORMAT " has class name:%s that is not supported",
+                     qor_logAddress(command), command != nullptr ? command->getClassName().m_data : "");
     return draw;
 }
 
@@ -85,7 +81,8 @@ IDeviceCommandBuffer3D* VulkanGraphicsDevice::beginCommandBuffer3D(IDeviceComman
     if (!checkInitialized(BEGIN_SIGNATURE)) return nullptr;
     if (update != nullptr) {
         if (update->getClassGUID() == QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID) return update;
-        warnPointer(BEGIN_SIGNATURE, "update:0x%p is not a Vulkan draw 3D rendering layer", update);
+        qor_printWarning(BEGIN_SIGNATURE, "update:" QOR_ADDRESS_FORMAT " is not a Vulkan draw 3D rendering layer",
+                         qor_logAddress(update));
         return nullptr;
     }
     VulkanCommandBuffer3D* layer = new VulkanCommandBuffer3D();
@@ -119,7 +116,7 @@ void VulkanGraphicsDevice::cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* command
                                       "p_indexBuffer->findClassGUID(QOR_VULKAN_INDEX_BUFFER_CLASS_GUID)"))
         return;
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID) {
-        warnPointer(DRAW_SIGNATURE, NOT_A_3D_BUFFER, commandBuffer);
+        qor_printWarning(DRAW_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer3D* layer = dynamic_cast<VulkanCommandBuffer3D*>(commandBuffer);
@@ -151,7 +148,7 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* commandBuf
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID) {
-        warnPointer(END_SIGNATURE, NOT_A_3D_BUFFER, commandBuffer);
+        qor_printWarning(END_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer3D* layer = dynamic_cast<VulkanCommandBuffer3D*>(commandBuffer);
@@ -225,7 +222,7 @@ void VulkanGraphicsDevice::execCommandBuffer3D(IDeviceCommandBuffer3D* commandBu
         return;
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_3D_CLASS_GUID) {
-        warnPointer(EXEC_SIGNATURE, NOT_A_3D_BUFFER, commandBuffer);
+        qor_printWarning(EXEC_SIGNATURE, NOT_A_3D_BUFFER, qor_logAddress(commandBuffer));
         return;
     }
     VulkanCommandBuffer3D* layer = dynamic_cast<VulkanCommandBuffer3D*>(commandBuffer);

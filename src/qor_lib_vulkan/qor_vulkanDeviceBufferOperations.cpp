@@ -252,9 +252,9 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBufferFromUniformBuffer(IDeviceU
     const unsigned long count = descriptors != nullptr ? descriptors->getSize() : 0;
     if (count != (values != nullptr ? values->getSize() : 0)) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "Uniform buffer descriptor:0x%p mismatches uniform buffer:0x%p. Unable to update uniform buffer "
-                     "data",
-                     static_cast<const void*>(descriptor), static_cast<void*>(source));
+                     "Uniform buffer descriptor:" QOR_ADDRESS_FORMAT " mismatches uniform buffer:" QOR_ADDRESS_FORMAT
+                     ". Unable to update uniform buffer data",
+                     qor_logAddress(descriptor), qor_logAddress(source));
         return 0;
     }
     // The members' std140 offsets, from the descriptors' types.

@@ -421,7 +421,8 @@ IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* image)
     VulkanWindowDrawable* drawable = asVulkanWindowDrawable(m_drawable);
     if (drawable == nullptr) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "unsupported drawable:0x%p, unable to capture the framebuffer", static_cast<void*>(m_drawable));
+                     "unsupported drawable:" QOR_ADDRESS_FORMAT ", unable to capture the framebuffer",
+                     qor_logAddress(m_drawable));
         return nullptr;
     }
     if (m_renderingStarted) {

@@ -469,9 +469,10 @@ bool_t VulkanGraphicsDevice::convertMaterialToGLSLCode(VulkanMaterial* material,
         IMaterial* system = material->getSystemResource(0);
         const char* name = system != nullptr && system->getName().m_data != nullptr ? system->getName().m_data : "";
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", CONVERT_SIGNATURE,
-                     "Material:0x%p \"%s\" has a node expression deeper than %zu inputs, of more than %zu inputs "
+                     "Material:" QOR_ADDRESS_FORMAT
+                     " \"%s\" has a node expression deeper than %zu inputs, of more than %zu inputs "
                      "or more than %zu characters. It is left empty",
-                     static_cast<void*>(system), name,
+                     qor_logAddress(system), name,
                      MAX_EXPRESSION_DEPTH, MAX_EXPRESSION_INPUTS, MAX_EXPRESSION_TEXT);
     }
     vertexShader.pushBackUTF8SubString(vertex.data(), vertex.size());

@@ -247,8 +247,9 @@ bool_t VulkanGraphicsDevice::numberImageTextures(VulkanMaterial* deviceMaterial,
         // The fragment shader has eight texture bindings.
         if (index == MAX_IMAGE_TEXTURES) {
             qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", UPDATE_SIGNATURE,
-                         "Material:0x%p has more than %u image textures. Unable to update device material",
-                         static_cast<void*>(material), MAX_IMAGE_TEXTURES);
+                         "Material:" QOR_ADDRESS_FORMAT
+                         " has more than %u image textures. Unable to update device material",
+                         qor_logAddress(material), MAX_IMAGE_TEXTURES);
             deviceMaterial->clearImageTextureRecords();
             return 0;
         }

@@ -64,7 +64,8 @@ void VulkanGraphicsDevice::freeDeviceMemory(VkDeviceMemory memory)
     auto known = m_memoryBlockKeys.find(memory);
     if (memory == VK_NULL_HANDLE || known == m_memoryBlockKeys.end()) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", FREE_SIGNATURE,
-                     "Memory block:0x%p was not allocated by the device memory pool", static_cast<void*>(memory));
+                     "Memory block:" QOR_ADDRESS_FORMAT " was not allocated by the device memory pool",
+                     qor_logAddress(memory));
         return;
     }
     List<VkDeviceMemory>** freeBlocks = nullptr;

@@ -42,8 +42,8 @@ VulkanWindowDrawable* renderingWindowDrawable(IDeviceDrawable* drawable, const c
     VulkanWindowDrawable* window = asVulkanWindowDrawable(drawable);
     if (window == nullptr)
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "Drawable:0x%p is not a vulkan drawable, unable to update vulkan context",
-                     static_cast<void*>(drawable));
+                     "Drawable:" QOR_ADDRESS_FORMAT " is not a vulkan drawable, unable to update vulkan context",
+                     qor_logAddress(drawable));
     else if (window->m_window == NULL)
         qor_assertFailed(signature, "vulkanWindowDrawable->m_window != NULL");
     return window;

@@ -79,8 +79,8 @@ VulkanCommandBuffer2D* textLayer(const VulkanGraphicsDevice& device, IDeviceComm
     }
     if (commandBuffer->getClassGUID() != QOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "The argument commandBuffer:0x%p is not a Vulkan command buffer 2D",
-                     static_cast<void*>(commandBuffer));
+                     "The argument commandBuffer:" QOR_ADDRESS_FORMAT " is not a Vulkan command buffer 2D",
+                     qor_logAddress(commandBuffer));
         return nullptr;
     }
     return dynamic_cast<VulkanCommandBuffer2D*>(commandBuffer);
@@ -98,7 +98,8 @@ VulkanDraw2DTextCommand* textCommand(const VulkanGraphicsDevice& device, IDevice
     }
     if (command->getClassGUID() != QOR_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "The argument command:0x%p is not a Vulkan draw 2d text command", static_cast<void*>(command));
+                     "The argument command:" QOR_ADDRESS_FORMAT " is not a Vulkan draw 2d text command",
+                     qor_logAddress(command));
         return nullptr;
     }
     return dynamic_cast<VulkanDraw2DTextCommand*>(command);

@@ -22,7 +22,8 @@ struct HitTestTexts;
             "(const qor::Vector2<" #Type ">&)"; \
         static constexpr const char* missingSceneMessage = missingScene; \
         static constexpr const char* wrongSceneTypeMessage = \
-            "Current scene:0x%p class variable type:0x%X is not compatible with point " #Type " type"; \
+            "Current scene:" QOR_ADDRESS_FORMAT " class variable type:0x%X is not compatible with point " #Type \
+            " type"; \
         static constexpr const char* elementIs2D = \
             "it->m_element->findClassGUID(IElement2D<" #Type ">::getClassGUIDStatic())"; \
         static constexpr const char* parentIs2D = \
@@ -172,7 +173,7 @@ CollisionEvent* PhysicsEngine2D::collisionBetweenOnePointAndScene(const Vector2<
     const VariableTypeEnum sceneType = m_currentScene->getClassVariableTypeEnum();
     if (sceneType != qor_getVariableTypeEnum<T>(nullptr)) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", Texts::signature, Texts::wrongSceneTypeMessage,
-                     static_cast<void*>(m_currentScene), static_cast<unsigned int>(sceneType));
+                     qor_logAddress(m_currentScene), static_cast<unsigned int>(sceneType));
         return nullptr;
     }
 

@@ -277,7 +277,7 @@ bool_t extern_deleteFontFace(FontFace face)
     FT_Library library = ftFace != nullptr ? static_cast<FT_Library>(ftFace->generic.data) : nullptr;
     if (FT_Done_Face(ftFace) != 0) {
         qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", DELETE_FONT_FACE_SIGNATURE,
-                     "Unable to delete font face: 0x%p", face);
+                     "Unable to delete font face: " QOR_ADDRESS_FORMAT, qor_logAddress(face));
         return 0;
     }
     if (library != nullptr) FT_Done_Library(library);

@@ -79,7 +79,7 @@ TEST_F(GenericEngine2DTest, FrameNeedsAHandlerAndASupportedScene)
     addElement<Element>(scene->getMutableRoot(0), "child");
     engine->setCurrentScene(scene);
     char pointer[32];
-    std::snprintf(pointer, sizeof(pointer), "%p", static_cast<void*>(static_cast<qor::IScene*>(scene)));
+    std::snprintf(pointer, sizeof(pointer), "%" PRIxPTR, reinterpret_cast<uintptr_t>(static_cast<qor::IScene*>(scene)));
     char type[16];
     std::snprintf(type, sizeof(type), "%X", static_cast<unsigned int>(scene->getClassVariableTypeEnum()));
     const std::string unsupported =

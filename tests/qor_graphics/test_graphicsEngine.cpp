@@ -199,8 +199,10 @@ TEST_F(GraphicsEngines, ADeviceMaterialIsMadeOnceSharedAndRebuiltOnlyForARemoved
     deviceMaterial->setDirty(1);
     qor::MaterialGraphicsAttribute* fourth = attributeNaming(material->getGUID());
     char expected[256];
-    std::snprintf(expected, sizeof(expected), ": Unable to update device material:0x%p with system material:0x%p\n",
-                  static_cast<void*>(deviceMaterial), static_cast<void*>(static_cast<qor::IObject*>(material)));
+    std::snprintf(expected, sizeof(expected),
+                  ": Unable to update device material:0x%" PRIxPTR " with system material:0x%" PRIxPTR "\n",
+                  reinterpret_cast<uintptr_t>(deviceMaterial),
+                  reinterpret_cast<uintptr_t>(static_cast<qor::IObject*>(material)));
     std::vector<bool_t> results;
     const std::string log = objectTest::logOf([&] { results = frame({fourth}); });
     EXPECT_EQ(std::vector<bool_t>{0}, results);

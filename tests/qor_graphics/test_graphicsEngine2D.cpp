@@ -110,8 +110,8 @@ TEST_F(GraphicsEngines2D, RefusalsAndThePendingPointerQuery)
     m_engine->setCurrentScene(plainScene);
     m_engine->pushBackPointerFeedbackQuery(qor::Vector2<float>(0, 0), 0, 0);
     char expected[160];
-    std::snprintf(expected, sizeof(expected), "Current scene:0x%p class variable type:0x4E is not supported\n",
-                  static_cast<void*>(plainScene));
+    std::snprintf(expected, sizeof(expected), "Current scene:0x%" PRIxPTR " class variable type:0x4E is not supported\n",
+                  reinterpret_cast<uintptr_t>(plainScene));
     EXPECT_EQ(std::string(DRAW_SCENE) + expected, objectTest::logOf([&] { EXPECT_FALSE(m_engine->drawScene()); }));
     EXPECT_NE(nullptr, m_engine->frontPointerFeedbackQuery());
     m_engine->setCurrentScene(nullptr);

@@ -240,8 +240,8 @@ TEST_F(GraphicsEngines3D, RefusalsAndSceneTypes)
     plainElement->release();
     m_engine->setCurrentScene(plainScene);
     char expected[160];
-    std::snprintf(expected, sizeof(expected), "Current scene:0x%p class variable type:0x4E is not supported\n",
-                  static_cast<void*>(plainScene));
+    std::snprintf(expected, sizeof(expected), "Current scene:0x%" PRIxPTR " class variable type:0x4E is not supported\n",
+                  reinterpret_cast<uintptr_t>(plainScene));
     EXPECT_EQ(std::string(DRAW_SCENE) + expected, objectTest::logOf([&] { EXPECT_FALSE(m_engine->drawScene()); }));
     m_engine->setCurrentScene(nullptr);
     EXPECT_EQ(std::string(DRAW_SCENE) + "Current scene is NULL. Cannot do anything.\n",

@@ -16,7 +16,7 @@ namespace {
 std::string pointerText(const void* pointer)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%p", pointer);
+    std::snprintf(text, sizeof text, "0x%" PRIxPTR, reinterpret_cast<uintptr_t>(pointer));
     return text;
 }
 
@@ -241,7 +241,7 @@ TEST_F(ScreenEngine, AnUnsupportedPageDropsTheWidgetListButStillHitTests)
 {
     ForeignTypePage* page = new ForeignTypePage();
     m_engine->setCurrentPage(page);
-    const std::string text = "virtual void qor::ScreenGuiEngine::endIteration(): Current gui page:0x" +
+    const std::string text = "virtual void qor::ScreenGuiEngine::endIteration(): Current gui page:" +
                              pointerText(static_cast<qor::IGuiPage2D<float>*>(page)) +
                              " class variable type:0x3 is not supported\n";
     EXPECT_EQ(text, objectTest::logOf([&] { m_engine->endIteration(); }));

@@ -180,12 +180,12 @@ TEST_F(CairoReplay, BuffersAndTheRecordingState)
     EXPECT_EQ(0.0f, buffer->getWorldViewMatrix().v[6]);
     qor::IDeviceCommandBuffer2D* foreign = qor_createObject<qor::IDeviceCommandBuffer2D>();
     char expected[128];
-    std::snprintf(expected, sizeof(expected), "update:0x%p is not a Cairo command buffer 2D\n",
-                  static_cast<void*>(foreign));
+    std::snprintf(expected, sizeof(expected), "update:0x%" PRIxPTR " is not a Cairo command buffer 2D\n",
+                  reinterpret_cast<uintptr_t>(foreign));
     EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf(
                             [&] { EXPECT_EQ(nullptr, m_device->beginCommandBuffer2D(foreign, environment)); })));
-    std::snprintf(expected, sizeof(expected), "The argument commandBuffer:0x%p is not a Cairo command buffer 2D\n",
-                  static_cast<void*>(foreign));
+    std::snprintf(expected, sizeof(expected), "The argument commandBuffer:0x%" PRIxPTR " is not a Cairo command buffer 2D\n",
+                  reinterpret_cast<uintptr_t>(foreign));
     EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf([&] {
                   m_device->cmdDraw2DRect(foreign, qor::Rect<float>(0, 0, 2, 2), nullptr, nullptr, m_red, nullptr);
               })));
@@ -325,8 +325,8 @@ TEST_F(CairoReplay, RecordsWithoutPaintDrawNothing)
     m_buffer->getMutableDrawCommands().pushBack(bareRecord);
     m_device->cmdDraw2DRect(m_buffer, qor::Rect<float>(6, 0, 2, 4), nullptr, nullptr, m_blue, nullptr);
     char expected[128];
-    std::snprintf(expected, sizeof(expected), "Cairo draw 2D command:0x%p has ID:0x0 that is not supported\n",
-                  static_cast<void*>(bareRecord));
+    std::snprintf(expected, sizeof(expected), "Cairo draw 2D command:0x%" PRIxPTR " has ID:0x0 that is not supported\n",
+                  reinterpret_cast<uintptr_t>(bareRecord));
     EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf([&] { frame(BLACK, m_buffer); })));
     const std::vector<uint32_t> all = pixels();
     EXPECT_EQ("##......\n##......\n##......\n##......\n", mask(all, RED_ABGR, 8));

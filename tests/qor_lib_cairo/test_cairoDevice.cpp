@@ -214,11 +214,13 @@ TEST_F(CairoDevice, ADrawableOfAnotherDeviceIsRefused)
     graphicsTest::FakeOffscreenDrawable* foreign = new graphicsTest::FakeOffscreenDrawable();
     m_device->setDrawableForRendering(foreign);
     char expected[128];
-    std::snprintf(expected, sizeof(expected), "drawable:0x%p is not a cairo drawable, unable to update cairo context\n",
-                  static_cast<void*>(static_cast<qor::IDeviceDrawable*>(foreign)));
+    std::snprintf(expected, sizeof(expected),
+                  "drawable:0x%" PRIxPTR " is not a cairo drawable, unable to update cairo context\n",
+                  reinterpret_cast<uintptr_t>(static_cast<qor::IDeviceDrawable*>(foreign)));
     EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf([&] { EXPECT_FALSE(m_device->prepareForRendering()); })));
-    std::snprintf(expected, sizeof(expected), "drawable:0x%p is not a cairo drawable, unable to capture the framebuffer\n",
-                  static_cast<void*>(static_cast<qor::IDeviceDrawable*>(foreign)));
+    std::snprintf(expected, sizeof(expected),
+                  "drawable:0x%" PRIxPTR " is not a cairo drawable, unable to capture the framebuffer\n",
+                  reinterpret_cast<uintptr_t>(static_cast<qor::IDeviceDrawable*>(foreign)));
     EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf([&] { EXPECT_EQ(nullptr, capture()); })));
     m_device->setDrawableForRendering(nullptr);
     foreign->release();

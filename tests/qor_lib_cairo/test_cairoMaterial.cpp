@@ -1,5 +1,7 @@
 #include "qor_shape2D.h"
 
+#include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -155,13 +157,16 @@ TEST_F(CairoMaterials, PatternsFollowTheElementUnlessAbsolute)
 }
 
 // A pattern placement without inverse is not handed to cairo (it would put the context into its
-// error state): nothing is drawn, and later records and frames draw as usual.
+// error state): nothing is drawn, and later records and frames draw as usual. The WARNING names
+// the node by its address, written 0x and its hex digits once.
 TEST_F(CairoMaterials, BrokenPatternsPaintNothing)
 {
     qor::ILinearPatternTexture2DMaterialNode* flat = linear(0, 8, stops({}), 0);
     qor::UniformControl<qor::Matrix3x3<float> > scale;
     scale.staticValue.scale(qor::Vector2<float>(0, 1));
     flat->setTransform(scale);
+    std::ostringstream address;
+    address << std::hex << reinterpret_cast<uintptr_t>(static_cast<qor::IMaterialNode*>(flat));
     cairoTest::TestDrawingAttribute* singular = gradient(flat);
     cairoTest::TestDrawingAttribute* red = colorAttribute(RED);
     useOffscreen(16, 2);
@@ -169,7 +174,8 @@ TEST_F(CairoMaterials, BrokenPatternsPaintNothing)
     m_device->cmdDraw2DRect(buffer, qor::Rect<float>(0, 0, 8, 2), nullptr, nullptr, red, nullptr);
     m_device->cmdDraw2DRect(buffer, qor::Rect<float>(0, 0, 8, 2), nullptr, nullptr, singular, nullptr);
     const std::string log = objectTest::logOf([&] { frame(BLACK, buffer); });
-    EXPECT_NE(std::string::npos, log.find("cannot be inverted"));
+    EXPECT_EQ("Pattern matrix of material node:0x" + address.str() + " cannot be inverted, nothing is painted\n",
+              cairoTest::messages(log));
     EXPECT_EQ(CAIRO_STATUS_SUCCESS, qor_lib_cairo_status(m_device->m_cairo));
     qor::IImage* image = capture();
     EXPECT_EQ(0xFF0000FFu, cairoTest::abgrPixel(image, 3, 0));

@@ -234,10 +234,18 @@ TEST_F(CairoTextures, UniformBuffersCheckTheirDescriptorAndFollowTheGivenBuffer)
         qor_createVariableDescriptor<float>("b", qor::DESCRIPTOR_TYPE_COLOR, "", "", "", "", 0.0f));
     char expected[160];
     std::snprintf(expected, sizeof(expected),
-                  "Uniform buffer descriptor:0x%p mismatches uniform buffer:0x%p. Unable to update uniform buffer data\n",
-                  static_cast<void*>(descriptor), static_cast<void*>(first));
+                  "Uniform buffer descriptor:0x%" PRIxPTR " mismatches uniform buffer:0x%" PRIxPTR
+                  ". Unable to update uniform buffer data\n",
+                  reinterpret_cast<uintptr_t>(descriptor), reinterpret_cast<uintptr_t>(first));
     EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf(
                             [&] { EXPECT_EQ(nullptr, m_device->createDeviceUniformBufferFromUniformBuffer(first, descriptor)); })));
+    // A missing descriptor describes no values; its address is a null one, 0x0.
+    std::snprintf(expected, sizeof(expected),
+                  "Uniform buffer descriptor:0x0 mismatches uniform buffer:0x%" PRIxPTR
+                  ". Unable to update uniform buffer data\n",
+                  reinterpret_cast<uintptr_t>(first));
+    EXPECT_EQ(expected, cairoTest::messages(objectTest::logOf(
+                            [&] { EXPECT_EQ(nullptr, m_device->createDeviceUniformBufferFromUniformBuffer(first, nullptr)); })));
     descriptor->pushUniformDescriptor(
         qor_createVariableDescriptor<float>("c", qor::DESCRIPTOR_TYPE_COLOR, "", "", "", "", 0.0f));
     qor::IDeviceUniformBuffer* made = m_device->createDeviceUniformBufferFromUniformBuffer(first, descriptor);

@@ -33,7 +33,7 @@ const std::string EXEC = "virtual void qor::VulkanGraphicsDevice::execCommandBuf
 std::string withPointer(const char* format, const void* pointer)
 {
     char text[160];
-    std::snprintf(text, sizeof(text), format, pointer);
+    std::snprintf(text, sizeof(text), format, reinterpret_cast<uintptr_t>(pointer));
     return text;
 }
 
@@ -91,7 +91,7 @@ TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
     qor::IDeviceCommandBuffer2D* foreign = scene.own(qor_createObject<qor::IDeviceCommandBuffer2D>());
     EXPECT_NE(std::string::npos,
               objectTest::logOf([&] { EXPECT_EQ(nullptr, m_device->beginCommandBuffer2D(foreign, qor::Draw2DEnvironment())); })
-                  .find(withPointer("The argument update:0x%p is not a Vulkan command buffer 2D\n", foreign)));
+                  .find(withPointer("The argument update:0x%" PRIxPTR " is not a Vulkan command buffer 2D\n", foreign)));
 
     // Fill, then the four stroke edges inside the rect; a transform raises the flag.
     const qor::Matrix3x3<float> moved;
@@ -118,7 +118,7 @@ TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
     qor::VulkanPathBuffer* stray = scene.own(new qor::VulkanPathBuffer());
     EXPECT_EQ(PATH + "Path buffer is NULL\n" + PATH + "Device path buffer has been created by a different graphics device\n" +
                   RECT + "The argument commandBuffer is NULL\n" + RECT +
-                  withPointer("The argument commandBuffer:0x%p is not a Vulkan command buffer 2D\n", foreign),
+                  withPointer("The argument commandBuffer:0x%" PRIxPTR " is not a Vulkan command buffer 2D\n", foreign),
               objectTest::logOf([&] {
                   m_device->cmdDraw2DPathBuffer(layer, nullptr, nullptr, nullptr, fill, nullptr);
                   m_device->cmdDraw2DPathBuffer(layer, stray, nullptr, nullptr, fill, nullptr);
@@ -131,8 +131,8 @@ TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
     qor::DeviceDraw2DCommand* unknown = new qor::DeviceDraw2DCommand();
     layer->getMutableDrawCommands().pushBack(unknown);
     const std::string log = objectTest::logOf([&] { m_device->endCommandBuffer2D(layer); });
-    EXPECT_NE(std::string::npos, log.find(withPointer("Vulkan draw 2D command:0x%p has class name:", unknown))) << log;
-    EXPECT_NE(std::string::npos, log.find(withPointer("Vulkan draw 2D command:0x%p has ID:0x0 that is not supported", unknown)))
+    EXPECT_NE(std::string::npos, log.find(withPointer("Vulkan draw 2D command:0x%" PRIxPTR " has class name:", unknown))) << log;
+    EXPECT_NE(std::string::npos, log.find(withPointer("Vulkan draw 2D command:0x%" PRIxPTR " has ID:0x0 that is not supported", unknown)))
         << log;
     ASSERT_NE(nullptr, layer->m_commandBuffer);
     ASSERT_NE(nullptr, layer->m_rectsVertexBuffer);
@@ -175,7 +175,7 @@ TEST_F(VulkanDriver, LayersRecordCountedCommandsAndRefuseWhatTheyCannotDraw)
     bare->m_deviceEnvironmentUniformBuffer->release();
     bare->m_deviceEnvironmentUniformBuffer = nullptr;
     m_device->cmdDraw2DRect(bare, qor::Rect<float>(0, 0, 4, 4), nullptr, nullptr, fill, nullptr);
-    EXPECT_EQ(END + withPointer("The argument commandBuffer:0x%p has no environment uniform buffer. Nothing is recorded\n", empty),
+    EXPECT_EQ(END + withPointer("The argument commandBuffer:0x%" PRIxPTR " has no environment uniform buffer. Nothing is recorded\n", empty),
               objectTest::logOf([&] { m_device->endCommandBuffer2D(empty); }));
     EXPECT_EQ(nullptr, bare->m_commandBuffer);
 }

@@ -133,7 +133,7 @@ TEST_F(VulkanDriver, TheMemoryPoolHandsOutBlocksByTypeAndSizeLastInFirstOut)
     for (VkDeviceMemory block : {a, b, bigger, third}) m_device->freeDeviceMemory(block);
 
     const std::string freeSignature = "void qor::VulkanGraphicsDevice::freeDeviceMemory(VkDeviceMemory): ";
-    EXPECT_EQ(freeSignature + "Memory block:0x0x10 was not allocated by the device memory pool\n",
+    EXPECT_EQ(freeSignature + "Memory block:0x10 was not allocated by the device memory pool\n",
               objectTest::logOf([&] { m_device->freeDeviceMemory(reinterpret_cast<VkDeviceMemory>(0x10)); }));
     EXPECT_EQ("VkDeviceMemory_T* qor::VulkanGraphicsDevice::allocateDeviceMemory(VkDeviceSize, uint32_t): Memory block "
               "of 2147483648 bytes is too large for the device memory pool\n",

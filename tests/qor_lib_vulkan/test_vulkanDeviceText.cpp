@@ -185,7 +185,7 @@ TEST_F(VulkanText, RefusalsRecordNothing)
     qor::VulkanGraphicsDevice* other =
         dynamic_cast<qor::VulkanGraphicsDevice*>(qor_createObjectFromName("VulkanGraphicsDevice"));
     char rectText[64];
-    std::snprintf(rectText, sizeof(rectText), "%p", static_cast<void*>(rect));
+    std::snprintf(rectText, sizeof(rectText), "%" PRIxPTR, reinterpret_cast<uintptr_t>(rect));
     const struct {
         std::string m_expected;
         std::function<void()> m_call;

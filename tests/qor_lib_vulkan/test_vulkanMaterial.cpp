@@ -122,8 +122,8 @@ TEST_F(VulkanMaterialNumbering, EightImageTexturesAreNumberedANinthIsRefused)
 
     char expected[160];
     std::snprintf(expected, sizeof(expected),
-                  "Material:0x%p has more than 8 image textures. Unable to update device material\n",
-                  static_cast<void*>(crowded));
+                  "Material:0x%" PRIxPTR " has more than 8 image textures. Unable to update device material\n",
+                  reinterpret_cast<uintptr_t>(crowded));
     EXPECT_EQ(UPDATE + expected, number(crowded));
     EXPECT_FALSE(numbered);
     EXPECT_EQ(0u, deviceMaterial->m_imageTextureIndices.getSize());
@@ -192,8 +192,9 @@ TEST_F(VulkanDriver, MaterialsNumberTheirTexturesAndBuildPipelinesWithTheRenderP
     for (unsigned int slot = 0; slot < 9; ++slot) imageNode(crowded, nullptr, slot, 0);
     crowded->relocateMaterialNodes();
     char expected[160];
-    std::snprintf(expected, sizeof(expected), "Material:0x%p has more than 8 image textures. Unable to update device material\n",
-                  static_cast<void*>(crowded));
+    std::snprintf(expected, sizeof(expected),
+                  "Material:0x%" PRIxPTR " has more than 8 image textures. Unable to update device material\n",
+                  reinterpret_cast<uintptr_t>(crowded));
     EXPECT_EQ(UPDATE + expected,
               objectTest::logOf([&] { EXPECT_EQ(nullptr, m_device->createDeviceMaterialFromSystemResource(crowded, textures)); }));
     EXPECT_EQ(1u, registered(m_device));

@@ -409,9 +409,9 @@ TEST_F(VulkanMaterialGLSL, GraphsBeyondTheBoundsGiveOneWarningAndTheEmptyExpress
         char expected[512];
         std::snprintf(expected, sizeof(expected),
                       "static bool_t qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(qor::VulkanMaterial*, "
-                      "qor::String&, qor::String&): Material:0x%p \"Hostile\" has a node expression deeper than 1024 "
+                      "qor::String&, qor::String&): Material:0x%" PRIxPTR " \"Hostile\" has a node expression deeper than 1024 "
                       "inputs, of more than 65536 inputs or more than 1048576 characters. It is left empty\n",
-                      static_cast<void*>(material));
+                      reinterpret_cast<uintptr_t>(material));
         EXPECT_EQ(expected, objectTest::logOf([&] {
                       qor::VulkanGraphicsDevice::convertMaterialToGLSLCode(deviceMaterial, vertex, fragment);
                   }));

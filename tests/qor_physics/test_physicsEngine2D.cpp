@@ -87,13 +87,13 @@ TEST_F(PhysicsEngines, RefusedCallsLogAndGiveNothing)
     // A scene of the other scalar type (and an empty one of the right type, quietly).
     char address[32];
     engine->setCurrentScene(doubleScene);
-    std::snprintf(address, sizeof(address), "%p", static_cast<void*>(doubleScene));
+    std::snprintf(address, sizeof(address), "%" PRIxPTR, reinterpret_cast<uintptr_t>(doubleScene));
     EXPECT_EQ(std::string(FLOAT_SIGNATURE) + "Current scene:0x" + address +
                   " class variable type:0xA is not compatible with point float type\n",
               objectTest::logOf(floatCall));
     EXPECT_EQ("", objectTest::logOf(doubleCall));
     engine->setCurrentScene(floatScene);
-    std::snprintf(address, sizeof(address), "%p", static_cast<void*>(floatScene));
+    std::snprintf(address, sizeof(address), "%" PRIxPTR, reinterpret_cast<uintptr_t>(floatScene));
     EXPECT_EQ(std::string(DOUBLE_SIGNATURE) + "Current scene:0x" + address +
                   " class variable type:0x9 is not compatible with point double type\n",
               objectTest::logOf(doubleCall));
