@@ -31,6 +31,22 @@ bool withoutProc()
            umount2("/proc", MNT_DETACH) == 0 && access("/proc/self/fd", F_OK) != 0;
 }
 
+// Runs `step` with only `free` descriptors left to open, and the limit as it was after it.
+void withFreeDescriptors(int free, const std::function<void()>& step)
+{
+    // The lowest free descriptor is where the open count stands.
+    const int next = dup(STDERR_FILENO);
+    close(next);
+    rlimit limit;
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t previous = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(next + free);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    step();
+    limit.rlim_cur = previous;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 class AtomicFileWriter : public streamTest::StreamFolder {};
 
 TEST_F(AtomicFileWriter, TheTargetChangesOnlyOnceTheFileIsComplete)
@@ -287,20 +303,13 @@ TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverTurnsAReplaceIntoAWriteInPla
                 writeFile("doc", old);
                 struct stat before;
                 stat(target.c_str(), &before);
-                // The lowest free descriptor is where the open count stands.
-                const int next = dup(STDERR_FILENO);
-                close(next);
-                rlimit limit;
-                getrlimit(RLIMIT_NOFILE, &limit);
-                const rlim_t previous = limit.rlim_cur;
-                limit.rlim_cur = rlim_t(next + free);
-                setrlimit(RLIMIT_NOFILE, &limit);
                 int32_t errorNumber = 0;
                 const std::string bytes(5000, 'n');
-                const bool_t written =
-                    qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
-                limit.rlim_cur = previous;
-                setrlimit(RLIMIT_NOFILE, &limit);
+                bool_t written = 0;
+                withFreeDescriptors(free, [&] {
+                    written =
+                        qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
+                });
                 const std::string now = readFile("doc");
                 struct stat after;
                 stat(target.c_str(), &after);
@@ -326,17 +335,11 @@ TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverLeavesTheFileAnOpenMade)
             std::string failures;
             for (int free = 1; free <= 5; ++free) {
                 std::remove(made.c_str());
-                const int next = dup(STDERR_FILENO);
-                close(next);
-                rlimit limit;
-                getrlimit(RLIMIT_NOFILE, &limit);
-                const rlim_t previous = limit.rlim_cur;
-                limit.rlim_cur = rlim_t(next + free);
-                setrlimit(RLIMIT_NOFILE, &limit);
                 int32_t errorNumber = 0;
-                const bool_t written = qor::AtomicFileWriter::writeWholeFile(linked.c_str(), "NEW", 3, errorNumber);
-                limit.rlim_cur = previous;
-                setrlimit(RLIMIT_NOFILE, &limit);
+                bool_t written = 0;
+                withFreeDescriptors(free, [&] {
+                    written = qor::AtomicFileWriter::writeWholeFile(linked.c_str(), "NEW", 3, errorNumber);
+                });
                 const bool left = access(made.c_str(), F_OK) == 0;
                 if (written ? readFile("made") != "NEW" : left || errorNumber != EMFILE)
                     failures += std::to_string(free) + " free: " + (left ? "the made file was left\n" : "failed\n");
