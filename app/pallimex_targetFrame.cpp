@@ -1,6 +1,7 @@
 #include "pallimex_targetFrame.h"
 
 #include "qor_applicationData.h"
+#include "qor_atomicFileWriter.h"
 #include "qor_classGUIDs.h"
 
 #include <cstring>
@@ -54,7 +55,8 @@ void describeFailedExport(const qor::String& fileName, int writeErrorNumber, qor
         // Only a new file needs the folder: an existing one is written where it is.
         qor::String::newFormatted(reason, "the folder %s cannot be written", folder.m_data);
     } else if (writeErrorNumber != 0) {
-        qor::String::newFormatted(reason, "the image could not be written: %s", std::strerror(writeErrorNumber));
+        qor::String::newFormatted(reason, "the image could not be written: %s",
+                                  qor::AtomicFileWriter::describeError(writeErrorNumber));
     } else {
         reason = "the image could not be encoded or written (the exporter's WARNING says more)";
     }

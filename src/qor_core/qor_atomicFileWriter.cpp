@@ -26,6 +26,9 @@ const uint32_t MAX_TEMPORARY_NAMES = 256;
 
 std::atomic<bool> s_unnamedFilesAllowed(true);
 
+// The reason of a save whose new file found its name taken by another file that it may not replace.
+const char* const NAME_TAKEN_MESSAGE = "File exists: another file took the name while this one was being saved";
+
 // The folder part and the name of a path: "." without a folder, "/" for a file at the root. Only
 // "/" separates: the kernel's names are system paths, where a backslash is part of a name
 // (String::getDirectoryName would split at it).
@@ -87,6 +90,16 @@ bool isMountedOver(const struct statx& file, const struct statx& folder)
 // The open file as a path that the kernel resolves to it (a "magic link").
 String getDescriptorPath(int descriptor) { return String::newFormatted("/proc/self/fd/%d", descriptor); }
 
+// Whether the kernel's link to the open file reaches it: an unnamed file is named through that link,
+// which a process without /proc lacks.
+bool reachesThroughDescriptorPath(int descriptor)
+{
+    struct statx open;
+    struct statx reached;
+    return getStatus(descriptor, open) && getStatus(AT_FDCWD, getDescriptorPath(descriptor).m_data, 0, reached) &&
+           isSameFile(open, reached);
+}
+
 // The path that the kernel gives for an open file; false where it gives none that names it (no
 // /proc, a file no longer in a folder, a name too long), with errno set where it failed.
 bool getKernelPathOf(int descriptor, String& path)
@@ -97,6 +110,34 @@ bool getKernelPathOf(int descriptor, String& path)
     if (length <= 0 || size_t(length) == sizeof(buffer) || buffer[0] != '/') return false;
     path = String(buffer, size_t(length));
     return true;
+}
+
+// The path that the links at the path lead to, followed one by one as the kernel follows them (each
+// link's text read from the link's own folder), as far as a name that is no link; false where a link
+// cannot be read or the chain is longer than the kernel follows. The kernel path of an open file
+// without /proc: the caller checks that the path found names that file.
+bool followLinks(const String& path, String& linked)
+{
+    const int MAX_LINKS_FOLLOWED = 40;
+    linked = path;
+    char buffer[PATH_MAX];
+    for (int followed = 0; followed <= MAX_LINKS_FOLLOWED; ++followed) {
+        const ssize_t length = readlink(linked.m_data, buffer, sizeof(buffer));
+        // EINVAL: the name is no link, the end of the chain.
+        if (length < 0) return errno == EINVAL;
+        if (length == 0 || size_t(length) == sizeof(buffer)) return false;
+        const String text(buffer, size_t(length));
+        if (buffer[0] == '/') {
+            linked = text;
+        } else {
+            String folder;
+            String name;
+            splitPath(linked, folder, name);
+            linked = String::newFormatted("%s/%s", folder.m_data, text.m_data);
+        }
+    }
+    errno = ELOOP;
+    return false;
 }
 
 void closeDescriptor(int& descriptor)
@@ -184,6 +225,16 @@ int getInodeFlags(int descriptor)
     return ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 ? flags & FS_FL_USER_MODIFIABLE : 0;
 }
 
+// Gives the file the inode flags a user may set, keeping its others; where the file system or the
+// user's rights refuse them, the caller finds the flags unchanged.
+void setInodeFlags(int descriptor, int userFlags)
+{
+    int flags = 0;
+    if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0) return;
+    flags = (flags & ~FS_FL_USER_MODIFIABLE) | userFlags;
+    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+}
+
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const String& path)
@@ -206,6 +257,12 @@ AtomicFileWriter::~AtomicFileWriter()
 }
 
 void AtomicFileWriter::setUnnamedFilesAllowed(bool_t allowed) { s_unnamedFilesAllowed = allowed != 0; }
+
+const char* AtomicFileWriter::describeError(int32_t errorNumber)
+{
+    // The writer's one EEXIST: a name that another file took while this one was written.
+    return errorNumber == EEXIST ? NAME_TAKEN_MESSAGE : std::strerror(errorNumber);
+}
 
 bool_t AtomicFileWriter::fail(int32_t errorNumber)
 {
@@ -251,7 +308,9 @@ void AtomicFileWriter::dropNewFile()
 
 bool_t AtomicFileWriter::createNewFile(mode_t mode)
 {
-    if (s_unnamedFilesAllowed) {
+    // An unnamed file is named through the kernel's link to it: where that cannot be used (no /proc),
+    // the named file, decided before a byte is written.
+    if (s_unnamedFilesAllowed && reachesThroughDescriptorPath(m_folder)) {
         m_descriptor = openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (m_descriptor >= 0) {
             m_unnamed = 1;
@@ -307,6 +366,16 @@ bool_t AtomicFileWriter::openNewFile()
 
 bool_t AtomicFileWriter::openTarget(bool_t linkDangled)
 {
+    // A link to a missing file: the open makes that file, which a failed save takes back through a
+    // folder descriptor. One is held from before the open (the path's folder, given up just before the
+    // made file's folder is opened), so that a shortage of descriptors refuses the open rather than
+    // the removal.
+    if (linkDangled) {
+        String folder;
+        splitPath(m_path, folder, m_name);
+        m_folder = ::open(folder.m_data, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (m_folder < 0) return fail(errno);
+    }
     struct timespec opening = {};
     clock_gettime(CLOCK_REALTIME_COARSE, &opening);
     // The one open of the target, as a plain create opens it but without truncating it: the kernel
@@ -373,9 +442,13 @@ bool_t AtomicFileWriter::findFolderOfOpenFile(int descriptor, const struct statx
     splitPath(m_path, folder, m_name);
     if (openFolderNaming(folder, status)) return 1;
     if (m_failed) return 0;
-    // Reached through a link: the folder that the kernel names for the open file.
+    // Reached through a link: the folder that the kernel names for the open file or, without /proc,
+    // the one the links lead to; either must name the open file.
     String path;
-    if (!getKernelPathOf(descriptor, path)) return failOnShortage(errno);
+    if (!getKernelPathOf(descriptor, path)) {
+        if (isShortage(errno)) return fail(errno);
+        if (!followLinks(m_path, path)) return failOnShortage(errno);
+    }
     splitPath(path, folder, m_name);
     return openFolderNaming(folder, status);
 }
@@ -406,10 +479,12 @@ bool_t AtomicFileWriter::copyAttributesOfReplaced(int replaced, const struct sta
         return 0;
     const mode_t mode = status.stx_mode & 07777;
     if (!copyAttributes(names, replaced, m_descriptor) || fchmod(m_descriptor, mode) != 0) return 0;
+    const int inodeFlags = getInodeFlags(replaced);
+    if (inodeFlags != getInodeFlags(m_descriptor)) setInodeFlags(m_descriptor, inodeFlags);
     // The inode flags, and the mode as an ACL leaves it, must be the old ones.
     struct statx created;
     if (!getStatus(m_descriptor, created)) return 0;
-    if (getInodeFlags(replaced) != getInodeFlags(m_descriptor) || (created.stx_mode & 07777) != mode) {
+    if (inodeFlags != getInodeFlags(m_descriptor) || (created.stx_mode & 07777) != mode) {
         errno = EPERM;
         return 0;
     }
@@ -458,11 +533,9 @@ bool_t AtomicFileWriter::nameNewFile(bool_t asTarget)
     const String source = getDescriptorPath(m_descriptor);
     for (uint32_t attempt = 0; attempt < MAX_TEMPORARY_NAMES; ++attempt) {
         const String name = asTarget ? m_name : getTemporaryFileName(attempt);
-        // Through the kernel's link to the open file; without /proc, by the descriptor itself
-        // (which takes a privilege). Never over a name that is taken.
-        int named = linkat(AT_FDCWD, source.m_data, m_folder, name.m_data, AT_SYMLINK_FOLLOW);
-        if (named != 0 && errno == ENOENT) named = linkat(m_descriptor, "", m_folder, name.m_data, AT_EMPTY_PATH);
-        if (named == 0) {
+        // Through the kernel's link to the open file (an unnamed file is made only where it reaches
+        // it). Never over a name that is taken.
+        if (linkat(AT_FDCWD, source.m_data, m_folder, name.m_data, AT_SYMLINK_FOLLOW) == 0) {
             if (!asTarget) m_temporaryName = name;
             return 1;
         }
@@ -471,16 +544,34 @@ bool_t AtomicFileWriter::nameNewFile(bool_t asTarget)
     return 0;
 }
 
+bool_t AtomicFileWriter::isNameTakenByPlainFile()
+{
+    struct statx named;
+    struct statx folder;
+    const bool plain = getStatus(m_folder, m_name.m_data, AT_SYMLINK_NOFOLLOW, named) && getStatus(m_folder, folder) &&
+                       S_ISREG(named.stx_mode) && named.stx_nlink == 1 && named.stx_uid == geteuid() &&
+                       !isMountedOver(named, folder);
+    errno = EEXIST;
+    return plain;
+}
+
 bool_t AtomicFileWriter::moveNewFileToTarget()
 {
-    if (m_mode == MODE_REPLACE) return renameat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data) == 0;
-    // A new target replaces no file that has taken its name since open.
-    if (renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_NOREPLACE) == 0) return 1;
-    if (errno != EINVAL) return 0;
-    // A file system without that rename: the same as a second name and the temporary one removed.
-    if (linkat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, 0) != 0) return 0;
-    removeOwnName(m_temporaryName, m_newFile, 0);
-    return 1;
+    if (m_mode == MODE_CREATE) {
+        // A new target replaces no file that has taken its name since open ...
+        if (renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_NOREPLACE) == 0) return 1;
+        if (errno == EINVAL) {
+            // A file system without that rename: the same as a second name and the temporary one removed.
+            if (linkat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, 0) == 0) {
+                removeOwnName(m_temporaryName, m_newFile, 0);
+                return 1;
+            }
+        }
+        // ... but one that another save made (a plain file of this user's), which it replaces as it
+        // replaces an existing one: the last save wins.
+        if (errno != EEXIST || !isNameTakenByPlainFile()) return 0;
+    }
+    return renameat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data) == 0;
 }
 
 bool_t AtomicFileWriter::replaceTarget()
@@ -491,9 +582,12 @@ bool_t AtomicFileWriter::replaceTarget()
         return 1;
     }
     if (m_unnamed) {
-        // A new target is named as the target itself (refused where a file has taken the name since
-        // open); a replacing file first gets a name of its own.
-        if (!nameNewFile(m_mode == MODE_CREATE)) return fail(errno);
+        // A new target is named as the target itself; a replacing file first gets a name of its own.
+        bool_t named = nameNewFile(m_mode == MODE_CREATE);
+        // A name that another file took since open: a name of its own first, and then the rename
+        // over that file where it may replace it.
+        if (!named && m_mode == MODE_CREATE && errno == EEXIST) named = nameNewFile(0);
+        if (!named) return fail(errno);
         const int descriptor = m_descriptor;
         m_descriptor = -1;
         if (::close(descriptor) != 0) {

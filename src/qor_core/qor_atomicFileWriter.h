@@ -5,14 +5,17 @@
 //   checks (a link or a FIFO planted in a sticky folder, a read-only file, a folder, a running
 //   program, an immutable file are refused with its reason) and makes the missing file that a link
 //   names. Everything after is decided on that descriptor. A missing name gets a new, unnamed file in
-//   the path's folder, named as the target when complete; a name that another file has taken by then
-//   is left to that file, and the save fails with EEXIST.
+//   the path's folder, named as the target when complete. A name that another file has taken by then
+//   is replaced where that file is a plain file such as a save makes (a regular file of this user's
+//   with one link, not mounted over): the last save wins. Anything else there (another user's file,
+//   a link, a FIFO, a folder) is left to it, and the save fails with EEXIST (describeError).
 // - A regular file with one link whose owner and group the writer keeps (its own, or any when the
 //   writer is root), named in a folder where the writer may create a file and whose entries may be
 //   renamed (not append-only or immutable), and not mounted over its name, is replaced: the bytes go
 //   to an unnamed file in that folder (a short-named, exclusively created one where the file system
-//   has no unnamed files), made with no access for anyone but its owner, which gets the old file's
-//   owner, group, mode and extended attributes (ACLs included) before any byte is written, and is
+//   has no unnamed files, or where /proc cannot name an unnamed one), made with no access for anyone
+//   but its owner, which gets the old file's owner, group, mode, extended attributes (ACLs included)
+//   and the inode flags a user may set before any byte is written, and is
 //   named and renamed over the old file only once its bytes are synced. A failed save (a full disk: a
 //   replace needs room for both files at once; a shortage of descriptors or memory) leaves the old
 //   file as it was. A user who is not root keeps only the extended attributes it can read (trusted.*
@@ -21,13 +24,15 @@
 //   two calls between naming the new file and renaming it, it can leave the short-named copy
 //   (.PID-N.saving) beside the target. A file that the open made through a link to a missing file is
 //   the writer's own and is replaced as such; a crash leaves it empty, as a plain create would, and a
-//   failed save removes it while its name still names it and it is still empty with one link. The
+//   failed save removes it while its name still names it and it is still empty with one link (a
+//   folder descriptor is held for that from before the open, so that no shortage keeps it). The
 //   writer removes no other file and replaces no file that it may not.
 // - Everything else is written in place, truncated as a plain create truncates it: a FIFO (a reader
 //   that has gone ends the process with SIGPIPE, as it ends any writer), a device or a socket, a file
 //   with more links, another user's file, a file whose attributes cannot be copied, a file in a folder
 //   the writer may not write in or whose entries may not be renamed, a file mounted over its name, a
-//   file that the kernel names in no folder that can be found. Such a file can be left partial by a
+//   file named in no folder that can be found (by its path, by /proc or, without /proc, by following
+//   the links' texts). Such a file can be left partial by a
 //   failed write.
 // - A new file gets the mode a plain create gives; a set-ID bit is kept or dropped as a write by
 //   this process would.
@@ -67,6 +72,9 @@ public:
 
     // The system's error number (errno) of the step that failed; 0 while none has.
     int32_t getErrorNumber() const;
+    // The reason to give for an error number of a failed save: the system's (strerror), but for
+    // EEXIST, which says that another file took the name while the new file was written.
+    static const char* describeError(int32_t errorNumber);
 
     // The four steps for bytes held whole in memory; errorNumber receives the reason of a failure.
     static bool_t writeWholeFile(const String& path, const void* bytes, size_t size, int32_t& errorNumber);
@@ -126,6 +134,9 @@ private:
     void dropNewFile();
     // Gives the unnamed new file a name in m_folder: the target's own, or a free temporary one.
     bool_t nameNewFile(bool_t asTarget);
+    // Whether the name, taken since open, names a plain file such as a save makes, which a new file
+    // replaces: a regular file of this user's with one link, not mounted over. errno is EEXIST after.
+    bool_t isNameTakenByPlainFile();
     // Moves the named new file from its temporary name to the target's.
     bool_t moveNewFileToTarget();
 

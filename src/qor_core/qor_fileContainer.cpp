@@ -308,7 +308,7 @@ bool_t qor_saveToFile(qor::IObject* object, const qor::String& path, const qor::
     if (!file.open()) {
         outcome.m_errorNumber = file.getErrorNumber();
         QOR_LOG_WARNING("Unable to open file: %s for writing: %s", resolvedPath.m_data,
-                        std::strerror(outcome.m_errorNumber));
+                        qor::AtomicFileWriter::describeError(outcome.m_errorNumber));
         return 0;
     }
     if (!(resources.m_begun = serializer->begin())) {
@@ -337,13 +337,13 @@ bool_t qor_saveToFile(qor::IObject* object, const qor::String& path, const qor::
     if (!file.close()) {
         outcome.m_errorNumber = file.getErrorNumber();
         QOR_LOG_WARNING("Unable to write file: %s. The document was not stored completely: %s", resolvedPath.m_data,
-                        std::strerror(outcome.m_errorNumber));
+                        qor::AtomicFileWriter::describeError(outcome.m_errorNumber));
         return 0;
     }
     if (!file.replaceTarget()) {
         outcome.m_errorNumber = file.getErrorNumber();
         QOR_LOG_WARNING("Unable to write file: %s. The completed document cannot replace it: %s", resolvedPath.m_data,
-                        std::strerror(outcome.m_errorNumber));
+                        qor::AtomicFileWriter::describeError(outcome.m_errorNumber));
         return 0;
     }
     outcome.m_saved = 1;

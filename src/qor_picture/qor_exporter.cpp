@@ -74,7 +74,7 @@ struct ExportTarget {
         }
         const String message = String::newFormatted(fileMessage, fileName);
         if (errorNumber != 0)
-            QOR_PICTURE_WARNING(signature, "%s: %s", message.m_data, std::strerror(errorNumber));
+            QOR_PICTURE_WARNING(signature, "%s: %s", message.m_data, AtomicFileWriter::describeError(errorNumber));
         else
             QOR_PICTURE_WARNING(signature, "%s", message.m_data);
     }

@@ -206,11 +206,12 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
     };
     // A full device of the test's own, behind a link: no run writes to a device of the machine.
     const bool deviceMade = qorTest::makeFullDevice(path("full"));
+    const int deviceError = errno;
     ASSERT_EQ(0, symlink("full", path("full.png").c_str()));
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
         if (std::string(each.m_name) == refusingDevice && !deviceMade) {
-            std::printf("[  SKIPPED ] %s: no device can be made here\n", each.m_name);
+            std::printf("[  SKIPPED ] %s: no device can be made here: %s\n", each.m_name, std::strerror(deviceError));
             continue;
         }
         shell("rm -f '" + frame + "'");

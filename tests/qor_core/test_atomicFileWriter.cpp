@@ -6,7 +6,9 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <linux/seccomp.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,22 @@ bool withoutProc()
 {
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            umount2("/proc", MNT_DETACH) == 0 && access("/proc/self/fd", F_OK) != 0;
+}
+
+// Runs `step` with only `free` descriptors left to open, and the limit as it was after it.
+void withFreeDescriptors(int free, const std::function<void()>& step)
+{
+    // The lowest free descriptor is where the open count stands.
+    const int next = dup(STDERR_FILENO);
+    close(next);
+    rlimit limit;
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t previous = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(next + free);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    step();
+    limit.rlim_cur = previous;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 class AtomicFileWriter : public streamTest::StreamFolder {};
@@ -169,6 +187,13 @@ TEST_F(AtomicFileWriter, AGivenUpSaveTakesBackOnlyTheEmptyFileItsOpenMade)
              ASSERT_EQ(0, rename(path("other").c_str(), path("made").c_str()));
          },
          {"link", "made"}},
+        // Empty, as the made file is: only its inode tells it from the made one.
+        {"an empty file renamed over the made one stays", [] {},
+         [&] {
+             writeFile("other", "");
+             ASSERT_EQ(0, rename(path("other").c_str(), path("made").c_str()));
+         },
+         {"link", "made"}},
         {"a made file with bytes stays", [] {}, [&] { writeFile("made", "WRITTEN"); }, {"link", "made"}},
         {"an empty file that was there stays", [&] { writeFile("made", ""); }, [] {}, {"link", "made"}},
     };
@@ -189,27 +214,80 @@ TEST_F(AtomicFileWriter, AGivenUpSaveTakesBackOnlyTheEmptyFileItsOpenMade)
     }
 }
 
-// A new file never replaces a file that took its name while it was written: the save fails with
-// EEXIST and that file stays, with the unnamed new file and with a named one alike.
-TEST_F(AtomicFileWriter, ANewFileLeavesANameTakenSinceItsOpenToItsFile)
+// A name that another file took while a new file was written: a plain file of this user's (what
+// another save makes) is replaced, so the last save wins; anything else is left to what took it, and
+// the save fails with EEXIST, which the writer names as a name taken meanwhile. With the unnamed new
+// file and with a named one alike.
+TEST_F(AtomicFileWriter, ANameTakenSinceItsOpenIsReplacedOnlyWhereAnotherSaveCouldHaveMadeIt)
 {
+    const bool root = geteuid() == 0;
+    const struct {
+        const char* m_name;
+        bool m_needsRoot;
+        // Takes the name "doc" while the save is open.
+        std::function<void()> m_take;
+        bool m_replaced;
+    } cases[] = {
+        {"a plain file of this user's", false, [&] { writeFile("doc", "THEIRS"); }, true},
+        {"a link", false,
+         [&] {
+             writeFile("victim", "THEIRS");
+             ASSERT_EQ(0, symlink("victim", path("doc").c_str()));
+         },
+         false},
+        {"a FIFO", false, [&] { ASSERT_EQ(0, mkfifo(path("doc").c_str(), 0644)); }, false},
+        {"a folder", false, [&] { ASSERT_EQ(0, mkdir(path("doc").c_str(), 0755)); }, false},
+        {"a file with a second name", false,
+         [&] {
+             writeFile("victim", "THEIRS");
+             ASSERT_EQ(0, link(path("victim").c_str(), path("doc").c_str()));
+         },
+         false},
+        {"another user's file", true,
+         [&] {
+             writeFile("doc", "THEIRS");
+             ASSERT_EQ(0, chown(path("doc").c_str(), qorTest::UNPRIVILEGED_USER, qorTest::UNPRIVILEGED_USER));
+         },
+         false},
+    };
     for (const bool unnamed : {true, false}) {
-        SCOPED_TRACE(unnamed ? "unnamed" : "named");
-        qor::AtomicFileWriter::setUnnamedFilesAllowed(unnamed);
-        {
-            qor::AtomicFileWriter file(path("doc").c_str());
-            ASSERT_TRUE(file.open());
-            writeFile("doc", "THEIRS");
-            EXPECT_TRUE(file.write("NEW", 3));
-            EXPECT_TRUE(file.close());
-            EXPECT_FALSE(file.replaceTarget());
-            EXPECT_EQ(EEXIST, file.getErrorNumber());
+        for (const auto& each : cases) {
+            SCOPED_TRACE(std::string(each.m_name) + (unnamed ? ", unnamed new file" : ", named new file"));
+            if (each.m_needsRoot && !root) continue;
+            struct stat taken = {};
+            qor::AtomicFileWriter::setUnnamedFilesAllowed(unnamed);
+            {
+                qor::AtomicFileWriter file(path("doc").c_str());
+                ASSERT_TRUE(file.open());
+                each.m_take();
+                lstat(path("doc").c_str(), &taken);
+                EXPECT_TRUE(file.write("NEW", 3));
+                EXPECT_TRUE(file.close());
+                EXPECT_EQ(each.m_replaced, file.replaceTarget() != 0);
+                EXPECT_EQ(each.m_replaced ? 0 : EEXIST, file.getErrorNumber());
+            }
+            qor::AtomicFileWriter::setUnnamedFilesAllowed(1);
+            struct stat now = {};
+            lstat(path("doc").c_str(), &now);
+            if (each.m_replaced) {
+                EXPECT_EQ("NEW", readFile("doc"));
+            } else {
+                EXPECT_EQ(taken.st_ino, now.st_ino);
+                EXPECT_EQ(taken.st_mode, now.st_mode);
+            }
+            if (S_ISREG(now.st_mode) && !each.m_replaced) {
+                EXPECT_EQ("THEIRS", readFile("doc"));
+            }
+            const std::vector<std::string> left = listFolder(m_directory);
+            EXPECT_TRUE(left == std::vector<std::string>{"doc"} || left == (std::vector<std::string>{"doc", "victim"}))
+                << testing::PrintToString(left);
+            ASSERT_EQ(0, std::system(("rm -rf '" + path("doc") + "' '" + path("victim") + "'").c_str()));
         }
-        qor::AtomicFileWriter::setUnnamedFilesAllowed(1);
-        EXPECT_EQ("THEIRS", readFile("doc"));
-        EXPECT_EQ(std::vector<std::string>{"doc"}, listFolder(m_directory));
-        std::remove(path("doc").c_str());
     }
+    // The reason given for it says what happened, not a bare "File exists".
+    EXPECT_STRNE(std::strerror(EEXIST), qor::AtomicFileWriter::describeError(EEXIST));
+    EXPECT_NE(nullptr, std::strstr(qor::AtomicFileWriter::describeError(EEXIST), "took the name"));
+    EXPECT_STREQ(std::strerror(ENOSPC), qor::AtomicFileWriter::describeError(ENOSPC));
 }
 
 // Short of descriptors, a save of the writer's own file fails with EMFILE and keeps the old file
@@ -225,20 +303,13 @@ TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverTurnsAReplaceIntoAWriteInPla
                 writeFile("doc", old);
                 struct stat before;
                 stat(target.c_str(), &before);
-                // The lowest free descriptor is where the open count stands.
-                const int next = dup(STDERR_FILENO);
-                close(next);
-                rlimit limit;
-                getrlimit(RLIMIT_NOFILE, &limit);
-                const rlim_t previous = limit.rlim_cur;
-                limit.rlim_cur = rlim_t(next + free);
-                setrlimit(RLIMIT_NOFILE, &limit);
                 int32_t errorNumber = 0;
                 const std::string bytes(5000, 'n');
-                const bool_t written =
-                    qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
-                limit.rlim_cur = previous;
-                setrlimit(RLIMIT_NOFILE, &limit);
+                bool_t written = 0;
+                withFreeDescriptors(free, [&] {
+                    written =
+                        qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
+                });
                 const std::string now = readFile("doc");
                 struct stat after;
                 stat(target.c_str(), &after);
@@ -252,34 +323,94 @@ TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverTurnsAReplaceIntoAWriteInPla
         testing::ExitedWithCode(0), "");
 }
 
-// Without /proc (mounts of a process's own), a path whose last part is no link is still replaced in
-// its own folder: a failed save keeps the whole old file.
-TEST_F(AtomicFileWriter, WithoutProcAFileNamedByItsPathIsStillReplaced)
+// Short of descriptors, a save through a link to a missing file never leaves the empty file its
+// open made: it is not made, or it is taken back, or the save succeeds.
+TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverLeavesTheFileAnOpenMade)
 {
-    if (!qorTest::succeedsInChild(withoutProc)) GTEST_SKIP() << "mounts of a process's own are not permitted here";
-    const std::string old(3000, 'o');
-    writeFile("doc", old);
-    const std::string target = path("doc");
+    const std::string linked = path("link");
+    const std::string made = path("made");
+    ASSERT_EQ(0, symlink("made", linked.c_str()));
     EXPECT_EXIT(
         {
-            if (!withoutProc()) std::_Exit(2);
-            struct stat before;
-            stat(target.c_str(), &before);
-            const std::string bytes(5000, 'n');
-            int32_t errorNumber = 0;
-            bool_t written = 1;
-            qorTest::withFileSizeLimit(1024, [&] {
-                written =
-                    qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
-            });
-            const std::string kept = readFile("doc");
-            const bool failed = !written && errorNumber == EFBIG && kept == old;
-            const bool_t replaced = qor::AtomicFileWriter::writeWholeFile(target.c_str(), "NEW", 3, errorNumber);
-            struct stat after;
-            stat(target.c_str(), &after);
-            std::_Exit(failed && replaced && after.st_ino != before.st_ino ? 0 : 1);
+            std::string failures;
+            for (int free = 1; free <= 5; ++free) {
+                std::remove(made.c_str());
+                int32_t errorNumber = 0;
+                bool_t written = 0;
+                withFreeDescriptors(free, [&] {
+                    written = qor::AtomicFileWriter::writeWholeFile(linked.c_str(), "NEW", 3, errorNumber);
+                });
+                const bool left = access(made.c_str(), F_OK) == 0;
+                if (written ? readFile("made") != "NEW" : left || errorNumber != EMFILE)
+                    failures += std::to_string(free) + " free: " + (left ? "the made file was left\n" : "failed\n");
+            }
+            std::fputs(failures.c_str(), stderr);
+            std::_Exit(failures.empty() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
+
+// Refuses every linkat with AT_EMPTY_PATH, as a kernel refuses it to a user without
+// CAP_DAC_READ_SEARCH.
+bool withoutLinkingByDescriptor()
+{
+    return qorTest::answerCalls({SYS_linkat}, SECCOMP_RET_ERRNO | ENOENT, 4, AT_EMPTY_PATH);
+}
+
+// Without /proc (mounts of a process's own), the writer's own file is still replaced in its folder,
+// named by its path or reached through a link: a failed save keeps the whole old file. A new file is
+// named without AT_EMPTY_PATH, and a file that an open made through a link is taken back.
+TEST_F(AtomicFileWriter, WithoutProcTheWritersOwnFileIsStillReplaced)
+{
+    if (!qorTest::succeedsInChild(withoutProc)) GTEST_SKIP() << "mounts of a process's own are not permitted here";
+    const std::string old(3000, 'o');
+    ASSERT_EQ(0, mkdir(path("real").c_str(), 0755));
+    writeFile("doc", old);
+    writeFile("real/linked", old);
+    ASSERT_EQ(0, symlink("real/linked", path("link").c_str()));
+    ASSERT_EQ(0, symlink("real/made", path("dangling").c_str()));
+    const std::string folder = m_directory;
+    EXPECT_EXIT(
+        {
+            if (!withoutProc() || !withoutLinkingByDescriptor()) std::_Exit(2);
+            std::string failures;
+            const std::string bytes(5000, 'n');
+            int32_t errorNumber = 0;
+            for (const char* name : {"doc", "link"}) {
+                const std::string target = folder + "/" + name;
+                struct stat before;
+                stat(target.c_str(), &before);
+                bool_t written = 1;
+                qorTest::withFileSizeLimit(1024, [&] {
+                    written =
+                        qor::AtomicFileWriter::writeWholeFile(target.c_str(), bytes.data(), bytes.size(), errorNumber);
+                });
+                if (written || errorNumber != EFBIG || readFile(name) != old)
+                    failures += std::string(name) + ": a failed save did not keep the old file\n";
+                const bool_t replaced = qor::AtomicFileWriter::writeWholeFile(target.c_str(), "NEW", 3, errorNumber);
+                struct stat after;
+                stat(target.c_str(), &after);
+                if (!replaced || after.st_ino == before.st_ino || readFile(name) != "NEW")
+                    failures += std::string(name) + ": not replaced\n";
+            }
+            bool_t written = 1;
+            qorTest::withFileSizeLimit(1024, [&] {
+                written = qor::AtomicFileWriter::writeWholeFile((folder + "/dangling").c_str(), bytes.data(),
+                                                                bytes.size(), errorNumber);
+            });
+            if (written || listFolder(folder + "/real") != std::vector<std::string>{"linked"})
+                failures += "the file made through a link was left by a failed save\n";
+            if (!qor::AtomicFileWriter::writeWholeFile((folder + "/new").c_str(), "NEW", 3, errorNumber) ||
+                readFile("new") != "NEW")
+                failures += std::string("a new file was not written: ") + std::strerror(errorNumber) + "\n";
+            std::fputs(failures.c_str(), stderr);
+            std::_Exit(failures.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// The cases of the replaced-file table that cannot run here, each with its reason, as a skip of
+// their own.
+TEST(ReplacedFileCases, ThoseThatCannotRunHereAreReportedAsSkipped) { qorTest::reportReplacedFileCasesThatCannotRun(); }
 
 } // namespace

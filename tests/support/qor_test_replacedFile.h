@@ -95,13 +95,28 @@ struct CaseFolder {
 // The user id that the refusals run as when the tests run as root, who may write anywhere.
 const uid_t UNPRIVILEGED_USER = 65534;
 
-// Runs the save in a child once `prepare` has readied it, and returns the child's wait status. A
-// child that could not be readied exits with 2, which fails the test with `what`.
+// The exit status of a child whose save failed: this plus the system's reason (errno).
+const int REFUSED_EXIT_STATUS = 16;
+
+// The system's reason of a child's failed save, from its wait status; 0 where it gave none.
+inline int reasonOfChild(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) >= REFUSED_EXIT_STATUS ? WEXITSTATUS(status) - REFUSED_EXIT_STATUS
+                                                                           : 0;
+}
+
+// Runs the save in a child once `prepare` has readied it, and returns the child's wait status: 1
+// when it saved, REFUSED_EXIT_STATUS plus the reason when it did not. A child that could not be
+// readied exits with 2, which fails the test with `what`.
 inline int saveInChild(const SaveToPath& save, const std::string& path, const std::function<bool()>& prepare,
                        const char* what)
 {
     const pid_t child = fork();
-    if (child == 0) _exit(!prepare() ? 2 : save(path) ? 1 : 0);
+    if (child == 0) {
+        if (!prepare()) _exit(2);
+        if (save(path)) _exit(1);
+        _exit(REFUSED_EXIT_STATUS + (errno > 0 && errno < 200 ? errno : 0));
+    }
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << what;
@@ -120,6 +135,34 @@ inline bool saveWithoutSpecialRights(const SaveToPath& save, const std::string& 
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
 
+// Makes every later call of any of the system calls get the answer (SECCOMP_RET_TRAP, or
+// SECCOMP_RET_ERRNO with an error) instead of running; with a flag, only the calls whose argument of
+// that index has the flag set.
+inline bool answerCalls(const std::vector<long>& calls, uint32_t answer, int flagArgument = -1, uint32_t flag = 0)
+{
+    std::vector<sock_filter> program = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    for (long call : calls) {
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        if (flagArgument < 0) {
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+        } else {
+            // The low half of the argument, where a flag word lies.
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 3));
+            program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                                       static_cast<__u32>(offsetof(seccomp_data, args) + 8 * size_t(flagArgument))));
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, flag, 0, 1));
+        }
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, answer));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
 // Readies a child to be killed (SIGKILL) at its first call of any of the system calls.
 inline bool killedAtItsFirstCall(const std::vector<long>& calls)
 {
@@ -127,19 +170,7 @@ inline bool killedAtItsFirstCall(const std::vector<long>& calls)
     struct sigaction killed = {};
     killed.sa_handler = [](int) { kill(getpid(), SIGKILL); };
     sigaction(SIGSYS, &killed, nullptr);
-    std::vector<sock_filter> program = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    };
-    for (long call : calls) {
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
-    }
-    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    return answerCalls(calls, SECCOMP_RET_TRAP);
 }
 
 // The save in a child that is killed at its first call of any of the system calls, with the new
@@ -175,24 +206,40 @@ inline bool succeedsInChild(const std::function<bool()>& ready)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Sets or clears the append-only flag of a folder (chattr +a); false where the file system or the
-// user's rights refuse it.
+// Sets or clears an inode flag of a file or folder (chattr +a, +d); false where the file system or
+// the user's rights refuse it.
+inline bool setInodeFlag(const std::string& path, int flag, bool set)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    bool changed = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = set ? flags | flag : flags & ~flag;
+    changed = changed && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return changed;
+}
+
+inline bool hasInodeFlag(const std::string& path, int flag)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    const bool has = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && (flags & flag) != 0;
+    if (descriptor >= 0) close(descriptor);
+    return has;
+}
+
 inline bool setAppendOnly(const std::string& folder, bool appendOnly)
 {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int flags = 0;
-    bool set = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = appendOnly ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-    set = set && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    if (descriptor >= 0) close(descriptor);
-    return set;
+    return setInodeFlag(folder, FS_APPEND_FL, appendOnly);
 }
 
 // Saves to the path `saves` times while another thread, as fast as it can, renames over it a link
 // to each of the link targets in turn. Before each save the file `removed` goes, so that a link to
-// it names a missing file again. True when every save succeeded.
+// it names a missing file again; after each, `leftAsItMust` checks what it left. True when every
+// save succeeded.
 inline bool saveWhileLinksAreSwapped(const SaveToPath& save, const std::string& path,
-                                     const std::vector<std::string>& linkTargets, const std::string& removed, int saves)
+                                     const std::vector<std::string>& linkTargets, const std::string& removed, int saves,
+                                     const std::function<bool()>& leftAsItMust)
 {
     std::atomic<bool> stop(false);
     std::thread swapper([&] {
@@ -206,13 +253,16 @@ inline bool saveWhileLinksAreSwapped(const SaveToPath& save, const std::string& 
         }
     });
     int failed = 0;
+    int leftWrong = 0;
     for (int save_ = 0; save_ < saves; ++save_) {
         unlink(removed.c_str());
         if (!save(path)) ++failed;
+        if (!leftAsItMust()) ++leftWrong;
     }
     stop = true;
     swapper.join();
     EXPECT_EQ(0, failed) << "saves failed while the links were swapped";
+    EXPECT_EQ(0, leftWrong) << "saves left a file other than they must while the links were swapped";
     return failed == 0;
 }
 
@@ -253,16 +303,89 @@ inline std::string sharedWithOneUserAcl(uid_t user)
 // The name of a file or link with the extension the save takes its format from.
 inline std::string named(const std::string& stem, const std::string& extension) { return stem + "." + extension; }
 
+// What a case needs of the system beyond a folder of its own; a case names the sum of its needs.
+enum CaseNeeds {
+    NEEDS_ROOT = 1,
+    NEEDS_UNNAMED_FILES = 2,
+    NEEDS_USER_ATTRIBUTES = 4,
+    NEEDS_ACLS = 8,
+    NEEDS_DEVICES = 16,
+    NEEDS_BIND_MOUNTS = 32,
+    NEEDS_APPEND_ONLY_FOLDERS = 64,
+    NEEDS_NO_DUMP_FLAGS = 128,
+};
+
+// Why a case of the needs cannot run here, found with probes in the folder; empty where it can.
+inline std::string whyCaseCannotRun(int needs, const CaseFolder& folder)
+{
+    const std::string file = folder.path("probe");
+    const std::string source = folder.path("probe-source");
+    folder.write("probe", "", 0644);
+    folder.write("probe-source", "", 0644);
+    const std::string shared = sharedWithOneUserAcl(UNPRIVILEGED_USER);
+    const struct {
+        int m_need;
+        std::function<bool()> m_probe;
+        const char* m_missing;
+    } probes[] = {
+        {NEEDS_ROOT, [] { return geteuid() == 0; }, "it needs root's rights"},
+        {NEEDS_UNNAMED_FILES, [&] { return opens(folder.m_path, O_TMPFILE | O_WRONLY | O_CLOEXEC); },
+         "the file system makes no unnamed files, so a killed save leaves its named one"},
+        {NEEDS_USER_ATTRIBUTES, [&] { return setxattr(file.c_str(), "user.probe", "1", 1, 0) == 0; },
+         "the file system takes no user attributes"},
+        {NEEDS_ACLS,
+         [&] { return setxattr(file.c_str(), "system.posix_acl_access", shared.data(), shared.size(), 0) == 0; },
+         "the file system takes no ACL"},
+        {NEEDS_DEVICES, [&] { return mknod(folder.path("probe-device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         "mknod is refused"},
+        {NEEDS_BIND_MOUNTS, [&] { return succeedsInChild([&] { return mountedOverInOwnMounts(source, file); }); },
+         "a bind mount is not permitted here"},
+        {NEEDS_APPEND_ONLY_FOLDERS,
+         [&] { return setAppendOnly(folder.m_path, true) && setAppendOnly(folder.m_path, false); },
+         "an append-only folder (chattr +a) is refused"},
+        {NEEDS_NO_DUMP_FLAGS, [&] { return setInodeFlag(file, FS_NODUMP_FL, true); },
+         "the no-dump flag (chattr +d) is refused"},
+    };
+    std::string why;
+    for (const auto& each : probes) {
+        if ((needs & each.m_need) == 0 || !why.empty()) continue;
+        errno = 0;
+        if (!each.m_probe())
+            why = errno != 0 ? std::string(each.m_missing) + ": " + std::strerror(errno) : each.m_missing;
+    }
+    for (const char* probe : {"probe", "probe-source", "probe-device"}) unlink(folder.path(probe).c_str());
+    return why;
+}
+
+// Sets the umask for a scope, and removes a scratch folder at its end, on every path out of it.
+struct ScratchScope {
+    std::string m_folder;
+    mode_t m_umaskBefore;
+
+    ScratchScope(const std::string& folder, mode_t mask) : m_folder(folder), m_umaskBefore(umask(mask)) {}
+    ~ScratchScope()
+    {
+        umask(m_umaskBefore);
+        EXPECT_EQ(0, std::system(("rm -rf '" + m_folder + "'").c_str()));
+    }
+};
+
+// How checkReplacedFiles runs: every case on the save, or only the probes, to report the cases that
+// cannot run here.
+enum ReplacedFilesRun { RUN_EVERY_CASE, REPORT_CASES_THAT_CANNOT_RUN };
+
 // Runs every case on the save, for files of the extension. The umask is 027 throughout, so that a
 // mode a plain create gives and a mode kept from the old file differ. A case that cannot run here is
-// named with its reason as skipped.
-inline void checkReplacedFiles(const std::string& extension, const SaveToPath& save)
+// named with its reason as skipped; REPORT_CASES_THAT_CANNOT_RUN runs no save and reports those
+// cases as the test's skip, so that a test of their own shows them.
+inline void checkReplacedFiles(const std::string& extension, const SaveToPath& save,
+                               ReplacedFilesRun run = RUN_EVERY_CASE)
 {
     char pattern[] = "/tmp/qor_replacedFile_XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(pattern));
     const std::string scratch = pattern;
     chmod(scratch.c_str(), 0755);
-    const mode_t umaskBefore = umask(027);
+    const ScratchScope scope(scratch, 027);
     const bool root = geteuid() == 0;
     // The user who saves WITHOUT_SPECIAL_RIGHTS.
     const uid_t saver = root ? UNPRIVILEGED_USER : geteuid();
@@ -270,10 +393,13 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     // The bytes the save writes, from a save to a new file.
     const CaseFolder reference{scratch};
     const std::string doc = named("doc", extension);
-    ASSERT_TRUE(save(reference.path(doc)));
-    const std::string saved = reference.read(doc);
-    ASSERT_FALSE(saved.empty());
-    unlink(reference.path(doc).c_str());
+    std::string saved = "probe";
+    if (run == RUN_EVERY_CASE) {
+        ASSERT_TRUE(save(reference.path(doc)));
+        saved = reference.read(doc);
+        ASSERT_FALSE(saved.empty());
+        unlink(reference.path(doc).c_str());
+    }
     // What an existing file holds: more than the save writes, so that a write in place that does not
     // truncate leaves a tail.
     const std::string old(saved.size() + 100, 'o');
@@ -284,16 +410,19 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     const std::string link = named("link", extension);
     const std::string made = named("made", extension);
     using Names = std::vector<std::string>;
-    // Who saves: this process, a user without special rights, a child killed before its rename or
-    // as it gives its new file (named from the start) the old file's attributes, this process while
-    // links are swapped over the target, or a child where the target has a file mounted over it.
+    // Who saves: this process, this process with named new files only, a user without special
+    // rights, a child killed before its rename or as it gives its new file (named from the start) the
+    // old file's attributes, this process while links are swapped over the target, a child where the
+    // target has a file mounted over it, or a child whose every close fails with EIO.
     enum Saver {
         AS_IS,
+        WITH_NAMED_FILES_ONLY,
         WITHOUT_SPECIAL_RIGHTS,
         KILLED_BEFORE_ITS_RENAME,
         KILLED_AS_IT_GIVES_ATTRIBUTES,
         WHILE_LINKS_ARE_SWAPPED,
         WITH_A_FILE_MOUNTED_OVER_IT,
+        WITH_CLOSES_FAILING,
     };
     // What the save must come to; AS_OPEN_DOES: saved where the system lets this process open the
     // target as the save opens it, else refused.
@@ -301,13 +430,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     // How a saved file got its bytes: a new file in its place, or written where it is. A file kept
     // by a refused or killed save is the same file too.
     enum Way { REPLACED, IN_PLACE };
-    // Why the last case was skipped (set by its setup, which then returns no name), and the system's
-    // reason of the last save's failure.
-    std::string skipReason;
-    const auto skip = [&](const std::string& reason) {
-        skipReason = reason;
-        return std::string();
-    };
+    // The system's reason of the last save's failure.
     int reason = 0;
     // The case of a doc already there with the mode, and the check of a doc of the saved bytes alone
     // in its folder, with the mode.
@@ -324,10 +447,20 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
             EXPECT_EQ(Names{doc}, folder.names());
         };
     };
-    const auto unnamedFilesOrSkip = [&](const CaseFolder& folder, const std::function<std::string()>& prepare) {
-        return opens(folder.m_path, O_TMPFILE | O_WRONLY | O_CLOEXEC)
-                   ? prepare()
-                   : skip("the file system makes no unnamed files, so a killed save leaves its named one");
+    // Files planted at the first two temporary names, and the check that the save left them.
+    const auto plantedAtTemporaryNames = [&](const CaseFolder& folder) {
+        folder.write(doc, old, 0640);
+        folder.write(firstTemporary, "PLANTED", 0666);
+        folder.write("victim", "VICTIM", 0666);
+        folder.link(secondTemporary, "victim");
+        return doc;
+    };
+    const auto plantedFilesUntouched = [&](const CaseFolder& folder, Outcome) {
+        EXPECT_EQ(saved, folder.read(doc));
+        EXPECT_EQ("PLANTED", folder.read(firstTemporary));
+        EXPECT_EQ("victim", folder.linkTarget(secondTemporary));
+        EXPECT_EQ("VICTIM", folder.read("victim"));
+        EXPECT_EQ((Names{firstTemporary, secondTemporary, doc, "victim"}), folder.names());
     };
     const auto setAcl = [](const std::string& path, const char* key, uid_t user) {
         const std::string shared = sharedWithOneUserAcl(user);
@@ -340,10 +473,9 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     std::string mountSource;
     const struct {
         const char* m_name;
-        // The case needs root's rights to be set up.
-        bool m_needsRoot;
-        // Sets the case up; the save is given the name returned, and an empty name skips the case
-        // (the file system lacks what it needs) with skipReason.
+        // What the case needs of the system (CaseNeeds); a case whose needs are not met is skipped.
+        int m_needs;
+        // Sets the case up; the save is given the name returned.
         std::function<std::string(const CaseFolder&)> m_prepare;
         Saver m_saver;
         Outcome m_outcome;
@@ -354,13 +486,13 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         // Given the outcome the save came to.
         std::function<void(const CaseFolder&, Outcome)> m_check;
     } cases[] = {
-        {"a new file gets the mode of a plain create", false, [&](const CaseFolder&) { return doc; }, AS_IS, SAVED,
+        {"a new file gets the mode of a plain create", 0, [&](const CaseFolder&) { return doc; }, AS_IS, SAVED,
          "", REPLACED, holdsOnlyTheSavedDoc(0640)},
-        {"a 0600 target stays 0600", false, existingDoc(0600), AS_IS, SAVED, doc, REPLACED,
+        {"a 0600 target stays 0600", 0, existingDoc(0600), AS_IS, SAVED, doc, REPLACED,
          holdsOnlyTheSavedDoc(0600)},
-        {"a 0664 target stays 0664", false, existingDoc(0664), AS_IS, SAVED, doc, REPLACED,
+        {"a 0664 target stays 0664", 0, existingDoc(0664), AS_IS, SAVED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(0664u, folder.mode(doc)); }},
-        {"a file of another user keeps its owner and group", true,
+        {"a file of another user keeps its owner and group", NEEDS_ROOT,
          [&](const CaseFolder& folder) {
              folder.write(doc, old, 0640);
              EXPECT_EQ(0, chown(folder.path(doc).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER));
@@ -373,7 +505,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(UNPRIVILEGED_USER, folder.status(doc).st_gid);
              EXPECT_EQ(0640u, folder.mode(doc));
          }},
-        {"a link stays a link, and the file it names gets the new bytes", false,
+        {"a link stays a link, and the file it names gets the new bytes", 0,
          [&](const CaseFolder& folder) {
              // A relative link, read from its own folder whatever the working folder.
              folder.makeFolder("real", 0755);
@@ -389,7 +521,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ((Names{link, "real"}), folder.names());
              EXPECT_EQ(Names{doc}, folder.names("real"));
          }},
-        {"a link to a missing file makes that file", false,
+        {"a link to a missing file makes that file", 0,
          [&](const CaseFolder& folder) {
              folder.link(link, folder.path(doc));
              return link;
@@ -401,7 +533,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(0640u, folder.mode(doc));
              EXPECT_EQ((Names{doc, link}), folder.names());
          }},
-        {"a link to a pipe of this process gives the pipe the bytes", false,
+        {"a link to a pipe of this process gives the pipe the bytes", 0,
          [&](const CaseFolder& folder) {
              EXPECT_EQ(0, pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC));
              folder.link(link, "/proc/self/fd/" + std::to_string(pipeEnds[1]));
@@ -415,7 +547,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              close(pipeEnds[0]);
              close(pipeEnds[1]);
          }},
-        {"a FIFO gives its reader the bytes and stays a FIFO", false,
+        {"a FIFO gives its reader the bytes and stays a FIFO", 0,
          [&](const CaseFolder& folder) {
              EXPECT_EQ(0, mkfifo(folder.path(doc).c_str(), 0640));
              fifoReader = open(folder.path(doc).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -429,13 +561,12 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(Names{doc}, folder.names());
              close(fifoReader);
          }},
-        {"a device stays a device with its numbers", true,
+        {"a device stays a device with its numbers", NEEDS_ROOT + NEEDS_DEVICES,
          [&](const CaseFolder& folder) {
              // A null device of the case's own; a file system mounted without devices refuses it, as
              // open does.
-             return mknod(folder.path(doc).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0
-                        ? doc
-                        : skip("mknod is refused: " + std::string(std::strerror(errno)));
+             EXPECT_EQ(0, mknod(folder.path(doc).c_str(), S_IFCHR | 0666, makedev(1, 3)));
+             return doc;
          },
          AS_IS, AS_OPEN_DOES, doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
@@ -444,7 +575,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(0640u, folder.mode(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
-        {"both names of a file with two links get the new bytes", false,
+        {"both names of a file with two links get the new bytes", 0,
          [&](const CaseFolder& folder) {
              folder.write(doc, old, 0640);
              EXPECT_EQ(0, ::link(folder.path(doc).c_str(), folder.path("other").c_str()));
@@ -458,7 +589,8 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(folder.status(doc).st_ino, folder.status("other").st_ino);
              EXPECT_EQ((Names{doc, "other"}), folder.names());
          }},
-        {"another user's world-writable file keeps its owner, and its set-ID bits go as a write drops them", true,
+        {"another user's world-writable file keeps its owner, and its set-ID bits go as a write drops them",
+         NEEDS_ROOT,
          [&](const CaseFolder& folder) {
              // A folder the writer could rename in: the file must still be written where it is.
              chmod(folder.m_path.c_str(), 0777);
@@ -473,8 +605,10 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(0777u, folder.mode(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
+        // Where fs.protected_regular is 0 the system opens such a file, and the case reduces to another
+        // user's file written in place.
         {"another user's file planted in a sticky world-writable folder is written only as a plain create opens it",
-         true,
+         NEEDS_ROOT,
          [&](const CaseFolder& folder) {
              folder.makeFolder("shared", 01777);
              folder.write("shared/" + doc, old, 0666);
@@ -487,7 +621,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(UNPRIVILEGED_USER, folder.status("shared/" + doc).st_uid);
              EXPECT_EQ(Names{doc}, folder.names("shared"));
          }},
-        {"an own set-user-ID file loses the bit as a write drops it", false,
+        {"an own set-user-ID file loses the bit as a write drops it", 0,
          [&](const CaseFolder& folder) {
              folder.write(doc, old, 04755);
              if (root) {
@@ -498,23 +632,21 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              return doc;
          },
          WITHOUT_SPECIAL_RIGHTS, SAVED, doc, REPLACED, holdsOnlyTheSavedDoc(0755)},
-        {"a user extended attribute is kept", false,
+        {"a user extended attribute is kept", NEEDS_USER_ATTRIBUTES,
          [&](const CaseFolder& folder) {
              folder.write(doc, old, 0640);
-             return setxattr(folder.path(doc).c_str(), "user.note", "kept", 4, 0) == 0
-                        ? doc
-                        : skip("the file system takes no user attributes");
+             EXPECT_EQ(0, setxattr(folder.path(doc).c_str(), "user.note", "kept", 4, 0));
+             return doc;
          },
          AS_IS, SAVED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome outcome) {
              holdsOnlyTheSavedDoc(0640)(folder, outcome);
              EXPECT_EQ("kept", folder.attribute(doc, "user.note"));
          }},
-        {"a file shared through an ACL keeps it, and its owning group gains nothing", false,
+        {"a file shared through an ACL keeps it, and its owning group gains nothing", NEEDS_ACLS,
          [&](const CaseFolder& folder) {
              folder.write(doc, old, 0600);
-             if (!setAcl(folder.path(doc), "system.posix_acl_access", UNPRIVILEGED_USER))
-                 return skip("the file system takes no ACL");
+             EXPECT_TRUE(setAcl(folder.path(doc), "system.posix_acl_access", UNPRIVILEGED_USER));
              acl = folder.attribute(doc, "system.posix_acl_access");
              EXPECT_EQ(0660u, folder.mode(doc));
              return doc;
@@ -525,13 +657,12 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              holdsOnlyTheSavedDoc(0660)(folder, outcome);
              EXPECT_EQ(acl, folder.attribute(doc, "system.posix_acl_access"));
          }},
-        {"a file in a folder with a default ACL keeps its own ACL and gains none of the folder's", false,
+        {"a file in a folder with a default ACL keeps its own ACL and gains none of the folder's", NEEDS_ACLS,
          [&](const CaseFolder& folder) {
              folder.makeFolder("shared", 0755);
              folder.write("shared/" + doc, old, 0600);
-             if (!setAcl(folder.path("shared/" + doc), "system.posix_acl_access", UNPRIVILEGED_USER - 1) ||
-                 !setAcl(folder.path("shared"), "system.posix_acl_default", UNPRIVILEGED_USER))
-                 return skip("the file system takes no ACL");
+             EXPECT_TRUE(setAcl(folder.path("shared/" + doc), "system.posix_acl_access", UNPRIVILEGED_USER - 1));
+             EXPECT_TRUE(setAcl(folder.path("shared"), "system.posix_acl_default", UNPRIVILEGED_USER));
              acl = folder.attribute("shared/" + doc, "system.posix_acl_access");
              return "shared/" + doc;
          },
@@ -542,14 +673,54 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(acl, folder.attribute("shared/" + doc, "system.posix_acl_access"));
              EXPECT_EQ(Names{doc}, folder.names("shared"));
          }},
+        // Without an ACL of its own, the new file must lose all it took from the folder's default ACL:
+        // the old file's mode alone decides, and the ACL's user reads nothing.
+        {"a file without an ACL in a folder with a default ACL gains none of the folder's", NEEDS_ACLS,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("shared", 0755);
+             folder.write("shared/" + doc, old, 0640);
+             EXPECT_TRUE(setAcl(folder.path("shared"), "system.posix_acl_default", UNPRIVILEGED_USER));
+             return "shared/" + doc;
+         },
+         AS_IS, SAVED, "shared/" + doc, REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             const std::string file = "shared/" + doc;
+             EXPECT_EQ(saved, folder.read(file));
+             EXPECT_EQ(0640u, folder.mode(file));
+             EXPECT_EQ("", folder.attribute(file, "system.posix_acl_access"));
+             if (root) {
+                 EXPECT_FALSE(succeedsInChild([&] {
+                     return setgroups(0, nullptr) == 0 && setgid(UNPRIVILEGED_USER) == 0 &&
+                            setuid(UNPRIVILEGED_USER) == 0 && opens(folder.path(file), O_RDONLY | O_CLOEXEC);
+                 })) << "the default ACL's user reads the saved file";
+             }
+             EXPECT_EQ(Names{doc}, folder.names("shared"));
+         }},
+        {"a file with the no-dump flag keeps it", NEEDS_NO_DUMP_FLAGS,
+         [&](const CaseFolder& folder) {
+             folder.write(doc, old, 0640);
+             EXPECT_TRUE(setInodeFlag(folder.path(doc), FS_NODUMP_FL, true));
+             return doc;
+         },
+         AS_IS, SAVED, doc, REPLACED,
+         [&](const CaseFolder& folder, Outcome outcome) {
+             holdsOnlyTheSavedDoc(0640)(folder, outcome);
+             EXPECT_TRUE(hasInodeFlag(folder.path(doc), FS_NODUMP_FL));
+         }},
+        {"a close that fails fails the save with its reason, and the old file stays", 0, existingDoc(0640),
+         WITH_CLOSES_FAILING, REFUSED, doc, REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(EIO, reason) << std::strerror(reason);
+             EXPECT_EQ(old, folder.read(doc));
+             EXPECT_EQ(Names{doc}, folder.names());
+         }},
         {"a new file in a folder with a default ACL is open to nobody else before it has the old file's ACL",
-         false,
+         NEEDS_ACLS,
          [&](const CaseFolder& folder) {
              // Readable by its group: the default ACL's user would read through the mask.
              folder.write(doc, old, 0640);
-             return setAcl(folder.m_path, "system.posix_acl_default", UNPRIVILEGED_USER)
-                        ? doc
-                        : skip("the file system takes no ACL");
+             EXPECT_TRUE(setAcl(folder.m_path, "system.posix_acl_default", UNPRIVILEGED_USER));
+             return doc;
          },
          KILLED_AS_IT_GIVES_ATTRIBUTES, KILLED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
@@ -561,7 +732,9 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(0u, folder.mode(temporary) & 077) << temporary;
              unlink(folder.path(temporary).c_str());
          }},
-        {"a link planted in a sticky world-writable folder is followed only as the system follows it", true,
+        // Where fs.protected_symlinks is 0 the system follows such a link, and the case reduces to a link
+        // to a file of the saver's own.
+        {"a link planted in a sticky world-writable folder is followed only as the system follows it", NEEDS_ROOT,
          [&](const CaseFolder& folder) {
              folder.makeFolder("private", 0700);
              folder.write("private/" + doc, old, 0600);
@@ -577,14 +750,13 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(Names{doc}, folder.names("private"));
              EXPECT_EQ(Names{link}, folder.names("shared"));
          }},
-        {"links swapped over the target while it is saved leave the linked file as it was", false,
+        {"links swapped over the target while it is saved leave the linked file as it was", NEEDS_USER_ATTRIBUTES,
          [&](const CaseFolder& folder) {
              // The linked file: 0600, with an attribute and a second name, in a 0700 folder.
              folder.makeFolder("private", 0700);
              folder.write("private/" + doc, old, 0600);
              EXPECT_EQ(0, ::link(folder.path("private/" + doc).c_str(), folder.path("private/other").c_str()));
-             if (setxattr(folder.path("private/" + doc).c_str(), "user.note", "kept", 4, 0) != 0)
-                 return skip("the file system takes no user attributes");
+             EXPECT_EQ(0, setxattr(folder.path("private/" + doc).c_str(), "user.note", "kept", 4, 0));
              folder.link(link, folder.path("private/" + doc));
              return link;
          },
@@ -608,17 +780,14 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_TRUE(names == (Names{link, "private"}) || names == (Names{link, made, "private"}))
                  << testing::PrintToString(names);
          }},
-        {"a file mounted over the target gets the bytes, and both files stay", true,
+        {"a file mounted over the target gets the bytes, and both files stay", NEEDS_ROOT + NEEDS_BIND_MOUNTS,
          [&](const CaseFolder& folder) {
              folder.makeFolder("source", 0755);
              folder.write("source/" + doc, old, 0640);
              folder.makeFolder("mounted", 0755);
              folder.write("mounted/" + doc, old, 0640);
              mountSource = folder.path("source/" + doc);
-             const std::string target = folder.path("mounted/" + doc);
-             return succeedsInChild([&] { return mountedOverInOwnMounts(mountSource, target); })
-                        ? "mounted/" + doc
-                        : skip("a bind mount is not permitted here");
+             return "mounted/" + doc;
          },
          WITH_A_FILE_MOUNTED_OVER_IT, SAVED, "source/" + doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
@@ -627,13 +796,13 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(Names{doc}, folder.names("source"));
              EXPECT_EQ(Names{doc}, folder.names("mounted"));
          }},
-        {"a file in an append-only folder is written in place, and the folder holds nothing else", false,
+        {"a file in an append-only folder is written in place, and the folder holds nothing else",
+         NEEDS_APPEND_ONLY_FOLDERS,
          [&](const CaseFolder& folder) {
              folder.makeFolder("append", 0755);
              folder.write("append/" + doc, old, 0640);
-             return setAppendOnly(folder.path("append"), true)
-                        ? "append/" + doc
-                        : skip("an append-only folder (chattr +a) is refused: " + std::string(std::strerror(errno)));
+             EXPECT_TRUE(setAppendOnly(folder.path("append"), true));
+             return "append/" + doc;
          },
          AS_IS, SAVED, "append/" + doc, IN_PLACE,
          [&](const CaseFolder& folder, Outcome) {
@@ -642,7 +811,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(Names{doc}, folder.names("append"));
              EXPECT_TRUE(setAppendOnly(folder.path("append"), false));
          }},
-        {"a 250-character name is written", false,
+        {"a 250-character name is written", 0,
          [&](const CaseFolder& folder) {
              folder.write(longName, old, 0644);
              return longName;
@@ -652,38 +821,27 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(saved, folder.read(longName));
              EXPECT_EQ(Names{longName}, folder.names());
          }},
-        {"an existing file or link at the temporary name is left untouched", false,
-         [&](const CaseFolder& folder) {
-             folder.write(doc, old, 0640);
-             folder.write(firstTemporary, "PLANTED", 0666);
-             folder.write("victim", "VICTIM", 0666);
-             folder.link(secondTemporary, "victim");
-             return doc;
-         },
-         AS_IS, SAVED, doc, REPLACED,
-         [&](const CaseFolder& folder, Outcome) {
-             EXPECT_EQ(saved, folder.read(doc));
-             EXPECT_EQ("PLANTED", folder.read(firstTemporary));
-             EXPECT_EQ("victim", folder.linkTarget(secondTemporary));
-             EXPECT_EQ("VICTIM", folder.read("victim"));
-             EXPECT_EQ((Names{firstTemporary, secondTemporary, doc, "victim"}), folder.names());
-         }},
-        {"a save killed before its rename leaves the old file alone", false,
+        {"an existing file or link at the temporary name is left untouched", 0, plantedAtTemporaryNames, AS_IS, SAVED,
+         doc, REPLACED, plantedFilesUntouched},
+        // Where the new file is named from the start, the planted names are the first it tries.
+        {"an existing file or link at the temporary name is left untouched by a named new file", 0,
+         plantedAtTemporaryNames, WITH_NAMED_FILES_ONLY, SAVED, doc, REPLACED, plantedFilesUntouched},
+        {"a save killed before its rename leaves the old file alone", NEEDS_UNNAMED_FILES,
          // Where the file system makes no unnamed files the writer falls back on a named one, which a
          // crash leaves behind.
          [&](const CaseFolder& folder) {
-             return unnamedFilesOrSkip(folder, [&] { return existingDoc(0640)(folder); });
+             return existingDoc(0640)(folder);
          },
          KILLED_BEFORE_ITS_RENAME, KILLED, doc, REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(old, folder.read(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
-        {"a save killed before it names its new file leaves no file", false,
-         [&](const CaseFolder& folder) { return unnamedFilesOrSkip(folder, [&] { return doc; }); },
+        {"a save killed before it names its new file leaves no file", NEEDS_UNNAMED_FILES,
+         [&](const CaseFolder&) { return doc; },
          KILLED_BEFORE_ITS_RENAME, KILLED, "", REPLACED,
          [&](const CaseFolder& folder, Outcome) { EXPECT_EQ(Names{}, folder.names()); }},
-        {"a writable file in a folder that cannot be written is written in place", false,
+        {"a writable file in a folder that cannot be written is written in place", 0,
          [&](const CaseFolder& folder) {
              // The saver's own file: only the folder keeps it from being replaced.
              folder.makeFolder("locked", 0755);
@@ -702,7 +860,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(Names{doc}, folder.names("locked"));
              chmod(folder.path("locked").c_str(), 0755);
          }},
-        {"a new file in a folder that cannot be written is refused", false,
+        {"a new file in a folder that cannot be written is refused", 0,
          [&](const CaseFolder& folder) {
              folder.makeFolder("locked", 0555);
              return "locked/" + doc;
@@ -712,7 +870,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(Names{}, folder.names("locked"));
              chmod(folder.path("locked").c_str(), 0755);
          }},
-        {"a read-only file is refused and kept", false,
+        {"a read-only file is refused and kept", 0,
          [&](const CaseFolder& folder) {
              folder.write(doc, old, 0444);
              chmod(folder.m_path.c_str(), 0777);
@@ -724,7 +882,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(0444u, folder.mode(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
-        {"a folder is refused with the system's reason and kept", false,
+        {"a folder is refused with the system's reason and kept", 0,
          [&](const CaseFolder& folder) {
              folder.makeFolder(doc, 0755);
              folder.write(doc + "/inside", old, 0644);
@@ -745,6 +903,12 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
             reason = errno;
             return savedNow ? SAVED : REFUSED;
         }
+        case WITH_NAMED_FILES_ONLY: {
+            qor::AtomicFileWriter::setUnnamedFilesAllowed(0);
+            const bool savedNow = save(target);
+            qor::AtomicFileWriter::setUnnamedFilesAllowed(1);
+            return savedNow ? SAVED : REFUSED;
+        }
         case WITHOUT_SPECIAL_RIGHTS: return saveWithoutSpecialRights(save, target) ? SAVED : REFUSED;
         case KILLED_BEFORE_ITS_RENAME: {
             // Every call that gives a file a name it did not have.
@@ -757,11 +921,25 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         }
         case WHILE_LINKS_ARE_SWAPPED: {
             const std::vector<std::string> linked = {folder.path(made), folder.path("private/" + doc)};
-            return saveWhileLinksAreSwapped(save, target, linked, folder.path(made), 300) ? SAVED : REFUSED;
+            // A file made through the link to the missing one, after every save: a plain create's,
+            // with nothing of the private file.
+            const auto madeIsPlain = [&] {
+                struct stat status;
+                return lstat(folder.path(made).c_str(), &status) != 0 ||
+                       ((status.st_mode & 07777) == 0640 && folder.attribute(made, "user.note").empty());
+            };
+            return saveWhileLinksAreSwapped(save, target, linked, folder.path(made), 300, madeIsPlain) ? SAVED
+                                                                                                       : REFUSED;
         }
         case WITH_A_FILE_MOUNTED_OVER_IT: {
             const int status = saveInChild(save, target, [&] { return mountedOverInOwnMounts(mountSource, target); },
                                            "the child could not mount a file over the target");
+            return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? SAVED : REFUSED;
+        }
+        case WITH_CLOSES_FAILING: {
+            const int status = saveInChild(save, target, [] { return answerCalls({SYS_close}, SECCOMP_RET_ERRNO | EIO); },
+                                           "the child could not make its closes fail");
+            reason = reasonOfChild(status);
             return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? SAVED : REFUSED;
         }
         }
@@ -773,12 +951,13 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         SCOPED_TRACE(each.m_name);
         const CaseFolder folder{scratch + "/case" + std::to_string(index++)};
         folder.makeFolder("", 0755);
-        skipReason = "it needs root's rights";
-        const std::string name = each.m_needsRoot && !root ? std::string() : each.m_prepare(folder);
-        if (name.empty()) {
-            skipped.push_back(std::string(each.m_name) + ": " + skipReason);
+        const std::string whyNot = whyCaseCannotRun(each.m_needs, folder);
+        if (!whyNot.empty()) {
+            skipped.push_back(std::string(each.m_name) + ": " + whyNot);
             continue;
         }
+        if (run == REPORT_CASES_THAT_CANNOT_RUN) continue;
+        const std::string name = each.m_prepare(folder);
         const std::string target = folder.path(name);
         // The file that gets or keeps the bytes, as it was before the save.
         const std::string& file = each.m_file;
@@ -797,9 +976,19 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         }
         each.m_check(folder, outcome);
     }
-    for (const std::string& each : skipped) std::printf("[  SKIPPED ] %s\n", each.c_str());
-    umask(umaskBefore);
-    EXPECT_EQ(0, std::system(("rm -rf '" + scratch + "'").c_str()));
+    if (run == RUN_EVERY_CASE) {
+        for (const std::string& each : skipped) std::printf("[  SKIPPED ] %s\n", each.c_str());
+        return;
+    }
+    std::string report;
+    for (const std::string& each : skipped) report += "\n  skipped: " + each;
+    if (!report.empty()) GTEST_SKIP() << skipped.size() << " replaced-file cases cannot run here:" << report;
+}
+
+// The test of their own for the cases that cannot run here: skipped, naming each with its reason.
+inline void reportReplacedFileCasesThatCannotRun()
+{
+    checkReplacedFiles("probe", SaveToPath(), REPORT_CASES_THAT_CANNOT_RUN);
 }
 } // namespace qorTest
 

@@ -6,6 +6,7 @@
 #include "qor_api_core.h"
 #include "qor_api_image.h"
 #include "qor_applicationData.h"
+#include "qor_atomicFileWriter.h"
 #include "qor_classGUIDs.h"
 #include "qor_fileContainer.h"
 #include "qor_pallimexData.h"
@@ -39,7 +40,7 @@ namespace {
 {
     const int reason = errno;
     if (reason == 0) fail("cannot write", path);
-    std::fprintf(stderr, "make_test_data: cannot write %s: %s\n", path, std::strerror(reason));
+    std::fprintf(stderr, "make_test_data: cannot write %s: %s\n", path, qor::AtomicFileWriter::describeError(reason));
     std::exit(EXIT_FAILURE);
 }
 
