@@ -63,6 +63,21 @@ check_no_test_processes_left() {
   return 1
 }
 
+# Every test that skipped, with the reason it gave: ctest prints the output of failed entries only,
+# so a skip inside a passing entry would never reach a CI log.
+report_skipped_tests() {
+  local log="$build/Testing/Temporary/LastTest.log"
+  [ -f "$log" ] || return 0
+  awk '
+    /^\[ RUN      \] / { reason = ""; in_reason = 0; next }
+    / Skipped$/ { in_reason = 1; next }
+    /^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)$/ { printf "skipped: %s\n%s", $4, reason; reason = ""; in_reason = 0; next }
+    /^\[  SKIPPED \] .*: / { print "skipped: " substr($0, 14); next }
+    /^\[/ { in_reason = 0; next }
+    in_reason && NF { reason = reason "  " $0 "\n" }
+  ' "$log"
+}
+
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
@@ -70,5 +85,6 @@ mark_test_processes
 echo "tests run shuffled with seed $(sed -n 's/^QOR_TEST_SHUFFLE_SEED:STRING=//p' "$build/CMakeCache.txt")"
 (cd "$build" && ctest --output-on-failure -j "$jobs") || status=$?
 check_no_test_processes_left || status=1
+report_skipped_tests
 phase tests
 exit "$status"
