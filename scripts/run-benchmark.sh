@@ -18,14 +18,21 @@ invoked_from=${PALLIMEX_INVOKED_FROM:-$PWD}
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 # The signals that end a run. A child runs in the background so that a trap runs at once, not when
-# the child ends; the first signal is passed to the running child, and the script ends by it once
-# everything it started has ended.
+# the child ends; the first signal is passed to the running child (to its process group when it has
+# one of its own), and the script ends by it once everything it started has ended.
 ending_signals=(TERM INT HUP)
 caught_signal=""
 child_pid=""
+child_group=false
 take_signal() {
   caught_signal=${caught_signal:-$1}
-  [ -z "$child_pid" ] || kill -s "$1" "$child_pid" 2>/dev/null || true
+  if [ -n "$child_pid" ]; then
+    if $child_group; then
+      kill -s "$1" -- "-$child_pid" 2>/dev/null || true
+    else
+      kill -s "$1" "$child_pid" 2>/dev/null || true
+    fi
+  fi
 }
 for signal in "${ending_signals[@]}"; do
   trap "take_signal $signal" "$signal"
@@ -36,10 +43,13 @@ make_watcher_pid=""
 end_helpers() {
   local pid
   for pid in "$make_watcher_pid" "$own_display_pid"; do
-    [ -z "$pid" ] || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
   done
   make_watcher_pid=""
   own_display_pid=""
+  # The helpers are all that is left. Waiting for every child, not for one by its id, which returns
+  # at once only while the shell still knows the id (one that ended by itself may be forgotten).
+  until wait; do :; done
 }
 trap end_helpers EXIT
 # Ends the script by the signal taken, if one was, once its helpers have ended.
@@ -48,15 +58,24 @@ end_if_signalled() {
   end_helpers
   trap - "$caught_signal" EXIT
   kill -s "$caught_signal" "$$"
-  exit 1 # a signal that cannot end the script (ignored when it started)
+  exit 1 # a signal ignored since the script began
 }
 
-# run_child COMMAND...: runs COMMAND as this script's child and sets child_status to its exit
-# status. A subshell that execs the command gives it the signal dispositions the script started with
-# (a plain background command ignores SIGINT) and, redirected, the script's standard input.
+# run_child [--group] COMMAND...: runs COMMAND as this script's child and sets child_status to its
+# exit status; --group runs it in a session and process group of its own, which a signal reaches
+# whole (cmake --build waits for its build tool when it is signalled alone). A subshell that execs
+# the command gives it the signal dispositions the script started with (a plain background command
+# ignores SIGINT) and, redirected, the script's standard input.
 run_child() {
+  child_group=false
+  [ "$1" != --group ] || { child_group=true; shift; }
   end_if_signalled
-  ("$@") 0<&0 &
+  if $child_group; then
+    # Not a process group leader, setsid makes the session in its own process.
+    (exec setsid "$@") 0<&0 &
+  else
+    ("$@") 0<&0 &
+  fi
   child_pid=$!
   # A trap interrupts wait with a status above 128 while the child may still run: wait again until
   # the child is reaped.
@@ -122,12 +141,12 @@ if [ -z "$program" ]; then
     if ! configured; then
       generator=()
       [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
-      run_child cmake "${generator[@]}" -S "$top" -B "$build" "${build_options[@]/#/-D}" >/dev/null
+      run_child --group cmake "${generator[@]}" -S "$top" -B "$build" "${build_options[@]/#/-D}" >/dev/null
       end_if_signalled
       [ "$child_status" -eq 0 ] || exit "$child_status"
     fi
     # Reconfigures by itself when a CMakeLists.txt or a globbed folder changed.
-    run_child cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
+    run_child --group cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
     end_if_signalled
     [ "$child_status" -eq 0 ] || exit "$child_status"
   fi

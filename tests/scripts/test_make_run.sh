@@ -43,7 +43,8 @@ not_running() { ! running "$1"; }
 # The stand-ins, found first in PATH. Each writes its process id to $STANDIN_PIDS/NAME. The
 # application's stand-in writes the image of "--output" and sleeps when STANDIN_SLEEP is set; the Xvfb
 # stand-in names its display as Xvfb does and serves until it is ended; the cmake stand-in logs its
-# call, makes what a configure and a build would make and sleeps in a build when STANDIN_SLEEP is set.
+# call and makes what a configure and a build would make; when STANDIN_SLEEP is set, a build waits
+# for a build tool that sleeps (its id in $STANDIN_PIDS/cmake).
 standins="$scratch/standins"
 mkdir -p "$standins/bin64"
 cat >"$standins/bin64/application" <<'STANDIN'
@@ -67,7 +68,14 @@ cat >"$standins/cmake" <<'STANDIN'
 echo "cmake $*" >>"$STANDIN_PIDS/cmake.log"
 echo "$$" >"$STANDIN_PIDS/cmake"
 if [ "$1" = --build ]; then
-  [ -z "${STANDIN_SLEEP:-}" ] || exec sleep 60
+  if [ -n "${STANDIN_SLEEP:-}" ]; then
+    # As cmake does, it outlives a signal of its own and waits for its build tool.
+    trap : INT TERM HUP
+    (exec sleep 60) & # a subshell: a plain background command would ignore SIGINT
+    echo "$!" >"$STANDIN_PIDS/cmake"
+    until wait; do :; done
+    exit 1
+  fi
   mkdir -p "$2/bin64" && cp "$(dirname "$0")/bin64/application" "$2/bin64/Pallimex"
 else
   while [ "$1" != -B ]; do shift; done
