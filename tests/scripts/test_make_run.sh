@@ -134,10 +134,10 @@ for folder_case in "${folder_cases[@]}"; do
     make_options=(-C "$parent/tree")
   fi
   status=0
-  # cd sets PWD as a shell does when it types the command.
-  output=$(cd "$typed" && STANDIN_PIDS="$parent/pids" in_case_env PALLIMEX_PROGRAM="$standins/bin64/application" \
-    make -s "${make_options[@]}" run ARGS="--frame_target 10 --output o.png" 2>&1) ||
-    status=$?
+  # PWD as the shell that types the command exports it.
+  output=$(cd "$typed" && export PWD && STANDIN_PIDS="$parent/pids" in_case_env DISPLAY=:stand-in \
+    PALLIMEX_PROGRAM="$standins/bin64/application" make -s "${make_options[@]}" run \
+    ARGS="--frame_target 10 --output o.png" 2>&1) || status=$?
   label="make run ${how} typed in \"$name\""
   expected="the application ran
 Frame image: $typed/o.png"
@@ -155,7 +155,7 @@ echo "== a signal ends the application or the build, the own Xvfb and the wrappe
 tree="$scratch/signal tree"
 new_tree "$tree"
 # WHOM SIGNAL PHASE STATUS: WHOM "make" is make run, signalled alone; "wrapper" is the wrapper run
-# directly, "make's wrapper" the wrapper under make run, signalled alone. PHASE "application" or
+# directly, "make's-wrapper" the wrapper under make run, signalled alone. PHASE "application" or
 # "build" is where the signal comes; STATUS is the exit status of the command started.
 signal_cases=(
   "make TERM application 143" "make INT application 130" "make HUP application 129"
@@ -189,9 +189,12 @@ for signal_case in "${signal_cases[@]}"; do
     continue
   fi
   target=$started
-  [ "$whom" != "make's-wrapper" ] || target=$(ps -o ppid= -p "$(cat "$waited")")
+  # The application's parent is the wrapper.
+  [ "$whom" != "make's-wrapper" ] ||
+    target=$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$(cat "$waited")/status")
   kill -s "$signal" "$target"
-  if ! wait_until 10 not_running "$started"; then
+  # (The shell's notice of a job ended by a signal is not wanted.)
+  if ! wait_until 10 not_running "$started" 2>/dev/null; then
     fail "$label: still running"
     kill_marked_processes
   fi
@@ -204,7 +207,7 @@ for signal_case in "${signal_cases[@]}"; do
   printed=$(grep -v '^make: \*\*\*' "$STANDIN_PIDS.out" | grep -vx 'the application ran' || true)
   if [ "$status" != "$expected_status" ] || [ -n "$leftovers" ] || [ -n "$printed" ]; then
     fail "$label (exit status $status, expected $expected_status)"
-    [ -z "$leftovers" ] || ps -o pid,args -p "$(echo $leftovers | tr ' ' ,)" || true
+    for pid in $leftovers; do echo "left: $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"; done
     cat "$STANDIN_PIDS.out"
     kill_marked_processes
   elif running "$(cat "$waited")" || running "$(cat "$STANDIN_PIDS/Xvfb" 2>/dev/null)"; then
@@ -224,13 +227,14 @@ build_cases=(
   'no build folder: configured and built||new-configure build'
   'a configure that left no build system: configured again|mkdir -p "$B" && : >"$B/CMakeCache.txt"|configure build'
   'configured with the options: built only|make_build "$B"|build'
-  'configured with the benches on (make bench): configured again|make_build "$B" && sed -i "s/BENCH:BOOL=OFF/BENCH:BOOL=ON/" "$B/CMakeCache.txt"|configure build'
+  'configured with the benches on (make bench): configured again|make_bench_build "$B"|configure build'
 )
 # make_build B: B configured with the wrapper's options and built, by the cmake stand-in.
 make_build() {
   STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$scratch" -B "$1" $build_options &&
     STANDIN_PIDS="$scratch/prepare" in_case_env cmake --build "$1"
 }
+make_bench_build() { make_build "$1" && sed -i "s/BENCH:BOOL=OFF/BENCH:BOOL=ON/" "$1/CMakeCache.txt"; }
 case_number=0
 for build_case in "${build_cases[@]}"; do
   case_number=$((case_number + 1))
