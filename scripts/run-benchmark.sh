@@ -7,29 +7,154 @@
 # typed in (PALLIMEX_INVOKED_FROM, which the Makefile sets; else the current folder), not from the
 # application's. PALLIMEX_PROGRAM names a program in a folder bin64 to run instead, without a build
 # (the test of this script runs a stand-in).
+# A configured build folder is not configured again unless its options are not those below, and one
+# this user cannot write is run as it was built. A SIGTERM, SIGINT or SIGHUP ends the build or the
+# application and the own Xvfb, and then the script by the same signal, printing nothing more.
+# PALLIMEX_MAKE_PID, which the Makefile sets, names the make that started it: its end, or its
+# taking a signal without passing it on (make waits for its recipe on SIGINT and SIGHUP), counts as
+# that signal.
 set -euo pipefail
 invoked_from=${PALLIMEX_INVOKED_FROM:-$PWD}
 top=$(cd "$(dirname "$0")/.." && pwd)
 
+# The signals that end a run. A child runs in the background so that a trap runs at once, not when
+# the child ends; the first signal is passed to the running child (to its process group when it has
+# one of its own), and the script ends by it once everything it started has ended.
+ending_signals=(TERM INT HUP)
+caught_signal=""
+child_pid=""
+child_group=false
+take_signal() {
+  caught_signal=${caught_signal:-$1}
+  if [ -n "$child_pid" ]; then
+    if $child_group; then
+      kill -s "$1" -- "-$child_pid" 2>/dev/null || true
+    else
+      kill -s "$1" "$child_pid" 2>/dev/null || true
+    fi
+  fi
+}
+for signal in "${ending_signals[@]}"; do
+  trap "take_signal $signal" "$signal"
+done
+
+own_display_pid=""
+make_watcher_pid=""
+end_helpers() {
+  local pid
+  for pid in "$make_watcher_pid" "$own_display_pid"; do
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  done
+  make_watcher_pid=""
+  own_display_pid=""
+  # The helpers are all that is left. Waiting for every child, not for one by its id, which returns
+  # at once only while the shell still knows the id (one that ended by itself may be forgotten).
+  until wait; do :; done
+}
+trap end_helpers EXIT
+# Ends the script by the signal taken, if one was, once its helpers have ended.
+end_if_signalled() {
+  [ -n "$caught_signal" ] || return 0
+  end_helpers
+  trap - "$caught_signal" EXIT
+  kill -s "$caught_signal" "$$"
+  exit 1 # a signal ignored since the script began
+}
+
+# run_child [--group] COMMAND...: runs COMMAND as this script's child and sets child_status to its
+# exit status; --group runs it in a session and process group of its own, which a signal reaches
+# whole (cmake --build waits for its build tool when it is signalled alone). A subshell that execs
+# the command gives it the signal dispositions the script started with (a plain background command
+# ignores SIGINT) and, redirected, the script's standard input.
+run_child() {
+  child_group=false
+  [ "$1" != --group ] || { child_group=true; shift; }
+  end_if_signalled
+  if $child_group; then
+    # Not a process group leader, setsid makes the session in its own process.
+    (exec setsid "$@") 0<&0 &
+  else
+    ("$@") 0<&0 &
+  fi
+  child_pid=$!
+  # A trap interrupts wait with a status above 128 while the child may still run: wait again until
+  # the child is reaped.
+  while :; do
+    wait "$child_pid" && child_status=0 || child_status=$?
+    [ "$child_status" -gt 128 ] && kill -0 "$child_pid" 2>/dev/null || break
+  done
+  child_pid=""
+}
+
+# SigCgt of /proc/PID/status: the signals PID catches.
+caught_signals_of() { sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null || true; }
+# watch_make PID CAUGHT: passes to this script a signal of CAUGHT, the signals PID caught when the
+# script began, that PID catches no more (make stops catching a signal when it takes it), or a
+# SIGTERM when PID has gone.
+watch_make() {
+  local make_pid=$1 caught_before=$2 caught_now signal number
+  # A pipe this process also holds open for writing: a read of it waits for its timeout, with no
+  # sleep process that could outlive the watch.
+  exec {pause}<> <(:)
+  while kill -0 "$$" 2>/dev/null; do
+    read -r -t 0.2 -u "$pause" || true
+    caught_now=$(caught_signals_of "$make_pid")
+    [ -n "$caught_now" ] || { kill -s TERM "$$"; return 0; }
+    for signal in "${ending_signals[@]}"; do
+      number=$(kill -l "$signal")
+      if (((0x$caught_before & ~0x$caught_now) >> (number - 1) & 1)); then
+        kill -s "$signal" "$$"
+        return 0
+      fi
+    done
+  done
+}
+if [ -n "${PALLIMEX_MAKE_PID:-}" ]; then
+  # The make may have ended before this script was made to take a signal at its end.
+  [ "$PPID" = "$PALLIMEX_MAKE_PID" ] || take_signal TERM
+  end_if_signalled
+  make_caught_signals=$(caught_signals_of "$PALLIMEX_MAKE_PID")
+  if [ -n "$make_caught_signals" ]; then
+    watch_make "$PALLIMEX_MAKE_PID" "$make_caught_signals" >/dev/null 2>&1 &
+    make_watcher_pid=$!
+  fi
+fi
+
 program=${PALLIMEX_PROGRAM:-}
 if [ -z "$program" ]; then
   build="$top/build"
-  jobs=$(nproc 2>/dev/null || echo 2)
-  # The libraries, the application and the generator of its data: no test or bench program.
-  generator=()
-  [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
-  cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_TESTS=OFF \
-    -DQOR_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$build" -j "$jobs"
   program="$build/bin64/Pallimex"
+  # The libraries, the application and the generator of its data: no test or bench program. Given
+  # with their cache types, each is also the line of the cache that says it holds.
+  build_options=(CMAKE_BUILD_TYPE:STRING=Release QOR_BUILD_TESTS:BOOL=OFF QOR_BUILD_BENCH:BOOL=OFF)
+  configured() {
+    local option
+    [ -f "$build/build.ninja" ] || [ -f "$build/Makefile" ] || return 1
+    for option in "${build_options[@]}"; do
+      grep -Fqx -- "$option" "$build/CMakeCache.txt" 2>/dev/null || return 1
+    done
+  }
+  writable() { [ -w "$build" ] && { [ ! -e "$build/.ninja_log" ] || [ -w "$build/.ninja_log" ]; }; }
+  if [ -x "$program" ] && ! writable; then
+    echo "The build folder $build cannot be written: its application is run as it was built."
+  else
+    if ! configured; then
+      generator=()
+      [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+      run_child --group cmake "${generator[@]}" -S "$top" -B "$build" "${build_options[@]/#/-D}" >/dev/null
+      end_if_signalled
+      [ "$child_status" -eq 0 ] || exit "$child_status"
+    fi
+    # Reconfigures by itself when a CMakeLists.txt or a globbed folder changed.
+    run_child --group cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
+    end_if_signalled
+    [ "$child_status" -eq 0 ] || exit "$child_status"
+  fi
   if [ ! -x "$program" ]; then
     echo "The framework libraries are built; the Pallimex application is not part of this build."
     exit 0
   fi
 fi
-# The application's directory holds its bin64 folder and the log folder it writes.
-application_directory=$(cd "$(dirname "$program")/.." && pwd)
-
 # The application matches an option by its text before the first "."; "--frame_target",
 # "--frame-target" and "--output" take the argument after them as their value, not as an option.
 arguments=()
@@ -58,28 +183,21 @@ $path_named || arguments=(--software-rendering "${arguments[@]}")
 
 if [ -z "${DISPLAY:-}" ]; then
   source "$top/scripts/own-display.sh"
-  start_own_display || { echo "Xvfb did not start"; exit 1; }
-  trap 'kill "$own_display_pid" 2>/dev/null || true' EXIT
+  start_own_display || { end_if_signalled; echo "Xvfb did not start"; exit 1; }
 fi
 
-# Only an image or frame-rate log written by this run counts, not one left by an earlier run (a help
-# text, or a run that ends before its main loop, writes none); the application replaces the image
-# by a new file or writes it where it is, and says itself why it wrote none. An image named through
-# a link is the file the link names.
+# Only an image written by this run counts, not one left by an earlier run (a help text, or a run
+# that ends before its main loop, writes none); the application replaces the image by a new file or
+# writes it where it is, and says itself why it wrote none, and names its own frame-rate log. An
+# image named through a link is the file the link names.
 file_stamp() { stat -L -c '%n %i %y %s' "$1" 2>/dev/null || true; }
-newest_frame_rate_log() { ls -t "$application_directory"/log/*_framerate.log 2>/dev/null | head -n 1 || true; }
 image_before=""
 [ -z "$output" ] || image_before=$(file_stamp "$output")
-log_before=$(newest_frame_rate_log)
-log_before=${log_before:+$(file_stamp "$log_before")}
 
-status=0
-(cd "$(dirname "$program")" && exec "./$(basename "$program")" "${arguments[@]}") || status=$?
-latest=$(newest_frame_rate_log)
-if [ -n "$latest" ] && [ "$(file_stamp "$latest")" != "$log_before" ]; then
-  echo "Frame-rate log: $latest"
-fi
+run_program() { cd "$(dirname "$program")" && exec "./$(basename "$program")" "${arguments[@]}"; }
+run_child run_program
+end_if_signalled
 if [ -n "$output" ] && [ -f "$output" ] && [ "$(file_stamp "$output")" != "$image_before" ]; then
   echo "Frame image: $output"
 fi
-exit "$status"
+exit "$child_status"

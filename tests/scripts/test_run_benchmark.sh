@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The option handling and the messages of scripts/run-benchmark.sh (make run), run against a stand-in
 # for the application: it prints the arguments it gets and the reason it is given, writes a
-# frame-rate log, writes the image it is given and exits with the status it is given. No build, no
-# display.
+# frame-rate log and names it, as the application does, writes the image it is given and exits with
+# the status it is given. No build, no display.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -17,7 +17,10 @@ cat >"$standin" <<'STANDIN'
 #!/usr/bin/env bash
 printf 'argument: %s\n' "$@"
 [ -z "$STANDIN_REASON" ] || echo "$STANDIN_REASON"
-[ -n "$STANDIN_NO_LOG" ] || { mkdir -p ../log && echo "frames $RANDOM$RANDOM" >../log/stand-in_framerate.log; }
+if [ -z "$STANDIN_NO_LOG" ]; then
+  mkdir -p ../log && echo "frames $RANDOM$RANDOM" >../log/stand-in_framerate.log
+  echo "Frame-rate log: $(cd ../log && pwd)/stand-in_framerate.log"
+fi
 if [ -n "$STANDIN_IMAGE" ]; then
   echo "image" >"$STANDIN_IMAGE.new" && mv "$STANDIN_IMAGE.new" "$STANDIN_IMAGE"
 fi
@@ -103,7 +106,9 @@ Frame-rate log: $log" \
   --software-rendering --frame_target 10 --output x.xyz
 [ "$(cat "$typed/x.xyz")" = "stale" ] || { echo "FAILED: the earlier image was changed"; failures=$((failures + 1)); }
 
-STANDIN_NO_LOG=1 expect "a run that writes no frame-rate log (a help text) names none of an earlier run" 0 "" "" \
+# The wrapper names no frame-rate log itself: not the newest one, which another run may have written.
+echo "frames" >"$application/log/other-run_framerate.log"
+STANDIN_NO_LOG=1 expect "a run that writes no frame-rate log (a help text) names none of another run" 0 "" "" \
   "$(arguments --software-rendering --help)" \
   --help
 
