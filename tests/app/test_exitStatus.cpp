@@ -6,12 +6,12 @@
 #include "qor_sharedLibraryFile.h"
 #include "qor_test_environment.h"
 #include "qor_test_fileSystem.h"
+#include "qor_test_logNames.h"
 #include "qor_test_processRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -24,7 +24,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -572,19 +571,8 @@ TEST_F(ScratchApplication, TwoRunsAtOnceKeepTheirOwnLogs)
     ASSERT_EQ(0, shell("printf '" + record + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
     // The main log's name and, for each, the frame-rate log derived from its first free name, for
     // every hundredth of the coming 20 seconds.
-    timeval now;
-    gettimeofday(&now, nullptr);
-    for (int hundredth = 0; hundredth < 2000; ++hundredth) {
-        const long microseconds = now.tv_usec + hundredth * 10000L;
-        const time_t seconds = now.tv_sec + microseconds / 1000000;
-        tm fields;
-        ASSERT_NE(nullptr, gmtime_r(&seconds, &fields));
-        char name[64];
-        std::snprintf(name, sizeof name, "log/Pallimex_%04d-%02d-%02d_%02d%02d%02d%02ld", fields.tm_year + 1900,
-                      fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec,
-                      microseconds % 1000000 / 10000);
-        for (const char* taken : {".log", "-2_framerate.log"}) std::ofstream(path(name + std::string(taken)));
-    }
+    for (const std::string& digest : qorTest::timeDigestsFromNow(2000))
+        for (const char* taken : {".log", "-2_framerate.log"}) std::ofstream(path("log/Pallimex" + digest + taken));
     const std::vector<std::string> taken = qorTest::listFolder(path("log"));
 
     const std::string runs = "cd '" + path("bin64") + "' && export ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" && "

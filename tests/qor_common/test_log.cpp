@@ -1,20 +1,18 @@
 #include "qor_applicationData.h"
 #include "qor_log.h"
 #include "qor_process.h"
+#include "qor_test_logNames.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -202,20 +200,8 @@ TEST_F(LogTest, AFirstMessageWhoseNameIsTakenOpensTheNextFreeName) {
     qor::String processName;
     ASSERT_TRUE(qor_getCurrentProcessName(processName));
     const std::string prefix = std::string("log/") + processName.m_data;
-    // The digest of each hundredth of the coming second, as the log names its file.
-    timeval now;
-    gettimeofday(&now, nullptr);
-    for (int hundredth = 0; hundredth < 100; ++hundredth) {
-        const long microseconds = now.tv_usec + hundredth * 10000L;
-        const time_t seconds = now.tv_sec + microseconds / 1000000;
-        tm fields;
-        ASSERT_NE(gmtime_r(&seconds, &fields), nullptr);
-        char digest[64];
-        std::snprintf(digest, sizeof digest, "_%04u-%02u-%02u_%02u%02u%02u%02u", unsigned(fields.tm_year + 1900),
-                      unsigned(fields.tm_mon + 1), unsigned(fields.tm_mday), unsigned(fields.tm_hour),
-                      unsigned(fields.tm_min), unsigned(fields.tm_sec), unsigned(microseconds % 1000000 / 10000));
+    for (const std::string& digest : qorTest::timeDigestsFromNow(100))
         std::ofstream(m_directory + "/" + prefix + digest + ".log") << "other run\n";
-    }
     QOR_LOG_WARNING("mine");
     qor::String stored;
     m_data->getLogFilePath(stored);
