@@ -36,9 +36,13 @@ bool writeWhole(int descriptor, const char* bytes, size_t size)
 
 } // namespace
 
+// A run that ends on a fatal path (std::exit) has written every line it counted: its log is still
+// named, without the logging that shut-down has left behind.
 FrameRateLog::~FrameRateLog()
 {
-    if (m_descriptor >= 0) ::close(m_descriptor);
+    if (m_descriptor < 0) return;
+    ::close(m_descriptor);
+    printName();
 }
 
 bool_t FrameRateLog::open(const qor::String& path)
@@ -88,11 +92,16 @@ void FrameRateLog::close()
     m_descriptor = -1;
     if (m_lostLines != 0)
         warnWithConsoleCopy(MAIN_SIGNATURE, FRAME_RATE_LINES_LOST_FORMAT, m_path.m_data, (unsigned long long)m_lostLines);
-    std::printf(FRAME_RATE_LOG_WRITTEN_FORMAT, m_absolutePath.m_data);
-    std::fflush(stdout);
+    printName();
 }
 
 uint64_t FrameRateLog::getLostLines() const { return m_lostLines; }
+
+void FrameRateLog::printName() const
+{
+    std::printf(FRAME_RATE_LOG_WRITTEN_FORMAT, m_absolutePath.m_data);
+    std::fflush(stdout);
+}
 
 void FrameRateLog::reportFailure(const char* function, int errorNumber)
 {

@@ -21,8 +21,8 @@ extern const char* const FRAME_RATE_LINES_LOST_FORMAT;
 // "Frame-rate log: %s\n" with the absolute path of the log written, the last line of a run that had one.
 extern const char* const FRAME_RATE_LOG_WRITTEN_FORMAT;
 
-// Held by the application for the whole run. Its file is closed by close only: a process that ends
-// on a fatal path closes nothing (every line is already written).
+// Held by the application for the whole run. Its file is closed by close, or else when the object
+// goes (a process that ends on a fatal path, every line already written), which names it too.
 class FrameRateLog {
 public:
     FrameRateLog() = default;
@@ -47,6 +47,8 @@ private:
     FrameRateLog(const FrameRateLog&) = delete;
     FrameRateLog& operator=(const FrameRateLog&) = delete;
 
+    // The last line of a run that had the log: its absolute path on standard output.
+    void printName() const;
     // Reports the first failure only, with errorNumber's reason.
     void reportFailure(const char* function, int errorNumber);
 

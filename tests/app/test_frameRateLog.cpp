@@ -121,6 +121,18 @@ TEST_F(FrameRateLog, ARelativeNameIsNamedInFull)
     EXPECT_EQ("Frame-rate log: " + path("run_framerate.log") + "\n", output);
 }
 
+// A run that ends on a fatal path closes nothing: its log, every line written, is named as it goes.
+TEST_F(FrameRateLog, ALogLeftOpenIsNamedAsItGoes)
+{
+    const std::string output = objectTest::logOf([&] {
+        pallimex::FrameRateLog frameRateLog;
+        ASSERT_TRUE(frameRateLog.open(path("run_framerate.log").c_str()));
+        frameRateLog.writeLine(FIRST_LINE);
+    });
+    EXPECT_EQ("Frame-rate log: " + path("run_framerate.log") + "\n", output);
+    EXPECT_EQ(FIRST_LINE, appTest::readText(path("run_framerate.log")));
+}
+
 // A log that cannot be made is left out with the WARNING and the reason of the open that failed,
 // on the console too; nothing is named at the close, and nothing is left behind.
 TEST_F(FrameRateLog, ALogThatCannotBeMadeSaysWhy)
