@@ -187,6 +187,7 @@ bool_t commonInitialize(ApplicationData* data);
 qor::ApplicationData* qor_getApplicationData();
 void qor_setApplicationData(qor::ApplicationData* data);
 bool_t qor_getApplicationDirectory(qor::String& out);
+bool_t qor_getApplicationProcessDirectory(qor::String& out);
 
 // The names of log files carry the start time to the hundredth of a second, so runs started
 // together build the same name: each log file is made new, never opened over a file that is there.
@@ -199,7 +200,6 @@ constexpr unsigned int QOR_LOG_FILE_NAME_TRIES = 100;
 int qor_createLogFileExclusively(const qor::String& path, qor::String& suffix);
 // The path with text put before the extension of its file name (at its end when the name has none).
 qor::String qor_insertBeforeFileExtension(const qor::String& path, const qor::String& text);
-bool_t qor_getApplicationProcessDirectory(qor::String& out);
 
 // Callback registries. `formats` is a comma-separated list of format names; the newest callback
 // registered for a key is the one called. Lookups call the callback after releasing the lock.
