@@ -5,6 +5,11 @@
 #include "qor_log.h"
 #include "qor_process.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
 
 qor::ApplicationData* g_curr_applicationData = nullptr;
@@ -87,6 +92,18 @@ qor::String getFullFilePath(const qor::String& fileName)
     return fullPath;
 }
 
+// Where the extension of the path's file name begins (its last "." but a leading one), or the end
+// of the path when the name has none.
+size_t getFileExtensionStart(const qor::String& path)
+{
+    const size_t length = path.getLength();
+    for (size_t i = length; i-- > 0;) {
+        if (path.m_data[i] == '/') break;
+        if (path.m_data[i] == '.' && i > 0 && path.m_data[i - 1] != '/') return i;
+    }
+    return length;
+}
+
 // The given format, or else the text after the last "." of the path (empty without one).
 qor::String getFileFormatUsed(const qor::String& format, const qor::String& fullPath)
 {
@@ -147,9 +164,18 @@ void ApplicationData::openLogFile(const String& path) {
     }
     // A missing "log" folder is made first: without it every line of the run would go to the console.
     qor_createFolderOfFile(fullPath);
+    String suffix;
+    const int descriptor = qor_createLogFileExclusively(fullPath, suffix);
+    FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+    if (file == nullptr && descriptor >= 0) close(descriptor);
     m_logLock.writeLock();
-    m_logFile = std::fopen(fullPath.m_data, "wb");
-    if (m_logFile == nullptr) {
+    if (file != nullptr) {
+        m_logFile = file;
+        if (suffix.getLength() != 0) {
+            const String taken = qor_insertBeforeFileExtension(path, suffix);
+            m_logFilePath.assignUTF8SubString(taken.m_data, getFileExtensionStart(taken));
+        }
+    } else {
         std::printf("ERROR: Cannot open %s file for writing. Use stdout instead\n", fullPath.m_data);
         std::fflush(stdout);
         m_logFile = stdout;
@@ -242,6 +268,36 @@ void qor_setApplicationData(qor::ApplicationData* data) {
     g_curr_applicationData = nullptr;
     delete previous;
     g_curr_applicationData = data;
+}
+
+int qor_createLogFileExclusively(const qor::String& path, qor::String& suffix)
+{
+    qor::String added;
+    qor::String tried = path;
+    for (unsigned int attempt = 1; attempt <= QOR_LOG_FILE_NAME_TRIES; ++attempt) {
+        if (attempt > 1) {
+            added = qor::String::newFormatted("-%u", attempt);
+            tried = qor_insertBeforeFileExtension(path, added);
+        }
+        // The one open decides: a name that is there (a file, a link, another run's log) is passed over.
+        const int descriptor = open(tried.m_data, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (descriptor >= 0) {
+            suffix = added;
+            return descriptor;
+        }
+        if (errno != EEXIST) break;
+    }
+    return -1;
+}
+
+qor::String qor_insertBeforeFileExtension(const qor::String& path, const qor::String& text)
+{
+    const size_t extension = getFileExtensionStart(path);
+    qor::String result;
+    result.assignUTF8SubString(path.m_data, extension);
+    result += text;
+    result.pushBackUTF8String(path.m_data + extension);
+    return result;
 }
 
 bool_t qor_getApplicationDirectory(qor::String& out) {

@@ -103,7 +103,10 @@ public:
     // Frees what the registry owns; it neither deinitialises the modules nor closes the log stream.
     virtual ~ApplicationData();
 
-    // Opens the log stream; a relative path is taken below the application directory.
+    // Opens the log stream on a file of its own (qor_createLogFileExclusively); a relative path is
+    // taken below the application directory. When the file is made under a name with a suffix, the
+    // log file path becomes that name, as relative as given and without its extension. A file that
+    // cannot be made leaves the log on standard output.
     virtual void openLogFile(const String& path);
     virtual void getLogFilePath(String& out);
     // True when the log is NOT standard output: a file of its own, or no stream yet.
@@ -185,6 +188,18 @@ qor::ApplicationData* qor_getApplicationData();
 void qor_setApplicationData(qor::ApplicationData* data);
 bool_t qor_getApplicationDirectory(qor::String& out);
 bool_t qor_getApplicationProcessDirectory(qor::String& out);
+
+// The names of log files carry the start time to the hundredth of a second, so runs started
+// together build the same name: each log file is made new, never opened over a file that is there.
+// The result is the descriptor (write-only, close-on-exec) of a file made exclusively (O_CREAT|O_EXCL)
+// under path, or else under the first free one of the names with "-2" up to
+// "-<QOR_LOG_FILE_NAME_TRIES>" put before the extension of its file name; suffix receives what was
+// put there (empty for the path itself). -1 with errno set when no file is made: the reason of the
+// open that failed, EEXIST once every name tried is taken.
+constexpr unsigned int QOR_LOG_FILE_NAME_TRIES = 100;
+int qor_createLogFileExclusively(const qor::String& path, qor::String& suffix);
+// The path with text put before the extension of its file name (at its end when the name has none).
+qor::String qor_insertBeforeFileExtension(const qor::String& path, const qor::String& text);
 
 // Callback registries. `formats` is a comma-separated list of format names; the newest callback
 // registered for a key is the one called. Lookups call the callback after releasing the lock.

@@ -6,6 +6,7 @@
 #include "qor_sharedLibraryFile.h"
 #include "qor_test_environment.h"
 #include "qor_test_fileSystem.h"
+#include "qor_test_logNames.h"
 #include "qor_test_processRun.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -242,7 +244,9 @@ TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
                                 "--software-rendering --force-60-fps 2>&1";
     ProcessRun result = qorTest::runCommand(started);
     EXPECT_EQ(0, result.m_status) << result.m_output;
-    EXPECT_EQ("", result.m_output);
+    EXPECT_TRUE(std::regex_match(result.m_output, std::regex("Frame-rate log: " + path("elsewhere/log/Pallimex_") +
+                                                             "[^/]+_framerate\\.log\n")))
+        << result.m_output;
     EXPECT_NE(std::string::npos, newestLog().find("INFO")) << "no main log below " << path("log");
     const std::string frameRateLogs = "ls '" + path("elsewhere/log") + "' | grep -c '_framerate\\.log$'";
     EXPECT_EQ("1\n", qorTest::runCommand(frameRateLogs).m_output);
@@ -251,7 +255,8 @@ TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
     result = qorTest::runCommand(started);
     EXPECT_EQ(0, result.m_status) << result.m_output;
     EXPECT_TRUE(std::regex_search(result.m_output,
-                                  std::regex("^WARNING: Unable to open log file:log/Pallimex_.+_framerate\\.log for writing\n$")))
+                                  std::regex("^WARNING: Unable to open log file:log/Pallimex_.+_framerate\\.log for writing: Not a "
+                                             "directory\n$")))
         << result.m_output;
     EXPECT_NE(std::string::npos, newestLog().find("Unable to create folder log: Not a directory")) << newestLog();
 }
@@ -550,4 +555,62 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
     const ProcessRun result = run(capture);
     EXPECT_EQ(0, result.m_status) << result.m_output;
     EXPECT_EQ(0, shell("cmp '" + frame + "' '" + shown + "'"));
+}
+
+// Two runs started together, in one hundredth of a second or not, whose log names another run holds
+// already (every name of the coming seconds is taken first): each run writes a main log and a
+// frame-rate log of its own under the next free names, names its frame-rate log once on standard
+// output, and leaves the files that held the names as they were.
+TEST_F(ScratchApplication, TwoRunsAtOnceKeepTheirOwnLogs)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The last event at frame 80, replayed at frame 40 at 30 frames per second: over a second of
+    // frames, so that each run reports its frame rate.
+    std::string record = SHORT_RECORD;
+    record.replace(record.find("\\n6 0 0 5 5 0") + 2, 1, "80");
+    ASSERT_EQ(0, shell("printf '" + record + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
+    // The main log's name and, for each, the frame-rate log derived from its first free name, for
+    // every hundredth of the coming 20 seconds.
+    for (const std::string& digest : qorTest::timeDigestsFromNow(2000))
+        for (const char* taken : {".log", "-2_framerate.log"}) std::ofstream(path("log/Pallimex" + digest + taken));
+    const std::vector<std::string> taken = qorTest::listFolder(path("log"));
+
+    const std::string runs = "cd '" + path("bin64") + "' && export ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" && "
+                             "{ ./Pallimex --software-rendering > ../first.txt 2>&1 & ./Pallimex --software-rendering "
+                             "> ../second.txt 2>&1 & wait; }";
+    ASSERT_EQ(0, shell(runs));
+    std::set<std::string> stems;
+    std::set<std::string> frameRateLogs;
+    for (const char* output : {"first.txt", "second.txt"}) {
+        SCOPED_TRACE(output);
+        const std::string text = appTest::readText(path(output));
+        std::smatch named;
+        ASSERT_TRUE(std::regex_match(text, named, std::regex("Frame-rate log: (" + path("log/") +
+                                                             "(Pallimex_[^/]+-[0-9]+)_framerate(-2)?\\.log)\n")))
+            << text;
+        frameRateLogs.insert(named[1]);
+        stems.insert(named[2]);
+        EXPECT_TRUE(std::regex_match(appTest::readText(named[1]),
+                                     std::regex("(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d\\dZ, \\d+\n)+")))
+            << appTest::readText(named[1]);
+    }
+    EXPECT_EQ(2u, frameRateLogs.size());
+    ASSERT_EQ(2u, stems.size());
+    // Each main log holds the lines of one process, and the two processes differ.
+    std::set<std::string> processes;
+    for (const std::string& stem : stems) {
+        SCOPED_TRACE(stem);
+        const std::string log = appTest::readText(path("log/" + stem + ".log"));
+        std::set<std::string> ids;
+        const std::regex line("(^|\n)[A-Z]+ (\\d+):\\d+ ");
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+            ids.insert((*it)[2]);
+        EXPECT_EQ(1u, ids.size()) << log;
+        processes.insert(ids.begin(), ids.end());
+    }
+    EXPECT_EQ(2u, processes.size());
+    // The files made first are still there, and still empty: the runs added their own four.
+    std::vector<std::string> after = qorTest::listFolder(path("log"));
+    EXPECT_EQ(taken.size() + 4, after.size());
+    for (const std::string& name : taken) EXPECT_EQ("", appTest::readText(path("log/" + name))) << name;
 }

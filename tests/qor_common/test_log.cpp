@@ -1,7 +1,11 @@
 #include "qor_applicationData.h"
 #include "qor_log.h"
+#include "qor_process.h"
+#include "qor_test_logNames.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -134,6 +138,96 @@ TEST_F(LogTest, AbsoluteLogPathIsTakenAsIs) {
     m_data->printStringOnLogFile("abc");
     m_data->printStringOnLogFile("");
     EXPECT_EQ(readFile(path), "abc");
+}
+
+TEST(LogFileNames, TheSuffixGoesBeforeTheExtensionOfTheFileName) {
+    const struct {
+        const char* m_path;
+        const char* m_suffixed;
+    } cases[] = {
+        {"log/Pallimex_2026-12-28_04313900.log", "log/Pallimex_2026-12-28_04313900-2.log"},
+        {"log/run-2_framerate.log", "log/run-2_framerate-2.log"},
+        {"log/run", "log/run-2"},
+        {"log.d/run", "log.d/run-2"},
+        {"log/.hidden", "log/.hidden-2"},
+        {"log/a.tar.gz", "log/a.tar-2.gz"},
+        {"", "-2"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_path);
+        EXPECT_STREQ(each.m_suffixed, qor_insertBeforeFileExtension(each.m_path, "-2").m_data);
+    }
+}
+
+// Two runs whose logs get the same name, in one hundredth of a second: each opening makes a file of
+// its own (the second under the next free name, which the stored path then holds), and each file
+// holds its own lines only, whole, however the two runs' lines alternate. (Each run has its own
+// application data; making one current would delete the other.)
+TEST_F(LogTest, TwoOpeningsOfOneNameKeepAFileEach) {
+    createLogFolder();
+    qor::ApplicationData* first = m_data;
+    qor::ApplicationData* second = new qor::ApplicationData();
+    second->m_applicationDirectory = first->m_applicationDirectory;
+    const char* const name = "log/Pallimex_2026-12-28_04313900";
+    for (qor::ApplicationData* run : {first, second}) {
+        run->m_logFilePath = name;
+        run->openLogFile(qor::String(name) + ".log");
+        run->m_logFileOpened = 1;
+        // A program the run starts inherits neither log.
+        ASSERT_NE(run->m_logFile, stdout);
+        EXPECT_EQ(fcntl(fileno(run->m_logFile), F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+    }
+    qor::String path;
+    first->getLogFilePath(path);
+    EXPECT_STREQ(path.m_data, name);
+    second->getLogFilePath(path);
+    EXPECT_STREQ(path.m_data, (std::string(name) + "-2").c_str());
+    for (int line = 0; line < 3; ++line) {
+        first->printStringOnLogFile(("first " + std::to_string(line) + "\n").c_str());
+        second->printStringOnLogFile(("second " + std::to_string(line) + "\n").c_str());
+    }
+    delete second;
+    EXPECT_EQ(readFile(m_directory + "/" + name + ".log"), "first 0\nfirst 1\nfirst 2\n");
+    EXPECT_EQ(readFile(m_directory + "/" + name + "-2.log"), "second 0\nsecond 1\nsecond 2\n");
+}
+
+// A first message whose log name (the process name and the time digest) another run holds already
+// opens the next free name, and the stored path holds the suffix, so that the files derived from
+// it are the run's own as well. The names of the coming second are taken first, so that the opening
+// falls in one of them.
+TEST_F(LogTest, AFirstMessageWhoseNameIsTakenOpensTheNextFreeName) {
+    createLogFolder();
+    qor::String processName;
+    ASSERT_TRUE(qor_getCurrentProcessName(processName));
+    const std::string prefix = std::string("log/") + processName.m_data;
+    for (const std::string& digest : qorTest::timeDigestsFromNow(100))
+        std::ofstream(m_directory + "/" + prefix + digest + ".log") << "other run\n";
+    QOR_LOG_WARNING("mine");
+    qor::String stored;
+    m_data->getLogFilePath(stored);
+    std::smatch match;
+    const std::string storedText = stored.m_data;
+    ASSERT_TRUE(std::regex_match(storedText, match, std::regex("(.+_\\d{8})-2"))) << storedText;
+    EXPECT_EQ(readFile(m_directory + "/" + match[1].str() + ".log"), "other run\n");
+    EXPECT_TRUE(std::regex_match(readFile(logFilePath()), std::regex(std::string("WARNING ") + kLinePrefix + ".+: mine\n")))
+        << readFile(logFilePath());
+}
+
+// With every name tried taken, the log falls back to standard output with its usual ERROR, and no
+// name beyond the last one tried is made.
+TEST_F(LogTest, NoFreeNameFallsBackToStandardOutput) {
+    createLogFolder();
+    const std::string base = m_directory + "/log/run";
+    std::ofstream(base + ".log") << "taken";
+    for (unsigned int attempt = 2; attempt <= QOR_LOG_FILE_NAME_TRIES; ++attempt)
+        std::ofstream(base + "-" + std::to_string(attempt) + ".log") << "taken";
+    testing::internal::CaptureStdout();
+    m_data->openLogFile("log/run.log");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ERROR: Cannot open " + base + ".log file for writing. Use stdout instead\n");
+    EXPECT_FALSE(m_data->isLogFileStdout());
+    std::ifstream beyond(base + "-" + std::to_string(QOR_LOG_FILE_NAME_TRIES + 1) + ".log");
+    EXPECT_FALSE(beyond.good());
 }
 
 TEST(LogDeathTest, FailedAssertionIsLoggedAndEndsWithFailureStatus) {
