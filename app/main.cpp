@@ -30,6 +30,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 // Last: its macros (None, Status, ...) would shadow names of the headers above.
 #include <X11/Xlib.h>
@@ -328,6 +329,18 @@ bool_t iterateMainLoop()
 
 // ---- Start-up.
 
+// A run whose application folder was not found ends before it reads a file: its input files would
+// be looked for below the folder it was started from, and their absence blamed on the files.
+void requireApplicationDirectory(const qor::ApplicationData* appData)
+{
+    const unsigned int state = appData->m_applicationDirectoryState;
+    if (state == qor::APPLICATION_DIRECTORY_FOUND) return;
+    pallimex::exitWithErrorOnStandardError(MAIN_SIGNATURE, pallimex::APPLICATION_DIRECTORY_NOT_FOUND_FORMAT,
+                                           state == qor::APPLICATION_DIRECTORY_EXECUTABLE_IN_ROOT
+                                               ? pallimex::EXECUTABLE_IN_ROOT_FOLDER_TEXT
+                                               : pallimex::EXECUTABLE_PATH_UNREADABLE_TEXT);
+}
+
 // The display the window was asked to start on, as the system module's start-up took it from the
 // environment, added to the ERROR of a window that could not start.
 qor::String describeRequestedDisplay()
@@ -385,12 +398,12 @@ void startGraphicsContext()
     context->setDevice(device);
     device->release();
     const qor::GraphicsDeviceSettings settings = pallimex::getDeviceSettings(commandLine.m_targetFrame == -1 ? 1 : 0);
-    // The cairo device refuses a run that shows its frames on a window that cannot take them (a
-    // capture, without vertical synchronisation, shows none but its target frame); the Vulkan
-    // device's set-up does not look at the window, and its failure is a missing driver.
+    // A device refuses a window that cannot take its frames, and the ERROR names the depth: the
+    // cairo device a run that shows them (a capture, without vertical synchronisation, shows none
+    // but its target frame); the Vulkan device at set-up a window that no queue presents to (one
+    // of 8 bits), and when the drawable is made a window of any other depth but 24.
     if (!context->initialize(window, settings))
-        exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device%s",
-                      commandLine.m_gpuRendering ? "" : describeUnpresentableDepth().m_data);
+        exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device%s", describeUnpresentableDepth().m_data);
     drawable = context->createWindowDrawable(window);
     if (drawable == nullptr)
         exitWithError(MAIN_SIGNATURE, "Unable to create the drawable of the application window%s",
@@ -453,14 +466,19 @@ void bindGuiEngine()
 
 // The frame-rate log below the working directory, its "log" folder made when missing. A log that
 // still does not open is left out with a WARNING, which the console shows too: the run's results
-// would otherwise be lost without a word.
+// would otherwise be lost without a word. A folder that cannot be made gives its own reason, not
+// the open's "No such file or directory".
 void openFrameRateLog(qor::ApplicationData* appData)
 {
     qor::String logFilePath;
     qor::String path;
     appData->getLogFilePath(logFilePath);
     pallimex::getFrameRateLogPath(logFilePath, path);
-    qor_createFolderOfFile(path);
+    if (!qor_createFolderOfFile(path)) {
+        pallimex::warnWithConsoleCopy(MAIN_SIGNATURE, pallimex::FRAME_RATE_LOG_UNOPENED_FORMAT, path.m_data,
+                                      std::strerror(errno));
+        return;
+    }
     framerateLog.open(path);
 }
 
@@ -491,6 +509,8 @@ void shutDown(qor::ApplicationData* appData)
     releaseAndClear(window);
     pallimex::removeReplayClock();
     appData->deinitialize();
+    // Last, once nothing more is logged: the main log's lines lost, which its own lines cannot tell.
+    qor_reportLostLogLines();
 }
 
 } // namespace
@@ -502,6 +522,8 @@ int main(int argc, char** argv)
     for (const ModuleStart& start : FRAMEWORK_MODULES) startModuleOrExit(appData, start);
 
     pallimex::readCommandLine(argc, argv, commandLine);
+    // After the command line: its texts and its refusals read no file.
+    requireApplicationDirectory(appData);
     startGraphicsBackEnd(appData);
     if (!commandLine.m_gpuRendering && !commandLine.m_force60Fps) frameRate = 30;
     // A capture draws unthrottled, so its page runs on the replay's simulated time: the caret and the

@@ -2,6 +2,7 @@
 
 #include "pallimex_messages.h"
 #include "qor_applicationData.h"
+#include "qor_log.h"
 #include "qor_process.h"
 
 #include <unistd.h>
@@ -12,7 +13,6 @@
 
 namespace pallimex {
 
-const char* const FRAME_RATE_LOG_UNWRITTEN_FORMAT = "Unable to write log file:%s: %s";
 const char* const FRAME_RATE_LINES_LOST_FORMAT = "Frame-rate report lines not written to log file:%s: %llu";
 const char* const FRAME_RATE_LOG_WRITTEN_FORMAT = "Frame-rate log: %s\n";
 
@@ -107,7 +107,7 @@ void FrameRateLog::reportFailure(const char* function, int errorNumber)
 {
     if (m_failed) return;
     m_failed = 1;
-    warnWithConsoleCopy(function, FRAME_RATE_LOG_UNWRITTEN_FORMAT, m_path.m_data,
+    warnWithConsoleCopy(function, QOR_LOG_UNWRITTEN_FORMAT, m_path.m_data,
                         std::strerror(errorNumber != 0 ? errorNumber : EIO));
 }
 

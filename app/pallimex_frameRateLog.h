@@ -14,8 +14,7 @@
 
 namespace pallimex {
 
-// "Unable to write log file:%s: %s" with the log's path and the system's reason.
-extern const char* const FRAME_RATE_LOG_UNWRITTEN_FORMAT;
+// A line the disk refuses is told with the main log's text, QOR_LOG_UNWRITTEN_FORMAT.
 // "Frame-rate report lines not written to log file:%s: %llu" with the path and the count.
 extern const char* const FRAME_RATE_LINES_LOST_FORMAT;
 // "Frame-rate log: %s\n" with the absolute path of the log written, the last line of a run that had one.

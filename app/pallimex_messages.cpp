@@ -23,6 +23,9 @@ const char* const SELECTED_SOFTWARE_RENDERING_TEXT = "Selected software renderin
 const char* const VULKAN_FALLBACK_TEXT = "Unable to initialize vulkan module. Fallback to Cairo software rendering";
 const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT = "File %s holds no complete mouse event. Unable to replay";
 const char* const FRAME_RATE_LOG_UNOPENED_FORMAT = "Unable to open log file:%s for writing: %s";
+const char* const APPLICATION_DIRECTORY_NOT_FOUND_FORMAT = "Unable to find the application folder: %s";
+const char* const EXECUTABLE_PATH_UNREADABLE_TEXT = "/proc/self/exe could not be read";
+const char* const EXECUTABLE_IN_ROOT_FOLDER_TEXT = "the executable lies directly in the root folder";
 const char* const DISPLAY_NOT_OPENED_FORMAT = ": display \"%s\" could not be opened";
 const char* const DISPLAY_NOT_SET_TEXT = ": no display was asked for (DISPLAY is not set)";
 const char* const DISPLAY_EMPTY_TEXT = ": no display was asked for (DISPLAY is empty)";
@@ -57,6 +60,17 @@ void exitWithError(const char* function, const char* format, ...)
     va_start(arguments, format);
     logMessage(1, qor::LOG_LEVEL_ERROR, "ERROR", function, format, arguments);
     va_end(arguments);
+    std::fflush(nullptr);
+    std::exit(EXIT_FAILURE);
+}
+
+void exitWithErrorOnStandardError(const char* function, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const qor::String message = logMessage(0, qor::LOG_LEVEL_ERROR, "ERROR", function, format, arguments);
+    va_end(arguments);
+    std::fprintf(stderr, "ERROR: %s\n", message.m_data);
     std::fflush(nullptr);
     std::exit(EXIT_FAILURE);
 }

@@ -22,6 +22,11 @@ extern const char* const SELECTED_SOFTWARE_RENDERING_TEXT;
 extern const char* const VULKAN_FALLBACK_TEXT;
 extern const char* const EVENTS_WITHOUT_COMPLETE_EVENT_FORMAT;
 extern const char* const FRAME_RATE_LOG_UNOPENED_FORMAT;
+// The ERROR of a run whose application folder, below which its input files lie, was not found, with
+// the reason: the executable's path could not be read, or names no folder.
+extern const char* const APPLICATION_DIRECTORY_NOT_FOUND_FORMAT;
+extern const char* const EXECUTABLE_PATH_UNREADABLE_TEXT;
+extern const char* const EXECUTABLE_IN_ROOT_FOLDER_TEXT;
 // What start-up adds to the ERROR of a window that could not start (the display asked for) and of a
 // device set-up that failed on a screen whose depth cannot show the frames.
 extern const char* const DISPLAY_NOT_OPENED_FORMAT;
@@ -36,6 +41,9 @@ void warnWithConsoleCopy(const char* function, const char* format, ...) __attrib
 // Logs the ERROR under function (with its console copy) and ends the process with EXIT_FAILURE,
 // without any shut-down: every fatal path of the application goes through here.
 [[noreturn]] void exitWithError(const char* function, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same, with the ERROR's copy on standard error instead of the log's console copy.
+[[noreturn]] void exitWithErrorOnStandardError(const char* function, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 
 } // namespace pallimex
 

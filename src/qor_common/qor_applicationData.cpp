@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -130,7 +131,8 @@ ApplicationData::ApplicationData()
       m_graphics(new ModuleFunctionTable(GRAPHICS_FUNCTION_TABLE_SIZE)),
       m_gui(new ModuleFunctionTable(GUI_FUNCTION_TABLE_SIZE)),
       m_project(new ModuleFunctionTable(PROJECT_FUNCTION_TABLE_SIZE)),
-      m_system(new ModuleFunctionTable(SYSTEM_FUNCTION_TABLE_SIZE)), m_logFile(nullptr), m_pluginModulesManager(nullptr)
+      m_system(new ModuleFunctionTable(SYSTEM_FUNCTION_TABLE_SIZE)), m_logFile(nullptr), m_pluginModulesManager(nullptr),
+      m_logLostLines(0), m_logWriteFailed(false)
 {
     for (unsigned int& state : m_moduleStates) state = MODULE_STATE_NOT_TRIED;
     for (moduleInitialize_FUNC& entryPoint : m_moduleEntryPoints) entryPoint = nullptr;
@@ -171,6 +173,7 @@ void ApplicationData::openLogFile(const String& path) {
     m_logLock.writeLock();
     if (file != nullptr) {
         m_logFile = file;
+        m_logFileName = qor_insertBeforeFileExtension(fullPath, suffix);
         if (suffix.getLength() != 0) {
             const String taken = qor_insertBeforeFileExtension(path, suffix);
             m_logFilePath.assignUTF8SubString(taken.m_data, getFileExtensionStart(taken));
@@ -179,7 +182,10 @@ void ApplicationData::openLogFile(const String& path) {
         std::printf("ERROR: Cannot open %s file for writing. Use stdout instead\n", fullPath.m_data);
         std::fflush(stdout);
         m_logFile = stdout;
+        m_logFileName = "standard output";
     }
+    m_logLostLines = 0;
+    m_logWriteFailed = false;
     m_logLock.unlock();
 }
 
@@ -199,9 +205,32 @@ bool_t ApplicationData::isLogFileStdout() {
 void ApplicationData::printStringOnLogFile(const String& text) {
     m_logLock.readLock();
     if (m_logFile != nullptr) {
-        size_t length = text.m_size > 0 ? text.m_size - 1 : 0;
-        if (length > 0) std::fwrite(text.m_data, 1, length, m_logFile);
-        std::fflush(m_logFile);
+        const size_t length = text.m_size > 0 ? text.m_size - 1 : 0;
+        // The stream is held from the write to the flush, so that a failed flush loses this line
+        // alone (the C library drops what it could not write) and the count is exact, and so that
+        // no line follows a lost one.
+        // The caller's errno is left as it was: a line logged between a failure and its report
+        // must not change the reason reported.
+        const int callerErrno = errno;
+        flockfile(m_logFile);
+        const bool failedBefore = m_logWriteFailed;
+        bool written = false;
+        int errorNumber = 0;
+        if (!failedBefore) {
+            errno = 0;
+            written = (length == 0 || std::fwrite(text.m_data, 1, length, m_logFile) == length) &&
+                      std::fflush(m_logFile) == 0;
+            errorNumber = errno != 0 ? errno : EIO;
+            if (!written) m_logWriteFailed = true;
+        }
+        funlockfile(m_logFile);
+        if (!written && length > 0) ++m_logLostLines;
+        if (!written && !failedBefore) {
+            const String report =
+                String::newFormatted(QOR_LOG_UNWRITTEN_FORMAT, m_logFileName.m_data, std::strerror(errorNumber));
+            std::fprintf(stderr, "WARNING: %s\n", report.m_data);
+        }
+        errno = callerErrno;
     }
     m_logLock.unlock();
 }

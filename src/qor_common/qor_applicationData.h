@@ -13,6 +13,8 @@
 #include "qor_string.h"
 #include "qor_threading.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 
 namespace qor {
@@ -43,6 +45,17 @@ enum ModuleStateEnum : unsigned int {
     MODULE_STATE_NOT_TRIED = 0,
     MODULE_STATE_STARTED = 1,
     MODULE_STATE_FAILED = 2,
+};
+
+// What the common start-up found of the application directory. Without it the input files would
+// be looked for below whatever folder the process was started from.
+enum ApplicationDirectoryStateEnum : unsigned int {
+    APPLICATION_DIRECTORY_NOT_LOOKED_UP = 0,
+    APPLICATION_DIRECTORY_FOUND = 1,
+    // The executable's path could not be read (/proc/self/exe, as where /proc is missing).
+    APPLICATION_DIRECTORY_EXECUTABLE_UNREADABLE = 2,
+    // The executable lies directly in the root folder, which the lookup gives no folder for.
+    APPLICATION_DIRECTORY_EXECUTABLE_IN_ROOT = 3,
 };
 
 // The component modules in the order of their start states, with their memoised start calls.
@@ -111,6 +124,10 @@ public:
     virtual void getLogFilePath(String& out);
     // True when the log is NOT standard output: a file of its own, or no stream yet.
     virtual bool_t isLogFileStdout();
+    // Writes the line and flushes it, as one whole. The first line the stream refuses is told on
+    // standard error with the system's reason and the log's name; from then on no line is written,
+    // since one written after a lost one would leave a gap nobody sees, and each line is counted as
+    // lost (qor_reportLostLogLines tells how many at the end of the run).
     virtual void printStringOnLogFile(const String& text);
     // The plug-in modules manager's list of loaded modules, with a reference added for the caller
     // when addReference is set; null without a manager or before the first module is accepted.
@@ -138,6 +155,9 @@ public:
     RWLock m_logLock;
     String m_applicationDirectory;
     String m_applicationProcessDirectory;
+    // What the common start-up found of the two directories (ApplicationDirectoryStateEnum): the
+    // application asks before it reads a file below them.
+    unsigned int m_applicationDirectoryState = APPLICATION_DIRECTORY_NOT_LOOKED_UP;
 
     // Class name to allocator; the first registration of a name stays.
     HashMap<String, objectAllocator_FUNC> m_objectAllocators;
@@ -172,6 +192,13 @@ public:
 
     FILE* m_logFile;
     IPluginModulesManager* m_pluginModulesManager;
+    // The log's losses, kept apart from the log since they cannot go in it: the name its reports
+    // give (the full path of its file, or "standard output"), the lines its stream refused, and
+    // whether the first refusal has been told. Reset by openLogFile; the counts are shared by the
+    // threads that write under the read lock.
+    String m_logFileName;
+    std::atomic<uint64_t> m_logLostLines;
+    std::atomic<bool> m_logWriteFailed;
 
 private:
     bool_t startModule(ModuleEnum module, moduleInitialize_FUNC entryPoint);

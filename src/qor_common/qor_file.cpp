@@ -107,6 +107,9 @@ bool_t qor_createFolderOfFile(const qor::String& filePath)
     }
     struct stat status;
     if (stat(folder.m_data, &status) == 0 && S_ISDIR(status.st_mode)) return 1;
-    QOR_LOG_WARNING("Unable to create folder %s: %s", folder.m_data, std::strerror(failure != 0 ? failure : ENOTDIR));
+    const int reason = failure != 0 ? failure : ENOTDIR;
+    QOR_LOG_WARNING("Unable to create folder %s: %s", folder.m_data, std::strerror(reason));
+    // The caller's own message about the file gives this reason, not the one of the open that follows.
+    errno = reason;
     return 0;
 }

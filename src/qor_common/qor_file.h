@@ -12,7 +12,7 @@ bool_t qor_getFilesListInDirectory(const qor::String& path, qor::List<qor::Strin
 // Makes the folder that is to hold the file, with every missing folder on the way to it, so that a
 // result written there is not lost to a folder nobody made. True when the folder exists afterwards
 // (a path without a folder part names a file of the working directory); otherwise a WARNING naming
-// the folder that could not be made, and false.
+// the folder that could not be made, and false with errno set to the system's reason.
 bool_t qor_createFolderOfFile(const qor::String& filePath);
 
 #endif

@@ -122,6 +122,21 @@ void qor_setLogLevel(qor::LogLevelEnum level) {
     data->m_logLock.unlock();
 }
 
+const char* const QOR_LOG_UNWRITTEN_FORMAT = "Unable to write log file:%s: %s";
+const char* const QOR_LOG_LINES_LOST_FORMAT = "Log lines not written to log file:%s: %llu";
+
+void qor_reportLostLogLines() {
+    qor::ApplicationData* data = qor_getApplicationData();
+    if (data == nullptr) return;
+    data->m_logLock.readLock();
+    const unsigned long long lost = data->m_logLostLines;
+    if (lost != 0) {
+        const qor::String report = qor::String::newFormatted(QOR_LOG_LINES_LOST_FORMAT, data->m_logFileName.m_data, lost);
+        std::fprintf(stderr, "WARNING: %s\n", report.m_data);
+    }
+    data->m_logLock.unlock();
+}
+
 void qor_assertFailed(const char* function, const char* condition) {
     qor_printLog("unknown", 1, qor::LOG_LEVEL_ERROR, "ERROR", function, "assert(%s)", condition);
     std::fflush(nullptr);

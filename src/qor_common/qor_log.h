@@ -15,6 +15,15 @@ void qor_printWarning(const char* function, const char* format, ...) __attribute
 qor::LogLevelEnum qor_getLogLevel();
 void qor_setLogLevel(qor::LogLevelEnum level);
 
+// A log stream that refuses its lines is told of on standard error, since its own lines cannot carry
+// it: "WARNING: " and "Unable to write log file:%s: %s" with the log's name and the system's reason,
+// once, at the first line refused; and at the end of the run "WARNING: " and "Log lines not written
+// to log file:%s: %llu" with the name and the count (the frame-rate log's texts for its own losses).
+extern const char* const QOR_LOG_UNWRITTEN_FORMAT;
+extern const char* const QOR_LOG_LINES_LOST_FORMAT;
+// The end-of-run report of the current application data's log: the lines lost, when there are any.
+void qor_reportLostLogLines();
+
 // Logs "assert(<condition>)" at level ERROR and ends the process with a failure status.
 [[noreturn]] void qor_assertFailed(const char* function, const char* condition);
 

@@ -119,8 +119,16 @@ bool_t commonInitialize(ApplicationData* applicationData)
     }
     qor_setApplicationData(applicationData);
 
-    // A failed lookup is logged there; start-up goes on with whatever it left.
-    qor_getCurrentProcessDirectory(applicationData->m_applicationProcessDirectory);
+    // A failed lookup is logged there; start-up goes on with whatever it left, and records why, so
+    // that the application can end before it reads a file below a folder that is not its own. An
+    // unreadable link leaves the text as it was; an executable in the root folder, the link's text.
+    String processDirectory;
+    const bool_t found = qor_getCurrentProcessDirectory(processDirectory);
+    const bool_t linkRead = found || processDirectory.getLength() != 0;
+    if (linkRead) applicationData->m_applicationProcessDirectory = processDirectory;
+    applicationData->m_applicationDirectoryState = found      ? APPLICATION_DIRECTORY_FOUND
+                                                   : linkRead ? APPLICATION_DIRECTORY_EXECUTABLE_IN_ROOT
+                                                              : APPLICATION_DIRECTORY_EXECUTABLE_UNREADABLE;
     getApplicationDirectoryFromProcessDirectory(applicationData->m_applicationProcessDirectory,
                                                 applicationData->m_applicationDirectory);
 

@@ -308,6 +308,8 @@ bool_t VulkanGraphicsDevice::chooseQueueFamilies(IWindow* window, const char* si
             }
     if (m_graphicsQueueFamilyIndex == NO_QUEUE_FAMILY || m_presentQueueFamilyIndex == NO_QUEUE_FAMILY) {
         warn(signature, "Could not find both graphics and present queues. Logical device initialization failure");
+        // A window on a screen of another depth is one that no queue presents to (an 8-bit one).
+        reportUnpresentedScreenDepth(window, signature);
         return 0;
     }
     return 1;

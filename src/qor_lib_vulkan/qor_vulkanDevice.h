@@ -466,6 +466,9 @@ private:
     bool_t createRenderPass(VkFormat format);
     // The window rect of the drawable's window: the dragged one while it is resized.
     Rect<int> windowRect(VulkanWindowDrawable* drawable) const;
+    // The depth of the window's screen when the device's frames cannot be shown there, after the
+    // WARNING that names it; 0 for a screen of the presented depth or a window without a display.
+    static int reportUnpresentedScreenDepth(IWindow* window, const char* signature);
     // Acquires the frame's swapchain image, rebuilding once when the swapchain is out of date.
     bool_t acquireFrameImage(const char* signature);
     // Frees the upload buffer and its staging buffers (after the frame that ran them).

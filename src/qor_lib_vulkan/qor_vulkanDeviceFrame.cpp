@@ -3,6 +3,7 @@
 #include "qor_api_image.h"
 #include "qor_api_system.h"
 #include "qor_vulkanDrawable.h"
+#include "qor_vulkanSurfaceChoices.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -286,7 +287,7 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t present)
             IWindow* window = drawable->m_window;
             Display* display = window->getDisplay();
             const int screen = window->getScreen();
-            XImage* image = XCreateImage(display, DefaultVisual(display, screen), 24, ZPixmap, 0,
+            XImage* image = XCreateImage(display, DefaultVisual(display, screen), PRESENTED_SCREEN_DEPTH, ZPixmap, 0,
                                          reinterpret_cast<char*>(capture.m_pixels),
                                          static_cast<unsigned int>(capture.m_rowPitch / 4), capture.m_height, 32, 0);
             if (image != nullptr) {
@@ -429,6 +430,13 @@ IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* image)
         warn(signature, "This operation cannot be performed during the rendering");
         return nullptr;
     }
+    const VkFormat format = drawable->m_surfaceFormat.format;
+    const PixelFormatEnum captured = capturedVulkanPixelFormat(format);
+    if (captured == PIXEL_FORMAT_NONE) {
+        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
+                     "unsupported surface format:%d, unable to capture the framebuffer", static_cast<int>(format));
+        return nullptr;
+    }
     MappedCapture capture;
     if (!capture.take(*this, drawable, signature)) return nullptr;
     uint8_t* pixels = capture.m_pixels;
@@ -439,9 +447,6 @@ IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* image)
     IImage* bound = qor_createObjectFromAssociatedName<IImage>();
     if (bound == nullptr) return nullptr;
     // The copy keeps the bytes in the surface's own channel order.
-    const VkFormat format = drawable->m_surfaceFormat.format;
-    const PixelFormatEnum captured =
-        format == VK_FORMAT_R8G8B8A8_UNORM || format == VK_FORMAT_R8G8B8A8_SRGB ? PIXEL_FORMAT_RGBA_32 : PIXEL_FORMAT_BGRA_32;
     bound->bindFixedSizeData(pixels, capture.m_width, capture.m_height, static_cast<unsigned int>(capture.m_rowPitch),
                              captured, ColorSpaceEnum(0), PixelFormatEnum(-1), 0);
     IImage* target = image;

@@ -64,6 +64,9 @@ IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawable(IWindow* window)
         warn(signature, "window is NULL");
         return nullptr;
     }
+    // Frames are drawn and read back in four 8-bit channels, which a screen of 24 bits offers: one of
+    // 16 bits offers no format, one of 30 bits only 10-bit channels, which a capture would misread.
+    if (reportUnpresentedScreenDepth(window, signature) != 0) return nullptr;
     VulkanWindowDrawable* drawable = new VulkanWindowDrawable();
     drawable->setDevice(this);
     countedSet(drawable->m_window, window);
@@ -108,6 +111,17 @@ bool_t VulkanGraphicsDevice::setDrawableForRendering(IDeviceDrawable* drawable)
     // The new reference is taken before the old one goes: the same drawable may be set again.
     countedSet(m_drawable, drawable);
     return 1;
+}
+
+int VulkanGraphicsDevice::reportUnpresentedScreenDepth(IWindow* window, const char* signature)
+{
+    _XDisplay* display = window != nullptr ? window->getDisplay() : nullptr;
+    const int screen = display != nullptr ? window->getScreen() : -1;
+    const int depth = screen >= 0 && screen < ScreenCount(display) ? DefaultDepth(display, screen) : 0;
+    if (depth == 0 || depth == PRESENTED_SCREEN_DEPTH) return 0;
+    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "Screen depth:%d is not %d, unable to present",
+                 depth, PRESENTED_SCREEN_DEPTH);
+    return depth;
 }
 
 Rect<int> VulkanGraphicsDevice::windowRect(VulkanWindowDrawable* drawable) const

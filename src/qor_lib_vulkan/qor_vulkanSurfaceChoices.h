@@ -1,9 +1,11 @@
 // The choices the Vulkan device makes from what a surface reports, as pure functions over Vulkan's
-// plain records: the drawable's format, the swapchain's extent, image count, present mode,
-// transform and composite alpha, and the block size and key of the device-memory pool.
+// plain records: the drawable's format and how a capture reads it, the swapchain's extent, image
+// count, present mode, transform and composite alpha, and the block size and key of the device-memory
+// pool.
 #ifndef QOR_LIB_VULKAN_VULKAN_SURFACE_CHOICES_H
 #define QOR_LIB_VULKAN_VULKAN_SURFACE_CHOICES_H
 
+#include "qor_color.h"
 #include "qor_geometry.h"
 #include "qor_main.h"
 #include "qor_vulkanHandles.h"
@@ -24,6 +26,19 @@ inline VkSurfaceFormatKHR chooseVulkanSurfaceFormat(const VkSurfaceFormatKHR* fo
     VkSurfaceFormatKHR chosen = formats[0];
     if (count == 1 && formats[0].format == VK_FORMAT_UNDEFINED) chosen.format = VK_FORMAT_B8G8R8A8_UNORM;
     return chosen;
+}
+
+// The channel order of a captured framebuffer, whose bytes are copied as they are: B, G, R, A or
+// R, G, B, A. PIXEL_FORMAT_NONE for a format of other channels (10-bit ones), which would be misread.
+inline PixelFormatEnum capturedVulkanPixelFormat(VkFormat format)
+{
+    switch (format) {
+    case VK_FORMAT_B8G8R8A8_UNORM:
+    case VK_FORMAT_B8G8R8A8_SRGB: return PIXEL_FORMAT_BGRA_32;
+    case VK_FORMAT_R8G8B8A8_UNORM:
+    case VK_FORMAT_R8G8B8A8_SRGB: return PIXEL_FORMAT_RGBA_32;
+    default: return PIXEL_FORMAT_NONE;
+    }
 }
 
 // The surface's current extent, or the window's size within the surface's limits when the surface

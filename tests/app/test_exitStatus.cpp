@@ -45,6 +45,19 @@ ProcessRun runPallimex(const std::string& arguments, const std::string& executab
     return qorTest::runCommand(command);
 }
 
+// The command, run in a user and a mount namespace of its own (as their root, so for root and an
+// ordinary user alike) once the mounts, a shell text that has the folder as "$0", are made there. The
+// mounts are the command's alone and end with it.
+std::string inOwnMounts(const std::string& mounts, const std::string& folder, const std::string& command)
+{
+    return "unshare --user --map-root-user --mount sh -c '" + mounts + " && exec \"$@\"' '" + folder + "' " + command;
+}
+
+bool canMakeOwnMounts()
+{
+    return qorTest::runCommand("unshare --user --map-root-user --mount true 2>&1").m_status == 0;
+}
+
 // An events record of five integers: no complete event.
 const char* const FIVE_INTEGERS_RECORD =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\\n<fileHeader format=\"xml\" version=\"100\">\\n"
@@ -240,8 +253,9 @@ TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
     if (HasFatalFailure() || IsSkipped()) return;
     ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
     ASSERT_EQ(0, shell("rm -r '" + path("log") + "' && mkdir '" + path("elsewhere") + "'"));
-    const std::string started = "cd '" + path("elsewhere") + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ../bin64/Pallimex "
-                                "--software-rendering --force-60-fps 2>&1";
+    const std::string elsewhere = "cd '" + path("elsewhere") + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
+    const std::string application = "../bin64/Pallimex --software-rendering --force-60-fps 2>&1";
+    const std::string started = elsewhere + application;
     ProcessRun result = qorTest::runCommand(started);
     EXPECT_EQ(0, result.m_status) << result.m_output;
     EXPECT_TRUE(std::regex_match(result.m_output, std::regex("Frame-rate log: " + path("elsewhere/log/Pallimex_") +
@@ -251,14 +265,41 @@ TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
     const std::string frameRateLogs = "ls '" + path("elsewhere/log") + "' | grep -c '_framerate\\.log$'";
     EXPECT_EQ("1\n", qorTest::runCommand(frameRateLogs).m_output);
 
-    ASSERT_EQ(0, shell("rm -r '" + path("elsewhere/log") + "' && touch '" + path("elsewhere/log") + "'"));
-    result = qorTest::runCommand(started);
-    EXPECT_EQ(0, result.m_status) << result.m_output;
-    EXPECT_TRUE(std::regex_search(result.m_output,
-                                  std::regex("^WARNING: Unable to open log file:log/Pallimex_.+_framerate\\.log for writing: Not a "
-                                             "directory\n$")))
-        << result.m_output;
-    EXPECT_NE(std::string::npos, newestLog().find("Unable to create folder log: Not a directory")) << newestLog();
+    // A folder that cannot be made gives the reason of that step, not the open's "No such file or
+    // directory" that follows from it.
+    const struct {
+        const char* m_name;
+        std::string m_prepare;
+        std::string m_mounts;
+        std::string m_reason;
+        bool m_needsNonRoot;
+    } cases[] = {
+        {"a file in the folder's place", "touch log", "", "Not a directory", false},
+        {"a folder this user cannot write in", "chmod a-w .", "", "Permission denied", true},
+        // Refused to root as well: the folder mounted read-only over itself, entered anew.
+        {"a read-only folder", "", "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && cd \"$0\"",
+         "Read-only file system", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        if (each.m_needsNonRoot && geteuid() == 0) {
+            std::printf("[  SKIPPED ] %s: root writes in a read-only folder\n", each.m_name);
+            continue;
+        }
+        if (!each.m_mounts.empty())
+            QOR_REQUIRE_ENVIRONMENT(canMakeOwnMounts(), "no user and mount namespace can be made here");
+        ASSERT_EQ(0, shell("cd '" + path("elsewhere") + "' && chmod u+w . && rm -rf log && true " +
+                           (each.m_prepare.empty() ? "" : "&& " + each.m_prepare)));
+        const std::string command =
+            each.m_mounts.empty() ? started : elsewhere + inOwnMounts(each.m_mounts, path("elsewhere"), application);
+        result = qorTest::runCommand(command);
+        EXPECT_EQ(0, result.m_status) << result.m_output;
+        const std::regex warning("^WARNING: Unable to open log file:log/Pallimex_.+_framerate\\.log for writing: " +
+                                 each.m_reason + "\n$");
+        EXPECT_TRUE(std::regex_search(result.m_output, warning)) << result.m_output;
+        EXPECT_NE(std::string::npos, newestLog().find("Unable to create folder log: " + each.m_reason)) << newestLog();
+    }
+    EXPECT_EQ(0, shell("chmod u+w '" + path("elsewhere") + "'"));
 }
 
 // A disk that takes no byte more (a file size limit of 0, which refuses writes as a full disk would)
@@ -308,22 +349,42 @@ TEST_F(ScratchApplication, AFullDiskLosesNoResultWithoutAWord)
     EXPECT_GE(std::stoi(lost[1]), 1);
 }
 
-// The data generator names a file it cannot write with the system's reason: here the wallpaper, in
-// an application folder without its gfx folder.
-TEST(DataGenerator, AFileItCannotWriteIsNamedWithTheSystemsReason)
+// The data generator makes the folders it writes into, as for a new, empty application folder; a file
+// it still cannot write is named with the system's reason: here the first events file, whose folder's
+// name a file holds (the wallpaper's folder is made and written before it).
+TEST(DataGenerator, MakesItsFoldersAndNamesAFileItCannotWrite)
 {
     const std::string executable = PALLIMEX_EXECUTABLE;
     const std::string generator = executable.substr(0, executable.rfind('/')) + "/make_test_data";
     char pattern[] = "/tmp/qor_generator_XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(pattern));
     const std::string folder = pattern;
-    const ProcessRun result = qorTest::runCommand("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + generator + "' '" +
-                                                  folder + "' '" + folder + "' 2>&1");
-    EXPECT_EQ(1, result.m_status) << result.m_output;
-    EXPECT_NE(std::string::npos, result.m_output.find("make_test_data: cannot write " + folder +
-                                                      "/gfx/wallpaper_desktop.jpg: No such file or directory\n"))
-        << result.m_output;
-    EXPECT_EQ(std::vector<std::string>{}, qorTest::listFolder(folder));
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* m_name;
+        const char* m_prepare;
+        int m_status;
+        std::string m_output;
+        Names m_made;
+    } cases[] = {
+        {"a new, empty folder", "true", 0, "", {"data", "gfx", "review"}},
+        {"a file in the data folder's place", "touch data", 1,
+         "make_test_data: cannot write " + folder + "/data/cpuanim_60fps.xml: Not a directory\n", {"data", "gfx"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        ASSERT_EQ(0, std::system(("cd '" + folder + "' && rm -rf ./* && " + each.m_prepare).c_str()));
+        const ProcessRun result = qorTest::runCommand("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + generator +
+                                                      "' '" + folder + "' '" + folder + "/review' 2>&1");
+        EXPECT_EQ(each.m_status, result.m_status) << result.m_output;
+        EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
+        EXPECT_EQ(each.m_made, qorTest::listFolder(folder));
+        EXPECT_EQ(Names{"wallpaper_desktop.jpg"}, qorTest::listFolder(folder + "/gfx"));
+        if (each.m_status != 0) continue;
+        EXPECT_EQ((Names{"cpuanim_60fps.xml", "gpuanim_60fps.xml", "testcpu_guipage.qgp", "testgpu_guipage.qgp"}),
+                  qorTest::listFolder(folder + "/data"));
+        EXPECT_EQ((Names{"testcpu_guipage.xgp", "testgpu_guipage.xgp"}), qorTest::listFolder(folder + "/review"));
+    }
     EXPECT_EQ(0, std::system(("rm -rf '" + folder + "'").c_str()));
 }
 
@@ -442,13 +503,65 @@ TEST_F(ScratchApplication, CaptureOptionsAreCheckedBeforeAnythingIsDrawn)
     }
 }
 
+// Without /proc (a folder of the run's own mounted over it) the application folder cannot be found: a
+// run ends at start-up, before it reads a data file or draws, with status 1 and its ERROR on standard
+// error and in the main log; the texts of the command line, which read no file, still print.
+TEST_F(ScratchApplication, WithoutProcARunEndsAtStartUpSayingWhy)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    QOR_REQUIRE_ENVIRONMENT(canMakeOwnMounts(), "no user and mount namespace can be made here");
+    // The sanitizers read their options from /proc/self/environ: the folder over /proc holds that
+    // file alone, so that the run's leak check stays off as for every other run (it would fail on the
+    // threads it cannot list there).
+    ASSERT_EQ(0, shell("mkdir -p '" + path("proc/self") + "' && printf 'ASAN_OPTIONS=detect_leaks=0\\0' > '" +
+                       path("proc/self/environ") + "'"));
+    const std::string frame = path("frame.png");
+    const std::string notFound = "Unable to find the application folder: /proc/self/exe could not be read";
+    const struct {
+        std::string m_arguments;
+        int m_status;
+        std::string m_error;
+        std::string m_output;
+    } cases[] = {
+        {"--software-rendering --frame_target 3 --output '" + frame + "'", 1, "ERROR: " + notFound + "\n", ""},
+        {"-h", 0, "", "Usage: Pallimex [options]\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_arguments);
+        const std::string started =
+            inOwnMounts("mount --bind \"$0\" /proc", path("proc"), "./Pallimex " + each.m_arguments);
+        const ProcessRun result =
+            qorTest::runCommand("cd '" + path("bin64") + "' && " + started + " 2>'" + path("errors.txt") + "'");
+        const std::string errors = appTest::readText(path("errors.txt"));
+        EXPECT_EQ(each.m_status, result.m_status) << result.m_output << errors;
+        EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
+        // The sanitizers add warnings of their own there: they cannot read the executable's path either.
+        if (each.m_error.empty())
+            EXPECT_EQ(std::string::npos, errors.find("ERROR")) << errors;
+        else
+            EXPECT_NE(std::string::npos, errors.find(each.m_error)) << errors;
+    }
+    // The main log of the refused run, wherever the log found its way (below the folder started from).
+    const std::string logs =
+        qorTest::runCommand("grep -rlF --include='*.log' '" + notFound + "' '" + m_directory + "'").m_output;
+    ASSERT_EQ(1, std::count(logs.begin(), logs.end(), '\n')) << logs;
+    const std::string log = appTest::readText(logs.substr(0, logs.size() - 1));
+    EXPECT_NE(std::string::npos, log.find(" unknown bool_t qor_getCurrentProcessDirectory(qor::String&): Unable to "
+                                          "read symbolic link /proc/self/exe\n"))
+        << log;
+    EXPECT_NE(std::string::npos, log.find(" unknown int main(int, char**): " + notFound + "\n")) << log;
+    EXPECT_EQ(std::string::npos, log.find(pallimex::SELECTED_SOFTWARE_RENDERING_TEXT)) << log;
+    EXPECT_NE(0, access(frame.c_str(), F_OK));
+    EXPECT_EQ("0\n", qorTest::runCommand("find '" + m_directory + "' -name '*_framerate.log' | grep -c .").m_output);
+}
+
 namespace {
 
 // An X server of the test's own with one screen of the given depth, on a display number it picks
 // itself (-displayfd); its output goes to the log file. Ended and reaped with the object.
 class OwnXServer {
 public:
-    OwnXServer(int depth, const std::string& log)
+    OwnXServer(int depth, const std::string& log) : m_depth(depth)
     {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) return;
@@ -480,11 +593,33 @@ public:
     }
     // Empty when the server did not start.
     const std::string& display() const { return m_display; }
+    int depth() const { return m_depth; }
 
 private:
+    int m_depth;
     pid_t m_pid = -1;
     std::string m_display;
 };
+
+// The shell commands run at once, each to its end and reaped; their outputs and statuses in order.
+std::vector<ProcessRun> runTogether(const std::vector<std::string>& commands)
+{
+    std::vector<FILE*> pipes;
+    for (const std::string& command : commands) pipes.push_back(popen(command.c_str(), "r"));
+    std::vector<ProcessRun> runs;
+    for (FILE* pipe : pipes) {
+        ProcessRun run{-1, ""};
+        if (pipe != nullptr) {
+            char buffer[4096];
+            size_t count = 0;
+            while ((count = std::fread(buffer, 1, sizeof(buffer), pipe)) != 0) run.m_output.append(buffer, count);
+            const int status = pclose(pipe);
+            run.m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
 
 // A display number that no server of this machine listens on.
 std::string unservedDisplay()
@@ -498,8 +633,8 @@ std::string unservedDisplay()
 } // namespace
 
 // A display the run cannot show its frames on, or cannot open, ends the run before its first frame
-// with an ERROR that says why, and leaves no frame-rate log; a capture, which shows nothing, still
-// writes the frame that a 24-bit display gives.
+// with an ERROR that says why, and leaves no frame-rate log; a software capture, which shows nothing,
+// still writes the frame that a 24-bit display gives, and a GPU capture is refused with the run.
 TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
 {
     if (HasFatalFailure() || IsSkipped()) return;
@@ -507,54 +642,76 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
         ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path(events) + "'"));
     // The GPU path's shader compiler lives beside the executable.
     ASSERT_EQ(0, shell("cp '" + m_build + "/bin64/libshaderc_shared.so.1' '" + path("bin64") + "/'"));
-    const OwnXServer shallow(16, path("xvfb.log"));
-    QOR_REQUIRE_ENVIRONMENT(!shallow.display().empty(), "no 16-bit Xvfb could be started");
+    // One server of each depth, started once for all of its rows.
+    const OwnXServer servers[] = {{8, path("xvfb.log")}, {16, path("xvfb.log")}, {30, path("xvfb.log")}};
+    for (const OwnXServer& server : servers)
+        QOR_REQUIRE_ENVIRONMENT(!server.display().empty(),
+                                "no " + std::to_string(server.depth()) + "-bit Xvfb could be started");
     const std::string unserved = unservedDisplay();
     const std::string frame = path("frame.png");
-    const std::string capture = "--software-rendering --frame_target 3 --output '" + frame + "'";
-    const std::string depthReason = ": the display's depth is 16 bits, and presenting needs 24\n";
     const std::string startError = "ERROR: Unable to start the window for drawing the application screen: ";
-    const struct {
-        const char* m_name;
+    struct Case {
+        std::string m_name;
         std::string m_display;
         std::string m_arguments;
         std::string m_output;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"unset", "env -u DISPLAY", "--software-rendering", startError + "no display was asked for (DISPLAY is not set)\n"},
         {"empty", "DISPLAY=", "--software-rendering", startError + "no display was asked for (DISPLAY is empty)\n"},
         {"unserved", "DISPLAY=" + unserved, "", startError + "display \"" + unserved + "\" could not be opened\n"},
-        {"missing screen", "DISPLAY=" + shallow.display() + ".3", "--software-rendering",
-         startError + "display \"" + shallow.display() + ".3\" could not be opened\n"},
-        {"16-bit software", "DISPLAY=" + shallow.display(), "--software-rendering",
-         "ERROR: Unable to initialize the graphics device" + depthReason},
-        // The Vulkan surface of a 16-bit window offers no format.
-        {"16-bit GPU", "DISPLAY=" + shallow.display(), "--gpu-rendering",
-         "ERROR: Unable to create the drawable of the application window" + depthReason},
-        {"16-bit capture", "DISPLAY=" + shallow.display(), capture, ""},
+        {"missing screen", "DISPLAY=" + servers[1].display() + ".3", "--software-rendering",
+         startError + "display \"" + servers[1].display() + ".3\" could not be opened\n"},
     };
-    for (const auto& each : cases) {
+    for (const OwnXServer& server : servers) {
+        const std::string bits = std::to_string(server.depth()) + "-bit ";
+        const std::string display = "DISPLAY=" + server.display();
+        const std::string reason =
+            ": the display's depth is " + std::to_string(server.depth()) + " bits, and presenting needs 24\n";
+        // No queue of the driver presents to an 8-bit window; the Vulkan device makes no drawable for
+        // a window of any depth but 24. A GPU capture reads what it presents, so it is refused too.
+        const std::string gpuError = server.depth() == 8
+                                         ? "ERROR: Unable to initialize the graphics device"
+                                         : "ERROR: Unable to create the drawable of the application window";
+        cases.push_back({bits + "software", display, "--software-rendering",
+                         "ERROR: Unable to initialize the graphics device" + reason});
+        cases.push_back({bits + "GPU", display, "--gpu-rendering", gpuError + reason});
+        cases.push_back({bits + "GPU capture", display, "--gpu-rendering --frame_target 3 --output '" + frame + "'",
+                         gpuError + reason});
+    }
+    for (const Case& each : cases) {
         SCOPED_TRACE(each.m_name);
         const ProcessRun result = run(each.m_arguments, each.m_display);
         const std::string log = newestLog();
-        if (std::string(each.m_name) == "16-bit GPU" && log.find(pallimex::VULKAN_FALLBACK_TEXT) != std::string::npos) {
-            std::printf("[  SKIPPED ] %s: no Vulkan driver\n", each.m_name);
-            continue;
-        }
-        if (each.m_output.empty()) {
-            EXPECT_EQ(0, result.m_status) << result.m_output;
+        if (each.m_arguments.find("--gpu-rendering") != std::string::npos &&
+            log.find(pallimex::VULKAN_FALLBACK_TEXT) != std::string::npos) {
+            std::printf("[  SKIPPED ] %s: no Vulkan driver\n", each.m_name.c_str());
             continue;
         }
         EXPECT_EQ(1, result.m_status) << result.m_output;
         EXPECT_EQ(each.m_output, result.m_output);
         EXPECT_NE(std::string::npos, log.find(each.m_output.substr(std::string("ERROR: ").size()))) << log;
+        EXPECT_NE(0, access(frame.c_str(), F_OK));
         EXPECT_EQ("0\n", qorTest::runCommand("find '" + m_directory + "' -name '*_framerate.log' | grep -c .").m_output);
     }
-    // The same capture on the fixture's display.
+    // A software capture shows nothing: on every depth it writes the frame of the fixture's display.
+    // The captures run at once.
+    const auto capture = [&](const std::string& display, const std::string& image) {
+        return "cd '" + path("bin64") + "' && " + display + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
+               "./Pallimex --software-rendering --frame_target 3 --output '" + image + "' 2>&1";
+    };
     const std::string shown = path("shown.png");
-    ASSERT_EQ(0, rename(frame.c_str(), shown.c_str()));
-    const ProcessRun result = run(capture);
-    EXPECT_EQ(0, result.m_status) << result.m_output;
-    EXPECT_EQ(0, shell("cmp '" + frame + "' '" + shown + "'"));
+    std::vector<std::string> captures = {capture("", shown)};
+    for (const OwnXServer& server : servers)
+        captures.push_back(capture("DISPLAY=" + server.display(), path(std::to_string(server.depth()) + "-bit.png")));
+    const std::vector<ProcessRun> captured = runTogether(captures);
+    EXPECT_EQ(0, captured[0].m_status) << captured[0].m_output;
+    for (size_t index = 0; index < std::size(servers); ++index) {
+        const std::string image = path(std::to_string(servers[index].depth()) + "-bit.png");
+        SCOPED_TRACE(image);
+        EXPECT_EQ(0, captured[index + 1].m_status) << captured[index + 1].m_output;
+        EXPECT_EQ(0, shell("cmp '" + image + "' '" + shown + "'"));
+    }
 }
 
 // Two runs started together, in one hundredth of a second or not, whose log names another run holds

@@ -1,13 +1,15 @@
 #include "qor_applicationData.h"
 #include "qor_log.h"
 #include "qor_process.h"
-#include "qor_test_logNames.h"
+#include "qor_test_fileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -193,41 +195,134 @@ TEST_F(LogTest, TwoOpeningsOfOneNameKeepAFileEach) {
 
 // A first message whose log name (the process name and the time digest) another run holds already
 // opens the next free name, and the stored path holds the suffix, so that the files derived from
-// it are the run's own as well. The names of the coming second are taken first, so that the opening
-// falls in one of them.
+// it are the run's own as well. The other run takes the very name the opening is handed, whatever
+// the time, just before the opening makes its file.
+class TakenNameApplicationData : public qor::ApplicationData {
+public:
+    void openLogFile(const qor::String& path) override {
+        m_handed = path.m_data;
+        std::ofstream(std::string(m_applicationDirectory.m_data) + m_handed) << "other run\n";
+        qor::ApplicationData::openLogFile(path);
+    }
+    std::string m_handed;
+};
+
 TEST_F(LogTest, AFirstMessageWhoseNameIsTakenOpensTheNextFreeName) {
     createLogFolder();
+    TakenNameApplicationData* data = new TakenNameApplicationData();
+    data->m_applicationDirectory = m_data->m_applicationDirectory;
+    qor_setApplicationData(data);
+    m_data = data;
     qor::String processName;
     ASSERT_TRUE(qor_getCurrentProcessName(processName));
-    const std::string prefix = std::string("log/") + processName.m_data;
-    for (const std::string& digest : qorTest::timeDigestsFromNow(100))
-        std::ofstream(m_directory + "/" + prefix + digest + ".log") << "other run\n";
     QOR_LOG_WARNING("mine");
+    std::smatch handed;
+    ASSERT_TRUE(std::regex_match(data->m_handed, handed,
+                                 std::regex("(log/" + std::string(processName.m_data) + "_\\d{4}-\\d\\d-\\d\\d_\\d{8})\\.log")))
+        << data->m_handed;
     qor::String stored;
     m_data->getLogFilePath(stored);
-    std::smatch match;
-    const std::string storedText = stored.m_data;
-    ASSERT_TRUE(std::regex_match(storedText, match, std::regex("(.+_\\d{8})-2"))) << storedText;
-    EXPECT_EQ(readFile(m_directory + "/" + match[1].str() + ".log"), "other run\n");
+    EXPECT_EQ(handed[1].str() + "-2", stored.m_data);
+    EXPECT_EQ(readFile(m_directory + "/" + data->m_handed), "other run\n");
     EXPECT_TRUE(std::regex_match(readFile(logFilePath()), std::regex(std::string("WARNING ") + kLinePrefix + ".+: mine\n")))
         << readFile(logFilePath());
 }
 
-// With every name tried taken, the log falls back to standard output with its usual ERROR, and no
-// name beyond the last one tried is made.
-TEST_F(LogTest, NoFreeNameFallsBackToStandardOutput) {
+// The names tried end with "-<QOR_LOG_FILE_NAME_TRIES>": the last one is taken when it is the only
+// free name, and once it is taken too the log falls back to standard output with its usual ERROR,
+// and no name beyond it is made.
+TEST_F(LogTest, TheLastNameTriedIsTakenAndPastItTheLogFallsBackToStandardOutput) {
     createLogFolder();
     const std::string base = m_directory + "/log/run";
+    const std::string last = base + "-" + std::to_string(QOR_LOG_FILE_NAME_TRIES) + ".log";
     std::ofstream(base + ".log") << "taken";
-    for (unsigned int attempt = 2; attempt <= QOR_LOG_FILE_NAME_TRIES; ++attempt)
+    for (unsigned int attempt = 2; attempt < QOR_LOG_FILE_NAME_TRIES; ++attempt)
         std::ofstream(base + "-" + std::to_string(attempt) + ".log") << "taken";
+    m_data->m_logFilePath = "log/run";
     testing::internal::CaptureStdout();
     m_data->openLogFile("log/run.log");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    qor::String stored;
+    m_data->getLogFilePath(stored);
+    EXPECT_EQ("log/run-" + std::to_string(QOR_LOG_FILE_NAME_TRIES), stored.m_data);
+    m_data->printStringOnLogFile("mine\n");
+    EXPECT_EQ(readFile(last), "mine\n");
+
+    // Another run of the same name: every name tried is taken now.
+    qor::ApplicationData second;
+    testing::internal::CaptureStdout();
+    second.openLogFile("log/run.log");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "ERROR: Cannot open " + base + ".log file for writing. Use stdout instead\n");
-    EXPECT_FALSE(m_data->isLogFileStdout());
+    EXPECT_FALSE(second.isLogFileStdout());
     std::ifstream beyond(base + "-" + std::to_string(QOR_LOG_FILE_NAME_TRIES + 1) + ".log");
     EXPECT_FALSE(beyond.good());
+}
+
+// A log whose stream refuses its lines, as on a full disk: the first line lost is told on standard
+// error with the system's reason and the log's name, and the run goes on. No later line is written,
+// even once the stream would take it again (a gap nobody sees), and the end of the run tells how
+// many lines were lost; a log that lost none tells nothing. For a log file (under a name with a
+// suffix, which its reports give) and for the fallback to standard output alike.
+TEST_F(LogTest, ALogOnAFullDiskTellsOfItsLostLines) {
+    // A full device of the test's own: no test writes to a device of the machine.
+    const std::string full = m_directory + "/full";
+    if (!qorTest::makeFullDevice(full)) GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+    const struct {
+        const char* m_name;
+        bool m_toStandardOutput;
+    } cases[] = {
+        {"a log file under a suffixed name", false},
+        {"standard output", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        m_data = each.m_toStandardOutput ? new qor::ApplicationData() : new TakenNameApplicationData();
+        m_data->m_applicationDirectory = (m_directory + "/").c_str();
+        qor_setApplicationData(m_data);
+        ASSERT_EQ(0, std::system(("rm -rf '" + m_directory + "/log'").c_str()));
+        // A file where the log folder belongs leaves the log on standard output.
+        if (each.m_toStandardOutput) {
+            std::ofstream(m_directory + "/log") << "in the way";
+        } else {
+            createLogFolder();
+        }
+
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        QOR_LOG_WARNING("stored");
+        qor_reportLostLogLines();
+        const int stream = fileno(m_data->m_logFile);
+        const int kept = dup(stream);
+        const int device = open(full.c_str(), O_WRONLY | O_CLOEXEC);
+        const bool swapped = kept >= 0 && device >= 0 && dup2(device, stream) == stream;
+        // The refusal leaves the caller's errno as it was.
+        errno = EXDEV;
+        m_data->printStringOnLogFile("lost 0\n");
+        const int errnoAfterTheRefusal = errno;
+        for (int line = 1; line < 3; ++line) QOR_LOG_WARNING("lost %d", line);
+        if (kept >= 0) dup2(kept, stream);
+        for (int descriptor : {kept, device})
+            if (descriptor >= 0) close(descriptor);
+        QOR_LOG_WARNING("after the loss");
+        qor_reportLostLogLines();
+        const std::string standardError = testing::internal::GetCapturedStderr();
+        const std::string standardOutput = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(swapped);
+        EXPECT_EQ(EXDEV, errnoAfterTheRefusal);
+
+        const std::string name = each.m_toStandardOutput ? each.m_name : logFilePath();
+        EXPECT_EQ("WARNING: Unable to write log file:" + name + ": No space left on device\n"
+                  "WARNING: Log lines not written to log file:" + name + ": 4\n",
+                  standardError);
+        const std::string written = each.m_toStandardOutput ? standardOutput : readFile(logFilePath());
+        EXPECT_TRUE(std::regex_search(written, std::regex(std::string("(^|\n)WARNING ") + kLinePrefix + ".+: stored\n$")))
+            << written;
+        if (!each.m_toStandardOutput) {
+            EXPECT_EQ("", standardOutput);
+            EXPECT_TRUE(std::regex_search(name, std::regex("-2\\.log$"))) << name;
+        }
+    }
 }
 
 TEST(LogDeathTest, FailedAssertionIsLoggedAndEndsWithFailureStatus) {

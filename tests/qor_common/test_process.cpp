@@ -1,3 +1,4 @@
+#include "qor_main.h"
 #include "qor_process.h"
 #include "qor_sharedLibraryFile.h"
 #include "qor_string.h"
@@ -13,6 +14,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 TEST(ProcessIdentity, IdAndShortName)
@@ -193,6 +197,76 @@ TEST(ProcessDirectory, IsTheExecutablesFolder)
     qor::String directory;
     ASSERT_EQ(qor_getCurrentProcessDirectory(directory), 1);
     EXPECT_EQ(std::string(directory.m_data), executable.substr(0, executable.rfind('/') + 1));
+}
+
+namespace {
+
+// Gives this process a user and a mount namespace of its own, as their root (so for root and an
+// ordinary user alike), with the empty folder mounted over /proc; false where that is not permitted.
+bool withProcCovered(const std::string& emptyFolder)
+{
+    const std::string user = std::to_string(geteuid());
+    const std::string group = std::to_string(getegid());
+    const auto write = [](const char* path, const std::string& text) {
+        std::ofstream file(path);
+        file << text;
+        file.close();
+        return !file.fail();
+    };
+    return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write("/proc/self/setgroups", "deny") &&
+           write("/proc/self/uid_map", "0 " + user + " 1") && write("/proc/self/gid_map", "0 " + group + " 1") &&
+           mount(emptyFolder.c_str(), "/proc", nullptr, MS_BIND, nullptr) == 0;
+}
+
+} // namespace
+
+// The common start-up records whether the lookup found the folder. Without /proc (in a child, with an
+// empty folder over it) the executable's path cannot be read: the lookup fails with its WARNING and
+// leaves the folder as it was, and the start-up records why, for the application to end on.
+TEST(ProcessDirectoryDeathTest, StartUpRecordsWhetherTheLookupFoundTheFolder)
+{
+    {
+        runtime_test::LoggedRun log;
+        ASSERT_EQ(qor::commonInitialize(qor_getApplicationData()), 1);
+        EXPECT_EQ(qor_getApplicationData()->m_applicationDirectoryState, qor::APPLICATION_DIRECTORY_FOUND);
+    }
+
+    const std::string empty = runtime_test::makeTemporaryFolder();
+    // Probed in a child of its own: this process keeps its namespaces.
+    const pid_t probe = fork();
+    if (probe == 0) _exit(withProcCovered(empty) ? 0 : 1);
+    int status = 0;
+    waitpid(probe, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        runtime_test::removeTree(empty);
+        GTEST_SKIP() << "no user and mount namespace can be made here";
+    }
+    EXPECT_EXIT(
+        {
+            withProcCovered(empty);
+            qor::String directory("unchanged");
+            bool_t found = 1;
+            bool warned = false;
+            unsigned int recorded = 0;
+            qor::String processDirectory;
+            {
+                runtime_test::LoggedRun log;
+                found = qor_getCurrentProcessDirectory(directory);
+                warned = log.hasWarning("bool_t qor_getCurrentProcessDirectory(qor::String&)",
+                                        "Unable to read symbolic link /proc/self/exe");
+                qor::ApplicationData* data = qor_getApplicationData();
+                qor::commonInitialize(data);
+                recorded = data->m_applicationDirectoryState;
+                processDirectory = data->m_applicationProcessDirectory;
+            }
+            std::fprintf(stderr, "found %d, \"%s\", warned %d; recorded %u, process folder \"%s\"\n", found,
+                         directory.m_data, warned, recorded, processDirectory.m_data);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "found 0, \"unchanged\", warned 1; recorded " +
+            std::to_string(qor::APPLICATION_DIRECTORY_EXECUTABLE_UNREADABLE) + ", process folder \"\"");
+    runtime_test::removeTree(empty);
 }
 
 TEST(ProcessDirectory, DerivedFromTheExecutablePath)

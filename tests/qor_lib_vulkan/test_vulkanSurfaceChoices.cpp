@@ -53,6 +53,27 @@ TEST(VulkanSurfaceChoices, SurfaceFormat)
     }
 }
 
+// A capture copies the framebuffer's bytes as they are: only four 8-bit channels can be read, and a
+// 10-bit format (what a 30-bit screen offers) is refused rather than written as a wrong image.
+TEST(VulkanSurfaceChoices, CapturedChannelOrder)
+{
+    const struct {
+        VkFormat m_format;
+        qor::PixelFormatEnum m_captured;
+    } cases[] = {
+        {VK_FORMAT_B8G8R8A8_UNORM, qor::PIXEL_FORMAT_BGRA_32},
+        {VK_FORMAT_B8G8R8A8_SRGB, qor::PIXEL_FORMAT_BGRA_32},
+        {VK_FORMAT_R8G8B8A8_UNORM, qor::PIXEL_FORMAT_RGBA_32},
+        {VK_FORMAT_R8G8B8A8_SRGB, qor::PIXEL_FORMAT_RGBA_32},
+        {VK_FORMAT_A2R10G10B10_UNORM_PACK32, qor::PIXEL_FORMAT_NONE},
+        {VK_FORMAT_A2B10G10R10_UNORM_PACK32, qor::PIXEL_FORMAT_NONE},
+        {VK_FORMAT_R5G6B5_UNORM_PACK16, qor::PIXEL_FORMAT_NONE},
+        {VK_FORMAT_UNDEFINED, qor::PIXEL_FORMAT_NONE},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.m_captured, qor::capturedVulkanPixelFormat(each.m_format)) << each.m_format;
+}
+
 TEST(VulkanSurfaceChoices, ExtentAndImageCount)
 {
     VkSurfaceCapabilitiesKHR caps = capabilities(1, 0);

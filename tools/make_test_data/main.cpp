@@ -1,6 +1,6 @@
 // make_test_data: writes the benchmark's input files into an application directory, made with the
 // framework itself: the two GUI pages (and their text twins for review), the two recorded-event
-// files and the desktop wallpaper.
+// files and the desktop wallpaper. The folders they go into are made when missing.
 //   make_test_data <application directory> <review directory>
 #include "pallimex_replay.h"
 #include "qor_api_core.h"
@@ -8,6 +8,7 @@
 #include "qor_applicationData.h"
 #include "qor_atomicFileWriter.h"
 #include "qor_classGUIDs.h"
+#include "qor_file.h"
 #include "qor_fileContainer.h"
 #include "qor_pallimexData.h"
 #include "testDataLayout.h"
@@ -42,6 +43,13 @@ namespace {
     if (reason == 0) fail("cannot write", path);
     std::fprintf(stderr, "make_test_data: cannot write %s: %s\n", path, qor::AtomicFileWriter::describeError(reason));
     std::exit(EXIT_FAILURE);
+}
+
+// The folder of a file about to be written, made with every missing folder on the way: the
+// directories given may be new and empty. One that cannot be made fails the file with its reason.
+void makeFolderOf(const qor::String& path)
+{
+    if (!qor_createFolderOfFile(path)) failToWrite(path.m_data);
 }
 
 // The modules the data needs, without a window or a device: the gui module starts the system,
@@ -96,6 +104,7 @@ void writeWallpaper(const qor::String& path)
             std::memcpy(row + 3 * size_t(x), rgb, 3);
         }
     }
+    makeFolderOf(path);
     if (!qor_exportToFile(QOR_IMAGE_CLASS_GUID, image, path, qor::String(), nullptr)) failToWrite(path.m_data);
     image->release();
 }
@@ -108,13 +117,16 @@ void writeEvents(bool_t gpuPage, const qor::String& path)
         const int values[pallimex::MOUSE_EVENT_VALUES] = {int(event.m_frame), 0, 0, event.m_x, event.m_y, event.m_flags};
         for (int value : values) record.m_mouseEvents.pushBack(value);
     }
+    makeFolderOf(path);
     if (!qor_saveToFile(&record, path, "xml", 0, qor::String())) failToWrite(path.m_data);
 }
 
 void writePage(bool_t gpuPage, const qor::String& path, const qor::String& reviewPath)
 {
     qor::IGuiPage2D<float>* page = testData::createTestPage(gpuPage);
+    makeFolderOf(path);
     if (!qor_saveToFile(page, path, qor::String(), 0, qor::String())) failToWrite(path.m_data);
+    makeFolderOf(reviewPath);
     if (!qor_saveToFile(page, reviewPath, qor::String(), 0, qor::String())) failToWrite(reviewPath.m_data);
     page->release();
 }
