@@ -19,6 +19,12 @@ build=${1:-$root/build}
 filter=${2:-.}
 cpu=${BENCH_CPU:-$(( $(nproc) - 1 ))}
 repetitions=${BENCH_REPETITIONS:-3}
+source "$root/scripts/paths.sh"
+refuse_unbuildable_clone "$root"
+# Before the build: a TMPDIR that cannot hold the results ends the run at once.
+results=$(new_scratch_folder)
+trap 'rm -rf "$results"' EXIT
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(compiler_cache_base "$root")}
 
 # program | our benchmark's name prefix | the peer's name prefix (the rest of the name is shared)
 # [| the peer's program, when another program measures it] [| per-item]. A peer written
@@ -56,6 +62,7 @@ bench_graphics_drawScene|BM_DrawScenePerElement/10000|BM_DrawScenePerElement/100
 
 # Our program and, when a fourth field names one, the peer's program of each pair.
 programs=$(echo "$pairs" | awk -F'|' 'NF { print $1; if ($4 != "") print $4 }' | sort -u)
+forget_other_folders_configure "$build" "$root"
 if ! grep -q '^QOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
     generator=()
     [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
@@ -71,8 +78,6 @@ if [ "$cpu" != none ] && command -v taskset >/dev/null; then
     pin=(taskset -c "$cpu")
 fi
 
-results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
 # The Vulkan rows draw into a window: a display of our own when none is set.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
     source "$root/scripts/own-display.sh"

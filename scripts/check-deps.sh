@@ -14,7 +14,8 @@ build=$(cd "${2:?usage: $0 USE BUILD_DIR}" && pwd)
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 
-scratch=$(mktemp -d)
+source "$top/scripts/paths.sh"
+scratch=$(new_scratch_folder)
 trap 'rm -rf "$scratch"' EXIT
 "$top/scripts/install-deps.sh" --list "$use" >"$scratch/packages"
 
@@ -46,7 +47,8 @@ trap 'rm -rf "$scratch"' EXIT
     head -c 4 "$program" 2>/dev/null | grep -q 'ELF' || continue
     ldd "$program" 2>/dev/null | sed -n 's/.*=> \(\/[^ ]*\) .*/\1/p'
   done
-} | grep '^/' | grep -v -e "^$top/" -e "^$build/" -e '^/tmp/' | sort -u >"$scratch/files"
+  # (The tree's own folders below are plain text: their names may hold what a pattern reads.)
+} | grep '^/' | grep -v -F -e "$top/" -e "$build/" | grep -v '^/tmp/' | sort -u >"$scratch/files"
 
 "$python" - "$scratch/packages" "$scratch/files" "$use" <<'PYTHON'
 import os, subprocess, sys

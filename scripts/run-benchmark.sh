@@ -7,8 +7,10 @@
 # typed in (PALLIMEX_INVOKED_FROM, which the Makefile sets; else the current folder), not from the
 # application's. PALLIMEX_PROGRAM names a program in a folder bin64 to run instead, without a build
 # (the test of this script runs a stand-in).
-# A configured build folder is not configured again unless its options are not those below, and one
-# this user cannot write is run as it was built. A SIGTERM, SIGINT or SIGHUP ends the build or the
+# A configured build folder is not configured again unless its options are not those below or its
+# cache was made for another folder (a moved clone), and one this user cannot write is run as it was
+# built. A clone whose path CMake or Ninja cannot build in, and an "--output" path holding a
+# backslash, end the run before anything is built. A SIGTERM, SIGINT or SIGHUP ends the build or the
 # application and the own Xvfb, and then the script by the same signal, printing nothing more.
 # PALLIMEX_MAKE_PID, which the Makefile sets, names the make that started it: its end, or its
 # taking a signal without passing it on (make waits for its recipe on SIGINT and SIGHUP), counts as
@@ -16,6 +18,40 @@
 set -euo pipefail
 invoked_from=${PALLIMEX_INVOKED_FROM:-$PWD}
 top=$(cd "$(dirname "$0")/.." && pwd)
+source "$top/scripts/paths.sh"
+
+# The application matches an option by its text before the first "."; "--frame_target",
+# "--frame-target" and "--output" take the argument after them as their value, not as an option.
+arguments=()
+output=""
+path_named=false
+while [ "$#" -gt 0 ]; do
+  arguments+=("$1")
+  case "${1%%.*}" in
+    --software-rendering | --gpu-rendering) path_named=true ;;
+    --frame_target | --frame-target | --output)
+      if [ "$#" -gt 1 ]; then
+        value=$2
+        if [ "${1%%.*}" = "--output" ]; then
+          [ "${value#/}" = "$value" ] && value="$invoked_from/$value"
+          output=$value
+        fi
+        arguments+=("$value")
+        shift
+      fi
+      ;;
+  esac
+  shift
+done
+# In front: after a trailing "--output" or "--frame_target" it would be taken as its value.
+$path_named || arguments=(--software-rendering "${arguments[@]}")
+
+# The framework's path rule, kept: the image would go to another folder, or to none.
+if [ "${output#*\\}" != "$output" ]; then
+  echo "ERROR: The output path \"$output\" (--output) holds a backslash, which the application reads" \
+    "in a path as a folder separator: name the image by a path without one" >&2
+  exit 1
+fi
 
 # The signals that end a run. A child runs in the background so that a trap runs at once, not when
 # the child ends; the first signal is passed to the running child (to its process group when it has
@@ -32,6 +68,9 @@ take_signal() {
     else
       kill -s "$1" "$child_pid" 2>/dev/null || true
     fi
+  elif [ -n "${own_display_pid:-}" ]; then
+    # An own Xvfb being started: its end ends the wait for its display number.
+    kill "$own_display_pid" 2>/dev/null || true
   fi
 }
 for signal in "${ending_signals[@]}"; do
@@ -78,9 +117,10 @@ run_child() {
   fi
   child_pid=$!
   # A trap interrupts wait with a status above 128 while the child may still run: wait again until
-  # the child is reaped.
+  # the child is reaped. (The shell's own notice of a child ended by a signal is not wanted: the
+  # script names the signal that ended the application itself.)
   while :; do
-    wait "$child_pid" && child_status=0 || child_status=$?
+    { wait "$child_pid" && child_status=0 || child_status=$?; } 2>/dev/null
     [ "$child_status" -gt 128 ] && kill -0 "$child_pid" 2>/dev/null || break
   done
   child_pid=""
@@ -138,6 +178,9 @@ if [ -z "$program" ]; then
   if [ -x "$program" ] && ! writable; then
     echo "The build folder $build cannot be written: its application is run as it was built."
   else
+    refuse_unbuildable_clone "$top"
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(compiler_cache_base "$top")}
+    forget_other_folders_configure "$build" "$top"
     if ! configured; then
       generator=()
       [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
@@ -155,32 +198,6 @@ if [ -z "$program" ]; then
     exit 0
   fi
 fi
-# The application matches an option by its text before the first "."; "--frame_target",
-# "--frame-target" and "--output" take the argument after them as their value, not as an option.
-arguments=()
-output=""
-path_named=false
-while [ "$#" -gt 0 ]; do
-  arguments+=("$1")
-  case "${1%%.*}" in
-    --software-rendering | --gpu-rendering) path_named=true ;;
-    --frame_target | --frame-target | --output)
-      if [ "$#" -gt 1 ]; then
-        value=$2
-        if [ "${1%%.*}" = "--output" ]; then
-          [ "${value#/}" = "$value" ] && value="$invoked_from/$value"
-          output=$value
-        fi
-        arguments+=("$value")
-        shift
-      fi
-      ;;
-  esac
-  shift
-done
-# In front: after a trailing "--output" or "--frame_target" it would be taken as its value.
-$path_named || arguments=(--software-rendering "${arguments[@]}")
-
 if [ -z "${DISPLAY:-}" ]; then
   source "$top/scripts/own-display.sh"
   start_own_display || { end_if_signalled; echo "Xvfb did not start"; exit 1; }
@@ -197,6 +214,10 @@ image_before=""
 run_program() { cd "$(dirname "$program")" && exec "./$(basename "$program")" "${arguments[@]}"; }
 run_child run_program
 end_if_signalled
+# (A status above 128 is taken for a signal's: the application exits with none of its own there.)
+if [ "$child_status" -gt 128 ] && signal=$(kill -l "$child_status" 2>/dev/null); then
+  echo "ERROR: The benchmark was ended by signal $signal ($((child_status - 128)))" >&2
+fi
 if [ -n "$output" ] && [ -f "$output" ] && [ "$(file_stamp "$output")" != "$image_before" ]; then
   echo "Frame image: $output"
 fi

@@ -11,6 +11,9 @@ build=$(cd "$1" && pwd)
 mode=$2
 top=$(cd "$(dirname "$0")/.." && pwd)
 checker="$top/scripts/e2e_frames.py"
+source "$top/scripts/paths.sh"
+scratch=$(new_scratch_folder)
+trap 'rm -rf "$scratch"' EXIT
 # Debian's interpreter, where python3-pil installs (another python3 may come first on PATH).
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
@@ -29,7 +32,6 @@ command -v Xvfb >/dev/null 2>&1 || unavailable "Xvfb is not installed"
 "$python" -c "import PIL" 2>/dev/null || unavailable "python3-pil is not installed"
 source "$top/scripts/own-display.sh"
 start_own_display || unavailable "Xvfb did not start"
-scratch=$(mktemp -d)
 trap 'kill "$own_display_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 case "$mode" in
@@ -72,7 +74,8 @@ case "$mode" in
     if [ -n "$asan_runtime" ] && [ -f "$driver_library" ]; then
       preload="$asan_runtime $driver_library"
       export ASAN_OPTIONS=detect_leaks=1
-      export LSAN_OPTIONS="suppressions=$top/tests/qor_lib_vulkan/lsan.supp"
+      # Quoted: the sanitizers' options end a value at a blank or a ":".
+      export LSAN_OPTIONS="suppressions=\"$top/tests/qor_lib_vulkan/lsan.supp\""
     else
       export ASAN_OPTIONS=detect_leaks=0
     fi
@@ -90,7 +93,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=$sanitizer_statu
 # log is the newest whose lines carry the process's id ("LEVEL pid:tid ...").
 main_log_of() {
   grep -l -E "^[A-Z]+ $1:" "$build/log"/Pallimex_*.log 2>/dev/null | grep -v _framerate |
-    xargs -r ls -t | head -n 1 || true
+    xargs -r -d '\n' ls -t | head -n 1 || true
 }
 
 # Runs the built executable with the arguments, its console into $scratch/console (shown when a check

@@ -17,6 +17,9 @@ build="$top/build-fuzz"
 jobs=$(nproc 2>/dev/null || echo 2)
 seconds=${1:-}
 only=${2:-}
+source "$top/scripts/paths.sh"
+refuse_unbuildable_clone "$top"
+forget_other_folders_configure "$build" "$top"
 
 CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_all

@@ -7,10 +7,15 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-test"
 jobs=$(nproc 2>/dev/null || echo 2)
+source "$top/scripts/paths.sh"
+refuse_unbuildable_clone "$top"
+# The dependency check, the end-to-end runs and many tests make scratch folders: a TMPDIR that
+# cannot hold one ends the run before the build.
+scratch=$(new_scratch_folder)
+rmdir "$scratch"
 
-# A compiler cache shared by every clone of the tree on this machine: paths below the clone's parent
-# folder are hashed relative to it.
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$top")}
+# A compiler cache shared by every clone of the tree on this machine (scripts/paths.sh).
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(compiler_cache_base "$top")}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 
@@ -20,7 +25,9 @@ phase() {
   phase_start=$SECONDS
 }
 
-# Ninja when the machine has it (a tree configured before keeps its generator).
+# Ninja when the machine has it (a tree configured before keeps its generator); a cache made for
+# another folder is made anew.
+forget_other_folders_configure "$build" "$top"
 generator=()
 [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
 cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON \

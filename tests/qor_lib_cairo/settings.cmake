@@ -10,5 +10,6 @@ target_include_directories(qor_cairo_test_prefix_stub PRIVATE ${CMAKE_SOURCE_DIR
 cmake_language(DEFER CALL add_dependencies test_qor_lib_cairo qor_cairo_test_prefix_stub)
 list(APPEND TEST_ENVIRONMENT "QOR_CAIRO_PREFIX_STUB=$<TARGET_FILE:qor_cairo_test_prefix_stub>")
 
-# cairo, fontconfig, pixman and FreeType keep caches for the life of the process.
-list(APPEND TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+# cairo, fontconfig, pixman and FreeType keep caches for the life of the process. (The path quoted:
+# the sanitizers end a value at a blank.)
+list(APPEND TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=\"${CMAKE_CURRENT_LIST_DIR}/lsan.supp\"")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # make run and its wrapper (scripts/run-benchmark.sh) on copies of the Makefile and the scripts, with
 # stand-ins for the application, Xvfb and cmake: the folder the command was typed in, whatever its
-# name holds; a signal to make or to the wrapper; a build folder that is configured already, or that
-# cannot be written. No build, no display.
+# name holds; a clone whose path CMake or Ninja cannot build in; a signal to make, to the wrapper or to
+# the application; a build folder that is configured already, configured for another folder, or that
+# cannot be written; a missing TMPDIR. No build, no display.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -42,8 +43,10 @@ not_running() { ! running "$1"; }
 
 # The stand-ins, found first in PATH. Each writes its process id to $STANDIN_PIDS/NAME. The
 # application's stand-in writes the image of "--output" and sleeps when STANDIN_SLEEP is set; the Xvfb
-# stand-in names its display as Xvfb does and serves until it is ended; the cmake stand-in logs its
-# call and makes what a configure and a build would make; when STANDIN_SLEEP is set, a build waits
+# stand-in names its display as Xvfb does (but when STANDIN_SILENT_XVFB is set) and serves until it
+# is ended; the cmake stand-in logs its
+# call and makes what a configure and a build would make, and refuses, as cmake does, a cache made
+# for another folder (where a build would configure again); when STANDIN_SLEEP is set, a build waits
 # for a build tool that sleeps (its id in $STANDIN_PIDS/cmake).
 standins="$scratch/standins"
 mkdir -p "$standins/bin64"
@@ -60,14 +63,25 @@ STANDIN
 cat >"$standins/Xvfb" <<'STANDIN'
 #!/usr/bin/env bash
 echo "$$" >"$STANDIN_PIDS/Xvfb"
-echo 99 >&3
+[ -n "${STANDIN_SILENT_XVFB:-}" ] || echo 99 >&3
 exec sleep 60
 STANDIN
 cat >"$standins/cmake" <<'STANDIN'
 #!/usr/bin/env bash
 echo "cmake $*" >>"$STANDIN_PIDS/cmake.log"
 echo "$$" >"$STANDIN_PIDS/cmake"
+# The build folder the cache in $1 was made for, when it is another.
+other_folder() {
+  local made_for
+  made_for=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
+  [ -n "$made_for" ] && [ ! "$made_for" -ef "$1" ] && echo "$made_for"
+}
 if [ "$1" = --build ]; then
+  if made_for=$(other_folder "$2"); then
+    mkdir -p "$made_for/CMakeFiles"
+    echo "CMake Error: The current CMakeCache.txt directory $2/CMakeCache.txt is different than the directory $made_for where CMakeCache.txt was created."
+    exit 1
+  fi
   if [ -n "${STANDIN_SLEEP:-}" ]; then
     # As cmake does, it outlives a signal of its own and waits for its build tool.
     trap : INT TERM HUP
@@ -78,25 +92,41 @@ if [ "$1" = --build ]; then
   fi
   mkdir -p "$2/bin64" && cp "$(dirname "$0")/bin64/application" "$2/bin64/Pallimex"
 else
-  while [ "$1" != -B ]; do shift; done
-  build=$2
+  options=()
+  while [ "$#" -gt 0 ]; do
+    case "$1" in
+      -S) source=$2; shift ;;
+      -B) build=$2; shift ;;
+      -D*) options+=("${1#-D}") ;;
+    esac
+    shift
+  done
+  if made_for=$(other_folder "$build"); then
+    echo "CMake Error: The current CMakeCache.txt directory $build/CMakeCache.txt is different than the directory $made_for where CMakeCache.txt was created."
+    exit 1
+  fi
   mkdir -p "$build" && touch "$build/build.ninja"
-  for option in "$@"; do [ "${option#-D}" = "$option" ] || echo "${option#-D}"; done >"$build/CMakeCache.txt"
+  printf '%s\n' "${options[@]}" "CMAKE_CACHEFILE_DIR:INTERNAL=$build" "CMAKE_HOME_DIRECTORY:INTERNAL=$source" \
+    >"$build/CMakeCache.txt"
 fi
 STANDIN
 chmod +x "$standins/bin64/application" "$standins/Xvfb" "$standins/cmake"
 
-# new_tree FOLDER: a copy of the Makefile and the scripts make run calls, the packages check a no-op.
+# new_tree FOLDER: a copy of the Makefile and the scripts make run, make test and make bench call, the
+# packages check a no-op.
 new_tree() {
   mkdir -p "$1/scripts"
   cp "$top/Makefile" "$1/"
-  cp "$top/scripts/run-benchmark.sh" "$top/scripts/own-display.sh" "$1/scripts/"
+  cp "$top/scripts/run-benchmark.sh" "$top/scripts/own-display.sh" "$top/scripts/paths.sh" \
+    "$top/scripts/run-tests.sh" "$top/scripts/check-deps.sh" "$top/scripts/bench-compare.sh" "$1/scripts/"
   printf '#!/bin/sh\n' >"$1/scripts/install-deps.sh"
   chmod +x "$1/scripts/install-deps.sh"
 }
-# A case's environment: the stand-ins first in PATH, no display and the signals at their defaults (a
-# background command of a script ignores SIGINT); STANDIN_PIDS is given with each command.
-case_env=(env --default-signal=INT,HUP,TERM -u DISPLAY "$mark" PATH="$standins:$PATH")
+# A case's environment: the stand-ins first in PATH, no display, the signals at their defaults (a
+# background command of a script ignores SIGINT) and no make above it (under make test, make would
+# name its level in its messages and share its job slots); STANDIN_PIDS is given with each command.
+case_env=(env --default-signal=INT,HUP,TERM -u DISPLAY -u MAKELEVEL -u MAKEFLAGS -u MFLAGS "$mark"
+  PATH="$standins:$PATH")
 # in_case_env COMMAND...: COMMAND in that environment, its STANDIN_PIDS folder made first.
 in_case_env() {
   mkdir -p "$STANDIN_PIDS"
@@ -106,16 +136,18 @@ in_case_env() {
 echo "== the folder make run is typed in reaches the wrapper as it stands"
 # NAME|HOW: HOW "tree" types make run in a copy of the tree named NAME, "-C" types make -C TREE run
 # in a folder named NAME; "beside a" makes a folder "a" beside it as well. The image must land in the
-# folder named NAME and nothing in the name may run.
+# folder named NAME and nothing in the name may run. A NAME holding a backslash, which the application
+# reads as a folder separator, ends the run at once with an ERROR: no build, no image.
 newline=$'\n'
 folder_cases=(
   'a$x|tree' 'a$x|tree beside a' 'a$x|-C' 'a$x|-C beside a'
   'b`touch pwned`|tree' 'b`touch pwned`|-C'
   'c$(touch pwned)|tree' 'c$(touch pwned)|-C'
-  "d'q\"uo\\tes|tree" "d'q\"uo\\tes|-C"
+  "d'q\"uotes|tree" "d'q\"uotes|-C"
   'e  spa ces ; touch pwned|tree' 'e  spa ces ; touch pwned|-C'
   "f${newline}line|tree" "f${newline}line|-C"
   'g$$PWD $(CURDIR) ${HOME}|tree' 'g$$PWD $(CURDIR) ${HOME}|-C'
+  'k\n|tree' 'k\n|-C beside a'
 )
 case_number=0
 for folder_case in "${folder_cases[@]}"; do
@@ -133,15 +165,29 @@ for folder_case in "${folder_cases[@]}"; do
     new_tree "$parent/tree"
     make_options=(-C "$parent/tree")
   fi
+  program=(PALLIMEX_PROGRAM="$standins/bin64/application")
+  expected_status=0
+  expected="the application ran
+Frame image: $typed/o.png"
+  image=true
+  if [ "${name#*\\}" != "$name" ]; then
+    program=()
+    expected_status=2
+    expected="ERROR: The output path \"$typed/o.png\" (--output) holds a backslash, which the application reads in a path as a folder separator: name the image by a path without one"
+    image=false
+  fi
   status=0
   # PWD as the shell that types the command exports it.
   output=$(cd "$typed" && export PWD && STANDIN_PIDS="$parent/pids" in_case_env DISPLAY=:stand-in \
-    PALLIMEX_PROGRAM="$standins/bin64/application" make -s "${make_options[@]}" run \
-    ARGS="--frame_target 10 --output o.png" 2>&1) || status=$?
+    "${program[@]}" make -s "${make_options[@]}" run ARGS="--frame_target 10 --output o.png" 2>&1) ||
+    status=$?
+  # (make's own line on a failed recipe names its Makefile's line.)
+  output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
   label="make run ${how} typed in \"$name\""
-  expected="the application ran
-Frame image: $typed/o.png"
-  if [ "$status" != 0 ] || [ "$output" != "$expected" ] || [ ! -f "$typed/o.png" ]; then
+  written=false
+  [ ! -f "$typed/o.png" ] || written=true
+  if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ "$written" != "$image" ] ||
+    [ -e "$parent/pids/cmake.log" ]; then
     fail "$label (exit status $status)"
     diff <(echo "$expected") <(echo "$output") || true
   elif [ -n "$(find "$parent" -name pwned)" ] || [ -n "$(ls -A "$parent/a" 2>/dev/null)" ]; then
@@ -155,13 +201,16 @@ echo "== a signal ends the application or the build, the own Xvfb and the wrappe
 tree="$scratch/signal tree"
 new_tree "$tree"
 # WHOM SIGNAL PHASE STATUS: WHOM "make" is make run, signalled alone; "wrapper" is the wrapper run
-# directly, "make's-wrapper" the wrapper under make run, signalled alone. PHASE "application" or
-# "build" is where the signal comes; STATUS is the exit status of the command started.
+# directly, "make's-wrapper" the wrapper under make run, signalled alone; "application" the
+# application under make run, signalled alone, which the wrapper names. PHASE "application",
+# "build" or "display" (an own Xvfb that has not named its display yet) is where the signal comes;
+# STATUS is the exit status of the command started.
 signal_cases=(
   "make TERM application 143" "make INT application 130" "make HUP application 129"
   "make KILL application 137" "make TERM build 143" "make INT build 130"
   "wrapper TERM application 143" "wrapper INT application 130" "wrapper HUP application 129"
-  "make's-wrapper TERM application 2"
+  "make's-wrapper TERM application 2" "application KILL application 2" "application TERM application 2"
+  "wrapper TERM display 143" "make INT display 130"
 )
 case_number=0
 for signal_case in "${signal_cases[@]}"; do
@@ -169,9 +218,14 @@ for signal_case in "${signal_cases[@]}"; do
   read -r whom signal phase expected_status <<<"$signal_case"
   label="$whom, $signal during the $phase"
   STANDIN_PIDS="$scratch/signals/$case_number"
-  waited=$STANDIN_PIDS/$([ "$phase" = build ] && echo cmake || echo application)
+  case "$phase" in
+    build) waited=$STANDIN_PIDS/cmake ;;
+    display) waited=$STANDIN_PIDS/Xvfb ;;
+    *) waited=$STANDIN_PIDS/application ;;
+  esac
   program=()
   [ "$phase" = build ] || program=(PALLIMEX_PROGRAM="$standins/bin64/application")
+  [ "$phase" != display ] || program+=(STANDIN_SILENT_XVFB=1)
   if [ "$whom" = wrapper ]; then
     command=("$tree/scripts/run-benchmark.sh")
   else
@@ -192,6 +246,7 @@ for signal_case in "${signal_cases[@]}"; do
   # The application's parent is the wrapper.
   [ "$whom" != "make's-wrapper" ] ||
     target=$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$(cat "$waited")/status")
+  [ "$whom" != application ] || target=$(cat "$waited")
   kill -s "$signal" "$target"
   # (The shell's notice of a job ended by a signal is not wanted.)
   if ! wait_until 10 not_running "$started" 2>/dev/null; then
@@ -203,9 +258,13 @@ for signal_case in "${signal_cases[@]}"; do
   # make ends with its wrapper, but for a SIGKILL, which ends make at once.
   [ "$signal" != KILL ] || wait_until 10 test -z "$(marked_processes)" || true
   leftovers=$(marked_processes)
-  # The wrapper prints nothing once signalled; make may say why it ended.
+  # The wrapper prints nothing once signalled, and names the signal that ended the application
+  # alone; make may say why it ended.
   printed=$(grep -v '^make: \*\*\*' "$STANDIN_PIDS.out" | grep -vx 'the application ran' || true)
-  if [ "$status" != "$expected_status" ] || [ -n "$leftovers" ] || [ -n "$printed" ]; then
+  expected_printed=""
+  [ "$whom" != application ] ||
+    expected_printed="ERROR: The benchmark was ended by signal $signal ($(kill -l "$signal"))"
+  if [ "$status" != "$expected_status" ] || [ -n "$leftovers" ] || [ "$printed" != "$expected_printed" ]; then
     fail "$label (exit status $status, expected $expected_status)"
     for pid in $leftovers; do echo "left: $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"; done
     cat "$STANDIN_PIDS.out"
@@ -217,7 +276,7 @@ for signal_case in "${signal_cases[@]}"; do
   fi
 done
 
-echo "== a built tree is configured only when it has no build system or other options"
+echo "== a built tree is configured only when it has no build system, other options or another folder's cache"
 build_options="-DCMAKE_BUILD_TYPE:STRING=Release -DQOR_BUILD_TESTS:BOOL=OFF -DQOR_BUILD_BENCH:BOOL=OFF"
 jobs=$(nproc 2>/dev/null || echo 2)
 # NAME|PREPARE|EXPECTED: PREPARE runs on the tree's build folder B before make run; EXPECTED is the
@@ -228,13 +287,23 @@ build_cases=(
   'a configure that left no build system: configured again|mkdir -p "$B" && : >"$B/CMakeCache.txt"|configure build'
   'configured with the options: built only|make_build "$B"|build'
   'configured with the benches on (make bench): configured again|make_bench_build "$B"|configure build'
+  'configured, then the clone moved: configured anew, nothing made where it was|make_moved_build "$B"|new-configure build'
+  'configured through a link to its folder: built only|make_linked_build "$B"|build'
 )
-# make_build B: B configured with the wrapper's options and built, by the cmake stand-in.
+# make_build B: B, the build folder of its tree, configured with the wrapper's options and built by
+# the cmake stand-in.
 make_build() {
-  STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$scratch" -B "$1" $build_options &&
+  STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$(dirname "$1")" -B "$1" $build_options &&
     STANDIN_PIDS="$scratch/prepare" in_case_env cmake --build "$1"
 }
 make_bench_build() { make_build "$1" && sed -i "s/BENCH:BOOL=OFF/BENCH:BOOL=ON/" "$1/CMakeCache.txt"; }
+# The tree built at TREE.before, then moved to where B is.
+make_moved_build() {
+  local tree
+  tree=$(dirname "$1")
+  new_tree "$tree.before" && make_build "$tree.before/build" && rm -rf "$tree" && mv "$tree.before" "$tree"
+}
+make_linked_build() { ln -s "$(dirname "$1")" "$(dirname "$1").link" && make_build "$(dirname "$1").link/build"; }
 case_number=0
 for build_case in "${build_cases[@]}"; do
   case_number=$((case_number + 1))
@@ -254,7 +323,7 @@ for build_case in "${build_cases[@]}"; do
     esac
   done)
   if [ "$status" != 0 ] || [ "$output" != "the application ran" ] ||
-    [ "$(cat "$STANDIN_PIDS/cmake.log")" != "$expected" ]; then
+    [ "$(cat "$STANDIN_PIDS/cmake.log")" != "$expected" ] || [ -e "$tree.before" ]; then
     fail "$label (exit status $status)"
     echo "$output"
     diff <(echo "$expected") "$STANDIN_PIDS/cmake.log" || true
@@ -288,5 +357,80 @@ if [ "$status" != 0 ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cma
 else
   echo "passed: a read-only build folder is run as it was built"
 fi
+
+echo "== a clone whose path CMake or Ninja cannot build in: make run, make test and make bench end at once"
+# NAME|TARGET: make TARGET in a copy of the tree named NAME must end with the ERROR naming what NAME
+# holds that is no letter, with no cmake call and nothing made beside the tree.
+clone_cases=(
+  'q"uote|run' 'se;mi|run' 'ha#sh|run' 'le<ss|run' 'pi|pe|run' 'br[acket|run' 'back\slash|run'
+  "line${newline}break|run" 'cu${rly|run' 'q"uote|test' 'q"uote|bench'
+)
+case_number=0
+for clone_case in "${clone_cases[@]}"; do
+  case_number=$((case_number + 1))
+  name=${clone_case%|*}
+  target=${clone_case##*|}
+  parent="$scratch/clones/$case_number"
+  tree="$parent/$name"
+  new_tree "$tree"
+  STANDIN_PIDS="$scratch/clones/pids-$case_number"
+  status=0
+  output=$(in_case_env DISPLAY=:stand-in make -s -C "$tree" "$target" 2>&1) || status=$?
+  output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
+  character=$(printf '%s' "$name" | tr -d 'a-z')
+  case "$character" in
+    "") what="a line break" ;;
+    ?) what="the character '$character'" ;;
+    *) what="the text '$character'" ;;
+  esac
+  expected="ERROR: The clone's path \"$tree\" holds $what, which CMake or Ninja cannot build in: move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ \${ and no line break"
+  label="make $target in a clone named \"$name\""
+  if [ "$status" != 2 ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ] ||
+    [ "$(ls -A "$parent")" != "$name" ]; then
+    fail "$label (exit status $status)"
+    diff <(echo "$expected") <(echo "$output") || true
+  else
+    echo "passed: $label"
+  fi
+done
+
+echo "== a missing TMPDIR: make run starts its own display, what needs a scratch folder ends at once"
+# COMMAND|STATUS|OUTPUT: COMMAND run in a tree with TMPDIR naming a missing folder and no display; the
+# exit status and output it must give ("ERROR" for the one that names TMPDIR) and no cmake call.
+missing="$scratch/no such folder"
+tmpdir_error="ERROR: No scratch folder can be made in TMPDIR ($missing): No such file or directory"
+tmpdir_cases=(
+  'make -s run|0|the application ran'
+  'make -s test|2|ERROR'
+  'make -s bench|2|ERROR'
+  'scripts/run-e2e.sh . software|1|ERROR'
+  'scripts/check-deps.sh test .|1|ERROR'
+)
+tree="$scratch/tmpdir tree"
+new_tree "$tree"
+cp "$top/scripts/run-e2e.sh" "$tree/scripts/"
+case_number=0
+for tmpdir_case in "${tmpdir_cases[@]}"; do
+  case_number=$((case_number + 1))
+  IFS='|' read -r command expected_status expected <<<"$tmpdir_case"
+  [ "$expected" != ERROR ] || expected=$tmpdir_error
+  STANDIN_PIDS="$scratch/tmpdir-pids/$case_number"
+  status=0
+  # shellcheck disable=SC2086
+  output=$(cd "$tree" && in_case_env TMPDIR="$missing" PALLIMEX_PROGRAM="$standins/bin64/application" \
+    $command 2>&1) || status=$?
+  output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
+  label="$command with a missing TMPDIR"
+  if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ]; then
+    fail "$label (exit status $status, expected $expected_status)"
+    diff <(echo "$expected") <(echo "$output") || true
+  elif [ "$expected_status" = 0 ] && [ ! -s "$STANDIN_PIDS/Xvfb" ]; then
+    fail "$label: no own display was started"
+  elif running "$(cat "$STANDIN_PIDS/Xvfb" 2>/dev/null)"; then
+    fail "$label: the own Xvfb is left"
+  else
+    echo "passed: $label"
+  fi
+done
 
 [ "$failures" -eq 0 ]

@@ -2,7 +2,7 @@
 # The option handling and the messages of scripts/run-benchmark.sh (make run), run against a stand-in
 # for the application: it prints the arguments it gets and the reason it is given, writes a
 # frame-rate log and names it, as the application does, writes the image it is given and exits with
-# the status it is given. No build, no display.
+# the status it is given, or ends by the signal it is given. No build, no display.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -24,6 +24,7 @@ fi
 if [ -n "$STANDIN_IMAGE" ]; then
   echo "image" >"$STANDIN_IMAGE.new" && mv "$STANDIN_IMAGE.new" "$STANDIN_IMAGE"
 fi
+[ -z "$STANDIN_SIGNAL" ] || kill -s "$STANDIN_SIGNAL" "$$"
 exit "$STANDIN_STATUS"
 STANDIN
 chmod +x "$standin"
@@ -31,12 +32,13 @@ chmod +x "$standin"
 failures=0
 # expect NAME STATUS IMAGE REASON EXPECTED [OPTION...]: the wrapper, typed in $typed with the options,
 # must exit with the stand-in's STATUS and print EXPECTED (the lines "argument: X" the stand-in
-# prints for the arguments it got, then the rest). STANDIN_NO_LOG set: the stand-in writes no log.
+# prints for the arguments it got, then the rest). STANDIN_NO_LOG set: the stand-in writes no log;
+# STANDIN_SIGNAL names a signal it ends by (STATUS is then the signal's).
 expect() {
   local name=$1 status=$2 image=$3 reason=$4 expected=$5 actual actual_status=0
   shift 5
   actual=$(cd "$typed" && PALLIMEX_PROGRAM="$standin" DISPLAY=:stand-in STANDIN_STATUS="$status" \
-    STANDIN_NO_LOG="${STANDIN_NO_LOG:-}" \
+    STANDIN_NO_LOG="${STANDIN_NO_LOG:-}" STANDIN_SIGNAL="${STANDIN_SIGNAL:-}" \
     STANDIN_IMAGE="$image" STANDIN_REASON="$reason" "$top/scripts/run-benchmark.sh" "$@" 2>&1) ||
     actual_status=$?
   if [ "$actual" = "$expected" ] && [ "$actual_status" = "$status" ]; then
@@ -111,5 +113,20 @@ echo "frames" >"$application/log/other-run_framerate.log"
 STANDIN_NO_LOG=1 expect "a run that writes no frame-rate log (a help text) names none of another run" 0 "" "" \
   "$(arguments --software-rendering --help)" \
   --help
+
+# The application ended by a signal (not the wrapper): named by the wrapper, the status the shell
+# gives it. (A signal that would dump a core is left out: no core file is made here.)
+for signal in KILL TERM; do
+  number=$(kill -l "$signal")
+  STANDIN_SIGNAL=$signal expect "the application ended by SIG$signal: the signal named" $((128 + number)) "" "" \
+    "$(arguments --software-rendering)
+Frame-rate log: $log
+ERROR: The benchmark was ended by signal $signal ($number)"
+done
+
+# The application reads a backslash as a folder separator: the run ends before the application starts.
+expect "an --output path holding a backslash ends the run at once" 1 "" "" \
+  "ERROR: The output path \"$scratch/k\\n/x.png\" (--output) holds a backslash, which the application reads in a path as a folder separator: name the image by a path without one" \
+  --frame_target 3 --output "$scratch/k\\n/x.png"
 
 [ "$failures" -eq 0 ]

@@ -1,0 +1,71 @@
+# Sourced by the scripts that build in the clone or make scratch folders:
+#   refuse_unbuildable_clone TOP          ends the script (exit 1) with an ERROR when the clone's
+#                                         path TOP holds a text CMake or Ninja cannot build in
+#   compiler_cache_base TOP               prints the compiler cache's base folder for the clone TOP
+#   forget_other_folders_configure BUILD TOP
+#                                         removes the cache of BUILD when it was made for another
+#                                         build or source folder (a moved or copied clone)
+#   new_scratch_folder                    prints a new folder in TMPDIR, or ends with an ERROR
+#                                         naming TMPDIR (status 1)
+
+# CMake reads ";" as a list separator, an unpaired "[" or "]" as the bracket of a list item and "["
+# and "]" in a glob as a set of characters, "\" as a folder separator and "${" (also "$ENV{" and
+# "$CACHE{") as a variable in the scripts it writes for itself; it refuses "#", "<" and ">" in the
+# name of a generated file and breaks its own generated scripts on a '"'; Ninja cannot read "|" or a
+# line break in its build file.
+unbuildable_texts=('"' '#' ';' '<' '>' '|' '[' ']' '\' $'\n' $'\r' '${' '$ENV{' '$CACHE{')
+refuse_unbuildable_clone() {
+  local text what
+  for text in "${unbuildable_texts[@]}"; do
+    [ "${1#*"$text"}" = "$1" ] && continue
+    case "$text" in
+      $'\n') what="a line break" ;;
+      $'\r') what="a carriage return" ;;
+      ?) what="the character '$text'" ;;
+      *) what="the text '$text'" ;;
+    esac
+    echo "ERROR: The clone's path \"$1\" holds $what, which CMake or Ninja cannot build in:" \
+      "move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ \${ and no line break" >&2
+    exit 1
+  done
+  return 0
+}
+
+# The compiler cache hashes the paths below its base folder relative to the compiling folder, so
+# that every clone of the tree on this machine hits what another compiled, and writes them so into
+# the dependency files, where Ninja would read an absolute path only up to a quote, "&", "*" or a
+# tab. The base is the clone's parent folder, or the nearest folder above it whose path holds no "$":
+# the cache reads a "$" in its settings as the start of a variable's name.
+compiler_cache_base() {
+  local base
+  base=$(dirname "$1")
+  while [ "${base#*\$}" != "$base" ]; do base=$(dirname "${base%%\$*}"); done
+  echo "$base"
+}
+
+# cmake refuses a cache made for another folder ("The current CMakeCache.txt directory … is
+# different"), and the build system would configure again at that folder, outside this clone. The
+# cache and CMake's own files go (a configure makes them anew); what the build made stays, and is
+# made again where its commands changed.
+forget_other_folders_configure() {
+  local build=$1 top=$2 cache_folder source_folder
+  [ -f "$build/CMakeCache.txt" ] || return 0
+  cache_folder=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
+  source_folder=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+  # A configure cut short may not have written them yet.
+  [ -n "$cache_folder" ] && [ -n "$source_folder" ] || return 0
+  if [ ! "$cache_folder" -ef "$build" ] || [ ! "$source_folder" -ef "$top" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
+}
+
+# mktemp's own message names neither TMPDIR nor what to change.
+new_scratch_folder() {
+  local folder
+  if folder=$(mktemp -d 2>&1); then
+    echo "$folder"
+    return 0
+  fi
+  echo "ERROR: No scratch folder can be made in TMPDIR (${TMPDIR:-not set: /tmp}): ${folder##*: }" >&2
+  return 1
+}

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The build in a clone whose path holds what a shell would read (quotes, "$x", "$(...)" and
+# backquotes that would run a command, "&", "*"), spaces, a tab, "=" and UTF-8: the sources
+# copied below such a folder, configured as the build this test belongs to, and the targets that run
+# every kind of custom command built there: the font bundle, the shaderc library beside the
+# programs, the benchmark's data and shaders, and the test program of the lowest module, whose link
+# registers its tests, one of which then runs through CTest. Nothing of the name may run as code and nothing may be
+# made beside the copy; the copy is removed on every path.
+#   tests/scripts/test_build_path.sh SOURCE BUILD
+# It builds inside BUILD, so that the compiler cache serves every object BUILD compiled (the paths
+# are hashed relative to the compiling folder, scripts/paths.sh): it needs BUILD's own targets built
+# first (run-tests.sh builds them before the tests), and is skipped (status 77) when they are not or
+# there is no compiler cache, but fails under CI.
+set -euo pipefail
+source=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
+source "$source/scripts/paths.sh"
+
+unavailable() {
+  if [ "${CI:-}" = "true" ]; then
+    echo "FAILED: $1"
+    exit 1
+  fi
+  echo "SKIPPED: $1"
+  exit 77
+}
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+case "$(cached QOR_CCACHE)" in
+  "" | *-NOTFOUND) unavailable "no compiler cache: the build would compile everything" ;;
+esac
+for built in bin64/make_test_data tests/test_qor_common; do
+  [ -x "$build/$built" ] || unavailable "$build/$built is not built: the build would compile everything"
+done
+
+work="$build/build-path-test"
+name=$'pa th $x $(touch pwned) \'q\' `touch pwned` &=* \xc3\xbc\tt'
+copy="$work/$name"
+odd_build="$copy/build $name"
+rm -rf "$work"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$copy"
+cp -a "$source/CMakeLists.txt" "$source/src" "$source/app" "$source/tools" "$source/tests" "$source/bench" \
+  "$source/scripts" "$copy/"
+
+# The build's own options, generator and compilers: the same compile commands, but for the paths.
+options=()
+for option in CMAKE_BUILD_TYPE QOR_SANITIZE QOR_REPLACE_GLOBAL_NEW QOR_BUILD_TESTS QOR_BUILD_BENCH QOR_WERROR \
+  QOR_UNITY_BUILD QOR_UNITY_BATCH_SIZE QOR_TEST_SHUFFLE_SEED CMAKE_C_COMPILER CMAKE_CXX_COMPILER; do
+  ! grep -q "^$option:" "$build/CMakeCache.txt" || options+=("-D$option=$(cached "$option")")
+done
+CCACHE_BASEDIR=$(compiler_cache_base "$copy")
+export CCACHE_BASEDIR CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+cmake -G "$(cached CMAKE_GENERATOR)" -S "$copy" -B "$odd_build" "${options[@]}" >"$work/configure.log" 2>&1 ||
+  { echo "FAILED: configuring in \"$copy\""; cat "$work/configure.log"; exit 1; }
+cmake --build "$odd_build" -j "$(nproc 2>/dev/null || echo 2)" \
+  --target pallimex_test_data qor_shaderc_shared test_qor_common >"$work/build.log" 2>&1 ||
+  { echo "FAILED: building in \"$copy\""; tail -40 "$work/build.log"; exit 1; }
+
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+for made in data/testcpu_guipage.qgp data/testgpu_guipage.qgp data/cpuanim_60fps.xml data/gpuanim_60fps.xml \
+  data/cyber_ball.glsl data/landscape_river.glsl gfx/wallpaper_desktop.jpg review/testcpu_guipage.xgp \
+  review/testgpu_guipage.xgp bin64/libshaderc_shared.so.1 tests/libshaderc_shared.so.1 \
+  bench/libshaderc_shared.so.1 src/qor_system/qor_fontBundleData.cpp; do
+  [ -s "$odd_build/$made" ] || fail "$made was not made in the build folder"
+done
+
+# The registered entries run the program and in the folder the registration names.
+entry=$(ctest --test-dir "$odd_build" -N -R '^qor_common\.' | sed -n 's/^ *Test *#\([0-9]*\): /\1 /p' | head -n 1)
+if [ -z "$entry" ] || [ "${entry#* }" = qor_common.NOT_BUILT ]; then
+  fail "the test program's entries were not registered (${entry:-none})"
+elif ! ctest --test-dir "$odd_build" -I "${entry%% *},${entry%% *}" >"$work/ctest.log" 2>&1; then
+  fail "the registered entry ${entry#* } did not run"
+  cat "$work/ctest.log"
+fi
+
+# A name read as code would have touched "pwned" where a command ran; one cut at a blank or a tab
+# would have made a folder of the part before it beside the copy or the build folder.
+[ -z "$(find "$work" "$build" "$source" -maxdepth 1 -name pwned; find "$work" -name pwned)" ] ||
+  fail "a part of the folder's name ran as code"
+known=("$copy" "$work/configure.log" "$work/build.log" "$work/ctest.log" "$odd_build")
+for part in CMakeLists.txt src app tools tests bench scripts; do known+=("$copy/$part"); done
+beside=""
+shopt -s dotglob nullglob
+for entry in "$work"/* "$copy"/*; do
+  for known_entry in "${known[@]}"; do [ "$entry" != "$known_entry" ] || continue 2; done
+  beside+=" \"$entry\""
+done
+[ -z "$beside" ] || fail "the build made something beside its folder:$beside"
+if [ "$failures" -eq 0 ]; then
+  echo "passed: the font bundle, the shaderc library, the data step and a test program built in \"$copy\""
+fi
+[ "$failures" -eq 0 ]
