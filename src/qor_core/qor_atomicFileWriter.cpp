@@ -146,6 +146,12 @@ void closeDescriptor(int& descriptor)
     descriptor = -1;
 }
 
+// The file system cannot exchange two names (or the kernel predates it).
+bool cannotExchangeNames(int errorNumber)
+{
+    return errorNumber == EINVAL || errorNumber == ENOSYS || errorNumber == EOPNOTSUPP;
+}
+
 // The file system refuses unnamed files (or the kernel predates them).
 bool refusesUnnamedFiles(int errorNumber)
 {
@@ -238,7 +244,8 @@ void setInodeFlags(int descriptor, int userFlags)
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const String& path)
-    : m_path(path), m_mode(MODE_NONE), m_descriptor(-1), m_folder(-1), m_newFile(), m_madeTarget(),
+    : m_path(path), m_mode(MODE_NONE), m_descriptor(-1), m_folder(-1), m_replaced(-1), m_replacedFile(),
+      m_newFile(), m_madeTarget(),
       m_madeTargetKnown(0), m_unnamed(0), m_closed(0), m_failed(0), m_moved(0), m_errorNumber(0)
 {
     // The file streams read backslashes as slashes; the writer names the same files.
@@ -253,6 +260,8 @@ AtomicFileWriter::~AtomicFileWriter()
         // A failed save takes back the empty file that its open made, as far as it is still that.
         if (m_madeTargetKnown && m_folder >= 0) removeOwnName(m_name, m_madeTarget, 1);
     }
+    // Nothing was written through the replaced file's descriptor: its close can lose nothing.
+    closeDescriptor(m_replaced);
     closeDescriptor(m_folder);
 }
 
@@ -395,7 +404,8 @@ bool_t AtomicFileWriter::openTarget(bool_t linkDangled)
         // user attributes, which take write access), and never to more than the old one.
         if (createNewFile(0600)) {
             if (copyAttributesOfReplaced(target, status)) {
-                ::close(target);
+                m_replaced = target;
+                m_replacedFile = status;
                 m_mode = MODE_REPLACE;
                 return 1;
             }
@@ -544,33 +554,75 @@ bool_t AtomicFileWriter::nameNewFile(bool_t asTarget)
     return 0;
 }
 
+bool_t AtomicFileWriter::isPlainFile(const struct statx& file)
+{
+    struct statx folder;
+    return S_ISREG(file.stx_mode) && file.stx_nlink == 1 && file.stx_uid == geteuid() && getStatus(m_folder, folder) &&
+           !isMountedOver(file, folder);
+}
+
 bool_t AtomicFileWriter::isNameTakenByPlainFile()
 {
     struct statx named;
-    struct statx folder;
-    const bool plain = getStatus(m_folder, m_name.m_data, AT_SYMLINK_NOFOLLOW, named) && getStatus(m_folder, folder) &&
-                       S_ISREG(named.stx_mode) && named.stx_nlink == 1 && named.stx_uid == geteuid() &&
-                       !isMountedOver(named, folder);
+    const bool plain = getStatus(m_folder, m_name.m_data, AT_SYMLINK_NOFOLLOW, named) && isPlainFile(named);
     errno = EEXIST;
     return plain;
 }
 
+bool_t AtomicFileWriter::settleExchange()
+{
+    // What came out of the name has the new file's temporary one now, where no other file can take
+    // it from under the look.
+    struct statx cameOut;
+    errno = 0;
+    if (getStatus(m_folder, m_temporaryName.m_data, AT_SYMLINK_NOFOLLOW, cameOut) &&
+        (isSameFile(cameOut, m_replacedFile) || isPlainFile(cameOut))) {
+        // The replaced file, or another save's (the last save wins). A name that cannot be removed
+        // leaves that whole file beside the target; the replace stands.
+        unlinkat(m_folder, m_temporaryName.m_data, 0);
+        return 1;
+    }
+    // Anything else (another user's file, a link, a FIFO, a folder) gets its name back, and the new
+    // file goes with its temporary name.
+    const int errorNumber = errno;
+    renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_EXCHANGE);
+    errno = isShortage(errorNumber) ? errorNumber : EEXIST;
+    return 0;
+}
+
 bool_t AtomicFileWriter::moveNewFileToTarget()
 {
-    if (m_mode == MODE_CREATE) {
-        // A new target replaces no file that has taken its name since open ...
-        if (renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_NOREPLACE) == 0) return 1;
-        if (errno == EINVAL) {
-            // A file system without that rename: the same as a second name and the temporary one removed.
-            if (linkat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, 0) == 0) {
-                removeOwnName(m_temporaryName, m_newFile, 0);
-                return 1;
-            }
+    if (m_mode == MODE_REPLACE) {
+        // The new file and what the name holds now trade names, so that what held it can be told
+        // from the replaced file before it is removed ...
+        if (renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_EXCHANGE) == 0)
+            return settleExchange();
+        // ... where the file system can exchange names: elsewhere the new file is renamed over the name.
+        if (cannotExchangeNames(errno)) return renameat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data) == 0;
+        if (errno != ENOENT) {
+            // Refused (a sticky folder, a mount point): for a name that holds another file now, that
+            // file took it.
+            const int errorNumber = errno;
+            struct statx named;
+            const bool taken = getStatus(m_folder, m_name.m_data, AT_SYMLINK_NOFOLLOW, named) &&
+                               !isSameFile(named, m_replacedFile) && !isPlainFile(named);
+            errno = taken ? EEXIST : errorNumber;
+            return 0;
         }
-        // ... but one that another save made (a plain file of this user's), which it replaces as it
-        // replaces an existing one: the last save wins.
-        if (errno != EEXIST || !isNameTakenByPlainFile()) return 0;
+        // A name that nothing holds any more gets the new file as a new target does.
     }
+    // A new target replaces no file that has taken its name since open ...
+    if (renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_NOREPLACE) == 0) return 1;
+    if (errno == EINVAL) {
+        // A file system without that rename: the same as a second name and the temporary one removed.
+        if (linkat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, 0) == 0) {
+            removeOwnName(m_temporaryName, m_newFile, 0);
+            return 1;
+        }
+    }
+    // ... but one that another save made (a plain file of this user's), which it replaces as it
+    // replaces an existing one: the last save wins.
+    if (errno != EEXIST || !isNameTakenByPlainFile()) return 0;
     return renameat(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data) == 0;
 }
 
@@ -607,6 +659,7 @@ bool_t AtomicFileWriter::replaceTarget()
         m_temporaryName = String();
     }
     m_moved = 1;
+    closeDescriptor(m_replaced);
     // The name itself reaches the disk with the folder. A folder that cannot be synced still holds
     // the old file or the new one, so the replace stands either way.
     const int folder = openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

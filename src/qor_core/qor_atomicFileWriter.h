@@ -16,13 +16,18 @@
 //   has no unnamed files, or where /proc cannot name an unnamed one), made with no access for anyone
 //   but its owner, which gets the old file's owner, group, mode, extended attributes (ACLs included)
 //   and the inode flags a user may set before any byte is written, and is
-//   named and renamed over the old file only once its bytes are synced. A failed save (a full disk: a
-//   replace needs room for both files at once; a shortage of descriptors or memory) leaves the old
-//   file as it was. A user who is not root keeps only the extended attributes it can read (trusted.*
-//   ones are lost).
-// - A crash leaves no other file only where the file system has unnamed files: elsewhere, and in the
-//   two calls between naming the new file and renaming it, it can leave the short-named copy
-//   (.PID-N.saving) beside the target. A file that the open made through a link to a missing file is
+//   named and put in the old file's place only once its bytes are synced: the two files exchange
+//   their names, and the old one, now under the new one's, is removed. Whatever took the name since
+//   open is left to it as for a new file (another save's plain file is replaced, anything else gets
+//   its name back and the save fails with EEXIST); a file system that cannot exchange names renames
+//   the new file over whatever holds the name. A failed save (a full disk: a replace needs room for
+//   both files at once; a shortage of descriptors or memory) leaves the old file as it was. A user
+//   who is not root keeps only the extended attributes it can read (trusted.* ones are lost).
+// - A crash can leave a short-named copy (.PID-N.saving) beside the target: a replace names its new
+//   file so before the exchange (as does a new file whose name another file took), and where the file
+//   system has no unnamed files, or /proc cannot name one, the new file has that name from the start.
+//   The copy is the new file, whole or partial, or, between the exchange and the removal, the old file
+//   whole. A file that the open made through a link to a missing file is
 //   the writer's own and is replaced as such; a crash leaves it empty, as a plain create would, and a
 //   failed save removes it while its name still names it and it is still empty with one link (a
 //   folder descriptor is held for that from before the open, so that no shortage keeps it). The
@@ -137,8 +142,15 @@ private:
     // Whether the name, taken since open, names a plain file such as a save makes, which a new file
     // replaces: a regular file of this user's with one link, not mounted over. errno is EEXIST after.
     bool_t isNameTakenByPlainFile();
+    // Whether the file (below m_folder) is a plain file such as a save makes: a regular file of this
+    // user's with one link, not mounted over its name.
+    bool_t isPlainFile(const struct statx& file);
     // Moves the named new file from its temporary name to the target's.
     bool_t moveNewFileToTarget();
+    // After the exchange of a replace: keeps the new file at the name and removes what came out of it
+    // where that is the replaced file or another save's, else gives the name back; false with errno set
+    // then.
+    bool_t settleExchange();
 
     String m_path;
     ModeEnum m_mode;
@@ -149,6 +161,10 @@ private:
     String m_name;
     // The new file's name in m_folder while it has one that is not the target's.
     String m_temporaryName;
+    // The replaced file, held open from the one open to the exchange (so that no other file can
+    // take its inode number meanwhile), and its status then.
+    int m_replaced;
+    struct statx m_replacedFile;
     // Which files the writer made: the new file, and the target where the one open made it.
     struct statx m_newFile;
     struct statx m_madeTarget;

@@ -4,6 +4,7 @@
 #include "qor_test_fileSystem.h"
 #include "qor_test_replacedFile.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <linux/seccomp.h>
@@ -24,11 +25,28 @@ namespace {
 
 using qorTest::listFolder;
 
-// Gives this process mounts of its own without /proc; false where that is not permitted.
-bool withoutProc()
+// Writes the whole text to the file, checking the write and the close.
+bool writeText(const char* path, const std::string& text)
 {
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           umount2("/proc", MNT_DETACH) == 0 && access("/proc/self/fd", F_OK) != 0;
+    const int descriptor = open(path, O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool written = write(descriptor, text.data(), text.size()) == ssize_t(text.size());
+    return close(descriptor) == 0 && written;
+}
+
+// Gives this process a user namespace and mounts of its own, where the empty folder covers /proc,
+// with its user and group ids kept: root and an ordinary user alike may do so, and the parent's
+// mounts stay as they are. False where that is not permitted.
+bool withoutProc(const std::string& emptyFolder)
+{
+    const std::string user = std::to_string(geteuid());
+    const std::string group = std::to_string(getegid());
+    // The maps are written through /proc before it is covered.
+    return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeText("/proc/self/setgroups", "deny") &&
+           writeText("/proc/self/uid_map", user + " " + user + " 1") &&
+           writeText("/proc/self/gid_map", group + " " + group + " 1") &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(emptyFolder.c_str(), "/proc", nullptr, MS_BIND, nullptr) == 0 && access("/proc/self/fd", F_OK) != 0;
 }
 
 // Runs `step` with only `free` descriptors left to open, and the limit as it was after it.
@@ -214,13 +232,20 @@ TEST_F(AtomicFileWriter, AGivenUpSaveTakesBackOnlyTheEmptyFileItsOpenMade)
     }
 }
 
-// A name that another file took while a new file was written: a plain file of this user's (what
-// another save makes) is replaced, so the last save wins; anything else is left to what took it, and
-// the save fails with EEXIST, which the writer names as a name taken meanwhile. With the unnamed new
-// file and with a named one alike.
+// A name that another file took while the new file was written, a new name or the replaced file's:
+// a plain file of this user's (what another save makes) is replaced, so the last save wins; anything
+// else is left to what took it, and the save fails with EEXIST, which the writer names as a name
+// taken meanwhile. With the unnamed new file and with a named one alike.
 TEST_F(AtomicFileWriter, ANameTakenSinceItsOpenIsReplacedOnlyWhereAnotherSaveCouldHaveMadeIt)
 {
     const bool root = geteuid() == 0;
+    // What takes the name once the replaced file has gone.
+    const auto afterRemoving = [&](const std::function<void()>& take) {
+        return [&, take] {
+            std::remove(path("doc").c_str());
+            take();
+        };
+    };
     const struct {
         const char* m_name;
         bool m_needsRoot;
@@ -228,60 +253,74 @@ TEST_F(AtomicFileWriter, ANameTakenSinceItsOpenIsReplacedOnlyWhereAnotherSaveCou
         std::function<void()> m_take;
         bool m_replaced;
     } cases[] = {
-        {"a plain file of this user's", false, [&] { writeFile("doc", "THEIRS"); }, true},
-        {"a link", false,
+        {"another save of the name", false,
          [&] {
+             int32_t errorNumber = 0;
+             EXPECT_TRUE(qor::AtomicFileWriter::writeWholeFile(path("doc").c_str(), "THEIRS", 6, errorNumber));
+         },
+         true},
+        {"a plain file of this user's", false, afterRemoving([&] { writeFile("doc", "THEIRS"); }), true},
+        {"nothing, the name being free again", false, afterRemoving([] {}), true},
+        {"a link", false, afterRemoving([&] {
              writeFile("victim", "THEIRS");
              ASSERT_EQ(0, symlink("victim", path("doc").c_str()));
-         },
+         }),
          false},
-        {"a FIFO", false, [&] { ASSERT_EQ(0, mkfifo(path("doc").c_str(), 0644)); }, false},
-        {"a folder", false, [&] { ASSERT_EQ(0, mkdir(path("doc").c_str(), 0755)); }, false},
-        {"a file with a second name", false,
-         [&] {
+        {"a FIFO", false, afterRemoving([&] { ASSERT_EQ(0, mkfifo(path("doc").c_str(), 0644)); }), false},
+        {"a folder", false, afterRemoving([&] { ASSERT_EQ(0, mkdir(path("doc").c_str(), 0755)); }), false},
+        {"a file with a second name", false, afterRemoving([&] {
              writeFile("victim", "THEIRS");
              ASSERT_EQ(0, link(path("victim").c_str(), path("doc").c_str()));
-         },
+         }),
          false},
-        {"another user's file", true,
-         [&] {
+        {"another user's file", true, afterRemoving([&] {
              writeFile("doc", "THEIRS");
              ASSERT_EQ(0, chown(path("doc").c_str(), qorTest::UNPRIVILEGED_USER, qorTest::UNPRIVILEGED_USER));
-         },
+         }),
          false},
     };
-    for (const bool unnamed : {true, false}) {
-        for (const auto& each : cases) {
-            SCOPED_TRACE(std::string(each.m_name) + (unnamed ? ", unnamed new file" : ", named new file"));
-            if (each.m_needsRoot && !root) continue;
-            struct stat taken = {};
-            qor::AtomicFileWriter::setUnnamedFilesAllowed(unnamed);
-            {
-                qor::AtomicFileWriter file(path("doc").c_str());
-                ASSERT_TRUE(file.open());
-                each.m_take();
-                lstat(path("doc").c_str(), &taken);
-                EXPECT_TRUE(file.write("NEW", 3));
-                EXPECT_TRUE(file.close());
-                EXPECT_EQ(each.m_replaced, file.replaceTarget() != 0);
-                EXPECT_EQ(each.m_replaced ? 0 : EEXIST, file.getErrorNumber());
+    for (const auto& each : cases) {
+        if (each.m_needsRoot && !root) {
+            std::fputs(qorTest::skippedLine(std::string("a name taken by ") + each.m_name, "it needs root's rights")
+                           .c_str(),
+                       stdout);
+            continue;
+        }
+        for (const bool replacing : {false, true}) {
+            for (const bool unnamed : {true, false}) {
+                SCOPED_TRACE(std::string(each.m_name) + (replacing ? ", over the replaced file" : ", a new name") +
+                             (unnamed ? ", unnamed new file" : ", named new file"));
+                if (replacing) writeFile("doc", "OLD");
+                struct stat taken = {};
+                qor::AtomicFileWriter::setUnnamedFilesAllowed(unnamed);
+                {
+                    qor::AtomicFileWriter file(path("doc").c_str());
+                    ASSERT_TRUE(file.open());
+                    each.m_take();
+                    lstat(path("doc").c_str(), &taken);
+                    EXPECT_TRUE(file.write("NEW", 3));
+                    EXPECT_TRUE(file.close());
+                    EXPECT_EQ(each.m_replaced, file.replaceTarget() != 0);
+                    EXPECT_EQ(each.m_replaced ? 0 : EEXIST, file.getErrorNumber());
+                }
+                qor::AtomicFileWriter::setUnnamedFilesAllowed(1);
+                struct stat now = {};
+                lstat(path("doc").c_str(), &now);
+                if (each.m_replaced) {
+                    EXPECT_EQ("NEW", readFile("doc"));
+                } else {
+                    EXPECT_EQ(taken.st_ino, now.st_ino);
+                    EXPECT_EQ(taken.st_mode, now.st_mode);
+                }
+                if (S_ISREG(now.st_mode) && !each.m_replaced) {
+                    EXPECT_EQ("THEIRS", readFile("doc"));
+                }
+                const std::vector<std::string> left = listFolder(m_directory);
+                EXPECT_TRUE(left == std::vector<std::string>{"doc"} ||
+                            left == (std::vector<std::string>{"doc", "victim"}))
+                    << testing::PrintToString(left);
+                ASSERT_EQ(0, std::system(("rm -rf '" + path("doc") + "' '" + path("victim") + "'").c_str()));
             }
-            qor::AtomicFileWriter::setUnnamedFilesAllowed(1);
-            struct stat now = {};
-            lstat(path("doc").c_str(), &now);
-            if (each.m_replaced) {
-                EXPECT_EQ("NEW", readFile("doc"));
-            } else {
-                EXPECT_EQ(taken.st_ino, now.st_ino);
-                EXPECT_EQ(taken.st_mode, now.st_mode);
-            }
-            if (S_ISREG(now.st_mode) && !each.m_replaced) {
-                EXPECT_EQ("THEIRS", readFile("doc"));
-            }
-            const std::vector<std::string> left = listFolder(m_directory);
-            EXPECT_TRUE(left == std::vector<std::string>{"doc"} || left == (std::vector<std::string>{"doc", "victim"}))
-                << testing::PrintToString(left);
-            ASSERT_EQ(0, std::system(("rm -rf '" + path("doc") + "' '" + path("victim") + "'").c_str()));
         }
     }
     // The reason given for it says what happened, not a bare "File exists".
@@ -357,12 +396,65 @@ bool withoutLinkingByDescriptor()
     return qorTest::answerCalls({SYS_linkat}, SECCOMP_RET_ERRNO | ENOENT, 4, AT_EMPTY_PATH);
 }
 
-// Without /proc (mounts of a process's own), the writer's own file is still replaced in its folder,
-// named by its path or reached through a link: a failed save keeps the whole old file. A new file is
-// named without AT_EMPTY_PATH, and a file that an open made through a link is taken back.
+// Where a call that the writer could use is refused, as an older kernel or another file system
+// refuses it, a replace and a new save still write, with unnamed new files and named ones, and
+// leave no other file.
+TEST_F(AtomicFileWriter, WhereACallIsRefusedAReplaceAndANewSaveStillWrite)
+{
+    const struct {
+        const char* m_name;
+        std::function<bool()> m_refuse;
+    } cases[] = {
+        // /proc is present: an unnamed file is named through it, never by its descriptor.
+        {"linking by descriptor", withoutLinkingByDescriptor},
+        // Today's rename stands in for the exchange.
+        {"exchanging two names",
+         [] { return qorTest::answerCalls({SYS_renameat2}, SECCOMP_RET_ERRNO | EINVAL, 4, RENAME_EXCHANGE); }},
+    };
+    const std::string folder = m_directory;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        EXPECT_EXIT(
+            {
+                if (!each.m_refuse()) std::_Exit(2);
+                std::string failures;
+                for (const bool unnamed : {true, false}) {
+                    qor::AtomicFileWriter::setUnnamedFilesAllowed(unnamed);
+                    const std::string kind = unnamed ? "unnamed: " : "named: ";
+                    writeFile("doc", "OLD");
+                    struct stat before;
+                    stat(path("doc").c_str(), &before);
+                    int32_t errorNumber = 0;
+                    const bool_t replaced =
+                        qor::AtomicFileWriter::writeWholeFile(path("doc").c_str(), "NEW", 3, errorNumber);
+                    struct stat after;
+                    stat(path("doc").c_str(), &after);
+                    if (!replaced || readFile("doc") != "NEW" || after.st_ino == before.st_ino)
+                        failures += kind + "not replaced: " + std::strerror(errorNumber) + "\n";
+                    if (!qor::AtomicFileWriter::writeWholeFile(path("new").c_str(), "NEW", 3, errorNumber) ||
+                        readFile("new") != "NEW")
+                        failures += kind + "a new file was not written: " + std::strerror(errorNumber) + "\n";
+                    if (listFolder(folder) != std::vector<std::string>{"doc", "new"})
+                        failures += kind + "other files were left\n";
+                    std::remove(path("new").c_str());
+                }
+                std::fputs(failures.c_str(), stderr);
+                std::_Exit(failures.empty() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+}
+
+// Without /proc (a user namespace of its own, with an empty folder over /proc), the writer's own
+// file is still replaced in its folder, named by its path or reached through a link: a failed save
+// keeps the whole old file. A new file is named without AT_EMPTY_PATH, and a file that an open made
+// through a link is taken back. As root and as an ordinary user alike.
 TEST_F(AtomicFileWriter, WithoutProcTheWritersOwnFileIsStillReplaced)
 {
-    if (!qorTest::succeedsInChild(withoutProc)) GTEST_SKIP() << "mounts of a process's own are not permitted here";
+    const std::string empty = path("empty");
+    ASSERT_EQ(0, mkdir(empty.c_str(), 0755));
+    if (!qorTest::succeedsInChild([&] { return withoutProc(empty); }))
+        GTEST_SKIP() << "a user namespace with mounts of its own is not permitted here";
     const std::string old(3000, 'o');
     ASSERT_EQ(0, mkdir(path("real").c_str(), 0755));
     writeFile("doc", old);
@@ -372,7 +464,7 @@ TEST_F(AtomicFileWriter, WithoutProcTheWritersOwnFileIsStillReplaced)
     const std::string folder = m_directory;
     EXPECT_EXIT(
         {
-            if (!withoutProc() || !withoutLinkingByDescriptor()) std::_Exit(2);
+            if (!withoutProc(empty) || !withoutLinkingByDescriptor()) std::_Exit(2);
             std::string failures;
             const std::string bytes(5000, 'n');
             int32_t errorNumber = 0;
@@ -409,8 +501,8 @@ TEST_F(AtomicFileWriter, WithoutProcTheWritersOwnFileIsStillReplaced)
         testing::ExitedWithCode(0), "");
 }
 
-// The cases of the replaced-file table that cannot run here, each with its reason, as a skip of
-// their own.
+// Every case of the replaced-file table that cannot run is listed with its reason; those that
+// cannot run here are this test's skip.
 TEST(ReplacedFileCases, ThoseThatCannotRunHereAreReportedAsSkipped) { qorTest::reportReplacedFileCasesThatCannotRun(); }
 
 } // namespace

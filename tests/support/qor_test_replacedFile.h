@@ -26,6 +26,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -135,10 +136,10 @@ inline bool saveWithoutSpecialRights(const SaveToPath& save, const std::string& 
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
 
-// Makes every later call of any of the system calls get the answer (SECCOMP_RET_TRAP, or
-// SECCOMP_RET_ERRNO with an error) instead of running; with a flag, only the calls whose argument of
-// that index has the flag set.
-inline bool answerCalls(const std::vector<long>& calls, uint32_t answer, int flagArgument = -1, uint32_t flag = 0)
+// The filter that gives every call of any of the system calls the answer; with a flag, only the
+// calls whose argument of that index has the flag set.
+inline std::vector<sock_filter> filterOfCalls(const std::vector<long>& calls, uint32_t answer, int flagArgument,
+                                              uint32_t flag)
 {
     std::vector<sock_filter> program = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
@@ -159,8 +160,62 @@ inline bool answerCalls(const std::vector<long>& calls, uint32_t answer, int fla
         program.push_back(BPF_STMT(BPF_RET | BPF_K, answer));
     }
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    return program;
+}
+
+// Makes every later call of any of the system calls get the answer (SECCOMP_RET_TRAP, or
+// SECCOMP_RET_ERRNO with an error) instead of running; with a flag, only the calls whose argument of
+// that index has the flag set.
+inline bool answerCalls(const std::vector<long>& calls, uint32_t answer, int flagArgument = -1, uint32_t flag = 0)
+{
+    std::vector<sock_filter> program = filterOfCalls(calls, answer, flagArgument, flag);
     const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+// Readies a child so that its first call of any of the system calls waits until `act` has run, and
+// then runs as it would have; later calls run at once. `act` runs in a thread of the child's own,
+// started before the filter so that the filter does not reach it, which answers the held calls
+// (seccomp's user notification).
+inline bool actingAtItsFirstCall(const std::vector<long>& calls, const std::function<void()>& act)
+{
+    int handOver[2];
+    if (pipe2(handOver, O_CLOEXEC) != 0) return false;
+    std::thread([act, from = handOver[0]] {
+        int listener = -1;
+        struct seccomp_notif_sizes sizes = {};
+        if (read(from, &listener, sizeof(listener)) != ssize_t(sizeof(listener)) || listener < 0) return;
+        // A supervisor that gives up closes its end, which fails the held calls rather than leave
+        // them waiting.
+        if (syscall(SYS_seccomp, SECCOMP_GET_NOTIF_SIZES, 0, &sizes) != 0) {
+            close(listener);
+            return;
+        }
+        std::vector<char> held(sizes.seccomp_notif);
+        std::vector<char> answer(sizes.seccomp_notif_resp);
+        for (bool first = true;; first = false) {
+            std::fill(held.begin(), held.end(), 0);
+            if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, held.data()) != 0) {
+                if (errno == EINTR || errno == ENOENT) continue;
+                close(listener);
+                return;
+            }
+            if (first) act();
+            std::fill(answer.begin(), answer.end(), 0);
+            auto* response = reinterpret_cast<seccomp_notif_resp*>(answer.data());
+            response->id = reinterpret_cast<const seccomp_notif*>(held.data())->id;
+            response->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, response);
+        }
+    }).detach();
+    std::vector<sock_filter> program = filterOfCalls(calls, SECCOMP_RET_USER_NOTIF, -1, 0);
+    const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
+    const int listener =
+        prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+            ? int(syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter))
+            : -1;
+    const bool handedOver = write(handOver[1], &listener, sizeof(listener)) == ssize_t(sizeof(listener));
+    return listener >= 0 && handedOver;
 }
 
 // Readies a child to be killed (SIGKILL) at its first call of any of the system calls.
@@ -234,9 +289,9 @@ inline bool setAppendOnly(const std::string& folder, bool appendOnly)
 }
 
 // Saves to the path `saves` times while another thread, as fast as it can, renames over it a link
-// to each of the link targets in turn. Before each save the file `removed` goes, so that a link to
-// it names a missing file again; after each, `leftAsItMust` checks what it left. True when every
-// save succeeded.
+// to each of the link targets in turn. Before each save the file `removed` (where one is named) goes,
+// so that a link to it names a missing file again; after each, `leftAsItMust` checks what it left.
+// True when every save succeeded.
 inline bool saveWhileLinksAreSwapped(const SaveToPath& save, const std::string& path,
                                      const std::vector<std::string>& linkTargets, const std::string& removed, int saves,
                                      const std::function<bool()>& leftAsItMust)
@@ -255,7 +310,7 @@ inline bool saveWhileLinksAreSwapped(const SaveToPath& save, const std::string& 
     int failed = 0;
     int leftWrong = 0;
     for (int save_ = 0; save_ < saves; ++save_) {
-        unlink(removed.c_str());
+        if (!removed.empty()) unlink(removed.c_str());
         if (!save(path)) ++failed;
         if (!leftAsItMust()) ++leftWrong;
     }
@@ -313,7 +368,15 @@ enum CaseNeeds {
     NEEDS_BIND_MOUNTS = 32,
     NEEDS_APPEND_ONLY_FOLDERS = 64,
     NEEDS_NO_DUMP_FLAGS = 128,
+    NEEDS_HELD_CALLS = 256,
 };
+
+// The line that names a case or row that did not run, with its reason, as scripts/run-tests.sh
+// collects it from the test log.
+inline std::string skippedLine(const std::string& name, const std::string& reason)
+{
+    return "[  SKIPPED ] " + name + ": " + reason + "\n";
+}
 
 // Why a case of the needs cannot run here, found with probes in the folder; empty where it can.
 inline std::string whyCaseCannotRun(int needs, const CaseFolder& folder)
@@ -345,6 +408,9 @@ inline std::string whyCaseCannotRun(int needs, const CaseFolder& folder)
          "an append-only folder (chattr +a) is refused"},
         {NEEDS_NO_DUMP_FLAGS, [&] { return setInodeFlag(file, FS_NODUMP_FL, true); },
          "the no-dump flag (chattr +d) is refused"},
+        {NEEDS_HELD_CALLS,
+         [] { return succeedsInChild([] { return actingAtItsFirstCall({SYS_renameat2}, [] {}); }); },
+         "a system call cannot be held for a thread to act first (seccomp's user notification)"},
     };
     std::string why;
     for (const auto& each : probes) {
@@ -370,16 +436,39 @@ struct ScratchScope {
     }
 };
 
-// How checkReplacedFiles runs: every case on the save, or only the probes, to report the cases that
+// How checkReplacedFiles runs: every case on the save, or only the probes, to tell which cases
 // cannot run here.
 enum ReplacedFilesRun { RUN_EVERY_CASE, REPORT_CASES_THAT_CANNOT_RUN };
 
+// A case of the table as it comes to run here: why it cannot, empty where it can.
+struct CaseRun {
+    std::string m_name;
+    int m_needs;
+    std::string m_whyNot;
+};
+
+// The table's cases as they come to run here: how many the table holds, and each one looked at.
+struct CasesHere {
+    size_t m_inTable;
+    std::vector<CaseRun> m_cases;
+};
+
+// The lines that name the cases that did not run, each with its reason.
+inline std::string listCasesNotRun(const std::vector<CaseRun>& cases)
+{
+    std::string listing;
+    for (const CaseRun& each : cases) {
+        if (!each.m_whyNot.empty()) listing += skippedLine(each.m_name, each.m_whyNot);
+    }
+    return listing;
+}
+
 // Runs every case on the save, for files of the extension. The umask is 027 throughout, so that a
 // mode a plain create gives and a mode kept from the old file differ. A case that cannot run here is
-// named with its reason as skipped; REPORT_CASES_THAT_CANNOT_RUN runs no save and reports those
-// cases as the test's skip, so that a test of their own shows them.
+// listed with its reason (listCasesNotRun); REPORT_CASES_THAT_CANNOT_RUN runs no save. `here`, where
+// given, receives every case with why it cannot run.
 inline void checkReplacedFiles(const std::string& extension, const SaveToPath& save,
-                               ReplacedFilesRun run = RUN_EVERY_CASE)
+                               ReplacedFilesRun run = RUN_EVERY_CASE, CasesHere* here = nullptr)
 {
     char pattern[] = "/tmp/qor_replacedFile_XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(pattern));
@@ -413,7 +502,8 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     // Who saves: this process, this process with named new files only, a user without special
     // rights, a child killed before its rename or as it gives its new file (named from the start) the
     // old file's attributes, this process while links are swapped over the target, a child where the
-    // target has a file mounted over it, or a child whose every close fails with EIO.
+    // target has a file mounted over it, a child whose every close fails with EIO, or a child whose
+    // first naming call waits until the case has put something else at the name.
     enum Saver {
         AS_IS,
         WITH_NAMED_FILES_ONLY,
@@ -423,7 +513,11 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         WHILE_LINKS_ARE_SWAPPED,
         WITH_A_FILE_MOUNTED_OVER_IT,
         WITH_CLOSES_FAILING,
+        WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME,
     };
+    // Every call that gives a file a name it did not have: the first comes after the open, and
+    // before the new file can be the target.
+    const std::vector<long> naming = {SYS_link, SYS_linkat, SYS_rename, SYS_renameat, SYS_renameat2};
     // What the save must come to; AS_OPEN_DOES: saved where the system lets this process open the
     // target as the save opens it, else refused.
     enum Outcome { SAVED, REFUSED, KILLED, AS_OPEN_DOES };
@@ -471,8 +565,29 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     int pipeEnds[2] = {-1, -1};
     std::string acl;
     std::string mountSource;
+    // What a case saved WHILE_LINKS_ARE_SWAPPED swaps over the target, the file that goes before each
+    // save (none where empty), how many saves, and what must hold after each.
+    struct {
+        std::vector<std::string> m_targets;
+        std::string m_removed;
+        int m_saves;
+        std::function<bool()> m_leftAsItMust;
+    } swaps;
+    // What a case saved WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME does to the name: the existing doc goes,
+    // and `put` puts something else there.
+    std::function<void()> takeName;
+    const auto docTakenBeforeItsRename = [&](const std::function<void(const CaseFolder&)>& put) {
+        return [&, put](const CaseFolder& folder) {
+            folder.write(doc, old, 0640);
+            takeName = [&, put, folder] {
+                unlink(folder.path(doc).c_str());
+                put(folder);
+            };
+            return doc;
+        };
+    };
     const struct {
-        const char* m_name;
+        std::string m_name;
         // What the case needs of the system (CaseNeeds); a case whose needs are not met is skipped.
         int m_needs;
         // Sets the case up; the save is given the name returned.
@@ -485,7 +600,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         Way m_way;
         // Given the outcome the save came to.
         std::function<void(const CaseFolder&, Outcome)> m_check;
-    } cases[] = {
+    } table[] = {
         {"a new file gets the mode of a plain create", 0, [&](const CaseFolder&) { return doc; }, AS_IS, SAVED,
          "", REPLACED, holdsOnlyTheSavedDoc(0640)},
         {"a 0600 target stays 0600", 0, existingDoc(0600), AS_IS, SAVED, doc, REPLACED,
@@ -714,6 +829,49 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(old, folder.read(doc));
              EXPECT_EQ(Names{doc}, folder.names());
          }},
+        // The unnamed new file has the target's name when its close fails.
+        {"a close that fails fails the save of a new file and leaves no file", 0,
+         [&](const CaseFolder&) { return doc; }, WITH_CLOSES_FAILING, REFUSED, "", REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(EIO, reason) << std::strerror(reason);
+             EXPECT_EQ(Names{}, folder.names());
+         }},
+        // What something else puts at the name while a replace waits is left to it: the exchange of
+        // names puts the new file there only for as long as it takes to see that what came out is not
+        // the replaced file.
+        {"a FIFO put at the name while the file is replaced is left to it, and the save fails", NEEDS_HELD_CALLS,
+         docTakenBeforeItsRename([&](const CaseFolder& folder) { mkfifo(folder.path(doc).c_str(), 0640); }),
+         WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME, REFUSED, "", REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(EEXIST, reason) << std::strerror(reason);
+             EXPECT_TRUE(S_ISFIFO(folder.status(doc).st_mode));
+             EXPECT_EQ(Names{doc}, folder.names());
+         }},
+        {"a link put at the name while the file is replaced is left to it, and so is the file it names",
+         NEEDS_HELD_CALLS,
+         docTakenBeforeItsRename([&](const CaseFolder& folder) {
+             folder.write("victim", "VICTIM", 0640);
+             folder.link(doc, "victim");
+         }),
+         WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME, REFUSED, "", REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(EEXIST, reason) << std::strerror(reason);
+             EXPECT_EQ("victim", folder.linkTarget(doc));
+             EXPECT_EQ("VICTIM", folder.read("victim"));
+             EXPECT_EQ((Names{doc, "victim"}), folder.names());
+         }},
+        {"another user's file put at the name while the file is replaced is left to it", NEEDS_ROOT + NEEDS_HELD_CALLS,
+         docTakenBeforeItsRename([&](const CaseFolder& folder) {
+             folder.write(doc, "THEIRS", 0644);
+             chown(folder.path(doc).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_USER);
+         }),
+         WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME, REFUSED, "", REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(EEXIST, reason) << std::strerror(reason);
+             EXPECT_EQ("THEIRS", folder.read(doc));
+             EXPECT_EQ(UNPRIVILEGED_USER, folder.status(doc).st_uid);
+             EXPECT_EQ(Names{doc}, folder.names());
+         }},
         {"a new file in a folder with a default ACL is open to nobody else before it has the old file's ACL",
          NEEDS_ACLS,
          [&](const CaseFolder& folder) {
@@ -758,6 +916,14 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(0, ::link(folder.path("private/" + doc).c_str(), folder.path("private/other").c_str()));
              EXPECT_EQ(0, setxattr(folder.path("private/" + doc).c_str(), "user.note", "kept", 4, 0));
              folder.link(link, folder.path("private/" + doc));
+             // A file made through the link to the missing one, after every save: a plain create's,
+             // with nothing of the private file.
+             const auto madeIsPlain = [&, folder] {
+                 struct stat status;
+                 return lstat(folder.path(made).c_str(), &status) != 0 ||
+                        ((status.st_mode & 07777) == 0640 && folder.attribute(made, "user.note").empty());
+             };
+             swaps = {{folder.path(made), folder.path("private/" + doc)}, folder.path(made), 300, madeIsPlain};
              return link;
          },
          WHILE_LINKS_ARE_SWAPPED, SAVED, "private/" + doc, IN_PLACE,
@@ -779,6 +945,38 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              }
              EXPECT_TRUE(names == (Names{link, "private"}) || names == (Names{link, made, "private"}))
                  << testing::PrintToString(names);
+         }},
+        // A FIFO and a file with two names are both written in place, but only the file is truncated:
+        // a save that decided on what an earlier look saw, or that opened the path again, writes
+        // the one as the other (a failed truncate, an old tail).
+        {"a link swapped between a FIFO and a file with two names during 1,000 saves: each gets whole bytes", 0,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("private", 0700);
+             folder.write("private/" + doc, old, 0640);
+             EXPECT_EQ(0, ::link(folder.path("private/" + doc).c_str(), folder.path("private/other").c_str()));
+             EXPECT_EQ(0, mkfifo(folder.path("fifo").c_str(), 0640));
+             fifoReader = open(folder.path("fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             EXPECT_LE(0, fifoReader);
+             folder.link(link, folder.path("private/" + doc));
+             // A save that reached the FIFO left the file as it was; one that did not wrote the file.
+             const auto wholeBytes = [&, folder] {
+                 const std::string piped = readWaiting(fifoReader);
+                 const std::string file = folder.read("private/" + doc);
+                 return piped == saved ? file == old || file == saved : piped.empty() && file == saved;
+             };
+             swaps = {{folder.path("fifo"), folder.path("private/" + doc)}, "", 1000, wholeBytes};
+             return link;
+         },
+         WHILE_LINKS_ARE_SWAPPED, SAVED, "private/" + doc, IN_PLACE,
+         [&](const CaseFolder& folder, Outcome) {
+             const std::string file = "private/" + doc;
+             EXPECT_TRUE(folder.read(file) == saved || folder.read(file) == old);
+             EXPECT_EQ(2u, folder.status(file).st_nlink);
+             EXPECT_EQ(folder.status(file).st_ino, folder.status("private/other").st_ino);
+             EXPECT_TRUE(S_ISFIFO(folder.status("fifo").st_mode));
+             EXPECT_EQ((Names{"fifo", link, "private"}), folder.names());
+             EXPECT_EQ((Names{doc, "other"}), folder.names("private"));
+             close(fifoReader);
          }},
         {"a file mounted over the target gets the bytes, and both files stay", NEEDS_ROOT + NEEDS_BIND_MOUNTS,
          [&](const CaseFolder& folder) {
@@ -910,27 +1108,16 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
             return savedNow ? SAVED : REFUSED;
         }
         case WITHOUT_SPECIAL_RIGHTS: return saveWithoutSpecialRights(save, target) ? SAVED : REFUSED;
-        case KILLED_BEFORE_ITS_RENAME: {
-            // Every call that gives a file a name it did not have.
-            const std::vector<long> naming = {SYS_link, SYS_linkat, SYS_rename, SYS_renameat, SYS_renameat2};
-            return saveKilledAtItsFirstCall(save, target, naming, false) ? KILLED : REFUSED;
-        }
+        case KILLED_BEFORE_ITS_RENAME: return saveKilledAtItsFirstCall(save, target, naming, false) ? KILLED : REFUSED;
         case KILLED_AS_IT_GIVES_ATTRIBUTES: {
             const std::vector<long> giving = {SYS_fchown, SYS_fchmod, SYS_fsetxattr, SYS_fremovexattr};
             return saveKilledAtItsFirstCall(save, target, giving, true) ? KILLED : REFUSED;
         }
-        case WHILE_LINKS_ARE_SWAPPED: {
-            const std::vector<std::string> linked = {folder.path(made), folder.path("private/" + doc)};
-            // A file made through the link to the missing one, after every save: a plain create's,
-            // with nothing of the private file.
-            const auto madeIsPlain = [&] {
-                struct stat status;
-                return lstat(folder.path(made).c_str(), &status) != 0 ||
-                       ((status.st_mode & 07777) == 0640 && folder.attribute(made, "user.note").empty());
-            };
-            return saveWhileLinksAreSwapped(save, target, linked, folder.path(made), 300, madeIsPlain) ? SAVED
-                                                                                                       : REFUSED;
-        }
+        case WHILE_LINKS_ARE_SWAPPED:
+            return saveWhileLinksAreSwapped(save, target, swaps.m_targets, swaps.m_removed, swaps.m_saves,
+                                            swaps.m_leftAsItMust)
+                       ? SAVED
+                       : REFUSED;
         case WITH_A_FILE_MOUNTED_OVER_IT: {
             const int status = saveInChild(save, target, [&] { return mountedOverInOwnMounts(mountSource, target); },
                                            "the child could not mount a file over the target");
@@ -942,21 +1129,23 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
             reason = reasonOfChild(status);
             return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? SAVED : REFUSED;
         }
+        case WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME: {
+            const int status = saveInChild(save, target, [&] { return actingAtItsFirstCall(naming, takeName); },
+                                           "the child could not hold its naming calls");
+            reason = reasonOfChild(status);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? SAVED : REFUSED;
+        }
         }
         return REFUSED;
     };
-    std::vector<std::string> skipped;
+    std::vector<CaseRun> runs;
     int index = 0;
-    for (const auto& each : cases) {
+    for (const auto& each : table) {
         SCOPED_TRACE(each.m_name);
         const CaseFolder folder{scratch + "/case" + std::to_string(index++)};
         folder.makeFolder("", 0755);
-        const std::string whyNot = whyCaseCannotRun(each.m_needs, folder);
-        if (!whyNot.empty()) {
-            skipped.push_back(std::string(each.m_name) + ": " + whyNot);
-            continue;
-        }
-        if (run == REPORT_CASES_THAT_CANNOT_RUN) continue;
+        runs.push_back({each.m_name, each.m_needs, whyCaseCannotRun(each.m_needs, folder)});
+        if (!runs.back().m_whyNot.empty() || run == REPORT_CASES_THAT_CANNOT_RUN) continue;
         const std::string name = each.m_prepare(folder);
         const std::string target = folder.path(name);
         // The file that gets or keeps the bytes, as it was before the save.
@@ -976,19 +1165,51 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         }
         each.m_check(folder, outcome);
     }
-    if (run == RUN_EVERY_CASE) {
-        for (const std::string& each : skipped) std::printf("[  SKIPPED ] %s\n", each.c_str());
-        return;
-    }
-    std::string report;
-    for (const std::string& each : skipped) report += "\n  skipped: " + each;
-    if (!report.empty()) GTEST_SKIP() << skipped.size() << " replaced-file cases cannot run here:" << report;
+    if (run == RUN_EVERY_CASE) std::fputs(listCasesNotRun(runs).c_str(), stdout);
+    if (here != nullptr) *here = {std::size(table), runs};
 }
 
-// The test of their own for the cases that cannot run here: skipped, naming each with its reason.
+// The test of the table's listing: in a child without root's rights (this user, or the unprivileged
+// one for root), every case that cannot run there is listed with its reason, those that need root
+// among them, one line each; then the cases that cannot run here are the test's skip.
 inline void reportReplacedFileCasesThatCannotRun()
 {
-    checkReplacedFiles("probe", SaveToPath(), REPORT_CASES_THAT_CANNOT_RUN);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(UNPRIVILEGED_USER) != 0 || setuid(UNPRIVILEGED_USER) != 0))
+                std::_Exit(2);
+            CasesHere here = {};
+            checkReplacedFiles("probe", SaveToPath(), REPORT_CASES_THAT_CANNOT_RUN, &here);
+            const std::string listing = listCasesNotRun(here.m_cases);
+            std::string failures;
+            if (here.m_inTable == 0 || here.m_cases.size() != here.m_inTable)
+                failures += "cases were passed over without a word\n";
+            size_t notRun = 0;
+            for (const CaseRun& each : here.m_cases) {
+                if ((each.m_needs & NEEDS_ROOT) != 0 && each.m_whyNot != "it needs root's rights")
+                    failures += each.m_name + ": runs without root's rights\n";
+                if (each.m_whyNot.empty()) continue;
+                ++notRun;
+                if (listing.find(skippedLine(each.m_name, each.m_whyNot)) == std::string::npos)
+                    failures += each.m_name + ": not listed\n";
+            }
+            if (size_t(std::count(listing.begin(), listing.end(), '\n')) != notRun)
+                failures += "the listing holds other lines:\n" + listing;
+            std::fputs(failures.c_str(), stderr);
+            std::_Exit(failures.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    CasesHere here = {};
+    checkReplacedFiles("probe", SaveToPath(), REPORT_CASES_THAT_CANNOT_RUN, &here);
+    std::string report;
+    size_t notRun = 0;
+    for (const CaseRun& each : here.m_cases) {
+        if (each.m_whyNot.empty()) continue;
+        ++notRun;
+        report += "\n  skipped: " + each.m_name + ": " + each.m_whyNot;
+    }
+    if (notRun != 0) GTEST_SKIP() << notRun << " replaced-file cases cannot run here:" << report;
 }
 } // namespace qorTest
 
