@@ -6,7 +6,7 @@ pkg_check_modules(PALLIMEX_TEST_PLATFORM REQUIRED IMPORTED_TARGET x11)
 set(TEST_LIBRARIES pallimex_executable pallimex_test_pages qor_lib_cairo qor_lib_vulkan qor_engine qor_physics
     PkgConfig::PALLIMEX_TEST_PLATFORM)
 # The leak report leaves out cairo's caches and the Vulkan driver's own blocks: one suppressions file
-# made of both lists.
+# made of both lists. (The path quoted: the sanitizers end a value at a blank.)
 set(PALLIMEX_TEST_SUPPRESSION_LISTS ${CMAKE_SOURCE_DIR}/tests/qor_lib_cairo/lsan.supp
     ${CMAKE_SOURCE_DIR}/tests/qor_lib_vulkan/lsan.supp)
 set(PALLIMEX_TEST_SUPPRESSIONS "")
@@ -17,7 +17,7 @@ endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/tests/app_lsan.supp "${PALLIMEX_TEST_SUPPRESSIONS}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PALLIMEX_TEST_SUPPRESSION_LISTS})
 list(APPEND TEST_ENVIRONMENT "PALLIMEX_APPLICATION_DIRECTORY=${CMAKE_BINARY_DIR}"
-     "LSAN_OPTIONS=suppressions=${CMAKE_BINARY_DIR}/tests/app_lsan.supp")
+     "LSAN_OPTIONS=suppressions=\"${CMAKE_BINARY_DIR}/tests/app_lsan.supp\"")
 cmake_language(DEFER CALL add_dependencies test_app pallimex_test_data)
 
 # The end-to-end runs of the built executable on the generated pages (scripts/run-e2e.sh starts its

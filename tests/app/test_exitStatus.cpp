@@ -32,6 +32,7 @@ extern char** environ;
 namespace {
 
 using qorTest::ProcessRun;
+using qorTest::shellQuoted;
 
 // Runs the executable with the arguments from its own folder, with further VAR=value settings in its
 // environment; its standard output and error together. A process that ends at once is not scanned for
@@ -40,8 +41,9 @@ ProcessRun runPallimex(const std::string& arguments, const std::string& executab
                        const std::string& environment = "")
 {
     const std::string folder = executable.substr(0, executable.rfind('/'));
-    const std::string command = "cd '" + folder + "' && " + environment + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" +
-                                executable + "' " + arguments + " 2>&1";
+    const std::string command = "cd " + shellQuoted(folder) + " && " + environment +
+                                " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + shellQuoted(executable) + " " +
+                                arguments + " 2>&1";
     return qorTest::runCommand(command);
 }
 
@@ -50,7 +52,8 @@ ProcessRun runPallimex(const std::string& arguments, const std::string& executab
 // mounts are the command's alone and end with it.
 std::string inOwnMounts(const std::string& mounts, const std::string& folder, const std::string& command)
 {
-    return "unshare --user --map-root-user --mount sh -c '" + mounts + " && exec \"$@\"' '" + folder + "' " + command;
+    return "unshare --user --map-root-user --mount sh -c " + shellQuoted(mounts + " && exec \"$@\"") + " " +
+           shellQuoted(folder) + " " + command;
 }
 
 bool canMakeOwnMounts()
@@ -146,13 +149,14 @@ protected:
         char* here = getcwd(nullptr, 0);
         m_directory = std::string(here) + "/" + pattern;
         free(here);
-        ASSERT_EQ(0, shell("mkdir -p '" + m_directory + "/bin64' '" + m_directory + "/log' && cp -l '" + executable + "' '" +
-                           m_directory + "/bin64/' && cp -r '" + m_build + "/data' '" + m_build + "/gfx' '" + m_directory +
-                           "/'"));
+        ASSERT_EQ(0, shell("mkdir -p " + shellQuoted(path("bin64")) + " " + shellQuoted(path("log")) + " && cp -l " +
+                           shellQuoted(executable) + " " + shellQuoted(path("bin64/")) + " && cp -r " +
+                           shellQuoted(m_build + "/data") + " " + shellQuoted(m_build + "/gfx") + " " +
+                           shellQuoted(path(""))));
     }
     void TearDown() override
     {
-        if (!m_directory.empty()) shell("rm -rf '" + m_directory + "'");
+        if (!m_directory.empty()) shell("rm -rf " + shellQuoted(m_directory));
         StartedFramework::TearDown();
     }
 
@@ -165,8 +169,9 @@ protected:
     std::string newestLog() const
     {
         std::string text;
-        std::string path =
-            qorTest::runCommand("ls -t '" + m_directory + "/log'/Pallimex_*.log | grep -v -m 1 _framerate").m_output;
+        std::string path = qorTest::runCommand("ls -t " + shellQuoted(m_directory + "/log") +
+                                               "/Pallimex_*.log | grep -v -m 1 _framerate")
+                               .m_output;
         if (path.empty()) return text;
         if (path.back() == '\n') path.pop_back();
         std::ifstream log(path);
@@ -174,6 +179,11 @@ protected:
         return text;
     }
     std::string path(const std::string& name) const { return m_directory + "/" + name; }
+    // A command that prints how many frame-rate logs the scratch application holds.
+    std::string frameRateLogsCount() const
+    {
+        return "find " + shellQuoted(m_directory) + " -name '*_framerate.log' | grep -c .";
+    }
 
     std::string m_build;
     std::string m_directory;
@@ -185,7 +195,7 @@ protected:
 TEST_F(ScratchApplication, RunsEndWithTheirStatus)
 {
     if (HasFatalFailure() || IsSkipped()) return;
-    ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
+    ASSERT_EQ(0, shell("printf " + shellQuoted(SHORT_RECORD) + " > " + shellQuoted(path("data/cpuanim_60fps.xml"))));
     const std::string frame = path("frame.png");
     const char* const refusingDevice = "device that refuses the bytes";
     const struct {
@@ -195,27 +205,27 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
         std::string m_output;
     } cases[] = {
         {"normal run", "", true, ""},
-        {"target frame", "--frame_target 3 --output '" + frame + "'", true, ""},
+        {"target frame", "--frame_target 3 --output " + shellQuoted(frame), true, ""},
         // A target frame that is not written names why, in the log and on the console.
-        {"target beyond the last event", "--frame_target 100000 --output '" + frame + "'", false,
+        {"target beyond the last event", "--frame_target 100000 --output " + shellQuoted(frame), false,
          "ERROR: Target frame 100000 was not written to \"" + frame + "\": the recording ends after frame 6\n"},
         // A text without digits reads as 0, which names no frame.
-        {"target frame 0", "--frame_target abc --output '" + frame + "'", false,
+        {"target frame 0", "--frame_target abc --output " + shellQuoted(frame), false,
          "ERROR: Target frame 0 was not written to \"" + frame + "\": frames are numbered from 1, so no frame has "
          "that number\n"},
         {"target without output", "--frame_target 3", false,
          "ERROR: Target frame 3 was not written to \"\": no output file was given (--output)\n"},
-        {"unknown extension", "--frame_target 3 --output '" + frame + ".gif'", false,
+        {"unknown extension", "--frame_target 3 --output " + shellQuoted(frame + ".gif"), false,
          "ERROR: Target frame 3 was not written to \"" + frame + ".gif\": no image format is known for the "
          "extension \"gif\"\n"},
         {"no extension", "--frame_target 3 --output frame", false,
          "ERROR: Target frame 3 was not written to \"frame\": the file name has no extension to choose the image "
          "format by\n"},
-        {"missing folder", "--frame_target 3 --output '" + path("missing/frame.png") + "'", false,
+        {"missing folder", "--frame_target 3 --output " + shellQuoted(path("missing/frame.png")), false,
          "ERROR: Target frame 3 was not written to \"" + path("missing/frame.png") + "\": the folder " +
              path("missing") + " does not exist\n"},
         // A device is written where it is, and a full one refuses the bytes.
-        {refusingDevice, "--frame_target 3 --output '" + path("full.png") + "'", false,
+        {refusingDevice, "--frame_target 3 --output " + shellQuoted(path("full.png")), false,
          "ERROR: Target frame 3 was not written to \"" + path("full.png") + "\": the image could not be written: No "
          "space left on device\n"},
     };
@@ -229,7 +239,7 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
             std::printf("[  SKIPPED ] %s: no device can be made here: %s\n", each.m_name, std::strerror(deviceError));
             continue;
         }
-        shell("rm -f '" + frame + "'");
+        shell("rm -f " + shellQuoted(frame));
         const ProcessRun result = run("--software-rendering --force-60-fps " + each.m_arguments);
         if (each.m_succeeds)
             EXPECT_EQ(0, result.m_status) << result.m_output;
@@ -251,18 +261,20 @@ TEST_F(ScratchApplication, RunsEndWithTheirStatus)
 TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
 {
     if (HasFatalFailure() || IsSkipped()) return;
-    ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
-    ASSERT_EQ(0, shell("rm -r '" + path("log") + "' && mkdir '" + path("elsewhere") + "'"));
-    const std::string elsewhere = "cd '" + path("elsewhere") + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
+    ASSERT_EQ(0, shell("printf " + shellQuoted(SHORT_RECORD) + " > " + shellQuoted(path("data/cpuanim_60fps.xml"))));
+    ASSERT_EQ(0, shell("rm -r " + shellQuoted(path("log")) + " && mkdir " + shellQuoted(path("elsewhere"))));
+    const std::string elsewhere =
+        "cd " + shellQuoted(path("elsewhere")) + " && ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
     const std::string application = "../bin64/Pallimex --software-rendering --force-60-fps 2>&1";
     const std::string started = elsewhere + application;
     ProcessRun result = qorTest::runCommand(started);
     EXPECT_EQ(0, result.m_status) << result.m_output;
-    EXPECT_TRUE(std::regex_match(result.m_output, std::regex("Frame-rate log: " + path("elsewhere/log/Pallimex_") +
-                                                             "[^/]+_framerate\\.log\n")))
+    EXPECT_TRUE(std::regex_match(result.m_output,
+                                 std::regex("Frame-rate log: " + qorTest::regexQuoted(path("elsewhere/log/Pallimex_")) +
+                                            "[^/]+_framerate\\.log\n")))
         << result.m_output;
     EXPECT_NE(std::string::npos, newestLog().find("INFO")) << "no main log below " << path("log");
-    const std::string frameRateLogs = "ls '" + path("elsewhere/log") + "' | grep -c '_framerate\\.log$'";
+    const std::string frameRateLogs = "ls " + shellQuoted(path("elsewhere/log")) + " | grep -c '_framerate\\.log$'";
     EXPECT_EQ("1\n", qorTest::runCommand(frameRateLogs).m_output);
 
     // A folder that cannot be made gives the reason of that step, not the open's "No such file or
@@ -288,7 +300,7 @@ TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
         }
         if (!each.m_mounts.empty())
             QOR_REQUIRE_ENVIRONMENT(canMakeOwnMounts(), "no user and mount namespace can be made here");
-        ASSERT_EQ(0, shell("cd '" + path("elsewhere") + "' && chmod u+w . && rm -rf log && true " +
+        ASSERT_EQ(0, shell("cd " + shellQuoted(path("elsewhere")) + " && chmod u+w . && rm -rf log && true " +
                            (each.m_prepare.empty() ? "" : "&& " + each.m_prepare)));
         const std::string command =
             each.m_mounts.empty() ? started : elsewhere + inOwnMounts(each.m_mounts, path("elsewhere"), application);
@@ -299,7 +311,7 @@ TEST_F(ScratchApplication, LogsAreWrittenWhereNoLogFolderWasMade)
         EXPECT_TRUE(std::regex_search(result.m_output, warning)) << result.m_output;
         EXPECT_NE(std::string::npos, newestLog().find("Unable to create folder log: " + each.m_reason)) << newestLog();
     }
-    EXPECT_EQ(0, shell("chmod u+w '" + path("elsewhere") + "'"));
+    EXPECT_EQ(0, shell("chmod u+w " + shellQuoted(path("elsewhere"))));
 }
 
 // A disk that takes no byte more (a file size limit of 0, which refuses writes as a full disk would)
@@ -314,13 +326,14 @@ TEST_F(ScratchApplication, AFullDiskLosesNoResultWithoutAWord)
     // starts well over a second after the clocks, so the frame rate is reported at least once.
     std::string record = SHORT_RECORD;
     record.replace(record.find("\\n6 0 0 5 5 0") + 2, 1, "80");
-    ASSERT_EQ(0, shell("printf '" + record + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
-    ASSERT_EQ(0, shell("rm -r '" + path("log") + "' && touch '" + path("log") + "' && mkdir '" + path("elsewhere") + "'"));
-    const std::string limited = "cd '" + path("elsewhere") + "' && trap '' XFSZ && ulimit -f 0 && "
+    ASSERT_EQ(0, shell("printf " + shellQuoted(record) + " > " + shellQuoted(path("data/cpuanim_60fps.xml"))));
+    ASSERT_EQ(0, shell("rm -r " + shellQuoted(path("log")) + " && touch " + shellQuoted(path("log")) + " && mkdir " +
+                       shellQuoted(path("elsewhere"))));
+    const std::string limited = "cd " + shellQuoted(path("elsewhere")) + " && trap '' XFSZ && ulimit -f 0 && "
                                 "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ../bin64/Pallimex --software-rendering ";
 
     const std::string frame = path("frame.png");
-    ProcessRun result = qorTest::runCommand(limited + "--frame_target 3 --output '" + frame + "' 2>&1");
+    ProcessRun result = qorTest::runCommand(limited + "--frame_target 3 --output " + shellQuoted(frame) + " 2>&1");
     EXPECT_EQ(1, result.m_status) << result.m_output;
     EXPECT_NE(std::string::npos, result.m_output.find("Unable to save image: " + frame + " in png format: File too large\n"))
         << result.m_output;
@@ -373,9 +386,10 @@ TEST(DataGenerator, MakesItsFoldersAndNamesAFileItCannotWrite)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
-        ASSERT_EQ(0, std::system(("cd '" + folder + "' && rm -rf ./* && " + each.m_prepare).c_str()));
-        const ProcessRun result = qorTest::runCommand("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + generator +
-                                                      "' '" + folder + "' '" + folder + "/review' 2>&1");
+        ASSERT_EQ(0, std::system(("cd " + shellQuoted(folder) + " && rm -rf ./* && " + each.m_prepare).c_str()));
+        const ProcessRun result =
+            qorTest::runCommand("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + shellQuoted(generator) + " " +
+                                shellQuoted(folder) + " " + shellQuoted(folder + "/review") + " 2>&1");
         EXPECT_EQ(each.m_status, result.m_status) << result.m_output;
         EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
         EXPECT_EQ(each.m_made, qorTest::listFolder(folder));
@@ -385,7 +399,7 @@ TEST(DataGenerator, MakesItsFoldersAndNamesAFileItCannotWrite)
                   qorTest::listFolder(folder + "/data"));
         EXPECT_EQ((Names{"testcpu_guipage.xgp", "testgpu_guipage.xgp"}), qorTest::listFolder(folder + "/review"));
     }
-    EXPECT_EQ(0, std::system(("rm -rf '" + folder + "'").c_str()));
+    EXPECT_EQ(0, std::system(("rm -rf " + shellQuoted(folder)).c_str()));
 }
 
 // Start-up failures of the software path, each with its ERROR and a failure status.
@@ -416,7 +430,7 @@ TEST_F(ScratchApplication, BadInputFilesEndTheRunWithTheirError)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
         if (!each.m_prepare.empty()) {
-            ASSERT_EQ(0, shell("cd '" + m_directory + "' && " + each.m_prepare));
+            ASSERT_EQ(0, shell("cd " + shellQuoted(m_directory) + " && " + each.m_prepare));
         }
         if (std::string(each.m_name) == "page of another class") {
             ASSERT_TRUE(qor_saveToFile(&record, path(page).c_str(), qor::String(), 0, qor::String()));
@@ -434,27 +448,29 @@ TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
 {
     if (HasFatalFailure() || IsSkipped()) return;
     for (const char* events : {"data/cpuanim_60fps.xml", "data/gpuanim_60fps.xml"})
-        ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path(events) + "'"));
+        ASSERT_EQ(0, shell("printf " + shellQuoted(SHORT_RECORD) + " > " + shellQuoted(path(events))));
     qor::String loader;
     ASSERT_TRUE(qor::findSharedLibraryFile("libvulkan.so.1", loader));
     const std::string shaderc = m_build + "/bin64/libshaderc_shared.so.1";
     const std::string halve = "head -c $(( $(stat -c %s \"$0\") / 2 )) \"$0\" > \"$1\"";
-    ASSERT_EQ(0, shell("mkdir -p '" + path("damaged") + "'"));
+    ASSERT_EQ(0, shell("mkdir -p " + shellQuoted(path("damaged"))));
     const struct {
         const char* m_name;
         std::string m_prepare;
         std::string m_environment;
         std::string m_refused;
     } cases[] = {
-        {"shader compiler", "sh -c '" + halve + "' '" + shaderc + "' bin64/libshaderc_shared.so.1", "",
+        {"shader compiler",
+         "sh -c " + shellQuoted(halve) + " " + shellQuoted(shaderc) + " bin64/libshaderc_shared.so.1", "",
          "Unable to load library:\"" + path("bin64/libshaderc_shared.so.1") + "\""},
         {"Vulkan loader",
-         "cp '" + shaderc + "' bin64/ && sh -c '" + halve + "' '" + loader.m_data + "' damaged/libvulkan.so.1",
-         "LD_LIBRARY_PATH='" + path("damaged") + "'", "Unable to load library:\"libvulkan.so.1\""},
+         "cp " + shellQuoted(shaderc) + " bin64/ && sh -c " + shellQuoted(halve) + " " + shellQuoted(loader.m_data) +
+             " damaged/libvulkan.so.1",
+         "LD_LIBRARY_PATH=" + shellQuoted(path("damaged")), "Unable to load library:\"libvulkan.so.1\""},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
-        ASSERT_EQ(0, shell("cd '" + m_directory + "' && " + each.m_prepare));
+        ASSERT_EQ(0, shell("cd " + shellQuoted(m_directory) + " && " + each.m_prepare));
         const ProcessRun result = run("--gpu-rendering --force-60-fps", each.m_environment);
         EXPECT_EQ(0, result.m_status) << result.m_output;
         const std::string log = newestLog();
@@ -469,9 +485,9 @@ TEST_F(ScratchApplication, CaptureOptionsAreCheckedBeforeAnythingIsDrawn)
 {
     if (HasFatalFailure() || IsSkipped()) return;
     // Short, so that a run that is not refused ends soon.
-    ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
+    ASSERT_EQ(0, shell("printf " + shellQuoted(SHORT_RECORD) + " > " + shellQuoted(path("data/cpuanim_60fps.xml"))));
     const std::string frame = path("shot.png");
-    const std::string quoted = "'" + frame + "'";
+    const std::string quoted = shellQuoted(frame);
     const auto notWritten = [&](const std::string& typed, const std::string& reason) {
         return "ERROR: Target frame " + typed + " was not written to \"" + frame + "\": " + reason + "\n";
     };
@@ -513,8 +529,8 @@ TEST_F(ScratchApplication, WithoutProcARunEndsAtStartUpSayingWhy)
     // The sanitizers read their options from /proc/self/environ: the folder over /proc holds that
     // file alone, so that the run's leak check stays off as for every other run (it would fail on the
     // threads it cannot list there).
-    ASSERT_EQ(0, shell("mkdir -p '" + path("proc/self") + "' && printf 'ASAN_OPTIONS=detect_leaks=0\\0' > '" +
-                       path("proc/self/environ") + "'"));
+    ASSERT_EQ(0, shell("mkdir -p " + shellQuoted(path("proc/self")) + " && printf 'ASAN_OPTIONS=detect_leaks=0\\0' > " +
+                       shellQuoted(path("proc/self/environ"))));
     const std::string frame = path("frame.png");
     const std::string notFound = "Unable to find the application folder: /proc/self/exe could not be read";
     const struct {
@@ -523,7 +539,7 @@ TEST_F(ScratchApplication, WithoutProcARunEndsAtStartUpSayingWhy)
         std::string m_error;
         std::string m_output;
     } cases[] = {
-        {"--software-rendering --frame_target 3 --output '" + frame + "'", 1, "ERROR: " + notFound + "\n", ""},
+        {"--software-rendering --frame_target 3 --output " + shellQuoted(frame), 1, "ERROR: " + notFound + "\n", ""},
         {"-h", 0, "", "Usage: Pallimex [options]\n"},
     };
     for (const auto& each : cases) {
@@ -531,7 +547,8 @@ TEST_F(ScratchApplication, WithoutProcARunEndsAtStartUpSayingWhy)
         const std::string started =
             inOwnMounts("mount --bind \"$0\" /proc", path("proc"), "./Pallimex " + each.m_arguments);
         const ProcessRun result =
-            qorTest::runCommand("cd '" + path("bin64") + "' && " + started + " 2>'" + path("errors.txt") + "'");
+            qorTest::runCommand("cd " + shellQuoted(path("bin64")) + " && " + started + " 2>" +
+                                shellQuoted(path("errors.txt")));
         const std::string errors = appTest::readText(path("errors.txt"));
         EXPECT_EQ(each.m_status, result.m_status) << result.m_output << errors;
         EXPECT_NE(std::string::npos, result.m_output.find(each.m_output)) << result.m_output;
@@ -543,7 +560,8 @@ TEST_F(ScratchApplication, WithoutProcARunEndsAtStartUpSayingWhy)
     }
     // The main log of the refused run, wherever the log found its way (below the folder started from).
     const std::string logs =
-        qorTest::runCommand("grep -rlF --include='*.log' '" + notFound + "' '" + m_directory + "'").m_output;
+        qorTest::runCommand("grep -rlF --include='*.log' " + shellQuoted(notFound) + " " + shellQuoted(m_directory))
+            .m_output;
     ASSERT_EQ(1, std::count(logs.begin(), logs.end(), '\n')) << logs;
     const std::string log = appTest::readText(logs.substr(0, logs.size() - 1));
     EXPECT_NE(std::string::npos, log.find(" unknown bool_t qor_getCurrentProcessDirectory(qor::String&): Unable to "
@@ -552,7 +570,7 @@ TEST_F(ScratchApplication, WithoutProcARunEndsAtStartUpSayingWhy)
     EXPECT_NE(std::string::npos, log.find(" unknown int main(int, char**): " + notFound + "\n")) << log;
     EXPECT_EQ(std::string::npos, log.find(pallimex::SELECTED_SOFTWARE_RENDERING_TEXT)) << log;
     EXPECT_NE(0, access(frame.c_str(), F_OK));
-    EXPECT_EQ("0\n", qorTest::runCommand("find '" + m_directory + "' -name '*_framerate.log' | grep -c .").m_output);
+    EXPECT_EQ("0\n", qorTest::runCommand(frameRateLogsCount()).m_output);
 }
 
 namespace {
@@ -639,9 +657,10 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
 {
     if (HasFatalFailure() || IsSkipped()) return;
     for (const char* events : {"data/cpuanim_60fps.xml", "data/gpuanim_60fps.xml"})
-        ASSERT_EQ(0, shell("printf '" + std::string(SHORT_RECORD) + "' > '" + path(events) + "'"));
+        ASSERT_EQ(0, shell("printf " + shellQuoted(SHORT_RECORD) + " > " + shellQuoted(path(events))));
     // The GPU path's shader compiler lives beside the executable.
-    ASSERT_EQ(0, shell("cp '" + m_build + "/bin64/libshaderc_shared.so.1' '" + path("bin64") + "/'"));
+    const std::string shaderc = m_build + "/bin64/libshaderc_shared.so.1";
+    ASSERT_EQ(0, shell("cp " + shellQuoted(shaderc) + " " + shellQuoted(path("bin64/"))));
     // One server of each depth, started once for all of its rows.
     const OwnXServer servers[] = {{8, path("xvfb.log")}, {16, path("xvfb.log")}, {30, path("xvfb.log")}};
     for (const OwnXServer& server : servers)
@@ -676,7 +695,8 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
         cases.push_back({bits + "software", display, "--software-rendering",
                          "ERROR: Unable to initialize the graphics device" + reason});
         cases.push_back({bits + "GPU", display, "--gpu-rendering", gpuError + reason});
-        cases.push_back({bits + "GPU capture", display, "--gpu-rendering --frame_target 3 --output '" + frame + "'",
+        cases.push_back({bits + "GPU capture", display,
+                         "--gpu-rendering --frame_target 3 --output " + shellQuoted(frame),
                          gpuError + reason});
     }
     for (const Case& each : cases) {
@@ -692,13 +712,15 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
         EXPECT_EQ(each.m_output, result.m_output);
         EXPECT_NE(std::string::npos, log.find(each.m_output.substr(std::string("ERROR: ").size()))) << log;
         EXPECT_NE(0, access(frame.c_str(), F_OK));
-        EXPECT_EQ("0\n", qorTest::runCommand("find '" + m_directory + "' -name '*_framerate.log' | grep -c .").m_output);
+        EXPECT_EQ("0\n", qorTest::runCommand(frameRateLogsCount()).m_output);
     }
     // A software capture shows nothing: on every depth it writes the frame of the fixture's display.
     // The captures run at once.
     const auto capture = [&](const std::string& display, const std::string& image) {
-        return "cd '" + path("bin64") + "' && " + display + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
-               "./Pallimex --software-rendering --frame_target 3 --output '" + image + "' 2>&1";
+        return "cd " + shellQuoted(path("bin64")) + " && " + display +
+               " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ./Pallimex --software-rendering --frame_target 3"
+               " --output " +
+               shellQuoted(image) + " 2>&1";
     };
     const std::string shown = path("shown.png");
     std::vector<std::string> captures = {capture("", shown)};
@@ -710,7 +732,7 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
         const std::string image = path(std::to_string(servers[index].depth()) + "-bit.png");
         SCOPED_TRACE(image);
         EXPECT_EQ(0, captured[index + 1].m_status) << captured[index + 1].m_output;
-        EXPECT_EQ(0, shell("cmp '" + image + "' '" + shown + "'"));
+        EXPECT_EQ(0, shell("cmp " + shellQuoted(image) + " " + shellQuoted(shown)));
     }
 }
 
@@ -725,14 +747,15 @@ TEST_F(ScratchApplication, TwoRunsAtOnceKeepTheirOwnLogs)
     // frames, so that each run reports its frame rate.
     std::string record = SHORT_RECORD;
     record.replace(record.find("\\n6 0 0 5 5 0") + 2, 1, "80");
-    ASSERT_EQ(0, shell("printf '" + record + "' > '" + path("data/cpuanim_60fps.xml") + "'"));
+    ASSERT_EQ(0, shell("printf " + shellQuoted(record) + " > " + shellQuoted(path("data/cpuanim_60fps.xml"))));
     // The main log's name and, for each, the frame-rate log derived from its first free name, for
     // every hundredth of the coming 20 seconds.
     for (const std::string& digest : qorTest::timeDigestsFromNow(2000))
         for (const char* taken : {".log", "-2_framerate.log"}) std::ofstream(path("log/Pallimex" + digest + taken));
     const std::vector<std::string> taken = qorTest::listFolder(path("log"));
 
-    const std::string runs = "cd '" + path("bin64") + "' && export ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" && "
+    const std::string runs = "cd " + shellQuoted(path("bin64")) +
+                             " && export ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" && "
                              "{ ./Pallimex --software-rendering > ../first.txt 2>&1 & ./Pallimex --software-rendering "
                              "> ../second.txt 2>&1 & wait; }";
     ASSERT_EQ(0, shell(runs));
@@ -742,7 +765,7 @@ TEST_F(ScratchApplication, TwoRunsAtOnceKeepTheirOwnLogs)
         SCOPED_TRACE(output);
         const std::string text = appTest::readText(path(output));
         std::smatch named;
-        ASSERT_TRUE(std::regex_match(text, named, std::regex("Frame-rate log: (" + path("log/") +
+        ASSERT_TRUE(std::regex_match(text, named, std::regex("Frame-rate log: (" + qorTest::regexQuoted(path("log/")) +
                                                              "(Pallimex_[^/]+-[0-9]+)_framerate(-2)?\\.log)\n")))
             << text;
         frameRateLogs.insert(named[1]);

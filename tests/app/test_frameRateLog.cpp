@@ -5,6 +5,7 @@
 #include "pallimex_frameRateLog.h"
 #include "pallimex_messages.h"
 #include "qor_test_fileSystem.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ protected:
     void TearDown() override
     {
         if (!m_folder.empty()) {
-            EXPECT_EQ(0, std::system(("chmod -R u+w '" + m_folder + "'; rm -rf '" + m_folder + "'").c_str()));
+            const std::string folder = qorTest::shellQuoted(m_folder);
+            EXPECT_EQ(0, std::system(("chmod -R u+w " + folder + "; rm -rf " + folder).c_str()));
         }
         StartedCore::TearDown();
     }
@@ -76,7 +78,7 @@ TEST_F(FrameRateLog, TheLogIsAFileOfItsOwnNamedAtItsClose)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
-        ASSERT_EQ(0, std::system(("cd '" + m_folder + "' && rm -rf ./* && true " +
+        ASSERT_EQ(0, std::system(("cd " + qorTest::shellQuoted(m_folder) + " && rm -rf ./* && true " +
                                   (each.m_prepare.empty() ? "" : "&& " + each.m_prepare)).c_str()));
         const std::vector<std::string> before = qorTest::listFolder(m_folder);
         pallimex::FrameRateLog frameRateLog;
@@ -162,7 +164,7 @@ TEST_F(FrameRateLog, ALogThatCannotBeMadeSaysWhy)
             continue;
         }
         if (!each.m_prepare.empty()) {
-            ASSERT_EQ(0, std::system(("cd '" + m_folder + "' && " + each.m_prepare).c_str()));
+            ASSERT_EQ(0, std::system(("cd " + qorTest::shellQuoted(m_folder) + " && " + each.m_prepare).c_str()));
         }
         const std::vector<std::string> before = qorTest::listFolder(m_folder);
         pallimex::FrameRateLog frameRateLog;

@@ -6,6 +6,7 @@
 #include "qor_materialEnumerations.h"
 #include "qor_valueControls.h"
 #include "qor_wrapper.h"
+#include "qor_test_quoted.h"
 
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        std::system(("rm -rf " + m_directory).c_str());
+        std::system(("rm -rf " + qorTest::shellQuoted(m_directory)).c_str());
         StartedFramework::TearDown();
     }
 
@@ -52,17 +53,6 @@ Node* baseColorNode(const qor::IMaterial* material)
     const qor::IHashMapOfObjects<guid_t>* nodes = material->getNodes();
     qor::HashMapOfObjectsIterator<guid_t> found = nodes->findConst(material->getBaseColorStage()->getInput().getGUID());
     return found == nodes->endConst() ? nullptr : dynamic_cast<Node*>(found->m_second);
-}
-
-// text as a regular expression that matches it literally.
-std::string regexQuoted(const std::string& text)
-{
-    std::string quoted;
-    for (char c : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) quoted += '\\';
-        quoted += c;
-    }
-    return quoted;
 }
 
 const char* const TEXTURE_FUNCTION =
@@ -128,7 +118,7 @@ TEST_F(Resources, EveryImageFailureEndsTheProcessWithItsError)
                 dup2(STDERR_FILENO, STDOUT_FILENO);
                 pallimex::createImageTexture2DFromFiles("T", each.colorPath.c_str(), each.alphaPath.c_str());
             },
-            objectTest::exitedWithFailure, regexQuoted(std::string(TEXTURE_FUNCTION) + ": " + each.message))
+            objectTest::exitedWithFailure, qorTest::regexQuoted(std::string(TEXTURE_FUNCTION) + ": " + each.message))
             << each.colorPath;
     }
 }
@@ -175,7 +165,7 @@ TEST_F(Resources, ShaderMaterialsTakeTheWholeFileOrStayWithoutCode)
 
 TEST_F(Resources, ThePackHoldsTheWallpaperAndTwoMaterials)
 {
-    ASSERT_EQ(0, system(("mkdir -p " + m_directory + "gfx").c_str()));
+    ASSERT_EQ(0, system(("mkdir -p " + qorTest::shellQuoted(m_directory + "gfx")).c_str()));
     writeImage("gfx/wallpaper_desktop.jpg", 16, 8, 90);
     pallimex::ApplicationResources resources;
     pallimex::createApplicationResources(m_directory.c_str(), resources);

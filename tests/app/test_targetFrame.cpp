@@ -1,6 +1,7 @@
 // Why a requested target frame was not written, as the run's closing ERROR says it.
 #include "app_test_support.h"
 #include "pallimex_targetFrame.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ TEST_F(TargetFrameReason, AnUnwritableFolderIsTheReasonOnlyForANewFile)
                                                744, 0, EACCES, reason);
         EXPECT_EQ("the folder " + folder + " cannot be written", std::string(reason.m_data));
     }
-    EXPECT_EQ(0, std::system(("chmod 700 '" + folder + "' && rm -rf '" + folder + "'").c_str()));
+    const std::string quoted = qorTest::shellQuoted(folder);
+    EXPECT_EQ(0, std::system(("chmod 700 " + quoted + " && rm -rf " + quoted).c_str()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "qor_applicationData.h"
 #include "qor_list.h"
 #include "qor_string.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -414,7 +415,7 @@ protected:
     }
     void TearDown() override {
         qor_setApplicationData(nullptr);  // also deletes the data
-        ASSERT_EQ(std::system(("rm -rf " + m_directory).c_str()), 0);
+        ASSERT_EQ(std::system(("rm -rf " + qorTest::shellQuoted(m_directory)).c_str()), 0);
     }
     std::string logText() {
         qor::String path;

@@ -2,6 +2,7 @@
 #include "qor_log.h"
 #include "qor_process.h"
 #include "qor_test_fileSystem.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override {
         qor_setApplicationData(nullptr);
-        std::string command = "rm -rf " + m_directory;
+        std::string command = "rm -rf " + qorTest::shellQuoted(m_directory);
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
     void createLogFolder() { ASSERT_EQ(mkdir((m_directory + "/log").c_str(), 0755), 0); }
@@ -280,7 +281,7 @@ TEST_F(LogTest, ALogOnAFullDiskTellsOfItsLostLines) {
         m_data = each.m_toStandardOutput ? new qor::ApplicationData() : new TakenNameApplicationData();
         m_data->m_applicationDirectory = (m_directory + "/").c_str();
         qor_setApplicationData(m_data);
-        ASSERT_EQ(0, std::system(("rm -rf '" + m_directory + "/log'").c_str()));
+        ASSERT_EQ(0, std::system(("rm -rf " + qorTest::shellQuoted(m_directory + "/log")).c_str()));
         // A file where the log folder belongs leaves the log on standard output.
         if (each.m_toStandardOutput) {
             std::ofstream(m_directory + "/log") << "in the way";

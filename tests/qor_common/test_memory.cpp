@@ -264,8 +264,8 @@ TEST(Memory, TestsPassWhenSmallBlocksAreCarved) {
 #endif
     const std::string program = runtime_test::realPath("/proc/self/exe");
     for (const char* filter : filters) {
-        const std::string command = "QOR_MEMORY_CARVE=1 ASAN_OPTIONS=detect_leaks=0 '" + program +
-                                    "' --gtest_filter='" + filter + "' 2>&1";
+        const std::string command = "QOR_MEMORY_CARVE=1 ASAN_OPTIONS=detect_leaks=0 " + qorTest::shellQuoted(program) +
+                                    " --gtest_filter=" + qorTest::shellQuoted(filter) + " 2>&1";
         const qorTest::ProcessRun run = qorTest::runCommand(command);
         EXPECT_EQ(run.m_status, 0) << filter << "\n" << run.m_output;
         EXPECT_EQ(run.m_output.find("[  SKIPPED ]"), std::string::npos) << filter << "\n" << run.m_output;

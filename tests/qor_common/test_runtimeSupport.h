@@ -5,6 +5,7 @@
 #include "qor_applicationData.h"
 #include "qor_list.h"
 #include "qor_string.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ inline std::string makeTemporaryFolder()
 inline void removeTree(const std::string& folder)
 {
     // Unreadable folders of a test would stop rm: open them up first.
-    std::string command = "chmod -R u+rwx '" + folder + "' 2>/dev/null; rm -rf '" + folder + "'";
+    const std::string quoted = qorTest::shellQuoted(folder);
+    std::string command = "chmod -R u+rwx " + quoted + " 2>/dev/null; rm -rf " + quoted;
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -7,6 +7,8 @@
 #include "qor_memoryStream.h"
 #include "qor_writer.h"
 
+#include "qor_test_quoted.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -49,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_EQ(std::system(("rm -rf '" + m_directory + "'").c_str()), 0);
+        EXPECT_EQ(std::system(("rm -rf " + qorTest::shellQuoted(m_directory)).c_str()), 0);
         StreamRegistry::TearDown();
     }
     std::string path(const std::string& name) const { return m_directory + "/" + name; }

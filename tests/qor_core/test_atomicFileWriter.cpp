@@ -103,7 +103,9 @@ TEST_F(AtomicFileWriter, AFailedStepLeavesNoFileAndGivesTheSystemsReason)
     EXPECT_EQ(ENOENT, errorNumber);
 
     // A folder in the target's place: its open refuses it.
-    ASSERT_EQ(0, std::system(("mkdir '" + path("folder") + "' && touch '" + path("folder/inside") + "'").c_str()));
+    ASSERT_EQ(0, std::system(("mkdir " + qorTest::shellQuoted(path("folder")) + " && touch " +
+                              qorTest::shellQuoted(path("folder/inside")))
+                                 .c_str()));
     EXPECT_FALSE(qor::AtomicFileWriter::writeWholeFile(path("folder").c_str(), "x", 1, errorNumber));
     EXPECT_EQ(EISDIR, errorNumber);
     EXPECT_EQ(std::vector<std::string>{"folder"}, listFolder(m_directory));
@@ -319,7 +321,9 @@ TEST_F(AtomicFileWriter, ANameTakenSinceItsOpenIsReplacedOnlyWhereAnotherSaveCou
                 EXPECT_TRUE(left == std::vector<std::string>{"doc"} ||
                             left == (std::vector<std::string>{"doc", "victim"}))
                     << testing::PrintToString(left);
-                ASSERT_EQ(0, std::system(("rm -rf '" + path("doc") + "' '" + path("victim") + "'").c_str()));
+                const std::string removal =
+                    "rm -rf " + qorTest::shellQuoted(path("doc")) + " " + qorTest::shellQuoted(path("victim"));
+                ASSERT_EQ(0, std::system(removal.c_str()));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "qor_process.h"
 
 #include "object_test_support.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -152,8 +153,6 @@ std::map<std::string, std::string> pluginVariants()
     return variants;
 }
 
-std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }
-
 void copyFile(const std::string& from, const std::string& to)
 {
     std::ifstream input(from, std::ios::binary);
@@ -244,8 +243,8 @@ protected:
         // One compiler run per variant, all at once.
         std::string script;
         for (const auto& variant : pluginVariants())
-            script += "g++ -shared -fPIC -o " + shellQuoted(s_libraries + "/" + variant.first + ".so") + " " +
-                      variant.second + " " + shellQuoted(source) + " & ";
+            script += "g++ -shared -fPIC -o " + qorTest::shellQuoted(s_libraries + "/" + variant.first + ".so") + " " +
+                      variant.second + " " + qorTest::shellQuoted(source) + " & ";
         script += "wait";
         if (std::system(script.c_str()) != 0) return;
         for (const auto& variant : pluginVariants())
@@ -254,7 +253,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        if (!s_libraries.empty()) std::system(("rm -rf " + shellQuoted(s_libraries)).c_str());
+        if (!s_libraries.empty()) std::system(("rm -rf " + qorTest::shellQuoted(s_libraries)).c_str());
     }
 
     void SetUp() override
@@ -276,7 +275,7 @@ protected:
         // Releases a manager made by the registry, and with it every library it loaded.
         m_data->deinitialize();
         qor_setApplicationData(nullptr);
-        std::system(("rm -rf " + shellQuoted(m_folder)).c_str());
+        std::system(("rm -rf " + qorTest::shellQuoted(m_folder)).c_str());
     }
 
     // A new directory below the scratch folder (no trailing "/").

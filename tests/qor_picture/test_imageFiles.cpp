@@ -4,6 +4,7 @@
 #include "qor_imageFileCheck.h"
 #include "qor_importer.h"
 #include "qor_test_fileSystem.h"
+#include "qor_test_quoted.h"
 #include "qor_test_replacedFile.h"
 
 #include <cerrno>
@@ -388,7 +389,7 @@ TEST_F(ImageFiles, AFileThatCannotBeWrittenIsNotLeftBehind)
         },
         testing::ExitedWithCode(0), "");
     image->release();
-    EXPECT_EQ(0, std::system(("rm -rf '" + folder + "'").c_str()));
+    EXPECT_EQ(0, std::system(("rm -rf " + qorTest::shellQuoted(folder)).c_str()));
 }
 
 // An export replaces a file the way its owner relies on, as a document save does.

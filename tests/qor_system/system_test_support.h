@@ -5,6 +5,7 @@
 #define QOR_TEST_SYSTEM_TEST_SUPPORT_H
 
 #include "qor_test_environment.h"
+#include "qor_test_quoted.h"
 
 #include "qor_applicationData.h"
 #include "qor_coreMain.h"
@@ -329,7 +330,8 @@ public:
     ~TemporaryFolder()
     {
         if (!m_path.empty()) {
-            std::string command = "chmod -R u+rwx '" + m_path + "' && rm -rf '" + m_path + "'";
+            const std::string quoted = qorTest::shellQuoted(m_path);
+            std::string command = "chmod -R u+rwx " + quoted + " && rm -rf " + quoted;
             if (std::system(command.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", m_path.c_str());
         }
     }

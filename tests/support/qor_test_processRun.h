@@ -1,6 +1,9 @@
 // Runs a shell command and collects what it writes to standard output (add 2>&1 for the errors too).
+// A path enters the command as shellQuoted(path).
 #ifndef QOR_TEST_PROCESS_RUN_H
 #define QOR_TEST_PROCESS_RUN_H
+
+#include "qor_test_quoted.h"
 
 #include <cstdio>
 #include <string>

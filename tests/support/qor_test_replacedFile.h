@@ -6,6 +6,7 @@
 
 #include "qor_atomicFileWriter.h"
 #include "qor_test_fileSystem.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -432,7 +433,7 @@ struct ScratchScope {
     ~ScratchScope()
     {
         umask(m_umaskBefore);
-        EXPECT_EQ(0, std::system(("rm -rf '" + m_folder + "'").c_str()));
+        EXPECT_EQ(0, std::system(("rm -rf " + qorTest::shellQuoted(m_folder)).c_str()));
     }
 };
 
