@@ -25,15 +25,13 @@
 #include "qor_log.h"
 #include "qor_main.h"
 #include "qor_pallimexData.h"
+#include "qor_screenDepth.h"
 #include "qor_textConversion.h"
 #include "qor_wrapper.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-// Last: its macros (None, Status, ...) would shadow names of the headers above.
-#include <X11/Xlib.h>
 
 // The modules of this build come from the build as PALLIMEX_BUILT_<MODULE>=1 (app/CMakeLists.txt).
 // PALLIMEX_ENTRY_POINT(flag, function) is &qor::function when the module is built and null when it
@@ -355,8 +353,7 @@ qor::String describeRequestedDisplay()
 // depth the frames are shown at (empty otherwise).
 qor::String describeUnpresentableDepth()
 {
-    _XDisplay* display = window->getDisplay();
-    const int depth = display != nullptr ? DefaultDepth(display, window->getScreen()) : 0;
+    const int depth = qor::getWindowScreenDepth(window);
     if (depth == 0 || depth == qor::PRESENTED_SCREEN_DEPTH) return qor::String();
     return qor::String::newFormatted(pallimex::SCREEN_DEPTH_NOT_PRESENTABLE_FORMAT, depth, qor::PRESENTED_SCREEN_DEPTH);
 }

@@ -24,7 +24,7 @@ refuse_unbuildable_clone "$root"
 # Before the build: a TMPDIR that cannot hold the results ends the run at once.
 results=$(new_scratch_folder)
 trap 'rm -rf "$results"' EXIT
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(compiler_cache_base "$root")}
+share_compiler_cache "$root"
 
 # program | our benchmark's name prefix | the peer's name prefix (the rest of the name is shared)
 # [| the peer's program, when another program measures it] [| per-item]. A peer written

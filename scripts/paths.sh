@@ -2,6 +2,8 @@
 #   refuse_unbuildable_clone TOP          ends the script (exit 1) with an ERROR when the clone's
 #                                         path TOP holds a text CMake or Ninja cannot build in
 #   compiler_cache_base TOP               prints the compiler cache's base folder for the clone TOP
+#   share_compiler_cache TOP              exports the compiler cache's settings for a build of the
+#                                         clone TOP, where they are not set already
 #   forget_other_folders_configure BUILD TOP
 #                                         removes the cache of BUILD when it was made for another
 #                                         build or source folder (a moved or copied clone)
@@ -41,6 +43,13 @@ compiler_cache_base() {
   base=$(dirname "$1")
   while [ "${base#*\$}" != "$base" ]; do base=$(dirname "${base%%\$*}"); done
   echo "$base"
+}
+# Every clone of the tree on this machine shares one cache, which hashes the paths relative to the
+# compiling folder (no hash of the folder itself) and keeps up to 5 GB.
+share_compiler_cache() {
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(compiler_cache_base "$1")}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 }
 
 # cmake refuses a cache made for another folder ("The current CMakeCache.txt directory … is

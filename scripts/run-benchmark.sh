@@ -179,7 +179,7 @@ if [ -z "$program" ]; then
     echo "The build folder $build cannot be written: its application is run as it was built."
   else
     refuse_unbuildable_clone "$top"
-    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(compiler_cache_base "$top")}
+    share_compiler_cache "$top"
     forget_other_folders_configure "$build" "$top"
     if ! configured; then
       generator=()

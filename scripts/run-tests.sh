@@ -14,10 +14,8 @@ refuse_unbuildable_clone "$top"
 scratch=$(new_scratch_folder)
 rmdir "$scratch"
 
-# A compiler cache shared by every clone of the tree on this machine (scripts/paths.sh).
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(compiler_cache_base "$top")}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# A compiler cache shared by every clone of the tree on this machine.
+share_compiler_cache "$top"
 
 phase_start=$SECONDS
 phase() {

@@ -5,6 +5,7 @@
 #include "qor_cairoPathBuffer.h"
 #include "qor_interfaceCast.h"
 #include "qor_log.h"
+#include "qor_screenDepth.h"
 
 // Last: see qor_cairoFunctions.h; it brings the X headers too.
 #include "qor_cairoFunctions.h"
@@ -71,13 +72,6 @@ bool_t capturedPixelFormat(cairo_format_t format, PixelFormatEnum& pixelFormat)
     case CAIRO_FORMAT_RGB16_565: pixelFormat = PIXEL_FORMAT_RGB_565_16; return 1;
     default: return 0;
     }
-}
-
-// The depth of the window's screen; 0 while the window has no X display.
-int getScreenDepth(const IWindow* window)
-{
-    Display* display = window->getDisplay();
-    return display != nullptr ? DefaultDepth(display, window->getScreen()) : 0;
 }
 
 } // namespace
@@ -159,7 +153,7 @@ bool_t CairoGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSett
     }
     // Vertical synchronisation asks for every frame to be shown: on a screen that can show none the
     // set-up is refused at once rather than run unseen. Without it (a capture) frames need no present.
-    const int depth = window != nullptr && settings.verticalSync ? getScreenDepth(window) : 0;
+    const int depth = window != nullptr && settings.verticalSync ? getWindowScreenDepth(window) : 0;
     if (depth != 0 && depth != PRESENTED_SCREEN_DEPTH) {
         QOR_LOG_WARNING("Screen depth:%d is not %d, unable to present with vertical synchronisation, unable to initialize",
                         depth, PRESENTED_SCREEN_DEPTH);
@@ -497,7 +491,7 @@ void CairoGraphicsDevice::presentFrame()
     const int screen = window->getScreen();
     // XPutImage of the frame on a screen of another depth raises BadMatch, which the default error
     // handler turns into an exit.
-    const int depth = getScreenDepth(window);
+    const int depth = getWindowScreenDepth(window);
     if (depth != PRESENTED_SCREEN_DEPTH) {
         QOR_LOG_WARNING("Screen depth:%d is not %d, unable to present", depth, PRESENTED_SCREEN_DEPTH);
         return;

@@ -433,8 +433,8 @@ IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* image)
     const VkFormat format = drawable->m_surfaceFormat.format;
     const PixelFormatEnum captured = capturedVulkanPixelFormat(format);
     if (captured == PIXEL_FORMAT_NONE) {
-        qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature,
-                     "unsupported surface format:%d, unable to capture the framebuffer", static_cast<int>(format));
+        qor_printWarning(signature, "unsupported surface format:%d, unable to capture the framebuffer",
+                         static_cast<int>(format));
         return nullptr;
     }
     MappedCapture capture;

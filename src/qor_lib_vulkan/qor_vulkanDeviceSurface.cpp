@@ -2,6 +2,7 @@
 
 #include "qor_api_system.h"
 #include "qor_countedReference.h"
+#include "qor_screenDepth.h"
 #include "qor_systemObjects.h"
 #include "qor_vulkanDrawable.h"
 #include "qor_vulkanSurfaceChoices.h"
@@ -115,12 +116,9 @@ bool_t VulkanGraphicsDevice::setDrawableForRendering(IDeviceDrawable* drawable)
 
 int VulkanGraphicsDevice::reportUnpresentedScreenDepth(IWindow* window, const char* signature)
 {
-    _XDisplay* display = window != nullptr ? window->getDisplay() : nullptr;
-    const int screen = display != nullptr ? window->getScreen() : -1;
-    const int depth = screen >= 0 && screen < ScreenCount(display) ? DefaultDepth(display, screen) : 0;
+    const int depth = getWindowScreenDepth(window);
     if (depth == 0 || depth == PRESENTED_SCREEN_DEPTH) return 0;
-    qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "Screen depth:%d is not %d, unable to present",
-                 depth, PRESENTED_SCREEN_DEPTH);
+    qor_printWarning(signature, "Screen depth:%d is not %d, unable to present", depth, PRESENTED_SCREEN_DEPTH);
     return depth;
 }
 

@@ -5,6 +5,8 @@
 
 #include "test_runtimeSupport.h"
 
+#include "qor_test_withoutProc.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +16,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -199,27 +199,6 @@ TEST(ProcessDirectory, IsTheExecutablesFolder)
     EXPECT_EQ(std::string(directory.m_data), executable.substr(0, executable.rfind('/') + 1));
 }
 
-namespace {
-
-// Gives this process a user and a mount namespace of its own, as their root (so for root and an
-// ordinary user alike), with the empty folder mounted over /proc; false where that is not permitted.
-bool withProcCovered(const std::string& emptyFolder)
-{
-    const std::string user = std::to_string(geteuid());
-    const std::string group = std::to_string(getegid());
-    const auto write = [](const char* path, const std::string& text) {
-        std::ofstream file(path);
-        file << text;
-        file.close();
-        return !file.fail();
-    };
-    return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write("/proc/self/setgroups", "deny") &&
-           write("/proc/self/uid_map", "0 " + user + " 1") && write("/proc/self/gid_map", "0 " + group + " 1") &&
-           mount(emptyFolder.c_str(), "/proc", nullptr, MS_BIND, nullptr) == 0;
-}
-
-} // namespace
-
 // The common start-up records whether the lookup found the folder. Without /proc (in a child, with an
 // empty folder over it) the executable's path cannot be read: the lookup fails with its WARNING and
 // leaves the folder as it was, and the start-up records why, for the application to end on.
@@ -234,7 +213,7 @@ TEST(ProcessDirectoryDeathTest, StartUpRecordsWhetherTheLookupFoundTheFolder)
     const std::string empty = runtime_test::makeTemporaryFolder();
     // Probed in a child of its own: this process keeps its namespaces.
     const pid_t probe = fork();
-    if (probe == 0) _exit(withProcCovered(empty) ? 0 : 1);
+    if (probe == 0) _exit(qorTest::withoutProc(empty) ? 0 : 1);
     int status = 0;
     waitpid(probe, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -243,7 +222,7 @@ TEST(ProcessDirectoryDeathTest, StartUpRecordsWhetherTheLookupFoundTheFolder)
     }
     EXPECT_EXIT(
         {
-            withProcCovered(empty);
+            qorTest::withoutProc(empty);
             qor::String directory("unchanged");
             bool_t found = 1;
             bool warned = false;

@@ -48,8 +48,9 @@ for option in CMAKE_BUILD_TYPE QOR_SANITIZE QOR_REPLACE_GLOBAL_NEW QOR_BUILD_TES
   QOR_UNITY_BUILD QOR_UNITY_BATCH_SIZE QOR_TEST_SHUFFLE_SEED CMAKE_C_COMPILER CMAKE_CXX_COMPILER; do
   ! grep -q "^$option:" "$build/CMakeCache.txt" || options+=("-D$option=$(cached "$option")")
 done
-CCACHE_BASEDIR=$(compiler_cache_base "$copy")
-export CCACHE_BASEDIR CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# The copy's own base, with the settings the test build compiled under.
+unset CCACHE_BASEDIR CCACHE_NOHASHDIR
+share_compiler_cache "$copy"
 cmake -G "$(cached CMAKE_GENERATOR)" -S "$copy" -B "$odd_build" "${options[@]}" >"$work/configure.log" 2>&1 ||
   { echo "FAILED: configuring in \"$copy\""; cat "$work/configure.log"; exit 1; }
 cmake --build "$odd_build" -j "$(nproc 2>/dev/null || echo 2)" \
