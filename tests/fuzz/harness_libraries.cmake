@@ -2,7 +2,7 @@
 # (tests/fuzz/CMakeLists.txt) and the replay in the test build (tests/fuzz/replay).
 # fuzz_<module>_<name>.cpp links qor_<module> (fuzz_picture_imageFile.cpp links qor_picture);
 # every other harness links qor_core. A harness that needs more sets QOR_FUZZ_EXTRA_<harness> here.
-file(GLOB QOR_FUZZ_HARNESS_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fuzz_*.cpp)
+qor_own_files(QOR_FUZZ_HARNESS_SOURCES ${CMAKE_CURRENT_LIST_DIR} fuzz_*.cpp CONFIGURE_DEPENDS)
 list(REMOVE_ITEM QOR_FUZZ_HARNESS_SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_seeds.cpp)
 
 foreach(source ${QOR_FUZZ_HARNESS_SOURCES})

@@ -19,4 +19,4 @@ add_test(NAME qor_lib_vulkan.ShadercLibraryLinksCompletely
 
 # Xlib's macros (Complex, Bool, None, ...) would reach every unit of a batch after the first that
 # includes the device's function table: each unit is compiled alone.
-file(GLOB COMPILED_ALONE RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+qor_own_files(COMPILED_ALONE ${CMAKE_CURRENT_LIST_DIR} *.cpp RELATIVE)

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The build in a clone whose path holds what a shell would read (quotes, "$x", "$(...)" and
-# backquotes that would run a command, "&", "*"), spaces, a tab, "=" and UTF-8: the sources
-# copied below such a folder, configured as the build this test belongs to, and the targets that run
-# every kind of custom command built there: the font bundle, the shaderc library beside the
-# programs, the benchmark's data and shaders, and the test program of the lowest module, whose link
-# registers its tests, one of which then runs through CTest. Nothing of the name may run as code and nothing may be
-# made beside the copy; the copy is removed on every path.
+# The build in a clone below a folder whose name holds what a shell would read (quotes, "$x",
+# "$(...)" and backquotes that would run a command, "&"), what a glob would read ("*", "?"), spaces,
+# a tab, "=" and UTF-8: the sources copied there, configured as the build this test belongs to, and
+# the targets that run every kind of custom command built there: the font bundle, the shaderc
+# library beside the programs, the benchmark's data and shaders, and the test program of the lowest
+# module, whose link registers its tests, one of which then runs through CTest. Beside it lies a
+# clone whose path that name matches as a glob, with sources that do not compile and a header that
+# doubles one of the tree's: the build takes its own sources only. Nothing of the name may run as
+# code and nothing may be made beside the copy; the copy is removed on every path.
 #   tests/scripts/test_build_path.sh SOURCE BUILD
 # It builds inside BUILD, so that the compiler cache serves every object BUILD compiled (the paths
 # are hashed relative to the compiling folder, scripts/paths.sh): it needs BUILD's own targets built
 # first (run-tests.sh builds them before the tests), and is skipped (status 77) when they are not or
-# there is no compiler cache, but fails under CI.
+# there is no compiler cache or BUILD's generator is not Ninja (Make reads a path in its rules only up
+# to a tab), but fails under CI.
 set -euo pipefail
 source=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
@@ -25,6 +28,8 @@ unavailable() {
   exit 77
 }
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+[ "$(cached CMAKE_GENERATOR)" = Ninja ] ||
+  unavailable "the build is generated for $(cached CMAKE_GENERATOR), which cannot build in a folder whose name holds a tab"
 case "$(cached QOR_CCACHE)" in
   "" | *-NOTFOUND) unavailable "no compiler cache: the build would compile everything" ;;
 esac
@@ -33,14 +38,23 @@ for built in bin64/make_test_data tests/test_qor_common; do
 done
 
 work="$build/build-path-test"
-name=$'pa th $x $(touch pwned) \'q\' `touch pwned` &=* \xc3\xbc\tt'
-copy="$work/$name"
+name=$'pa th $x $(touch pwned) \'q\' `touch pwned` &=*? \xc3\xbc\tt'
+# The copy lies a folder below the name: the compiler cache's base is then the nearest folder above
+# it without a "$" (scripts/paths.sh), which the cache would refuse.
+copy="$work/$name/clone"
 odd_build="$copy/build $name"
+# The name read as a glob matches this one's path too ("*" as nothing, "?" as "A").
+sibling="$work/${name/\*\?/A}/clone"
 rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$copy"
 cp -a "$source/CMakeLists.txt" "$source/src" "$source/app" "$source/tools" "$source/tests" "$source/bench" \
   "$source/scripts" "$copy/"
+for stray in src/qor_common/qor_strayFromSibling.cpp src/qor_common/qor_log.h tests/qor_common/test_strayFromSibling.cpp \
+  app/strayFromSibling.cpp tools/make_test_data/strayFromSibling.cpp; do
+  mkdir -p "$(dirname "$sibling/$stray")"
+  echo '#error a source of the clone beside was built' >"$sibling/$stray"
+done
 
 # The build's own options, generator and compilers: the same compile commands, but for the paths.
 options=()
@@ -82,11 +96,14 @@ fi
 # would have made a folder of the part before it beside the copy or the build folder.
 [ -z "$(find "$work" "$build" "$source" -maxdepth 1 -name pwned; find "$work" -name pwned)" ] ||
   fail "a part of the folder's name ran as code"
-known=("$copy" "$work/configure.log" "$work/build.log" "$work/ctest.log" "$odd_build")
+grep -F strayFromSibling "$odd_build/build.ninja" "$odd_build"/tests/batches/* >/dev/null &&
+  fail "the build lists the sources of the clone beside it"
+known=("$(dirname "$copy")" "$(dirname "$sibling")" "$copy" "$work/configure.log" "$work/build.log"
+  "$work/ctest.log" "$odd_build")
 for part in CMakeLists.txt src app tools tests bench scripts; do known+=("$copy/$part"); done
 beside=""
 shopt -s dotglob nullglob
-for entry in "$work"/* "$copy"/*; do
+for entry in "$work"/* "$(dirname "$copy")"/* "$copy"/*; do
   for known_entry in "${known[@]}"; do [ "$entry" != "$known_entry" ] || continue 2; done
   beside+=" \"$entry\""
 done

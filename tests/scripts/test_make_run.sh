@@ -360,10 +360,13 @@ fi
 
 echo "== a clone whose path CMake or Ninja cannot build in: make run, make test and make bench end at once"
 # NAME|TARGET: make TARGET in a copy of the tree named NAME must end with the ERROR naming what NAME
-# holds that is no letter, with no cmake call and nothing made beside the tree.
+# holds that is no letter, with no cmake call and nothing made beside the tree. A row for every text
+# the check refuses, and one for each of the other two commands.
+carriage_return=$'\r'
 clone_cases=(
-  'q"uote|run' 'se;mi|run' 'ha#sh|run' 'le<ss|run' 'pi|pe|run' 'br[acket|run' 'back\slash|run'
-  "line${newline}break|run" 'cu${rly|run' 'q"uote|test' 'q"uote|bench'
+  'q"uote|run' 'ha#sh|run' 'se;mi|run' 'le<ss|run' 'gr>eater|run' 'pi|pe|run' 'br[acket|run'
+  'br]acket|run' 'back\slash|run' "line${newline}break|run" "carriage${carriage_return}return|run"
+  'cu${rly|run' 'en$ENV{v|run' 'ca$CACHE{v|run' 'q"uote|test' 'q"uote|bench'
 )
 case_number=0
 for clone_case in "${clone_cases[@]}"; do
@@ -380,6 +383,7 @@ for clone_case in "${clone_cases[@]}"; do
   character=$(printf '%s' "$name" | tr -d 'a-z')
   case "$character" in
     "") what="a line break" ;;
+    "$carriage_return") what="a carriage return" ;;
     ?) what="the character '$character'" ;;
     *) what="the text '$character'" ;;
   esac
