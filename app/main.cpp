@@ -27,6 +27,7 @@
 #include "qor_pallimexData.h"
 #include "qor_screenDepth.h"
 #include "qor_textConversion.h"
+#include "qor_variableReference.h"
 #include "qor_wrapper.h"
 
 #include <cerrno>
@@ -358,6 +359,33 @@ qor::String describeUnpresentableDepth()
     return qor::String::newFormatted(pallimex::SCREEN_DEPTH_NOT_PRESENTABLE_FORMAT, depth, qor::PRESENTED_SCREEN_DEPTH);
 }
 
+// The reason the device keeps for the set-up step it failed, as the end of the ERROR's sentence (its
+// full stop left out); empty from a device that keeps none. The device is known here by its
+// interface only, so the reason is read as its field "failureReason".
+qor::String describeDeviceFailure()
+{
+    qor::IGraphicsDevice* device = context->getDevice(0);
+    qor::VariableReferenceAbstract* field = device != nullptr ? device->getVariableReference("failureReason") : nullptr;
+    const auto* reason = dynamic_cast<qor::VariableReference<qor::String>*>(field);
+    qor::String text;
+    if (reason != nullptr && reason->m_variable->getLength() != 0) {
+        const qor::String& kept = *reason->m_variable;
+        const size_t length = kept.getLength();
+        text = ": ";
+        text += kept.m_data[length - 1] == '.' ? qor::String(kept.m_data, length - 1) : kept;
+    }
+    if (field != nullptr) field->release();
+    return text;
+}
+
+// Why the device refused the window: a screen depth the frames cannot be shown at, which a device
+// may only see as a failure of its own (no queue presents there), else the device's own reason.
+qor::String describeDeviceRefusal()
+{
+    const qor::String depth = describeUnpresentableDepth();
+    return depth.getLength() != 0 ? depth : describeDeviceFailure();
+}
+
 // The window "Pallimex" at (300, 200), 1920 x 1080, full screen, started.
 void startWindow()
 {
@@ -398,13 +426,14 @@ void startGraphicsContext()
     // A device refuses a window that cannot take its frames, and the ERROR names the depth: the
     // cairo device a run that shows them (a capture, without vertical synchronisation, shows none
     // but its target frame); the Vulkan device at set-up a window that no queue presents to (one
-    // of 8 bits), and when the drawable is made a window of any other depth but 24.
+    // of 8 bits), and when the drawable is made a window of any other depth but 24. Any other
+    // refusal (no Vulkan driver, say) ends the ERROR with the device's reason.
     if (!context->initialize(window, settings))
-        exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device%s", describeUnpresentableDepth().m_data);
+        exitWithError(MAIN_SIGNATURE, "Unable to initialize the graphics device%s", describeDeviceRefusal().m_data);
     drawable = context->createWindowDrawable(window);
     if (drawable == nullptr)
         exitWithError(MAIN_SIGNATURE, "Unable to create the drawable of the application window%s",
-                      describeUnpresentableDepth().m_data);
+                      describeDeviceRefusal().m_data);
     draw2DEnv.worldViewMatrix.setIdentity();
 }
 

@@ -29,6 +29,11 @@ std::atomic<bool> s_unnamedFilesAllowed(true);
 // The reason of a save whose new file found its name taken by another file that it may not replace.
 const char* const NAME_TAKEN_MESSAGE = "File exists: another file took the name while this one was being saved";
 
+// The reason of the latest save on this thread whose name another file took, where that file could
+// not be given its name back and lies at the new file's temporary name; empty where it got it back.
+// A fixed buffer: a shortage of memory must not lose where that file lies.
+thread_local char t_nameTakenMessage[PATH_MAX + NAME_MAX + 256] = "";
+
 // The folder part and the name of a path: "." without a folder, "/" for a file at the root. Only
 // "/" separates: the kernel's names are system paths, where a backslash is part of a name
 // (String::getDirectoryName would split at it).
@@ -246,7 +251,7 @@ void setInodeFlags(int descriptor, int userFlags)
 AtomicFileWriter::AtomicFileWriter(const String& path)
     : m_path(path), m_mode(MODE_NONE), m_descriptor(-1), m_folder(-1), m_replaced(-1), m_replacedFile(),
       m_newFile(), m_madeTarget(),
-      m_madeTargetKnown(0), m_unnamed(0), m_closed(0), m_failed(0), m_moved(0), m_errorNumber(0)
+      m_madeTargetKnown(0), m_unnamed(0), m_closed(0), m_failed(0), m_moved(0), m_nameKeptAside(0), m_errorNumber(0)
 {
     // The file streams read backslashes as slashes; the writer names the same files.
     m_path.setCoherentPathSlashes();
@@ -269,13 +274,17 @@ void AtomicFileWriter::setUnnamedFilesAllowed(bool_t allowed) { s_unnamedFilesAl
 
 const char* AtomicFileWriter::describeError(int32_t errorNumber)
 {
-    // The writer's one EEXIST: a name that another file took while this one was written.
-    return errorNumber == EEXIST ? NAME_TAKEN_MESSAGE : std::strerror(errorNumber);
+    // The writer's one EEXIST: a name that another file took while this one was written, and where
+    // that file lies when it could not be given its name back.
+    if (errorNumber != EEXIST) return std::strerror(errorNumber);
+    return t_nameTakenMessage[0] != '\0' ? t_nameTakenMessage : NAME_TAKEN_MESSAGE;
 }
 
 bool_t AtomicFileWriter::fail(int32_t errorNumber)
 {
     if (!m_failed) m_errorNumber = errorNumber != 0 ? errorNumber : EIO;
+    // Any other taken name: the reason points no more at a file that an earlier save left aside.
+    if (!m_failed && errorNumber == EEXIST && !m_nameKeptAside) t_nameTakenMessage[0] = '\0';
     m_failed = 1;
     return 0;
 }
@@ -469,6 +478,7 @@ bool_t AtomicFileWriter::openFolderNaming(const String& folder, const struct sta
     if (m_name.getLength() == 0) return 0;
     m_folder = ::open(folder.m_data, O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) return failOnShortage(errno);
+    m_folderPath = folder;
     struct statx named;
     if (getStatus(m_folder, m_name.m_data, AT_SYMLINK_NOFOLLOW, named) && isSameFile(named, status)) return 1;
     const int errorNumber = errno;
@@ -585,9 +595,35 @@ bool_t AtomicFileWriter::settleExchange()
     // Anything else (another user's file, a link, a FIFO, a folder) gets its name back, and the new
     // file goes with its temporary name.
     const int errorNumber = errno;
-    renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_EXCHANGE);
+    if (renameat2(m_folder, m_temporaryName.m_data, m_folder, m_name.m_data, RENAME_EXCHANGE) != 0) {
+        // Not given back: that file keeps the temporary name, which is no longer the writer's to
+        // remove, and the new file stays at the name. The reason says where that file lies.
+        describeNameKeptAside(errno);
+        m_temporaryName = String();
+        errno = EEXIST;
+        return 0;
+    }
     errno = isShortage(errorNumber) ? errorNumber : EEXIST;
     return 0;
+}
+
+void AtomicFileWriter::describeNameKeptAside(int32_t reason)
+{
+    // The folder by the kernel's path, which follows it where it moved since; without /proc, by the
+    // path it was found by, from the working folder where that is relative.
+    String folder;
+    if (!getKernelPathOf(m_folder, folder)) {
+        char working[PATH_MAX];
+        folder = m_folderPath.m_data[0] == '/' || getcwd(working, sizeof(working)) == nullptr
+                     ? m_folderPath
+                     : String::newFormatted("%s/%s", working, m_folderPath.m_data);
+    }
+    const size_t length = folder.getLength();
+    const char* separator = length > 0 && folder.m_data[length - 1] == '/' ? "" : "/";
+    std::snprintf(t_nameTakenMessage, sizeof(t_nameTakenMessage),
+                  "%s; giving the name back failed (%s): that file now lies at %s%s%s", NAME_TAKEN_MESSAGE,
+                  std::strerror(reason), folder.m_data, separator, m_temporaryName.m_data);
+    m_nameKeptAside = 1;
 }
 
 bool_t AtomicFileWriter::moveNewFileToTarget()

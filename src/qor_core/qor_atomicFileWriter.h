@@ -19,7 +19,9 @@
 //   named and put in the old file's place only once its bytes are synced: the two files exchange
 //   their names, and the old one, now under the new one's, is removed. Whatever took the name since
 //   open is left to it as for a new file (another save's plain file is replaced, anything else gets
-//   its name back and the save fails with EEXIST); a file system that cannot exchange names renames
+//   its name back and the save fails with EEXIST; where the name cannot be given back, nothing is
+//   removed: the new file keeps the name, that file the new one's .PID-N.saving name, and
+//   describeError says where it lies); a file system that cannot exchange names renames
 //   the new file over whatever holds the name. A failed save (a full disk: a replace needs room for
 //   both files at once; a shortage of descriptors or memory) leaves the old file as it was. A user
 //   who is not root keeps only the extended attributes it can read (trusted.* ones are lost).
@@ -78,7 +80,9 @@ public:
     // The system's error number (errno) of the step that failed; 0 while none has.
     int32_t getErrorNumber() const;
     // The reason to give for an error number of a failed save: the system's (strerror), but for
-    // EEXIST, which says that another file took the name while the new file was written.
+    // EEXIST, which says that another file took the name while the new file was written, and, where
+    // the latest such save on this thread could not give that file its name back, why and at which
+    // path it lies now (valid until the thread's next such save).
     static const char* describeError(int32_t errorNumber);
 
     // The four steps for bytes held whole in memory; errorNumber receives the reason of a failure.
@@ -148,9 +152,12 @@ private:
     // Moves the named new file from its temporary name to the target's.
     bool_t moveNewFileToTarget();
     // After the exchange of a replace: keeps the new file at the name and removes what came out of it
-    // where that is the replaced file or another save's, else gives the name back; false with errno set
-    // then.
+    // where that is the replaced file or another save's, else gives the name back (where that fails,
+    // nothing is removed and the reason says where that file lies); false with errno set then.
     bool_t settleExchange();
+    // Makes the reason of this thread's EEXIST say that what took the name could not be given it
+    // back (reason: the system's) and lies at the new file's temporary name.
+    void describeNameKeptAside(int32_t reason);
 
     String m_path;
     ModeEnum m_mode;
@@ -159,6 +166,8 @@ private:
     // The target's folder (an O_PATH descriptor) and its name there, for a new or replacing file.
     int m_folder;
     String m_name;
+    // The path the folder of a replaced file was opened by, to name it without /proc.
+    String m_folderPath;
     // The new file's name in m_folder while it has one that is not the target's.
     String m_temporaryName;
     // The replaced file, held open from the one open to the exchange (so that no other file can
@@ -173,6 +182,8 @@ private:
     bool_t m_closed;
     bool_t m_failed;
     bool_t m_moved;
+    // What took the name keeps the new file's temporary one: the exchange back failed.
+    bool_t m_nameKeptAside;
     int32_t m_errorNumber;
 };
 

@@ -6,6 +6,7 @@
 #include "qor_api_variableValue.h"
 #include "qor_countedReference.h"
 #include "qor_math.h"
+#include "qor_variableReference.h"
 #include "qor_vulkanDrawable.h"
 #include "qor_vulkanImageTexture.h"
 #include "qor_vulkanMain.h"
@@ -231,6 +232,19 @@ bool_t VulkanGraphicsDevice::checkInitialized(const char* signature) const
     return 0;
 }
 
+VariableReferenceAbstract* VulkanGraphicsDevice::getVariableReferenceByPath(const String& path)
+{
+    if (path == "failureReason") return new VariableReference<String>(&m_failureReason);
+    return WGraphicsDevice::getVariableReferenceByPath(path);
+}
+
+bool_t VulkanGraphicsDevice::refuseSetUp(const char* signature, const String& reason)
+{
+    warn(signature, reason.m_data);
+    m_failureReason = reason;
+    return 0;
+}
+
 // ---- initialize
 
 bool_t VulkanGraphicsDevice::createInstance(const char* signature)
@@ -239,15 +253,13 @@ bool_t VulkanGraphicsDevice::createInstance(const char* signature)
     if (!enumerateVulkan(available, [](uint32_t* count, VkExtensionProperties* items) {
             return qor_lib_vkEnumerateInstanceExtensionProperties(nullptr, count, items);
         }))
-        return 0;
-    if (!listsExtension(available, VK_KHR_SURFACE_EXTENSION_NAME)) {
-        warn(signature, "vkEnumerateInstanceExtensionProperties failed to find the VK_KHR_surface extension.");
-        return 0;
-    }
-    if (!listsExtension(available, VK_KHR_XLIB_SURFACE_EXTENSION_NAME)) {
-        warn(signature, "vkEnumerateInstanceExtensionProperties failed to find the VK_KHR_xlib_surface extension.");
-        return 0;
-    }
+        return refuseSetUp(signature, "vkEnumerateInstanceExtensionProperties failed.");
+    if (!listsExtension(available, VK_KHR_SURFACE_EXTENSION_NAME))
+        return refuseSetUp(signature,
+                           "vkEnumerateInstanceExtensionProperties failed to find the VK_KHR_surface extension.");
+    if (!listsExtension(available, VK_KHR_XLIB_SURFACE_EXTENSION_NAME))
+        return refuseSetUp(signature,
+                           "vkEnumerateInstanceExtensionProperties failed to find the VK_KHR_xlib_surface extension.");
     const char* const extensions[] = {VK_KHR_SURFACE_EXTENSION_NAME, VK_KHR_XLIB_SURFACE_EXTENSION_NAME};
     VkApplicationInfo application = {};
     application.sType = VK_STRUCTURE_TYPE_APPLICATION_INFO;
@@ -261,14 +273,13 @@ bool_t VulkanGraphicsDevice::createInstance(const char* signature)
     info.ppEnabledExtensionNames = extensions;
     const VkResult result = qor_lib_vkCreateInstance(&info, nullptr, &m_instance);
     if (result == VK_SUCCESS) return 1;
-    if (result == VK_ERROR_INCOMPATIBLE_DRIVER)
-        warn(signature, "Cannot find a compatible Vulkan installable client driver (ICD).");
-    else if (result == VK_ERROR_EXTENSION_NOT_PRESENT)
-        warn(signature, "Cannot find a specified extension library. Make sure your layers path is set appropriately.");
-    else
-        warn(signature, "vkCreateInstance failed.");
     m_instance = VK_NULL_HANDLE;
-    return 0;
+    if (result == VK_ERROR_INCOMPATIBLE_DRIVER)
+        return refuseSetUp(signature, "Cannot find a compatible Vulkan installable client driver (ICD).");
+    if (result == VK_ERROR_EXTENSION_NOT_PRESENT)
+        return refuseSetUp(signature,
+                           "Cannot find a specified extension library. Make sure your layers path is set appropriately.");
+    return refuseSetUp(signature, "vkCreateInstance failed.");
 }
 
 bool_t VulkanGraphicsDevice::chooseQueueFamilies(IWindow* window, const char* signature)
@@ -279,10 +290,8 @@ bool_t VulkanGraphicsDevice::chooseQueueFamilies(IWindow* window, const char* si
     surfaceInfo.window = window != nullptr ? static_cast<::Window>(window->getXWindow()) : 0;
     VkSurfaceKHR surface = VK_NULL_HANDLE;
     if (surfaceInfo.dpy == nullptr || qor_lib_vkCreateXlibSurfaceKHR(m_instance, &surfaceInfo, nullptr, &surface) !=
-                                          VK_SUCCESS) {
-        warn(signature, "vkCreateXlibSurfaceKHR failed to create a surface for the window.");
-        return 0;
-    }
+                                          VK_SUCCESS)
+        return refuseSetUp(signature, "vkCreateXlibSurfaceKHR failed to create a surface for the window.");
     std::vector<VkBool32> presents(m_queueFamilyCount, VK_FALSE);
     for (uint32_t family = 0; family < m_queueFamilyCount; ++family)
         if (m_fpGetPhysicalDeviceSurfaceSupportKHR(m_physicalDevice, family, surface, &presents[family]) != VK_SUCCESS)
@@ -307,8 +316,10 @@ bool_t VulkanGraphicsDevice::chooseQueueFamilies(IWindow* window, const char* si
                 break;
             }
     if (m_graphicsQueueFamilyIndex == NO_QUEUE_FAMILY || m_presentQueueFamilyIndex == NO_QUEUE_FAMILY) {
-        warn(signature, "Could not find both graphics and present queues. Logical device initialization failure");
-        // A window on a screen of another depth is one that no queue presents to (an 8-bit one).
+        refuseSetUp(signature,
+                    "Could not find both graphics and present queues. Logical device initialization failure");
+        // A window on a screen of another depth is one that no queue presents to (an 8-bit one):
+        // that is the reason kept.
         reportUnpresentedScreenDepth(window, signature);
         return 0;
     }
@@ -500,31 +511,30 @@ void VulkanGraphicsDevice::createDefaultTransformBuffer()
 bool_t VulkanGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSettings& settings)
 {
     const char* const signature = INITIALIZE_SIGNATURE;
+    m_failureReason.clear();
     if (!createInstance(signature)) return 0;
 
     std::vector<VkPhysicalDevice> physicalDevices;
     if (!enumerateVulkan(physicalDevices, [this](uint32_t* count, VkPhysicalDevice* items) {
             return qor_lib_vkEnumeratePhysicalDevices(m_instance, count, items);
         }))
-        return 0;
-    if (physicalDevices.empty()) {
-        warn(signature, "vkEnumeratePhysicalDevices reported zero accessible devices.");
-        return 0;
-    }
+        return refuseSetUp(signature, "vkEnumeratePhysicalDevices failed.");
+    if (physicalDevices.empty())
+        return refuseSetUp(signature, "vkEnumeratePhysicalDevices reported zero accessible devices.");
     m_physicalDevice = physicalDevices[0];
 
     std::vector<VkExtensionProperties> deviceExtensions;
     if (!enumerateVulkan(deviceExtensions, [this](uint32_t* count, VkExtensionProperties* items) {
             return qor_lib_vkEnumerateDeviceExtensionProperties(m_physicalDevice, nullptr, count, items);
         }))
-        return 0;
-    if (!listsExtension(deviceExtensions, VK_KHR_SWAPCHAIN_EXTENSION_NAME)) {
-        warn(signature, "vkEnumerateDeviceExtensionProperties failed to find the VK_KHR_swapchain extension.");
-        return 0;
-    }
+        return refuseSetUp(signature, "vkEnumerateDeviceExtensionProperties failed.");
+    if (!listsExtension(deviceExtensions, VK_KHR_SWAPCHAIN_EXTENSION_NAME))
+        return refuseSetUp(signature,
+                           "vkEnumerateDeviceExtensionProperties failed to find the VK_KHR_swapchain extension.");
 
     qor_lib_vkGetPhysicalDeviceQueueFamilyProperties(m_physicalDevice, &m_queueFamilyCount, nullptr);
-    if (m_queueFamilyCount == 0) return 0;
+    if (m_queueFamilyCount == 0)
+        return refuseSetUp(signature, "vkGetPhysicalDeviceQueueFamilyProperties reported zero queue families.");
     delete[] m_queueFamilyProperties;
     m_queueFamilyProperties = new VkQueueFamilyProperties[m_queueFamilyCount];
     qor_lib_vkGetPhysicalDeviceQueueFamilyProperties(m_physicalDevice, &m_queueFamilyCount, m_queueFamilyProperties);
@@ -544,19 +554,20 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSet
     };
     for (const InstanceEntryPoint& entryPoint : instanceEntryPoints) {
         *entryPoint.m_pointer = qor_lib_vkGetInstanceProcAddr(m_instance, entryPoint.m_name);
-        if (*entryPoint.m_pointer == nullptr) {
-            qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "vkGetInstanceProcAddr failed to find %s",
-                         entryPoint.m_name);
-            return 0;
-        }
+        if (*entryPoint.m_pointer == nullptr)
+            return refuseSetUp(signature,
+                               String::newFormatted("vkGetInstanceProcAddr failed to find %s", entryPoint.m_name));
     }
 
     if (!chooseQueueFamilies(window, signature)) return 0;
-    if (!createLogicalDevice()) return 0;
+    if (!createLogicalDevice()) return refuseSetUp(signature, "vkCreateDevice failed.");
     fetchDeviceEntryPoints(signature);
     qor_lib_vkGetPhysicalDeviceMemoryProperties(m_physicalDevice, &m_memoryProperties);
     m_settings = settings;
-    if (!createLayouts() || !createFrameObjects()) return 0;
+    if (!createLayouts()) return refuseSetUp(signature, "Unable to create the descriptor set and pipeline layouts.");
+    if (!createFrameObjects())
+        return refuseSetUp(signature,
+                           "Unable to create the frame's fence, semaphores, command pools and pipeline cache.");
     createUniformBlockLayouts();
     m_initialized = 1;
     // Also a device without the default buffer is initialised: draws then bind none.

@@ -317,6 +317,14 @@ public:
     // yet" under signature.
     bool_t checkInitialized(const char* signature) const;
 
+    // The field "failureReason": the reason of the last set-up step that failed. The application
+    // knows the device by its interface only, and reads the field by name.
+    VariableReferenceAbstract* getVariableReferenceByPath(const String& path) override;
+    // A set-up step that fails (initialize, createWindowDrawable): its WARNING under signature, and
+    // the reason kept until the next step starts; returns 0.
+    bool_t refuseSetUp(const char* signature, const String& reason);
+    String m_failureReason;
+
     GraphicsDeviceSettings m_settings;
     bool_t m_initialized;
     bool_t m_renderingStarted;
@@ -467,8 +475,8 @@ private:
     // The window rect of the drawable's window: the dragged one while it is resized.
     Rect<int> windowRect(VulkanWindowDrawable* drawable) const;
     // The depth of the window's screen when the device's frames cannot be shown there, after the
-    // WARNING that names it; 0 for a screen of the presented depth or a window without a display.
-    static int reportUnpresentedScreenDepth(IWindow* window, const char* signature);
+    // set-up refusal that names it; 0 for a screen of the presented depth or a window without a display.
+    int reportUnpresentedScreenDepth(IWindow* window, const char* signature);
     // Acquires the frame's swapchain image, rebuilding once when the swapchain is out of date.
     bool_t acquireFrameImage(const char* signature);
     // Frees the upload buffer and its staging buffers (after the frame that ran them).

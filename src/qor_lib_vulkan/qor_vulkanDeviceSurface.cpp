@@ -61,8 +61,9 @@ void VulkanGraphicsDevice::getCapabilities(HashMap<unsigned int, unsigned int>& 
 IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawable(IWindow* window)
 {
     const char* const signature = CREATE_WINDOW_DRAWABLE_SIGNATURE;
+    m_failureReason.clear();
     if (window == nullptr) {
-        warn(signature, "window is NULL");
+        refuseSetUp(signature, "window is NULL");
         return nullptr;
     }
     // Frames are drawn and read back in four 8-bit channels, which a screen of 24 bits offers: one of
@@ -78,7 +79,7 @@ IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawable(IWindow* window)
     if (m_instance == VK_NULL_HANDLE || info.dpy == nullptr ||
         qor_lib_vkCreateXlibSurfaceKHR(m_instance, &info, nullptr, &drawable->m_surface) != VK_SUCCESS) {
         drawable->m_surface = VK_NULL_HANDLE;
-        warn(signature, "Unable to create vulkan surface");
+        refuseSetUp(signature, "Unable to create vulkan surface");
         drawable->release();
         return nullptr;
     }
@@ -90,7 +91,7 @@ IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawable(IWindow* window)
         result = m_fpGetPhysicalDeviceSurfaceFormatsKHR(m_physicalDevice, drawable->m_surface, &count, formats.data());
     }
     if (result < 0 || count == 0) {
-        warn(signature, "Unable to get formats from vulkan surface");
+        refuseSetUp(signature, "Unable to get formats from vulkan surface");
         drawable->release();
         return nullptr;
     }
@@ -118,7 +119,8 @@ int VulkanGraphicsDevice::reportUnpresentedScreenDepth(IWindow* window, const ch
 {
     const int depth = getWindowScreenDepth(window);
     if (depth == 0 || depth == PRESENTED_SCREEN_DEPTH) return 0;
-    qor_printWarning(signature, "Screen depth:%d is not %d, unable to present", depth, PRESENTED_SCREEN_DEPTH);
+    refuseSetUp(signature,
+                String::newFormatted("Screen depth:%d is not %d, unable to present", depth, PRESENTED_SCREEN_DEPTH));
     return depth;
 }
 

@@ -639,6 +639,12 @@ std::vector<ProcessRun> runTogether(const std::vector<std::string>& commands)
     return runs;
 }
 
+// The function texts of the Vulkan device's set-up steps, as its WARNINGs give them.
+const char* const VULKAN_INITIALIZE_SIGNATURE =
+    "virtual bool_t qor::VulkanGraphicsDevice::initialize(qor::IWindow*, const qor::GraphicsDeviceSettings&)";
+const char* const VULKAN_CREATE_DRAWABLE_SIGNATURE =
+    "virtual qor::IDeviceDrawable* qor::VulkanGraphicsDevice::createWindowDrawable(qor::IWindow*)";
+
 // A display number that no server of this machine listens on.
 std::string unservedDisplay()
 {
@@ -674,13 +680,17 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
         std::string m_display;
         std::string m_arguments;
         std::string m_output;
+        // The device's own refusal in the main log (none asked for: empty). A driver that refuses
+        // the window anyway gives the same ERROR, so only this line shows the device's check.
+        std::string m_refusal;
     };
     std::vector<Case> cases = {
-        {"unset", "env -u DISPLAY", "--software-rendering", startError + "no display was asked for (DISPLAY is not set)\n"},
-        {"empty", "DISPLAY=", "--software-rendering", startError + "no display was asked for (DISPLAY is empty)\n"},
-        {"unserved", "DISPLAY=" + unserved, "", startError + "display \"" + unserved + "\" could not be opened\n"},
+        {"unset", "env -u DISPLAY", "--software-rendering",
+         startError + "no display was asked for (DISPLAY is not set)\n", ""},
+        {"empty", "DISPLAY=", "--software-rendering", startError + "no display was asked for (DISPLAY is empty)\n", ""},
+        {"unserved", "DISPLAY=" + unserved, "", startError + "display \"" + unserved + "\" could not be opened\n", ""},
         {"missing screen", "DISPLAY=" + servers[1].display() + ".3", "--software-rendering",
-         startError + "display \"" + servers[1].display() + ".3\" could not be opened\n"},
+         startError + "display \"" + servers[1].display() + ".3\" could not be opened\n", ""},
     };
     for (const OwnXServer& server : servers) {
         const std::string bits = std::to_string(server.depth()) + "-bit ";
@@ -689,18 +699,24 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
             ": the display's depth is " + std::to_string(server.depth()) + " bits, and presenting needs 24\n";
         // No queue of the driver presents to an 8-bit window; the Vulkan device makes no drawable for
         // a window of any depth but 24. A GPU capture reads what it presents, so it is refused too.
-        const std::string gpuError = server.depth() == 8
-                                         ? "ERROR: Unable to initialize the graphics device"
-                                         : "ERROR: Unable to create the drawable of the application window";
+        const bool atSetUp = server.depth() == 8;
+        const std::string gpuError = atSetUp ? "ERROR: Unable to initialize the graphics device"
+                                             : "ERROR: Unable to create the drawable of the application window";
+        const std::string refusal = std::string(" unknown ") +
+                                    (atSetUp ? VULKAN_INITIALIZE_SIGNATURE : VULKAN_CREATE_DRAWABLE_SIGNATURE) +
+                                    ": Screen depth:" + std::to_string(server.depth()) +
+                                    " is not 24, unable to present\n";
         cases.push_back({bits + "software", display, "--software-rendering",
-                         "ERROR: Unable to initialize the graphics device" + reason});
-        cases.push_back({bits + "GPU", display, "--gpu-rendering", gpuError + reason});
+                         "ERROR: Unable to initialize the graphics device" + reason, ""});
+        cases.push_back({bits + "GPU", display, "--gpu-rendering", gpuError + reason, refusal});
         cases.push_back({bits + "GPU capture", display,
-                         "--gpu-rendering --frame_target 3 --output " + shellQuoted(frame),
-                         gpuError + reason});
+                         "--gpu-rendering --frame_target 3 --output " + shellQuoted(frame), gpuError + reason,
+                         refusal});
     }
     for (const Case& each : cases) {
         SCOPED_TRACE(each.m_name);
+        // Each run's main log alone: a row must not read the lines of the one before.
+        shell("rm -f " + shellQuoted(path("log")) + "/Pallimex_*.log");
         const ProcessRun result = run(each.m_arguments, each.m_display);
         const std::string log = newestLog();
         if (each.m_arguments.find("--gpu-rendering") != std::string::npos &&
@@ -711,6 +727,14 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
         EXPECT_EQ(1, result.m_status) << result.m_output;
         EXPECT_EQ(each.m_output, result.m_output);
         EXPECT_NE(std::string::npos, log.find(each.m_output.substr(std::string("ERROR: ").size()))) << log;
+        if (!each.m_refusal.empty()) {
+            // The refusal ends the device's step: main's ERROR follows it at once.
+            const size_t refused = log.find(each.m_refusal);
+            EXPECT_NE(std::string::npos, refused) << log;
+            if (refused != std::string::npos) {
+                EXPECT_EQ("ERROR ", log.substr(refused + each.m_refusal.size(), 6)) << log;
+            }
+        }
         EXPECT_NE(0, access(frame.c_str(), F_OK));
         EXPECT_EQ("0\n", qorTest::runCommand(frameRateLogsCount()).m_output);
     }
@@ -734,6 +758,30 @@ TEST_F(ScratchApplication, ADisplayTheRunCannotShowOnIsRefusedWithItsReason)
         EXPECT_EQ(0, captured[index + 1].m_status) << captured[index + 1].m_output;
         EXPECT_EQ(0, shell("cmp " + shellQuoted(image) + " " + shellQuoted(shown)));
     }
+}
+
+// A GPU run without a Vulkan driver (the driver list names a file that is not there) is refused by
+// the device's set-up: the console's ERROR ends with the reason of the device's WARNING, which the
+// console does not show.
+TEST_F(ScratchApplication, AGpuRunWithoutADriverSaysWhyOnTheConsole)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    // Short, so that a run that falls back to cairo (no Vulkan loader at all) ends soon.
+    ASSERT_EQ(0, shell("printf " + shellQuoted(SHORT_RECORD) + " > " + shellQuoted(path("data/cpuanim_60fps.xml"))));
+    const std::string shaderc = m_build + "/bin64/libshaderc_shared.so.1";
+    ASSERT_EQ(0, shell("cp " + shellQuoted(shaderc) + " " + shellQuoted(path("bin64/"))));
+    const ProcessRun result = run("--gpu-rendering", "VK_ICD_FILENAMES=" + shellQuoted(path("no_driver.json")));
+    const std::string log = newestLog();
+    QOR_REQUIRE_ENVIRONMENT(log.find(pallimex::VULKAN_FALLBACK_TEXT) == std::string::npos, "no Vulkan loader");
+    EXPECT_EQ(1, result.m_status) << result.m_output;
+    // The loader's own answer decides which step fails: the reason is the one the device logged.
+    std::smatch warning;
+    const std::regex deviceWarning("\nWARNING [^\n]* unknown " + qorTest::regexQuoted(VULKAN_INITIALIZE_SIGNATURE) +
+                                   ": ([^\n]+?)\\.?\n");
+    ASSERT_TRUE(std::regex_search(log, warning, deviceWarning)) << log;
+    const std::string error = "ERROR: Unable to initialize the graphics device: " + warning.str(1) + "\n";
+    EXPECT_NE(std::string::npos, result.m_output.find(error)) << result.m_output;
+    EXPECT_NE(std::string::npos, log.find(error.substr(std::string("ERROR: ").size()))) << log;
 }
 
 // Two runs started together, in one hundredth of a second or not, whose log names another run holds

@@ -311,6 +311,52 @@ TEST_F(AtomicFileWriter, ANameTakenSinceItsOpenIsReplacedOnlyWhereAnotherSaveCou
     EXPECT_STREQ(std::strerror(ENOSPC), qor::AtomicFileWriter::describeError(ENOSPC));
 }
 
+// The reason of a taken name says where that file lies only for the save that could not give it its
+// name back: a later save whose taken name went back to what took it reads as before.
+TEST_F(AtomicFileWriter, OnlyTheSaveThatKeptATakenNameAsideSaysWhereItLies)
+{
+    if (!qorTest::succeedsInChild([] { return qorTest::actingAtItsFirstCall({SYS_renameat2}, [] {}); }))
+        GTEST_SKIP() << "a system call cannot be held for a thread to act first (seccomp's user notification)";
+    const std::string plain = qor::AtomicFileWriter::describeError(EEXIST);
+    EXPECT_EXIT(
+        {
+            std::string failures;
+            writeFile("aside", "OLD");
+            writeFile("back", "OLD");
+            const auto takeName = [&](const char* name) {
+                std::remove(path(name).c_str());
+                mkfifo(path(name).c_str(), 0644);
+            };
+            // The exchange that gives the first save's name back fails; the second save's goes.
+            const qorTest::HeldCallAnswer secondExchangeFails = [exchanges = 0](const seccomp_data& call) mutable {
+                const bool exchange = call.nr == SYS_renameat2 && (call.args[4] & RENAME_EXCHANGE) != 0;
+                return exchange && ++exchanges == 2 ? EIO : 0;
+            };
+            if (!qorTest::actingAtItsFirstCall({SYS_linkat, SYS_renameat2}, [&] { takeName("aside"); },
+                                               secondExchangeFails))
+                std::_Exit(2);
+            int32_t errorNumber = 0;
+            const bool_t written = qor::AtomicFileWriter::writeWholeFile(path("aside").c_str(), "NEW", 3, errorNumber);
+            const char* reason = qor::AtomicFileWriter::describeError(errorNumber);
+            if (written || errorNumber != EEXIST || std::strstr(reason, "now lies at") == nullptr)
+                failures += std::string("the first save: ") + reason + "\n";
+            {
+                qor::AtomicFileWriter file(path("back").c_str());
+                file.open();
+                takeName("back");
+                file.write("NEW", 3);
+                file.close();
+                if (file.replaceTarget() || file.getErrorNumber() != EEXIST)
+                    failures += "the second save did not fail with EEXIST\n";
+            }
+            if (plain != qor::AtomicFileWriter::describeError(EEXIST))
+                failures += std::string("the second save: ") + qor::AtomicFileWriter::describeError(EEXIST) + "\n";
+            std::fputs(failures.c_str(), stderr);
+            std::_Exit(failures.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 // Short of descriptors, a save of the writer's own file fails with EMFILE and keeps the old file
 // whole, or replaces it whole: it is never written in place.
 TEST_F(AtomicFileWriter, AShortageOfDescriptorsNeverTurnsAReplaceIntoAWriteInPlace)
@@ -389,9 +435,13 @@ TEST_F(AtomicFileWriter, WhereACallIsRefusedAReplaceAndANewSaveStillWrite)
     } cases[] = {
         // /proc is present: an unnamed file is named through it, never by its descriptor.
         {"linking by descriptor", withoutLinkingByDescriptor},
-        // Today's rename stands in for the exchange.
+        // Today's rename stands in for the exchange: where the kernel or the file system lacks it
+        // (EINVAL; the C library gives that for an older kernel's ENOSYS too), or where the file
+        // system answers that it does not support it (EOPNOTSUPP).
         {"exchanging two names",
          [] { return qorTest::answerCalls({SYS_renameat2}, SECCOMP_RET_ERRNO | EINVAL, 4, RENAME_EXCHANGE); }},
+        {"exchanging two names, unsupported by the file system",
+         [] { return qorTest::answerCalls({SYS_renameat2}, SECCOMP_RET_ERRNO | EOPNOTSUPP, 4, RENAME_EXCHANGE); }},
     };
     const std::string folder = m_directory;
     for (const auto& each : cases) {

@@ -109,18 +109,37 @@ inline int reasonOfChild(int status)
 
 // Runs the save in a child once `prepare` has readied it, and returns the child's wait status: 1
 // when it saved, REFUSED_EXIT_STATUS plus the reason when it did not. A child that could not be
-// readied exits with 2, which fails the test with `what`.
+// readied exits with 2, which fails the test with `what`. `described`, where given, receives the
+// reason the writer gives for a failed save there (describeError), as a save's WARNING ends.
 inline int saveInChild(const SaveToPath& save, const std::string& path, const std::function<bool()>& prepare,
-                       const char* what)
+                       const char* what, std::string* described = nullptr)
 {
+    int told[2] = {-1, -1};
+    if (described != nullptr) {
+        described->clear();
+        EXPECT_EQ(0, pipe2(told, O_CLOEXEC)) << std::strerror(errno);
+    }
     const pid_t child = fork();
     if (child == 0) {
         if (!prepare()) _exit(2);
         if (save(path)) _exit(1);
-        _exit(REFUSED_EXIT_STATUS + (errno > 0 && errno < 200 ? errno : 0));
+        const int reason = errno;
+        if (told[1] >= 0) {
+            const char* text = qor::AtomicFileWriter::describeError(reason);
+            const ssize_t sent = write(told[1], text, std::strlen(text));
+            (void)sent;
+        }
+        _exit(REFUSED_EXIT_STATUS + (reason > 0 && reason < 200 ? reason : 0));
     }
+    if (told[1] >= 0) close(told[1]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (told[0] >= 0) {
+        char buffer[4096];
+        for (ssize_t count; (count = read(told[0], buffer, sizeof(buffer))) > 0;)
+            described->append(buffer, size_t(count));
+        close(told[0]);
+    }
     EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << what;
     return status;
 }
@@ -174,15 +193,20 @@ inline bool answerCalls(const std::vector<long>& calls, uint32_t answer, int fla
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
+// What a supervisor answers a held call with: an error number to fail it with, or 0 to let it run.
+using HeldCallAnswer = std::function<int(const seccomp_data& call)>;
+
 // Readies a child so that its first call of any of the system calls waits until `act` has run, and
-// then runs as it would have; later calls run at once. `act` runs in a thread of the child's own,
-// started before the filter so that the filter does not reach it, which answers the held calls
-// (seccomp's user notification).
-inline bool actingAtItsFirstCall(const std::vector<long>& calls, const std::function<void()>& act)
+// then runs as it would have; later calls run at once. `answer`, where given, sees every held call
+// from the first on (after `act`) and may fail it instead (a step the file system refuses). `act`
+// runs in a thread of the child's own, started before the filter so that the filter does not reach
+// it, which answers the held calls (seccomp's user notification).
+inline bool actingAtItsFirstCall(const std::vector<long>& calls, const std::function<void()>& act,
+                                 const HeldCallAnswer& answer = HeldCallAnswer())
 {
     int handOver[2];
     if (pipe2(handOver, O_CLOEXEC) != 0) return false;
-    std::thread([act, from = handOver[0]] {
+    std::thread([act, answer, from = handOver[0]] {
         int listener = -1;
         struct seccomp_notif_sizes sizes = {};
         if (read(from, &listener, sizeof(listener)) != ssize_t(sizeof(listener)) || listener < 0) return;
@@ -193,7 +217,7 @@ inline bool actingAtItsFirstCall(const std::vector<long>& calls, const std::func
             return;
         }
         std::vector<char> held(sizes.seccomp_notif);
-        std::vector<char> answer(sizes.seccomp_notif_resp);
+        std::vector<char> response(sizes.seccomp_notif_resp);
         for (bool first = true;; first = false) {
             std::fill(held.begin(), held.end(), 0);
             if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, held.data()) != 0) {
@@ -202,11 +226,16 @@ inline bool actingAtItsFirstCall(const std::vector<long>& calls, const std::func
                 return;
             }
             if (first) act();
-            std::fill(answer.begin(), answer.end(), 0);
-            auto* response = reinterpret_cast<seccomp_notif_resp*>(answer.data());
-            response->id = reinterpret_cast<const seccomp_notif*>(held.data())->id;
-            response->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-            ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, response);
+            const auto* call = reinterpret_cast<const seccomp_notif*>(held.data());
+            const int error = answer ? answer(call->data) : 0;
+            std::fill(response.begin(), response.end(), 0);
+            auto* sent = reinterpret_cast<seccomp_notif_resp*>(response.data());
+            sent->id = call->id;
+            if (error != 0)
+                sent->error = -error;
+            else
+                sent->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, sent);
         }
     }).detach();
     std::vector<sock_filter> program = filterOfCalls(calls, SECCOMP_RET_USER_NOTIF, -1, 0);
@@ -504,7 +533,8 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     // rights, a child killed before its rename or as it gives its new file (named from the start) the
     // old file's attributes, this process while links are swapped over the target, a child where the
     // target has a file mounted over it, a child whose every close fails with EIO, or a child whose
-    // first naming call waits until the case has put something else at the name.
+    // first naming call waits until the case has put something else at the name (and, NOT_GIVEN_BACK,
+    // whose second exchange of names, the one that gives the name back, fails with EIO).
     enum Saver {
         AS_IS,
         WITH_NAMED_FILES_ONLY,
@@ -515,6 +545,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         WITH_A_FILE_MOUNTED_OVER_IT,
         WITH_CLOSES_FAILING,
         WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME,
+        WITH_THE_NAME_TAKEN_AND_NOT_GIVEN_BACK,
     };
     // Every call that gives a file a name it did not have: the first comes after the open, and
     // before the new file can be the target.
@@ -525,8 +556,10 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
     // How a saved file got its bytes: a new file in its place, or written where it is. A file kept
     // by a refused or killed save is the same file too.
     enum Way { REPLACED, IN_PLACE };
-    // The system's reason of the last save's failure.
+    // The system's reason of the last save's failure, and, for a save in a child that tells it, the
+    // writer's description of it.
     int reason = 0;
+    std::string described;
     // The case of a doc already there with the mode, and the check of a doc of the saved bytes alone
     // in its folder, with the mode.
     const auto existingDoc = [&](mode_t mode) {
@@ -873,6 +906,36 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
              EXPECT_EQ(UNPRIVILEGED_USER, folder.status(doc).st_uid);
              EXPECT_EQ(Names{doc}, folder.names());
          }},
+        // What came out of the name, when it cannot be given the name back, is left where the exchange
+        // put it: nothing is removed, and the reason says where it lies rather than send the user to
+        // the name, which holds the new file.
+        {"a link put at the name that cannot be given the name back stays where it lies, and the reason names it",
+         NEEDS_HELD_CALLS,
+         docTakenBeforeItsRename([&](const CaseFolder& folder) {
+             folder.write("victim", "VICTIM", 0640);
+             folder.link(doc, "victim");
+         }),
+         WITH_THE_NAME_TAKEN_AND_NOT_GIVEN_BACK, REFUSED, "", REPLACED,
+         [&](const CaseFolder& folder, Outcome) {
+             EXPECT_EQ(EEXIST, reason) << std::strerror(reason);
+             // The link under the child's temporary name, which sorts first.
+             const Names names = folder.names();
+             ASSERT_EQ(3u, names.size()) << testing::PrintToString(names);
+             const std::string& aside = names[0];
+             EXPECT_EQ((Names{aside, doc, "victim"}), names);
+             EXPECT_EQ(".saving", aside.substr(aside.size() - std::strlen(".saving"))) << aside;
+             EXPECT_EQ("victim", folder.linkTarget(aside));
+             EXPECT_EQ("VICTIM", folder.read("victim"));
+             EXPECT_EQ(0640u, folder.mode("victim"));
+             EXPECT_TRUE(S_ISREG(folder.status(doc).st_mode));
+             EXPECT_EQ(saved, folder.read(doc));
+             char real[PATH_MAX];
+             ASSERT_NE(nullptr, realpath(folder.m_path.c_str(), real));
+             EXPECT_EQ(std::string("File exists: another file took the name while this one was being saved; giving the "
+                                   "name back failed (") +
+                           std::strerror(EIO) + "): that file now lies at " + real + "/" + aside,
+                       described);
+         }},
         {"a new file in a folder with a default ACL is open to nobody else before it has the old file's ACL",
          NEEDS_ACLS,
          [&](const CaseFolder& folder) {
@@ -1133,6 +1196,17 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         case WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME: {
             const int status = saveInChild(save, target, [&] { return actingAtItsFirstCall(naming, takeName); },
                                            "the child could not hold its naming calls");
+            reason = reasonOfChild(status);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? SAVED : REFUSED;
+        }
+        case WITH_THE_NAME_TAKEN_AND_NOT_GIVEN_BACK: {
+            const HeldCallAnswer secondExchangeFails = [exchanges = 0](const seccomp_data& call) mutable {
+                const bool exchange = call.nr == SYS_renameat2 && (call.args[4] & RENAME_EXCHANGE) != 0;
+                return exchange && ++exchanges == 2 ? EIO : 0;
+            };
+            const int status = saveInChild(
+                save, target, [&] { return actingAtItsFirstCall(naming, takeName, secondExchangeFails); },
+                "the child could not hold its naming calls", &described);
             reason = reasonOfChild(status);
             return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? SAVED : REFUSED;
         }
