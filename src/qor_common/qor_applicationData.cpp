@@ -168,8 +168,12 @@ void ApplicationData::openLogFile(const String& path) {
     qor_createFolderOfFile(fullPath);
     String suffix;
     const int descriptor = qor_createLogFileExclusively(fullPath, suffix);
+    int openError = errno;
     FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
-    if (file == nullptr && descriptor >= 0) close(descriptor);
+    if (file == nullptr && descriptor >= 0) {
+        openError = errno;
+        close(descriptor);
+    }
     m_logLock.writeLock();
     if (file != nullptr) {
         m_logFile = file;
@@ -179,7 +183,8 @@ void ApplicationData::openLogFile(const String& path) {
             m_logFilePath.assignUTF8SubString(taken.m_data, getFileExtensionStart(taken));
         }
     } else {
-        std::printf("ERROR: Cannot open %s file for writing. Use stdout instead\n", fullPath.m_data);
+        std::printf("ERROR: Cannot open %s file for writing. Use stdout instead: %s\n", fullPath.m_data,
+                    std::strerror(openError));
         std::fflush(stdout);
         m_logFile = stdout;
         m_logFileName = "standard output";

@@ -119,7 +119,7 @@ public:
     // Opens the log stream on a file of its own (qor_createLogFileExclusively); a relative path is
     // taken below the application directory. When the file is made under a name with a suffix, the
     // log file path becomes that name, as relative as given and without its extension. A file that
-    // cannot be made leaves the log on standard output.
+    // cannot be made leaves the log on standard output, after an ERROR with the system's reason.
     virtual void openLogFile(const String& path);
     virtual void getLogFilePath(String& out);
     // True when the log is NOT standard output: a file of its own, or no stream yet.

@@ -7,16 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -130,7 +135,7 @@ TEST_F(LogTest, UnmadeLogFolderFallsBackToStandardOutputOnce) {
     EXPECT_FALSE(m_data->isLogFileStdout());
     std::string expected = "WARNING: Unable to create folder " + m_directory + "/log: Not a directory\n"
                            "ERROR: Cannot open " + m_directory +
-                           "/log/.+\\.log file for writing\\. Use stdout instead\n"
+                           "/log/.+\\.log file for writing\\. Use stdout instead: Not a directory\n"
                            "ERROR " + kLinePrefix + "void h\\(\\): once\n";
     EXPECT_TRUE(std::regex_match(output, std::regex(expected))) << output;
 }
@@ -141,6 +146,60 @@ TEST_F(LogTest, AbsoluteLogPathIsTakenAsIs) {
     m_data->printStringOnLogFile("abc");
     m_data->printStringOnLogFile("");
     EXPECT_EQ(readFile(path), "abc");
+}
+
+// The call run in a child process by a user whom the permission bits bind: root leaves its rights
+// there (uid and gid 65534, or else a user namespace of the child's own, where the test's files are
+// owned by nobody it knows). What the call writes to standard output goes to output. False, with the
+// reason in output, when root's rights cannot be left.
+bool runWithoutRootRights(const std::function<void()>& call, std::string& output) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        output = std::strerror(errno);
+        return false;
+    }
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        const uid_t nobody = 65534;
+        const bool left = geteuid() != 0 ||
+                          (setgroups(0, nullptr) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
+                           setresuid(nobody, nobody, nobody) == 0) ||
+                          unshare(CLONE_NEWUSER) == 0;
+        if (!left) {
+            std::printf("root's rights cannot be left here: %s", std::strerror(errno));
+            std::fflush(stdout);
+            _exit(2);
+        }
+        call();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(ends[1]);
+    output.clear();
+    char buffer[512];
+    ssize_t count = 0;
+    while ((count = read(ends[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<size_t>(count));
+    close(ends[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A log folder this user cannot write in: the fallback's ERROR gives the system's reason.
+TEST_F(LogTest, ALogFolderThisUserCannotWriteInIsNamedWithTheReason) {
+    createLogFolder();
+    ASSERT_EQ(0, chmod(m_directory.c_str(), 0755));
+    ASSERT_EQ(0, chmod((m_directory + "/log").c_str(), 0555));
+    std::string output;
+    const bool ran = runWithoutRootRights([&] { m_data->openLogFile("log/run.log"); }, output);
+    chmod((m_directory + "/log").c_str(), 0755);
+    if (!ran && output.rfind("root's rights", 0) == 0) GTEST_SKIP() << output;
+    ASSERT_TRUE(ran) << output;
+    EXPECT_EQ("ERROR: Cannot open " + m_directory + "/log/run.log file for writing. Use stdout instead: Permission "
+              "denied\n",
+              output);
 }
 
 TEST(LogFileNames, TheSuffixGoesBeforeTheExtensionOfTheFileName) {
@@ -254,21 +313,51 @@ TEST_F(LogTest, TheLastNameTriedIsTakenAndPastItTheLogFallsBackToStandardOutput)
     testing::internal::CaptureStdout();
     second.openLogFile("log/run.log");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERROR: Cannot open " + base + ".log file for writing. Use stdout instead\n");
+              "ERROR: Cannot open " + base + ".log file for writing. Use stdout instead: File exists\n");
     EXPECT_FALSE(second.isLogFileStdout());
     std::ifstream beyond(base + "-" + std::to_string(QOR_LOG_FILE_NAME_TRIES + 1) + ".log");
     EXPECT_FALSE(beyond.good());
 }
 
+// SIGPIPE ignored while the object lives: a write to a pipe without a reader fails with EPIPE instead
+// of ending the process.
+class IgnoredBrokenPipeSignal {
+public:
+    IgnoredBrokenPipeSignal() {
+        struct sigaction ignored = {};
+        ignored.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignored, &m_previous);
+    }
+    ~IgnoredBrokenPipeSignal() { sigaction(SIGPIPE, &m_previous, nullptr); }
+
+private:
+    struct sigaction m_previous = {};
+};
+
 // A log whose stream refuses its lines, as on a full disk: the first line lost is told on standard
 // error with the system's reason and the log's name, and the run goes on. No later line is written,
 // even once the stream would take it again (a gap nobody sees), and the end of the run tells how
 // many lines were lost; a log that lost none tells nothing. For a log file (under a name with a
-// suffix, which its reports give) and for the fallback to standard output alike.
-TEST_F(LogTest, ALogOnAFullDiskTellsOfItsLostLines) {
-    // A full device of the test's own: no test writes to a device of the machine.
+// suffix, which its reports give) and for the fallback to standard output alike; the stream refuses
+// as a full device of the test's own does (where one can be made) and as a pipe whose reader has
+// gone does, for any user.
+TEST_F(LogTest, ALogWhoseStreamRefusesItsLinesTellsOfTheLoss) {
+    const IgnoredBrokenPipeSignal ignored;
+    // No test writes to a device of the machine.
     const std::string full = m_directory + "/full";
-    if (!qorTest::makeFullDevice(full)) GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+    const bool deviceMade = qorTest::makeFullDevice(full);
+    const int deviceError = errno;
+    int readerGone[2] = {-1, -1};
+    ASSERT_EQ(0, pipe2(readerGone, O_CLOEXEC));
+    close(readerGone[0]);
+    const struct {
+        const char* m_name;
+        int m_descriptor;
+        const char* m_reason;
+    } refusals[] = {
+        {"a full device", deviceMade ? open(full.c_str(), O_WRONLY | O_CLOEXEC) : -1, "No space left on device"},
+        {"a pipe without a reader", readerGone[1], "Broken pipe"},
+    };
     const struct {
         const char* m_name;
         bool m_toStandardOutput;
@@ -276,54 +365,65 @@ TEST_F(LogTest, ALogOnAFullDiskTellsOfItsLostLines) {
         {"a log file under a suffixed name", false},
         {"standard output", true},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.m_name);
-        m_data = each.m_toStandardOutput ? new qor::ApplicationData() : new TakenNameApplicationData();
-        m_data->m_applicationDirectory = (m_directory + "/").c_str();
-        qor_setApplicationData(m_data);
-        ASSERT_EQ(0, std::system(("rm -rf " + qorTest::shellQuoted(m_directory + "/log")).c_str()));
-        // A file where the log folder belongs leaves the log on standard output.
-        if (each.m_toStandardOutput) {
-            std::ofstream(m_directory + "/log") << "in the way";
-        } else {
-            createLogFolder();
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.m_name);
+        if (refusal.m_descriptor < 0) {
+            std::printf("[  SKIPPED ] %s: no device can be made here: %s\n", refusal.m_name,
+                        std::strerror(deviceError));
+            continue;
         }
+        for (const auto& each : cases) {
+            SCOPED_TRACE(each.m_name);
+            m_data = each.m_toStandardOutput ? new qor::ApplicationData() : new TakenNameApplicationData();
+            m_data->m_applicationDirectory = (m_directory + "/").c_str();
+            qor_setApplicationData(m_data);
+            ASSERT_EQ(0, std::system(("rm -rf " + qorTest::shellQuoted(m_directory + "/log")).c_str()));
+            // A file where the log folder belongs leaves the log on standard output.
+            if (each.m_toStandardOutput) {
+                std::ofstream(m_directory + "/log") << "in the way";
+            } else {
+                createLogFolder();
+            }
 
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        QOR_LOG_WARNING("stored");
-        qor_reportLostLogLines();
-        const int stream = fileno(m_data->m_logFile);
-        const int kept = dup(stream);
-        const int device = open(full.c_str(), O_WRONLY | O_CLOEXEC);
-        const bool swapped = kept >= 0 && device >= 0 && dup2(device, stream) == stream;
-        // The refusal leaves the caller's errno as it was.
-        errno = EXDEV;
-        m_data->printStringOnLogFile("lost 0\n");
-        const int errnoAfterTheRefusal = errno;
-        for (int line = 1; line < 3; ++line) QOR_LOG_WARNING("lost %d", line);
-        if (kept >= 0) dup2(kept, stream);
-        for (int descriptor : {kept, device})
-            if (descriptor >= 0) close(descriptor);
-        QOR_LOG_WARNING("after the loss");
-        qor_reportLostLogLines();
-        const std::string standardError = testing::internal::GetCapturedStderr();
-        const std::string standardOutput = testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(swapped);
-        EXPECT_EQ(EXDEV, errnoAfterTheRefusal);
+            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
+            QOR_LOG_WARNING("stored");
+            qor_reportLostLogLines();
+            const int stream = fileno(m_data->m_logFile);
+            const int kept = dup(stream);
+            const bool swapped = kept >= 0 && dup2(refusal.m_descriptor, stream) == stream;
+            // The refusal leaves the caller's errno as it was.
+            errno = EXDEV;
+            m_data->printStringOnLogFile("lost 0\n");
+            const int errnoAfterTheRefusal = errno;
+            for (int line = 1; line < 3; ++line) QOR_LOG_WARNING("lost %d", line);
+            if (kept >= 0) {
+                dup2(kept, stream);
+                close(kept);
+            }
+            QOR_LOG_WARNING("after the loss");
+            qor_reportLostLogLines();
+            const std::string standardError = testing::internal::GetCapturedStderr();
+            const std::string standardOutput = testing::internal::GetCapturedStdout();
+            ASSERT_TRUE(swapped);
+            EXPECT_EQ(EXDEV, errnoAfterTheRefusal);
 
-        const std::string name = each.m_toStandardOutput ? each.m_name : logFilePath();
-        EXPECT_EQ("WARNING: Unable to write log file:" + name + ": No space left on device\n"
-                  "WARNING: Log lines not written to log file:" + name + ": 4\n",
-                  standardError);
-        const std::string written = each.m_toStandardOutput ? standardOutput : readFile(logFilePath());
-        EXPECT_TRUE(std::regex_search(written, std::regex(std::string("(^|\n)WARNING ") + kLinePrefix + ".+: stored\n$")))
-            << written;
-        if (!each.m_toStandardOutput) {
-            EXPECT_EQ("", standardOutput);
-            EXPECT_TRUE(std::regex_search(name, std::regex("-2\\.log$"))) << name;
+            const std::string name = each.m_toStandardOutput ? each.m_name : logFilePath();
+            EXPECT_EQ("WARNING: Unable to write log file:" + name + ": " + refusal.m_reason + "\n"
+                      "WARNING: Log lines not written to log file:" + name + ": 4\n",
+                      standardError);
+            const std::string written = each.m_toStandardOutput ? standardOutput : readFile(logFilePath());
+            EXPECT_TRUE(
+                std::regex_search(written, std::regex(std::string("(^|\n)WARNING ") + kLinePrefix + ".+: stored\n$")))
+                << written;
+            if (!each.m_toStandardOutput) {
+                EXPECT_EQ("", standardOutput);
+                EXPECT_TRUE(std::regex_search(name, std::regex("-2\\.log$"))) << name;
+            }
         }
     }
+    for (const auto& refusal : refusals)
+        if (refusal.m_descriptor >= 0) close(refusal.m_descriptor);
 }
 
 TEST(LogDeathTest, FailedAssertionIsLoggedAndEndsWithFailureStatus) {
