@@ -4,6 +4,7 @@
 #define QOR_TEST_HASH_MAP_OF_OBJECTS_TEST_SUPPORT_H
 
 #include "containerOfObjects_test_support.h"
+#include "qor_test_quoted.h"
 #include "qor_containerOfObjectsHashMap.h"
 
 #include <gtest/gtest.h>
@@ -106,17 +107,6 @@ template <typename K>
 std::string registeredName(const char* kind)
 {
     return std::string(kind) + "{" + qor::ContainerKeyTraits<K>::name + "}";
-}
-
-// A literal text as a death-test pattern.
-inline std::string literalPattern(const std::string& text)
-{
-    std::string pattern;
-    for (char character : text) {
-        if (std::string("\\^$.|?*+()[]{}").find(character) != std::string::npos) pattern += '\\';
-        pattern += character;
-    }
-    return pattern;
 }
 
 } // namespace hashMapTest

@@ -25,7 +25,6 @@ namespace resourceTest {
 using containerTest::guidOf;
 using containerTest::logOf;
 using containerTest::logToStandardError;
-using hashMapTest::literalPattern;
 using objectTest::exitedWithFailure;
 
 typedef fileContainerTest::StartedCore ResourceRegistry;

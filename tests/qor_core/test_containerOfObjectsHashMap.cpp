@@ -189,7 +189,7 @@ TYPED_TEST(HashMapOfObjectsOverKeys, NullCopySourceIsFatal)
                                   hashMapTest::signatureNameOf<TypeParam>() + "; bool_t = unsigned char]";
     qor::HashMapOfObjects<TypeParam> map;
     EXPECT_EXIT({ containerTest::logToStandardError(); map.setItems(nullptr, 0); }, objectTest::exitedWithFailure,
-                hashMapTest::literalPattern(signature + ": assert(p_src != NULL)"));
+                qorTest::regexQuoted(signature + ": assert(p_src != NULL)"));
 }
 
 // ---- one key type
@@ -532,7 +532,7 @@ TEST(HashMapOfObjectsCompanion, AMissingOwnerIsFatal)
 {
     EXPECT_EXIT({ containerTest::logToStandardError(); qor::HashMapOfObjectsReserved<int> companion(nullptr); },
                 objectTest::exitedWithFailure,
-                hashMapTest::literalPattern("qor::HashMapOfObjectsReserved<K>::HashMapOfObjectsReserved(qor::HashMapOfObjects<"
+                qorTest::regexQuoted("qor::HashMapOfObjectsReserved<K>::HashMapOfObjectsReserved(qor::HashMapOfObjects<"
                                             "K>*) [with K = int]: assert(m_object != NULL)"));
 }
 

@@ -133,7 +133,7 @@ TYPED_TEST(MultiMapOfObjectsKeys, NullSourceIsFatalUnderTheCopyLevelsSignature)
             containerTest::logToStandardError();
             map.setItems(nullptr, 0);
         },
-        objectTest::exitedWithFailure, hashMapTest::literalPattern(signature + ": assert(p_src != NULL)"));
+        objectTest::exitedWithFailure, qorTest::regexQuoted(signature + ": assert(p_src != NULL)"));
 }
 
 // ---- chain, values and references

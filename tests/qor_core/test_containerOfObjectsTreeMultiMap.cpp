@@ -458,7 +458,7 @@ TYPED_TEST(TreeNodeHashMultiMapKeys, IdentityAndFatalChecks)
             node.getTreeNodeHashMultiMapOfObjectsReserved()->copy_Backwards(nullptr, 1);
         },
         objectTest::exitedWithFailure,
-        hashMapTest::literalPattern("void qor::TreeNodeHashMultiMapOfObjects<K>::copy_Backwards(const "
+        qorTest::regexQuoted("void qor::TreeNodeHashMultiMapOfObjects<K>::copy_Backwards(const "
                                     "qor::ITreeNodeHashMultiMapOfObjects<K>*, bool_t) [with K = " +
                                     keyName + "; bool_t = unsigned char]: assert(p_src != NULL)"));
 
@@ -473,7 +473,7 @@ TYPED_TEST(TreeNodeHashMultiMapKeys, IdentityAndFatalChecks)
             node.clearNodes();
         },
         objectTest::exitedWithFailure,
-        hashMapTest::literalPattern("void qor::TreeNodeHashMultiMapOfObjects<K>::clearNodes() [with K = " + keyName +
+        qorTest::regexQuoted("void qor::TreeNodeHashMultiMapOfObjects<K>::clearNodes() [with K = " + keyName +
                                     "]: assert(it->m_second.getData()[n]->findClassGUID("
                                     "ITreeNodeHashMultiMapOfObjects<K>::getClassGUIDStatic()))"));
     node.getNodes()->remove(TestKeys<K>::key(1));

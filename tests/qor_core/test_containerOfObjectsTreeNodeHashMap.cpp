@@ -135,7 +135,7 @@ TYPED_TEST(TreeNodeHashMapOverKeys, BrokenInvariantsAreFatalWithTheirSignatures)
             node.clearNodes();
         },
         objectTest::exitedWithFailure,
-        hashMapTest::literalPattern("void qor::TreeNodeHashMapOfObjects<K>::clearNodes() [with K = " + key +
+        qorTest::regexQuoted("void qor::TreeNodeHashMapOfObjects<K>::clearNodes() [with K = " + key +
                                     "]: assert(it->m_second->findClassGUID(ITreeNodeHashMapOfObjects<K>::"
                                     "getClassGUIDStatic()))"));
     for (const char* kind : {"TreeNodeHashMapOfObjects", "TreeNodeGUIDHashMapOfObjects"}) {
@@ -149,7 +149,7 @@ TYPED_TEST(TreeNodeHashMapOverKeys, BrokenInvariantsAreFatalWithTheirSignatures)
                     qor::TreeNodeHashMapOfObjects<TypeParam>().setItems(nullptr, 1);
             },
             objectTest::exitedWithFailure,
-            hashMapTest::literalPattern(std::string("void qor::") + kind +
+            qorTest::regexQuoted(std::string("void qor::") + kind +
                                         "<K>::copy_Backwards(const qor::ITreeNodeHashMapOfObjects<K>*, bool_t) [with "
                                         "K = " +
                                         key + "; bool_t = unsigned char]: assert(p_src != NULL)"));

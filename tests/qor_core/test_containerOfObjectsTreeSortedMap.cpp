@@ -405,7 +405,7 @@ TYPED_TEST(TreeNodeSortedMapKeys, IdentityAndFatalChecks)
             node.setItems(nullptr, 0);
         },
         objectTest::exitedWithFailure,
-        hashMapTest::literalPattern("void qor::TreeNodeSortedMapOfObjects<K>::copy_Backwards(const "
+        qorTest::regexQuoted("void qor::TreeNodeSortedMapOfObjects<K>::copy_Backwards(const "
                                     "qor::ITreeNodeSortedMapOfObjects<K>*, bool_t) [with K = " +
                                     keyName + "; bool_t = unsigned char]: assert(p_src != NULL)"));
 
@@ -419,7 +419,7 @@ TYPED_TEST(TreeNodeSortedMapKeys, IdentityAndFatalChecks)
             node.clearNodes();
         },
         objectTest::exitedWithFailure,
-        hashMapTest::literalPattern("void qor::TreeNodeSortedMapOfObjects<K>::clearNodes() [with K = " + keyName +
+        qorTest::regexQuoted("void qor::TreeNodeSortedMapOfObjects<K>::clearNodes() [with K = " + keyName +
                                     "]: assert(it->m_second->findClassGUID("
                                     "ITreeNodeSortedMapOfObjects<K>::getClassGUIDStatic()))"));
     node.getNodes()->remove(TestKeys<K>::key(2));

@@ -1,4 +1,5 @@
 #include "qor_deferredFile.h"
+#include "qor_test_quoted.h"
 #include "resource_test_support.h"
 
 #include <gtest/gtest.h>
@@ -433,7 +434,7 @@ TEST_F(DynamicResourceTest, NullCopySourceEndsTheProcessWithFailure)
 {
     qor::DynamicResource dynamic;
     EXPECT_EXIT({ logToStandardError(); dynamic.copy_Backwards(nullptr); }, exitedWithFailure,
-                literalPattern("void qor::DynamicResource::copy_Backwards(const qor::DynamicResource*): "
+                qorTest::regexQuoted("void qor::DynamicResource::copy_Backwards(const qor::DynamicResource*): "
                                "assert(p_src != NULL)"));
     EXPECT_EXIT({ logToStandardError(); qor::DynamicResourceReserved companion(nullptr); }, exitedWithFailure,
                 "assert\\(m_object != NULL\\)");

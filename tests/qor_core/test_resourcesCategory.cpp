@@ -1,4 +1,5 @@
 #include "resource_test_support.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -369,7 +370,7 @@ TEST_F(ResourcesCategoryTest, BrokenInvariantsEndTheProcess)
             category.pushBackResource(nullptr);
         },
         exitedWithFailure,
-        literalPattern("virtual bool_t qor::ResourcesCategory::pushBackResource(qor::IResource*): "
+        qorTest::regexQuoted("virtual bool_t qor::ResourcesCategory::pushBackResource(qor::IResource*): "
                        "assert(p_resource != NULL)"));
     EXPECT_EXIT(
         {
@@ -379,7 +380,7 @@ TEST_F(ResourcesCategoryTest, BrokenInvariantsEndTheProcess)
             category->removeResource(GUID_2);
         },
         exitedWithFailure,
-        literalPattern("virtual bool_t qor::ResourcesCategory::removeResource(const guid_t&): "
+        qorTest::regexQuoted("virtual bool_t qor::ResourcesCategory::removeResource(const guid_t&): "
                        "assert(it->m_second != NULL)"));
     EXPECT_EXIT(
         {
@@ -390,7 +391,7 @@ TEST_F(ResourcesCategoryTest, BrokenInvariantsEndTheProcess)
             qor_saveToData(category, data, "qbf", 0, "");
         },
         exitedWithFailure,
-        literalPattern("bool_t qor::ResourcesCategory::writeSerialized_Backwards(qor::ISerializer*, bool_t, bool_t, "
+        qorTest::regexQuoted("bool_t qor::ResourcesCategory::writeSerialized_Backwards(qor::ISerializer*, bool_t, bool_t, "
                        "bool_t&): assert(it->m_second != NULL)"));
     EXPECT_EXIT(
         {
@@ -399,7 +400,7 @@ TEST_F(ResourcesCategoryTest, BrokenInvariantsEndTheProcess)
             category.copy_Backwards(nullptr);
         },
         exitedWithFailure,
-        literalPattern("void qor::ResourcesCategory::copy_Backwards(const qor::ResourcesCategory*): "
+        qorTest::regexQuoted("void qor::ResourcesCategory::copy_Backwards(const qor::ResourcesCategory*): "
                        "assert(p_src != NULL)"));
 }
 

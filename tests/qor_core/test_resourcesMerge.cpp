@@ -1,4 +1,5 @@
 #include "qor_guid.h"
+#include "qor_test_quoted.h"
 #include "resource_test_support.h"
 
 #include <gtest/gtest.h>
@@ -364,7 +365,7 @@ TEST_F(ResourcesMerge, ForeignObjectAmongSourceResourcesEndsTheProcess)
             receiver->mergeResourcesPack(source, map);
         },
         exitedWithFailure,
-        literalPattern(std::string(MERGE) + ": assert(it2->m_second->findClassGUID(IResource::getClassGUIDStatic()))"));
+        qorTest::regexQuoted(std::string(MERGE) + ": assert(it2->m_second->findClassGUID(IResource::getClassGUIDStatic()))"));
     receiver->release();
     source->release();
 }

@@ -1,4 +1,5 @@
 #include "resource_test_support.h"
+#include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -418,7 +419,7 @@ TEST_F(ResourcesPackTest, BrokenInvariantsEndTheProcess)
             pack.collectGUIDsWhereAvailable(1, guids);
         },
         exitedWithFailure,
-        literalPattern("virtual void qor::ResourcesPack::collectGUIDsWhereAvailable(bool_t, qor::List<guid_t>&) "
+        qorTest::regexQuoted("virtual void qor::ResourcesPack::collectGUIDsWhereAvailable(bool_t, qor::List<guid_t>&) "
                        "const: assert(it->m_second->findClassGUID(IResourcesCategory::getClassGUIDStatic()))"));
     EXPECT_EXIT(
         {
@@ -429,7 +430,7 @@ TEST_F(ResourcesPackTest, BrokenInvariantsEndTheProcess)
             pack.replaceGUIDsWhereAvailable(1, map);
         },
         exitedWithFailure,
-        literalPattern("virtual void qor::ResourcesPack::replaceGUIDsWhereAvailable(bool_t, qor::HashMap<guid_t, "
+        qorTest::regexQuoted("virtual void qor::ResourcesPack::replaceGUIDsWhereAvailable(bool_t, qor::HashMap<guid_t, "
                        "guid_t>&): assert(it->m_second != NULL)"));
     EXPECT_EXIT(
         {
@@ -438,7 +439,7 @@ TEST_F(ResourcesPackTest, BrokenInvariantsEndTheProcess)
             pack.copy_Backwards(nullptr);
         },
         exitedWithFailure,
-        literalPattern("void qor::ResourcesPack::copy_Backwards(const qor::ResourcesPack*): assert(p_src != NULL)"));
+        qorTest::regexQuoted("void qor::ResourcesPack::copy_Backwards(const qor::ResourcesPack*): assert(p_src != NULL)"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The window, screen-data and screen-grabber wrappers over recording fakes registered under the
 // system module's names (the module itself is not part of these tests), and the glyph record.
 #include "wrapper_test_support.h"
+#include "qor_test_quoted.h"
 
 #include "qor_systemWrappers.h"
 
@@ -9,16 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string literalPattern(const std::string& text)
-{
-    std::string pattern;
-    for (char character : text) {
-        if (std::strchr("\\^$.|?*+()[]{}", character) != nullptr) pattern += '\\';
-        pattern += character;
-    }
-    return pattern;
-}
 
 // Counts the companion calls of the fakes.
 struct CompanionLog {
@@ -190,13 +181,13 @@ TEST_F(SystemWrappers, LifecycleMembersReachTheCompanions)
 TEST_F(SystemWrappers, NoRegisteredImplementationIsFatal)
 {
     WRAPPER_EXPECT_FATAL(qor::WWindow().initObjectInterface(),
-                         literalPattern("void qor::WWindow::initObjectInterface(): assert(interfaceWindow != NULL)"));
+                         qorTest::regexQuoted("void qor::WWindow::initObjectInterface(): assert(interfaceWindow != NULL)"));
     WRAPPER_EXPECT_FATAL(
         qor::WScreenData().initObjectInterface(),
-        literalPattern("void qor::WScreenData::initObjectInterface(): assert(interfaceScreenData != NULL)"));
+        qorTest::regexQuoted("void qor::WScreenData::initObjectInterface(): assert(interfaceScreenData != NULL)"));
     WRAPPER_EXPECT_FATAL(
         qor::WScreenGrabber().initObjectInterface(),
-        literalPattern("void qor::WScreenGrabber::initObjectInterface(): assert(interfaceScreenGrabber != NULL)"));
+        qorTest::regexQuoted("void qor::WScreenGrabber::initObjectInterface(): assert(interfaceScreenGrabber != NULL)"));
 }
 
 // ---- the glyph record

@@ -3,6 +3,7 @@
 // binding, copying and serialization through the real core classes, a class derived from a
 // variable wrapper, and the fatal paths.
 #include "variable_test_support.h"
+#include "qor_test_quoted.h"
 #include "wrapper_test_support.h"
 
 #include "qor_variableRegistration.h"
@@ -19,17 +20,6 @@ namespace variableWrapperTests {
 namespace {
 
 // ---- helpers
-
-// The literal text as a death-test pattern.
-std::string literalPattern(const std::string& text)
-{
-    std::string pattern;
-    for (char character : text) {
-        if (std::strchr("\\^$.|?*+()[]{}", character) != nullptr) pattern += '\\';
-        pattern += character;
-    }
-    return pattern;
-}
 
 template <typename T>
 using ValueWrapper = qor::WVariableValue<T>;
@@ -712,10 +702,10 @@ TEST_F(VariableWrapper, FatalPathsNameTheirTypeAndExitNonZero)
         const FatalTypeCase& c = cases[index];
         std::string with = std::string(" [with T = ") + c.m_spelling + "]";
         WRAPPER_EXPECT_FATAL(c.m_initValue(),
-                             literalPattern("void qor::WVariableValue<T>::initObjectInterface()" + with +
+                             qorTest::regexQuoted("void qor::WVariableValue<T>::initObjectInterface()" + with +
                                             ": assert(interfaceVariableValue != NULL)"));
         WRAPPER_EXPECT_FATAL(c.m_initDescriptor(),
-                             literalPattern("void qor::WVariableDescriptor<T>::initObjectInterface()" + with +
+                             qorTest::regexQuoted("void qor::WVariableDescriptor<T>::initObjectInterface()" + with +
                                             ": assert(interfaceVariableDescriptor != NULL)"));
         if (index % 2 == 0) {
             // A bound wrapper checks the source too: the creators back in place in the child.
@@ -724,11 +714,11 @@ TEST_F(VariableWrapper, FatalPathsNameTheirTypeAndExitNonZero)
                     qor_registerVariableClasses();
                     c.m_copyValue();
                 },
-                literalPattern("void qor::WVariableValue<T>::copy_Backwards(const qor::WVariableValue<T>*)" + with +
+                qorTest::regexQuoted("void qor::WVariableValue<T>::copy_Backwards(const qor::WVariableValue<T>*)" + with +
                                ": assert(p_src != NULL)"));
         } else {
             WRAPPER_EXPECT_FATAL(c.m_copyDescriptor(),
-                                 literalPattern("void qor::WVariableDescriptor<T>::copy_Backwards(const "
+                                 qorTest::regexQuoted("void qor::WVariableDescriptor<T>::copy_Backwards(const "
                                                 "qor::WVariableDescriptor<T>*)" +
                                                 with + ": assert(p_src != NULL)"));
         }
@@ -738,13 +728,13 @@ TEST_F(VariableWrapper, FatalPathsNameTheirTypeAndExitNonZero)
 TEST_F(VariableWrapper, AbstractAndUnboundFatalPaths)
 {
     WRAPPER_EXPECT_FATAL(qor::WVariableValueAbstract().copy_Backwards(nullptr),
-                         literalPattern("void qor::WVariableValueAbstract::copy_Backwards(const "
+                         qorTest::regexQuoted("void qor::WVariableValueAbstract::copy_Backwards(const "
                                         "qor::WVariableValueAbstract*): assert(p_src != NULL)"));
     WRAPPER_EXPECT_FATAL(qor::WVariableDescriptorAbstract().copy_Backwards(nullptr),
-                         literalPattern("void qor::WVariableDescriptorAbstract::copy_Backwards(const "
+                         qorTest::regexQuoted("void qor::WVariableDescriptorAbstract::copy_Backwards(const "
                                         "qor::WVariableDescriptorAbstract*): assert(p_src != NULL)"));
     WRAPPER_EXPECT_FATAL({ delete new ValueWrapper<float>(); },
-                         literalPattern("virtual qor::WObject::~WObject(): assert(m_interfaceObject != NULL)"));
+                         qorTest::regexQuoted("virtual qor::WObject::~WObject(): assert(m_interfaceObject != NULL)"));
     // Nothing registered by name: a fresh registry without the variable classes (in the child only;
     // setting it ends the fixture's registry).
     WRAPPER_EXPECT_FATAL(
@@ -752,14 +742,14 @@ TEST_F(VariableWrapper, AbstractAndUnboundFatalPaths)
             useBareRegistry();
             qor::WVariableValueAbstract().initObjectInterface();
         },
-        literalPattern("void qor::WVariableValueAbstract::initObjectInterface(): "
+        qorTest::regexQuoted("void qor::WVariableValueAbstract::initObjectInterface(): "
                        "assert(interfaceVariableValueAbstract != NULL)"));
     WRAPPER_EXPECT_FATAL(
         {
             useBareRegistry();
             qor::WVariableDescriptorAbstract().initObjectInterface();
         },
-        literalPattern("void qor::WVariableDescriptorAbstract::initObjectInterface(): "
+        qorTest::regexQuoted("void qor::WVariableDescriptorAbstract::initObjectInterface(): "
                        "assert(interfaceVariableDescriptorAbstract != NULL)"));
 }
 

@@ -620,6 +620,11 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
             return doc;
         };
     };
+    // A link to a file "victim" takes the name.
+    const auto linkToAVictimTakesTheDoc = docTakenBeforeItsRename([&](const CaseFolder& folder) {
+        folder.write("victim", "VICTIM", 0640);
+        folder.link(doc, "victim");
+    });
     const struct {
         std::string m_name;
         // What the case needs of the system (CaseNeeds); a case whose needs are not met is skipped.
@@ -883,10 +888,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
          }},
         {"a link put at the name while the file is replaced is left to it, and so is the file it names",
          NEEDS_HELD_CALLS,
-         docTakenBeforeItsRename([&](const CaseFolder& folder) {
-             folder.write("victim", "VICTIM", 0640);
-             folder.link(doc, "victim");
-         }),
+         linkToAVictimTakesTheDoc,
          WITH_THE_NAME_TAKEN_BEFORE_ITS_RENAME, REFUSED, "", REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(EEXIST, reason) << std::strerror(reason);
@@ -911,10 +913,7 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         // the name, which holds the new file.
         {"a link put at the name that cannot be given the name back stays where it lies, and the reason names it",
          NEEDS_HELD_CALLS,
-         docTakenBeforeItsRename([&](const CaseFolder& folder) {
-             folder.write("victim", "VICTIM", 0640);
-             folder.link(doc, "victim");
-         }),
+         linkToAVictimTakesTheDoc,
          WITH_THE_NAME_TAKEN_AND_NOT_GIVEN_BACK, REFUSED, "", REPLACED,
          [&](const CaseFolder& folder, Outcome) {
              EXPECT_EQ(EEXIST, reason) << std::strerror(reason);
