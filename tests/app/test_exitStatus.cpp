@@ -23,6 +23,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -133,6 +135,88 @@ TEST(ExitStatus, FunctionTextsAreTheOnesTheLogShows)
 }
 
 namespace {
+
+// The standard output and error of a run, apart; the exit status, -1 when it did not run or ended by
+// a signal.
+struct LimitedRun {
+    int m_status = -1;
+    std::string m_output;
+    std::string m_errors;
+};
+
+// Runs the executable with the arguments from the folder, with no file of it growing past 0 bytes
+// (SIGXFSZ ignored, so that the write fails with EFBIG) and its standard output and error kept
+// apart. No leak scan: the run's own tests cover its memory.
+LimitedRun runWithoutFileSpace(const std::string& folder, const std::string& executable,
+                               const std::vector<std::string>& arguments)
+{
+    LimitedRun run;
+    // Everything the child needs is made before the fork: after it, only calls safe there.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (std::string(*entry).rfind("ASAN_OPTIONS=", 0) != 0) environment.push_back(*entry);
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    environment.push_back(std::string("ASAN_OPTIONS=") + (asanOptions != nullptr ? asanOptions : "") +
+                          ":detect_leaks=0");
+    std::vector<char*> environmentPointers;
+    for (std::string& entry : environment) environmentPointers.push_back(&entry[0]);
+    environmentPointers.push_back(nullptr);
+    std::vector<std::string> words = {executable};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argumentPointers;
+    for (std::string& word : words) argumentPointers.push_back(&word[0]);
+    argumentPointers.push_back(nullptr);
+
+    int output[2];
+    int errors[2];
+    if (pipe2(output, O_CLOEXEC) != 0) return run;
+    if (pipe2(errors, O_CLOEXEC) != 0) {
+        close(output[0]);
+        close(output[1]);
+        return run;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        // A test process that crashes takes the run along.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        struct sigaction ignored = {};
+        ignored.sa_handler = SIG_IGN;
+        rlimit noSpace;
+        getrlimit(RLIMIT_FSIZE, &noSpace);
+        noSpace.rlim_cur = 0;
+        if (chdir(folder.c_str()) != 0 || sigaction(SIGXFSZ, &ignored, nullptr) != 0 ||
+            setrlimit(RLIMIT_FSIZE, &noSpace) != 0 || dup2(output[1], STDOUT_FILENO) < 0 ||
+            dup2(errors[1], STDERR_FILENO) < 0)
+            _exit(127);
+        execve(executable.c_str(), argumentPointers.data(), environmentPointers.data());
+        _exit(127);
+    }
+    close(output[1]);
+    close(errors[1]);
+    // Both read at once: a run that fills one pipe while the other is read would never end.
+    pollfd ends[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    std::string* texts[2] = {&run.m_output, &run.m_errors};
+    int openEnds = child > 0 ? 2 : 0;
+    while (openEnds > 0 && poll(ends, 2, -1) > 0) {
+        for (int end = 0; end < 2; ++end) {
+            if (ends[end].fd < 0 || ends[end].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t count = read(ends[end].fd, buffer, sizeof buffer);
+            if (count > 0) {
+                texts[end]->append(buffer, static_cast<size_t>(count));
+                continue;
+            }
+            close(ends[end].fd);
+            ends[end].fd = -1;
+            --openEnds;
+        }
+    }
+    for (const pollfd& end : ends)
+        if (end.fd >= 0) close(end.fd);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.m_status = WEXITSTATUS(status);
+    return run;
+}
 
 // A scratch application directory beside the build's: bin64/ with a link to the executable, and the
 // generated data, which each case then changes.
@@ -360,6 +444,39 @@ TEST_F(ScratchApplication, AFullDiskLosesNoResultWithoutAWord)
                                              "file:log/Pallimex_[^:]+_framerate\\.log: ([0-9]+)\n")))
         << result.m_output;
     EXPECT_GE(std::stoi(lost[1]), 1);
+}
+
+// A main log whose every line is refused (a full disk) says so once on standard error, with the
+// system's reason and the log's path, the run goes on to its end with its status, and the end of the
+// run tells on standard error how many lines were lost, under the same path. The file itself is made
+// and stays empty.
+TEST_F(ScratchApplication, ARunWhoseMainLogTakesNoLineTellsHowManyWereLost)
+{
+    if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_EQ(0, shell("printf " + shellQuoted(SHORT_RECORD) + " > " + shellQuoted(path("data/cpuanim_60fps.xml"))));
+    const LimitedRun run =
+        runWithoutFileSpace(m_directory, path("bin64/Pallimex"), {"--software-rendering", "--force-60-fps"});
+    EXPECT_EQ(0, run.m_status) << run.m_output << run.m_errors;
+    const std::string log = qorTest::regexQuoted(path("log/Pallimex_")) + "[0-9_-]+\\.log";
+    const std::regex unwritten("(^|\n)WARNING: Unable to write log file:(" + log + "): File too large\n");
+    const auto count = [&](const std::regex& line) {
+        return std::distance(std::sregex_iterator(run.m_errors.begin(), run.m_errors.end(), line),
+                             std::sregex_iterator());
+    };
+    EXPECT_EQ(1, count(unwritten)) << run.m_errors;
+    std::smatch refused;
+    ASSERT_TRUE(std::regex_search(run.m_errors, refused, unwritten)) << run.m_errors;
+    const std::string logPath = refused[2];
+    std::smatch lost;
+    ASSERT_TRUE(std::regex_search(run.m_errors, lost,
+                                  std::regex("(^|\n)WARNING: Log lines not written to log file:" +
+                                             qorTest::regexQuoted(logPath) + ": ([0-9]+)\n")))
+        << run.m_errors;
+    EXPECT_GE(std::stoll(lost[2]), 1);
+    EXPECT_EQ(std::string::npos, run.m_output.find("Log lines not written")) << run.m_output;
+    struct stat file;
+    ASSERT_EQ(0, stat(logPath.c_str(), &file)) << logPath;
+    EXPECT_EQ(0, file.st_size);
 }
 
 // The data generator makes the folders it writes into, as for a new, empty application folder; a file
