@@ -1,4 +1,5 @@
-# Sourced by the scripts that build in the clone or make scratch folders:
+# Sourced by the scripts that build in the clone or make scratch folders, and by the top
+# CMakeLists.txt for the clone-path check of a configure typed by hand:
 #   refuse_unbuildable_clone TOP          ends the script (exit 1) with an ERROR when the clone's
 #                                         path TOP holds a text CMake or Ninja cannot build in
 #   compiler_cache_base TOP               prints the compiler cache's base folder for the clone TOP

@@ -50,11 +50,22 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$copy"
 cp -a "$source/CMakeLists.txt" "$source/src" "$source/app" "$source/tools" "$source/tests" "$source/bench" \
   "$source/scripts" "$copy/"
-for stray in src/qor_common/qor_strayFromSibling.cpp src/qor_common/qor_log.h tests/qor_common/test_strayFromSibling.cpp \
-  app/strayFromSibling.cpp tools/make_test_data/strayFromSibling.cpp; do
-  mkdir -p "$(dirname "$sibling/$stray")"
-  echo '#error a source of the clone beside was built' >"$sibling/$stray"
+# A stray source in every folder the build lists (each module, each test program's folder, the fuzz
+# harnesses, the application, the generator, the benches), and a header that doubles one of the tree's.
+strays=(src/qor_common/qor_log.h app/strayFromSibling.cpp tools/make_test_data/strayFromSibling.cpp
+  bench/bench_strayFromSibling.cpp tests/fuzz/fuzz_strayFromSibling.cpp)
+for folder in "$source"/src/*/ "$source"/tests/*/; do
+  folder=${folder#"$source/"}
+  case "$folder" in
+    src/*) strays+=("${folder}qor_strayFromSibling.cpp") ;;
+    *) strays+=("${folder}test_strayFromSibling.cpp") ;;
+  esac
 done
+stray_source() {
+  mkdir -p "$(dirname "$sibling/$1")"
+  echo '#error a source of the clone beside was built' >"$sibling/$1"
+}
+for stray in "${strays[@]}"; do stray_source "$stray"; done
 
 # The build's own options, generator and compilers: the same compile commands, but for the paths.
 options=()
@@ -92,6 +103,23 @@ elif ! ctest --test-dir "$odd_build" -I "${entry%% *},${entry%% *}" >"$work/ctes
   cat "$work/ctest.log"
 fi
 
+# Files that appear beside the clone after its build, in a folder its globs would match as patterns:
+# a name that would close a quoted string of the build's re-check of its globs and go on as a command,
+# one holding a quote, one holding a variable of CMake's, and a new source. The next build runs,
+# configures and lists nothing of them.
+late_names=($'x")\nexecute_process(COMMAND touch pwned)\nset(y "z.cpp' 'q"uote.cpp' '${HOME}.cpp'
+  qor_newInSibling.cpp)
+for late_name in "${late_names[@]}"; do stray_source "src/qor_common/$late_name"; done
+if ! cmake --build "$odd_build" -j "$(nproc 2>/dev/null || echo 2)" \
+  --target pallimex_test_data qor_shaderc_shared test_qor_common >"$work/rebuild.log" 2>&1; then
+  fail "building again in \"$copy\" after files appeared beside it"
+  tail -40 "$work/rebuild.log"
+elif grep -q 'Re-running CMake' "$work/rebuild.log"; then
+  fail "the build configured again after files appeared beside it"
+fi
+named=$(grep -rlF -- "$(dirname "$sibling")" "$odd_build" || true)
+[ -z "$named" ] || fail "files of the build name the clone beside it: $named"
+
 # A name read as code would have touched "pwned" where a command ran; one cut at a blank or a tab
 # would have made a folder of the part before it beside the copy or the build folder.
 [ -z "$(find "$work" "$build" "$source" -maxdepth 1 -name pwned; find "$work" -name pwned)" ] ||
@@ -99,7 +127,7 @@ fi
 grep -F strayFromSibling "$odd_build/build.ninja" "$odd_build"/tests/batches/* >/dev/null &&
   fail "the build lists the sources of the clone beside it"
 known=("$(dirname "$copy")" "$(dirname "$sibling")" "$copy" "$work/configure.log" "$work/build.log"
-  "$work/ctest.log" "$odd_build")
+  "$work/ctest.log" "$work/rebuild.log" "$odd_build")
 for part in CMakeLists.txt src app tools tests bench scripts; do known+=("$copy/$part"); done
 beside=""
 shopt -s dotglob nullglob

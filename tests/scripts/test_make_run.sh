@@ -358,16 +358,24 @@ else
   echo "passed: a read-only build folder is run as it was built"
 fi
 
-echo "== a clone whose path CMake or Ninja cannot build in: make run, make test and make bench end at once"
+echo "== a clone whose path CMake or Ninja cannot build in: make run, make test, make bench and a configure end at once"
 # NAME|TARGET: make TARGET in a copy of the tree named NAME must end with the ERROR naming what NAME
 # holds that is no letter, with no cmake call and nothing made beside the tree. A row for every text
-# the check refuses, and one for each of the other two commands.
+# the check refuses, and one for each of the other two commands. TARGET "configure" is the real
+# cmake typed by hand there (-G Ninja, or CMake's default generator for "configure-default"), which
+# must end with the same ERROR first and status 1 before anything is listed; cmake itself refuses a
+# source folder named with a backslash, which it reads as a separator.
 carriage_return=$'\r'
 clone_cases=(
   'q"uote|run' 'ha#sh|run' 'se;mi|run' 'le<ss|run' 'gr>eater|run' 'pi|pe|run' 'br[acket|run'
   'br]acket|run' 'back\slash|run' "line${newline}break|run" "carriage${carriage_return}return|run"
   'cu${rly|run' 'en$ENV{v|run' 'ca$CACHE{v|run' 'q"uote|test' 'q"uote|bench'
+  'q"uote|configure' 'ha#sh|configure' 'se;mi|configure' 'le<ss|configure' 'gr>eater|configure'
+  'pi|pe|configure' 'br[acket|configure' 'br]acket|configure' "line${newline}break|configure"
+  "carriage${carriage_return}return|configure" 'cu${rly|configure' 'en$ENV{v|configure'
+  'ca$CACHE{v|configure' 'br[acket|configure-default' 'br]acket|configure-default'
 )
+cmake_program=$(command -v cmake)
 case_number=0
 for clone_case in "${clone_cases[@]}"; do
   case_number=$((case_number + 1))
@@ -378,8 +386,22 @@ for clone_case in "${clone_cases[@]}"; do
   new_tree "$tree"
   STANDIN_PIDS="$scratch/clones/pids-$case_number"
   status=0
-  output=$(in_case_env DISPLAY=:stand-in make -s -C "$tree" "$target" 2>&1) || status=$?
-  output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
+  expected_status=2
+  case "$target" in
+    configure*)
+      cp "$top/CMakeLists.txt" "$tree/"
+      generator=()
+      [ "$target" = configure-default ] || generator=(-G Ninja)
+      output=$(in_case_env "$cmake_program" "${generator[@]}" -S "$tree" -B "$tree/build" 2>&1) || status=$?
+      # The ERROR as the scripts give it, then CMake's own lines on the stop.
+      output=$(head -n "$(printf '%s' "$name" | grep -c '')" <<<"$output")
+      expected_status=1
+      ;;
+    *)
+      output=$(in_case_env DISPLAY=:stand-in make -s -C "$tree" "$target" 2>&1) || status=$?
+      output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
+      ;;
+  esac
   character=$(printf '%s' "$name" | tr -d 'a-z')
   case "$character" in
     "") what="a line break" ;;
@@ -389,7 +411,8 @@ for clone_case in "${clone_cases[@]}"; do
   esac
   expected="ERROR: The clone's path \"$tree\" holds $what, which CMake or Ninja cannot build in: move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ \${ and no line break"
   label="make $target in a clone named \"$name\""
-  if [ "$status" != 2 ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ] ||
+  [ "${target#configure}" = "$target" ] || label="a $target typed in a clone named \"$name\""
+  if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ] ||
     [ "$(ls -A "$parent")" != "$name" ]; then
     fail "$label (exit status $status)"
     diff <(echo "$expected") <(echo "$output") || true
