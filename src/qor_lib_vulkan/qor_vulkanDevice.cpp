@@ -10,6 +10,7 @@
 #include "qor_vulkanDrawable.h"
 #include "qor_vulkanImageTexture.h"
 #include "qor_vulkanMain.h"
+#include "qor_vulkanResultNames.h"
 
 #include <cstring>
 #include <vector>
@@ -27,6 +28,9 @@ const char* const COMPILE_SIGNATURE =
     "VkShaderModule_T* qor::VulkanGraphicsDevice::compileShaderToSPIRV(qor::ShaderStageEnum, const qor::String&)";
 
 const char* const NOT_INITIALIZED = "This graphics device has not been initialized yet";
+const char* const LAYOUTS_NOT_CREATED = "Unable to create the descriptor set and pipeline layouts";
+const char* const FRAME_OBJECTS_NOT_CREATED =
+    "Unable to create the frame's fence, semaphores, command pools and pipeline cache";
 const uint32_t NO_QUEUE_FAMILY = 0xFFFFFFFFu;
 
 // vkGetDeviceProcAddr as the instance gives it, fetched once per loaded loader: a loader unloaded by
@@ -39,18 +43,27 @@ void warn(const char* signature, const char* message)
     qor_printLog("unknown", 0, LOG_LEVEL_WARNING, "WARNING", signature, "%s", message);
 }
 
-// The two calls of a Vulkan enumeration: the count, then the filled array; false on an error.
+// The reason of a set-up step whose Vulkan call failed: the text (no full stop), then the call's
+// result, "vkCreateDevice failed: VK_ERROR_DEVICE_LOST.".
+String failedWith(const char* text, VkResult result)
+{
+    return String::newFormatted("%s: %s.", text, vulkanResultName(result).m_data);
+}
+
+// The two calls of a Vulkan enumeration: the count, then the filled array; the error of the call
+// that failed, else VK_SUCCESS (a VK_INCOMPLETE fill keeps what it gave).
 template <typename T, typename Enumerate>
-bool enumerateVulkan(std::vector<T>& items, Enumerate&& enumerate)
+VkResult enumerateVulkan(std::vector<T>& items, Enumerate&& enumerate)
 {
     uint32_t count = 0;
-    if (enumerate(&count, static_cast<T*>(nullptr)) < 0) return false;
+    VkResult result = enumerate(&count, static_cast<T*>(nullptr));
+    if (result < 0) return result;
     items.resize(count);
-    if (count == 0) return true;
-    VkResult result = enumerate(&count, items.data());
-    if (result < 0) return false;
+    if (count == 0) return VK_SUCCESS;
+    result = enumerate(&count, items.data());
+    if (result < 0) return result;
     items.resize(count);
-    return true;
+    return VK_SUCCESS;
 }
 
 bool listsExtension(const std::vector<VkExtensionProperties>& extensions, const char* name)
@@ -250,10 +263,11 @@ bool_t VulkanGraphicsDevice::refuseSetUp(const char* signature, const String& re
 bool_t VulkanGraphicsDevice::createInstance(const char* signature)
 {
     std::vector<VkExtensionProperties> available;
-    if (!enumerateVulkan(available, [](uint32_t* count, VkExtensionProperties* items) {
-            return qor_lib_vkEnumerateInstanceExtensionProperties(nullptr, count, items);
-        }))
-        return refuseSetUp(signature, "vkEnumerateInstanceExtensionProperties failed.");
+    const VkResult listed = enumerateVulkan(available, [](uint32_t* count, VkExtensionProperties* items) {
+        return qor_lib_vkEnumerateInstanceExtensionProperties(nullptr, count, items);
+    });
+    if (listed != VK_SUCCESS)
+        return refuseSetUp(signature, failedWith("vkEnumerateInstanceExtensionProperties failed", listed));
     if (!listsExtension(available, VK_KHR_SURFACE_EXTENSION_NAME))
         return refuseSetUp(signature,
                            "vkEnumerateInstanceExtensionProperties failed to find the VK_KHR_surface extension.");
@@ -279,7 +293,7 @@ bool_t VulkanGraphicsDevice::createInstance(const char* signature)
     if (result == VK_ERROR_EXTENSION_NOT_PRESENT)
         return refuseSetUp(signature,
                            "Cannot find a specified extension library. Make sure your layers path is set appropriately.");
-    return refuseSetUp(signature, "vkCreateInstance failed.");
+    return refuseSetUp(signature, failedWith("vkCreateInstance failed", result));
 }
 
 bool_t VulkanGraphicsDevice::chooseQueueFamilies(IWindow* window, const char* signature)
@@ -288,10 +302,11 @@ bool_t VulkanGraphicsDevice::chooseQueueFamilies(IWindow* window, const char* si
     surfaceInfo.sType = VK_STRUCTURE_TYPE_XLIB_SURFACE_CREATE_INFO_KHR;
     surfaceInfo.dpy = window != nullptr ? window->getDisplay() : nullptr;
     surfaceInfo.window = window != nullptr ? static_cast<::Window>(window->getXWindow()) : 0;
+    const char* const noSurface = "vkCreateXlibSurfaceKHR failed to create a surface for the window";
+    if (surfaceInfo.dpy == nullptr) return refuseSetUp(signature, String::newFormatted("%s.", noSurface));
     VkSurfaceKHR surface = VK_NULL_HANDLE;
-    if (surfaceInfo.dpy == nullptr || qor_lib_vkCreateXlibSurfaceKHR(m_instance, &surfaceInfo, nullptr, &surface) !=
-                                          VK_SUCCESS)
-        return refuseSetUp(signature, "vkCreateXlibSurfaceKHR failed to create a surface for the window.");
+    const VkResult created = qor_lib_vkCreateXlibSurfaceKHR(m_instance, &surfaceInfo, nullptr, &surface);
+    if (created != VK_SUCCESS) return refuseSetUp(signature, failedWith(noSurface, created));
     std::vector<VkBool32> presents(m_queueFamilyCount, VK_FALSE);
     for (uint32_t family = 0; family < m_queueFamilyCount; ++family)
         if (m_fpGetPhysicalDeviceSurfaceSupportKHR(m_physicalDevice, family, surface, &presents[family]) != VK_SUCCESS)
@@ -357,9 +372,10 @@ bool_t VulkanGraphicsDevice::createLogicalDevice()
     info.enabledExtensionCount = 1;
     info.ppEnabledExtensionNames = extensions;
     info.pEnabledFeatures = &features;
-    if (qor_lib_vkCreateDevice(m_physicalDevice, &info, nullptr, &m_device) != VK_SUCCESS) {
+    const VkResult result = qor_lib_vkCreateDevice(m_physicalDevice, &info, nullptr, &m_device);
+    if (result != VK_SUCCESS) {
         m_device = VK_NULL_HANDLE;
-        return 0;
+        return refuseSetUp(INITIALIZE_SIGNATURE, failedWith("vkCreateDevice failed", result));
     }
     qor_lib_vkGetDeviceQueue(m_device, m_graphicsQueueFamilyIndex, 0, &m_graphicsQueue);
     if (m_separatePresentQueue) qor_lib_vkGetDeviceQueue(m_device, m_presentQueueFamilyIndex, 0, &m_presentQueue);
@@ -392,9 +408,10 @@ bool_t VulkanGraphicsDevice::createLayouts()
     setInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO;
     setInfo.bindingCount = sizeof(DESCRIPTOR_BINDINGS) / sizeof(DESCRIPTOR_BINDINGS[0]);
     setInfo.pBindings = DESCRIPTOR_BINDINGS;
-    if (qor_lib_vkCreateDescriptorSetLayout(m_device, &setInfo, nullptr, &m_descriptorSetLayout) != VK_SUCCESS) {
+    VkResult result = qor_lib_vkCreateDescriptorSetLayout(m_device, &setInfo, nullptr, &m_descriptorSetLayout);
+    if (result != VK_SUCCESS) {
         m_descriptorSetLayout = VK_NULL_HANDLE;
-        return 0;
+        return refuseSetUp(INITIALIZE_SIGNATURE, failedWith(LAYOUTS_NOT_CREATED, result));
     }
     VkPipelineLayoutCreateInfo info = {};
     info.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
@@ -402,62 +419,58 @@ bool_t VulkanGraphicsDevice::createLayouts()
     info.pSetLayouts = &m_descriptorSetLayout;
     info.pushConstantRangeCount = sizeof(PUSH_CONSTANT_RANGES) / sizeof(PUSH_CONSTANT_RANGES[0]);
     info.pPushConstantRanges = PUSH_CONSTANT_RANGES;
-    if (qor_lib_vkCreatePipelineLayout(m_device, &info, nullptr, &m_pipelineLayout) != VK_SUCCESS) {
+    result = qor_lib_vkCreatePipelineLayout(m_device, &info, nullptr, &m_pipelineLayout);
+    if (result != VK_SUCCESS) {
         m_pipelineLayout = VK_NULL_HANDLE;
-        return 0;
+        return refuseSetUp(INITIALIZE_SIGNATURE, failedWith(LAYOUTS_NOT_CREATED, result));
     }
     return 1;
 }
 
 bool_t VulkanGraphicsDevice::createFrameObjects()
 {
+    // A call that failed leaves its handle null and refuses the set-up with its result.
+    auto refuse = [this](VkResult result, auto& handle) {
+        handle = VK_NULL_HANDLE;
+        return refuseSetUp(INITIALIZE_SIGNATURE, failedWith(FRAME_OBJECTS_NOT_CREATED, result));
+    };
     VkFenceCreateInfo fenceInfo = {};
     fenceInfo.sType = VK_STRUCTURE_TYPE_FENCE_CREATE_INFO;
     fenceInfo.flags = VK_FENCE_CREATE_SIGNALED_BIT;
-    if (qor_lib_vkCreateFence(m_device, &fenceInfo, nullptr, &m_frameFence) != VK_SUCCESS) {
-        m_frameFence = VK_NULL_HANDLE;
-        return 0;
-    }
+    VkResult result = qor_lib_vkCreateFence(m_device, &fenceInfo, nullptr, &m_frameFence);
+    if (result != VK_SUCCESS) return refuse(result, m_frameFence);
     VkSemaphoreCreateInfo semaphoreInfo = {};
     semaphoreInfo.sType = VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO;
-    auto createSemaphore = [&](VkSemaphore& semaphore) {
-        if (qor_lib_vkCreateSemaphore(m_device, &semaphoreInfo, nullptr, &semaphore) == VK_SUCCESS) return true;
-        semaphore = VK_NULL_HANDLE;
-        return false;
-    };
-    if (!createSemaphore(m_imageAcquiredSemaphore) || !createSemaphore(m_renderingFinishedSemaphore)) return 0;
+    // The image's ownership moves to the present queue only when that queue is a separate one.
+    VkSemaphore* const semaphores[] = {&m_imageAcquiredSemaphore, &m_renderingFinishedSemaphore,
+                                       &m_imageOwnershipSemaphore};
+    for (size_t index = 0; index < (m_separatePresentQueue ? 3u : 2u); ++index) {
+        result = qor_lib_vkCreateSemaphore(m_device, &semaphoreInfo, nullptr, semaphores[index]);
+        if (result != VK_SUCCESS) return refuse(result, *semaphores[index]);
+    }
     VkCommandPoolCreateInfo poolInfo = {};
     poolInfo.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
     if (m_separatePresentQueue) {
-        if (!createSemaphore(m_imageOwnershipSemaphore)) return 0;
         poolInfo.queueFamilyIndex = m_presentQueueFamilyIndex;
-        if (qor_lib_vkCreateCommandPool(m_device, &poolInfo, nullptr, &m_presentCommandPool) != VK_SUCCESS) {
-            m_presentCommandPool = VK_NULL_HANDLE;
-            return 0;
-        }
+        result = qor_lib_vkCreateCommandPool(m_device, &poolInfo, nullptr, &m_presentCommandPool);
+        if (result != VK_SUCCESS) return refuse(result, m_presentCommandPool);
     }
     // The frame resets its primary command buffer on its own.
     poolInfo.flags = VK_COMMAND_POOL_CREATE_RESET_COMMAND_BUFFER_BIT;
     poolInfo.queueFamilyIndex = m_graphicsQueueFamilyIndex;
-    if (qor_lib_vkCreateCommandPool(m_device, &poolInfo, nullptr, &m_commandPool) != VK_SUCCESS) {
-        m_commandPool = VK_NULL_HANDLE;
-        return 0;
-    }
+    result = qor_lib_vkCreateCommandPool(m_device, &poolInfo, nullptr, &m_commandPool);
+    if (result != VK_SUCCESS) return refuse(result, m_commandPool);
     VkCommandBufferAllocateInfo bufferInfo = {};
     bufferInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
     bufferInfo.commandPool = m_commandPool;
     bufferInfo.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
     bufferInfo.commandBufferCount = 1;
-    if (qor_lib_vkAllocateCommandBuffers(m_device, &bufferInfo, &m_frameCommandBuffer) != VK_SUCCESS) {
-        m_frameCommandBuffer = VK_NULL_HANDLE;
-        return 0;
-    }
+    result = qor_lib_vkAllocateCommandBuffers(m_device, &bufferInfo, &m_frameCommandBuffer);
+    if (result != VK_SUCCESS) return refuse(result, m_frameCommandBuffer);
     VkPipelineCacheCreateInfo cacheInfo = {};
     cacheInfo.sType = VK_STRUCTURE_TYPE_PIPELINE_CACHE_CREATE_INFO;
-    if (qor_lib_vkCreatePipelineCache(m_device, &cacheInfo, nullptr, &m_pipelineCache) != VK_SUCCESS) {
-        m_pipelineCache = VK_NULL_HANDLE;
-        return 0;
-    }
+    result = qor_lib_vkCreatePipelineCache(m_device, &cacheInfo, nullptr, &m_pipelineCache);
+    if (result != VK_SUCCESS) return refuse(result, m_pipelineCache);
     return 1;
 }
 
@@ -515,19 +528,20 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSet
     if (!createInstance(signature)) return 0;
 
     std::vector<VkPhysicalDevice> physicalDevices;
-    if (!enumerateVulkan(physicalDevices, [this](uint32_t* count, VkPhysicalDevice* items) {
-            return qor_lib_vkEnumeratePhysicalDevices(m_instance, count, items);
-        }))
-        return refuseSetUp(signature, "vkEnumeratePhysicalDevices failed.");
+    VkResult listed = enumerateVulkan(physicalDevices, [this](uint32_t* count, VkPhysicalDevice* items) {
+        return qor_lib_vkEnumeratePhysicalDevices(m_instance, count, items);
+    });
+    if (listed != VK_SUCCESS) return refuseSetUp(signature, failedWith("vkEnumeratePhysicalDevices failed", listed));
     if (physicalDevices.empty())
         return refuseSetUp(signature, "vkEnumeratePhysicalDevices reported zero accessible devices.");
     m_physicalDevice = physicalDevices[0];
 
     std::vector<VkExtensionProperties> deviceExtensions;
-    if (!enumerateVulkan(deviceExtensions, [this](uint32_t* count, VkExtensionProperties* items) {
-            return qor_lib_vkEnumerateDeviceExtensionProperties(m_physicalDevice, nullptr, count, items);
-        }))
-        return refuseSetUp(signature, "vkEnumerateDeviceExtensionProperties failed.");
+    listed = enumerateVulkan(deviceExtensions, [this](uint32_t* count, VkExtensionProperties* items) {
+        return qor_lib_vkEnumerateDeviceExtensionProperties(m_physicalDevice, nullptr, count, items);
+    });
+    if (listed != VK_SUCCESS)
+        return refuseSetUp(signature, failedWith("vkEnumerateDeviceExtensionProperties failed", listed));
     if (!listsExtension(deviceExtensions, VK_KHR_SWAPCHAIN_EXTENSION_NAME))
         return refuseSetUp(signature,
                            "vkEnumerateDeviceExtensionProperties failed to find the VK_KHR_swapchain extension.");
@@ -560,14 +574,12 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* window, const GraphicsDeviceSet
     }
 
     if (!chooseQueueFamilies(window, signature)) return 0;
-    if (!createLogicalDevice()) return refuseSetUp(signature, "vkCreateDevice failed.");
+    // These three give their reasons themselves, each with the result of the call that failed.
+    if (!createLogicalDevice()) return 0;
     fetchDeviceEntryPoints(signature);
     qor_lib_vkGetPhysicalDeviceMemoryProperties(m_physicalDevice, &m_memoryProperties);
     m_settings = settings;
-    if (!createLayouts()) return refuseSetUp(signature, "Unable to create the descriptor set and pipeline layouts.");
-    if (!createFrameObjects())
-        return refuseSetUp(signature,
-                           "Unable to create the frame's fence, semaphores, command pools and pipeline cache.");
+    if (!createLayouts() || !createFrameObjects()) return 0;
     createUniformBlockLayouts();
     m_initialized = 1;
     // Also a device without the default buffer is initialised: draws then bind none.

@@ -1,0 +1,56 @@
+#include "qor_vulkanResultNames.h"
+
+#include "qor_constantNameMap.h"
+
+#include <cstdint>
+
+namespace qor {
+
+String vulkanResultName(VkResult result)
+{
+#define QOR_VULKAN_RESULT_ENTRY(name) {#name, static_cast<int32_t>(name)},
+    static const ConstantNameMap<int32_t>::Entry entries[] = {
+        // 1.0 (VK_ERROR_UNKNOWN from 1.2 on)
+        QOR_VULKAN_RESULT_ENTRY(VK_SUCCESS)
+        QOR_VULKAN_RESULT_ENTRY(VK_NOT_READY)
+        QOR_VULKAN_RESULT_ENTRY(VK_TIMEOUT)
+        QOR_VULKAN_RESULT_ENTRY(VK_EVENT_SET)
+        QOR_VULKAN_RESULT_ENTRY(VK_EVENT_RESET)
+        QOR_VULKAN_RESULT_ENTRY(VK_INCOMPLETE)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_OUT_OF_HOST_MEMORY)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_OUT_OF_DEVICE_MEMORY)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_INITIALIZATION_FAILED)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_DEVICE_LOST)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_MEMORY_MAP_FAILED)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_LAYER_NOT_PRESENT)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_EXTENSION_NOT_PRESENT)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_FEATURE_NOT_PRESENT)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_INCOMPATIBLE_DRIVER)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_TOO_MANY_OBJECTS)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_FORMAT_NOT_SUPPORTED)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_FRAGMENTED_POOL)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_UNKNOWN)
+        // 1.1
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_OUT_OF_POOL_MEMORY)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_INVALID_EXTERNAL_HANDLE)
+        // 1.2
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_FRAGMENTATION)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_INVALID_OPAQUE_CAPTURE_ADDRESS)
+        // 1.3
+        QOR_VULKAN_RESULT_ENTRY(VK_PIPELINE_COMPILE_REQUIRED)
+        // VK_KHR_surface, VK_KHR_swapchain
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_SURFACE_LOST_KHR)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_NATIVE_WINDOW_IN_USE_KHR)
+        QOR_VULKAN_RESULT_ENTRY(VK_SUBOPTIMAL_KHR)
+        QOR_VULKAN_RESULT_ENTRY(VK_ERROR_OUT_OF_DATE_KHR)
+    };
+#undef QOR_VULKAN_RESULT_ENTRY
+    // Never destroyed: a device released by another static destructor may still log through it.
+    static const ConstantNameMap<int32_t>& map = *new ConstantNameMap<int32_t>(entries);
+    String name;
+    int32_t value = static_cast<int32_t>(result);
+    if (!map.convert(name, value, 0)) String::newFormatted(name, "%d", static_cast<int>(value));
+    return name;
+}
+
+} // namespace qor
