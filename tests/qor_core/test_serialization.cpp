@@ -9,6 +9,9 @@
 #include <type_traits>
 #include <vector>
 
+// Its recording serializer shares a name with the object tests' one.
+namespace serializationTests {
+
 namespace {
 
 // ---- argument texts of recorded calls
@@ -402,3 +405,5 @@ TEST(DeserializerBase, IdentitySettingsAndClear)
 }
 
 } // namespace
+
+} // namespace serializationTests
