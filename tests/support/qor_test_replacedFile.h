@@ -625,6 +625,28 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
         folder.write("victim", "VICTIM", 0640);
         folder.link(doc, "victim");
     });
+    // The check of a link to "victim" that took the doc's name in the folder and could not be given
+    // it back: it lies under the child's temporary name, which sorts first, and the reason names it
+    // there by the folder's real path.
+    const auto linkKeptAsideIn = [&](const CaseFolder& folder) {
+        EXPECT_EQ(EEXIST, reason) << std::strerror(reason);
+        const Names names = folder.names();
+        ASSERT_EQ(3u, names.size()) << testing::PrintToString(names);
+        const std::string& aside = names[0];
+        EXPECT_EQ((Names{aside, doc, "victim"}), names);
+        EXPECT_EQ(".saving", aside.substr(aside.size() - std::strlen(".saving"))) << aside;
+        EXPECT_EQ("victim", folder.linkTarget(aside));
+        EXPECT_EQ("VICTIM", folder.read("victim"));
+        EXPECT_EQ(0640u, folder.mode("victim"));
+        EXPECT_TRUE(S_ISREG(folder.status(doc).st_mode));
+        EXPECT_EQ(saved, folder.read(doc));
+        char real[PATH_MAX];
+        ASSERT_NE(nullptr, realpath(folder.m_path.c_str(), real));
+        EXPECT_EQ(std::string("File exists: another file took the name while this one was being saved; giving the "
+                              "name back failed (") +
+                      std::strerror(EIO) + "): that file now lies at " + real + "/" + aside,
+                  described);
+    };
     const struct {
         std::string m_name;
         // What the case needs of the system (CaseNeeds); a case whose needs are not met is skipped.
@@ -915,25 +937,25 @@ inline void checkReplacedFiles(const std::string& extension, const SaveToPath& s
          NEEDS_HELD_CALLS,
          linkToAVictimTakesTheDoc,
          WITH_THE_NAME_TAKEN_AND_NOT_GIVEN_BACK, REFUSED, "", REPLACED,
+         [&](const CaseFolder& folder, Outcome) { linkKeptAsideIn(folder); }},
+        // The reason follows the folder to where it moved while the save waited, by the kernel's path
+        // of the folder the writer holds, not by the path that the folder was found by.
+        {"a link put at the name that cannot be given the name back is named where its folder has moved since",
+         NEEDS_HELD_CALLS,
+         [&](const CaseFolder& folder) {
+             folder.makeFolder("before", 0755);
+             linkToAVictimTakesTheDoc(CaseFolder{folder.path("before")});
+             const std::function<void()> takeInPlace = takeName;
+             takeName = [folder, takeInPlace] {
+                 takeInPlace();
+                 rename(folder.path("before").c_str(), folder.path("after").c_str());
+             };
+             return "before/" + doc;
+         },
+         WITH_THE_NAME_TAKEN_AND_NOT_GIVEN_BACK, REFUSED, "", REPLACED,
          [&](const CaseFolder& folder, Outcome) {
-             EXPECT_EQ(EEXIST, reason) << std::strerror(reason);
-             // The link under the child's temporary name, which sorts first.
-             const Names names = folder.names();
-             ASSERT_EQ(3u, names.size()) << testing::PrintToString(names);
-             const std::string& aside = names[0];
-             EXPECT_EQ((Names{aside, doc, "victim"}), names);
-             EXPECT_EQ(".saving", aside.substr(aside.size() - std::strlen(".saving"))) << aside;
-             EXPECT_EQ("victim", folder.linkTarget(aside));
-             EXPECT_EQ("VICTIM", folder.read("victim"));
-             EXPECT_EQ(0640u, folder.mode("victim"));
-             EXPECT_TRUE(S_ISREG(folder.status(doc).st_mode));
-             EXPECT_EQ(saved, folder.read(doc));
-             char real[PATH_MAX];
-             ASSERT_NE(nullptr, realpath(folder.m_path.c_str(), real));
-             EXPECT_EQ(std::string("File exists: another file took the name while this one was being saved; giving the "
-                                   "name back failed (") +
-                           std::strerror(EIO) + "): that file now lies at " + real + "/" + aside,
-                       described);
+             EXPECT_EQ(Names{"after"}, folder.names());
+             linkKeptAsideIn(CaseFolder{folder.path("after")});
          }},
         {"a new file in a folder with a default ACL is open to nobody else before it has the old file's ACL",
          NEEDS_ACLS,
