@@ -69,11 +69,14 @@ check_no_test_processes_left() {
 }
 
 # Every test that skipped, with the reason it gave: ctest prints the output of failed entries only,
-# so a skip inside a passing entry would never reach a CI log.
+# so a skip inside a passing entry would never reach a CI log, and names a skipped script entry
+# without the reason it printed ("SKIPPED: ...").
 report_skipped_tests() {
   local log="$build/Testing/Temporary/LastTest.log"
   [ -f "$log" ] || return 0
   awk '
+    /^[0-9]+\/[0-9]+ Testing: / { entry = $3; next }
+    /^SKIPPED: / { printf "skipped: %s\n  %s\n", entry, substr($0, 10); next }
     /^\[ RUN      \] / { reason = ""; in_reason = 0; next }
     / Skipped$/ { in_reason = 1; next }
     /^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)$/ { printf "skipped: %s\n%s", $4, reason; reason = ""; in_reason = 0; next }
