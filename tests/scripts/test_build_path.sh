@@ -5,9 +5,11 @@
 # the targets that run every kind of custom command built there: the font bundle, the shaderc
 # library beside the programs, the benchmark's data and shaders, and the test program of the lowest
 # module, whose link registers its tests, one of which then runs through CTest. Beside it lies a
-# clone whose path that name matches as a glob, with sources that do not compile and a header that
-# doubles one of the tree's: the build takes its own sources only. Nothing of the name may run as
-# code and nothing may be made beside the copy; the copy is removed on every path.
+# clone whose path that name matches as a glob, with sources that do not compile in every folder the
+# build lists and a header that doubles one of the tree's: the build takes its own sources only, and
+# when files with odd names appear there afterwards, the next build runs, configures and lists
+# nothing of them. Nothing of the name may run as code and nothing may be made beside the copy; the
+# copy is removed on every path.
 #   tests/scripts/test_build_path.sh SOURCE BUILD
 # It builds inside BUILD, so that the compiler cache serves every object BUILD compiled (the paths
 # are hashed relative to the compiling folder, scripts/paths.sh): it needs BUILD's own targets built
