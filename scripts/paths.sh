@@ -1,7 +1,9 @@
 # Sourced by the scripts that build in the clone or make scratch folders, and by the top
 # CMakeLists.txt for the clone-path check of a configure typed by hand:
-#   refuse_unbuildable_clone TOP          ends the script (exit 1) with an ERROR when the clone's
-#                                         path TOP holds a text CMake or Ninja cannot build in
+#   refuse_unbuildable_clone TOP [GENERATOR]
+#                                         ends the script (exit 1) with an ERROR when the clone's
+#                                         path TOP holds a text CMake or Ninja cannot build in, or
+#                                         one that CMake's GENERATOR cannot build in
 #   compiler_cache_base TOP               prints the compiler cache's base folder for the clone TOP
 #   share_compiler_cache TOP              exports the compiler cache's settings for a build of the
 #                                         clone TOP, where they are not set already
@@ -15,22 +17,55 @@
 # and "]" in a glob as a set of characters, "\" as a folder separator and "${" (also "$ENV{" and
 # "$CACHE{") as a variable in the scripts it writes for itself; it refuses "#", "<" and ">" in the
 # name of a generated file and breaks its own generated scripts on a '"'; Ninja cannot read "|" or a
-# line break in its build file.
-unbuildable_texts=('"' '#' ';' '<' '>' '|' '[' ']' '\' $'\n' $'\r' '${' '$ENV{' '$CACHE{')
-refuse_unbuildable_clone() {
-  local text what
-  for text in "${unbuildable_texts[@]}"; do
-    [ "${1#*"$text"}" = "$1" ] && continue
-    case "$text" in
-      $'\n') what="a line break" ;;
-      $'\r') what="a carriage return" ;;
-      ?) what="the character '$text'" ;;
-      *) what="the text '$text'" ;;
-    esac
-    echo "ERROR: The clone's path \"$1\" holds $what, which CMake or Ninja cannot build in:" \
-      "move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ \${ and no line break" >&2
-    exit 1
+# line break in its build file. A glob, a shell and make read "?" and "*" as a pattern that matches
+# the folders beside the clone: CMake leaves a "?" unquoted in the commands it writes, make expands
+# a "*" in a rule's prerequisites, and neither can be quoted everywhere. CMake also leaves "$(NAME)"
+# (NAME of letters and "_", or none) as it stands in the commands it writes, for make to expand as
+# its variable and for Ninja to refuse.
+unbuildable_texts=('"' '#' ';' '<' '>' '|' '[' ']' '?' '*' '\' $'\n' $'\r' '${' '$ENV{' '$CACHE{')
+make_variable_reference='[$][(][A-Za-z_]*[)]'
+# make reads a ":" in a rule's target as the start of its prerequisites and a path in a rule only up
+# to a tab, so that a build of CMake's Makefile generators ends at once or takes a neighbour's file.
+make_unbuildable_texts=(':' $'\t')
+
+# holds_one_of PATH TEXT...: true when PATH holds one of the TEXTs, the first of them in "held".
+holds_one_of() {
+  local path=$1 text
+  shift
+  for text in "$@"; do
+    [ "${path#*"$text"}" = "$path" ] && continue
+    held=$text
+    return 0
   done
+  return 1
+}
+# What the ERROR calls the text in "held".
+held_name() {
+  case "$held" in
+    $'\n') echo "a line break" ;;
+    $'\r') echo "a carriage return" ;;
+    $'\t') echo "a tab" ;;
+    ?) echo "the character '$held'" ;;
+    *) echo "the text '$held'" ;;
+  esac
+}
+refuse_unbuildable_clone() {
+  local held
+  if holds_one_of "$1" "${unbuildable_texts[@]}" ||
+    { [[ $1 =~ $make_variable_reference ]] && held=${BASH_REMATCH[0]}; }; then
+    echo "ERROR: The clone's path \"$1\" holds $(held_name), which CMake or Ninja cannot build in:" \
+      "move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ ? * \${ \$(NAME) and no line break" >&2
+    exit 1
+  fi
+  case "${2:-}" in
+    *Makefiles)
+      if holds_one_of "$1" "${make_unbuildable_texts[@]}"; then
+        echo "ERROR: The clone's path \"$1\" holds $(held_name), which the \"$2\" generator cannot build in:" \
+          "generate the build for Ninja (cmake -G Ninja), or move the clone to a folder whose path holds no : and no tab" >&2
+        exit 1
+      fi
+      ;;
+  esac
   return 0
 }
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The build in a clone below a folder whose name holds what a shell would read (quotes, "$x",
-# "$(...)" and backquotes that would run a command, "&"), what a glob would read ("*", "?"), spaces,
-# a tab, "=" and UTF-8: the sources copied there, configured as the build this test belongs to, and
-# the targets that run every kind of custom command built there: the font bundle, the shaderc
-# library beside the programs, the benchmark's data and shaders, and the test program of the lowest
-# module, whose link registers its tests, one of which then runs through CTest. Beside it lies a
-# clone whose path that name matches as a glob, with sources that do not compile in every folder the
-# build lists and a header that doubles one of the tree's: the build takes its own sources only, and
-# when files with odd names appear there afterwards, the next build runs, configures and lists
-# nothing of them. Nothing of the name may run as code and nothing may be made beside the copy; the
-# copy is removed on every path.
+# "$(...)" and backquotes that would run a command, "&"), what make would read (":", "%", "="),
+# spaces, a tab and UTF-8: the sources copied there, configured by hand as the build this test
+# belongs to, with no compiler cache settings of the scripts but the one that lets it serve what
+# BUILD compiled, and the targets that run every kind of custom command built there: the font bundle,
+# the shaderc library beside the programs, the benchmark's data and shaders, and the test program of
+# the lowest module, whose link registers its tests, one of which then runs through CTest. A build
+# of the lowest module's library then does nothing (the dependency files name the clone's files by
+# paths that Ninja reads). Beside it lies a clone with sources that do not compile in every folder
+# the build lists and a header that doubles one of the tree's: the build takes its own sources only,
+# and when files with odd names appear there afterwards, the next build runs, configures and lists
+# nothing of them. A source added to the copy afterwards is compiled by the next build. Nothing of
+# the name may run as code and nothing may be made beside the copy; the copy is removed on every path.
 #   tests/scripts/test_build_path.sh SOURCE BUILD
 # It builds inside BUILD, so that the compiler cache serves every object BUILD compiled (the paths
 # are hashed relative to the compiling folder, scripts/paths.sh): it needs BUILD's own targets built
@@ -40,13 +42,12 @@ for built in bin64/make_test_data tests/test_qor_common; do
 done
 
 work="$build/build-path-test"
-name=$'pa th $x $(touch pwned) \'q\' `touch pwned` &=*? \xc3\xbc\tt'
+name=$'pa th $x $(touch pwned) \'q\' `touch pwned` &=:% \xc3\xbc\tt'
 # The copy lies a folder below the name: the compiler cache's base is then the nearest folder above
 # it without a "$" (scripts/paths.sh), which the cache would refuse.
 copy="$work/$name/clone"
 odd_build="$copy/build $name"
-# The name read as a glob matches this one's path too ("*" as nothing, "?" as "A").
-sibling="$work/${name/\*\?/A}/clone"
+sibling="$work/${name}2/clone"
 rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$copy"
@@ -75,9 +76,10 @@ for option in CMAKE_BUILD_TYPE QOR_SANITIZE QOR_REPLACE_GLOBAL_NEW QOR_BUILD_TES
   QOR_UNITY_BUILD QOR_UNITY_BATCH_SIZE QOR_TEST_SHUFFLE_SEED CMAKE_C_COMPILER CMAKE_CXX_COMPILER; do
   ! grep -q "^$option:" "$build/CMakeCache.txt" || options+=("-D$option=$(cached "$option")")
 done
-# The copy's own base, with the settings the test build compiled under.
-unset CCACHE_BASEDIR CCACHE_NOHASHDIR
-share_compiler_cache "$copy"
+# As typed by hand: the cache's base is the one the build's own launcher carries; the hash leaves out
+# the compiling folder, as for the test build, so that its objects serve.
+unset CCACHE_BASEDIR
+export CCACHE_NOHASHDIR=1
 cmake -G "$(cached CMAKE_GENERATOR)" -S "$copy" -B "$odd_build" "${options[@]}" >"$work/configure.log" 2>&1 ||
   { echo "FAILED: configuring in \"$copy\""; cat "$work/configure.log"; exit 1; }
 cmake --build "$odd_build" -j "$(nproc 2>/dev/null || echo 2)" \
@@ -105,10 +107,18 @@ elif ! ctest --test-dir "$odd_build" -I "${entry%% *},${entry%% *}" >"$work/ctes
   cat "$work/ctest.log"
 fi
 
-# Files that appear beside the clone after its build, in a folder its globs would match as patterns:
-# a name that would close a quoted string of the build's re-check of its globs and go on as a command,
-# one holding a quote, one holding a variable of CMake's, and a new source. The next build runs,
-# configures and lists nothing of them.
+# The library's objects and archive are made: a build of it again does nothing.
+if ! cmake --build "$odd_build" --target qor_common >"$work/no-op.log" 2>&1; then
+  fail "building the library again in \"$copy\""
+  tail -40 "$work/no-op.log"
+elif grep -qE '(Building|Linking) ' "$work/no-op.log"; then
+  fail "a build with nothing changed compiled or linked again"
+  grep -E '(Building|Linking) ' "$work/no-op.log" | head -5
+fi
+
+# Files that appear in the clone beside it after its build: a name that would close a quoted string
+# of the build's re-check of its globs and go on as a command, one holding a quote, one holding a
+# variable of CMake's, and a new source. The next build runs, configures and lists nothing of them.
 late_names=($'x")\nexecute_process(COMMAND touch pwned)\nset(y "z.cpp' 'q"uote.cpp' '${HOME}.cpp'
   qor_newInSibling.cpp)
 for late_name in "${late_names[@]}"; do stray_source "src/qor_common/$late_name"; done
@@ -119,6 +129,15 @@ if ! cmake --build "$odd_build" -j "$(nproc 2>/dev/null || echo 2)" \
 elif grep -q 'Re-running CMake' "$work/rebuild.log"; then
   fail "the build configured again after files appeared beside it"
 fi
+# A source that appears in the copy is listed and compiled by the next build.
+added=src/qor_common/qor_addedAfterFirstBuild.cpp
+echo 'int qorAddedAfterFirstBuild() { return 1; }' >"$copy/$added"
+if ! cmake --build "$odd_build" --target qor_common >"$work/added.log" 2>&1; then
+  fail "building after a source was added to \"$copy\""
+  tail -40 "$work/added.log"
+elif [ ! -s "$odd_build/src/qor_common/CMakeFiles/qor_common.dir/qor_addedAfterFirstBuild.cpp.o" ]; then
+  fail "$added, added after the first build, was not compiled by the next"
+fi
 named=$(grep -rlF -- "$(dirname "$sibling")" "$odd_build" || true)
 [ -z "$named" ] || fail "files of the build name the clone beside it: $named"
 
@@ -128,8 +147,8 @@ named=$(grep -rlF -- "$(dirname "$sibling")" "$odd_build" || true)
   fail "a part of the folder's name ran as code"
 grep -F strayFromSibling "$odd_build/build.ninja" "$odd_build"/tests/batches/* >/dev/null &&
   fail "the build lists the sources of the clone beside it"
-known=("$(dirname "$copy")" "$(dirname "$sibling")" "$copy" "$work/configure.log" "$work/build.log"
-  "$work/ctest.log" "$work/rebuild.log" "$odd_build")
+known=("$(dirname "$copy")" "$(dirname "$sibling")" "$copy" "$odd_build")
+for log in configure build ctest no-op rebuild added; do known+=("$work/$log.log"); done
 for part in CMakeLists.txt src app tools tests bench scripts; do known+=("$copy/$part"); done
 beside=""
 shopt -s dotglob nullglob

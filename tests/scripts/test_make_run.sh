@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # make run and its wrapper (scripts/run-benchmark.sh) on copies of the Makefile and the scripts, with
 # stand-ins for the application, Xvfb and cmake: the folder the command was typed in, whatever its
-# name holds; a clone whose path CMake or Ninja cannot build in; a signal to make, to the wrapper or to
+# name holds; a clone whose path CMake, Ninja or Make cannot build in; a signal to make, to the wrapper or to
 # the application; a build folder that is configured already, configured for another folder, or that
 # cannot be written; a missing TMPDIR. No build, no display.
 set -euo pipefail
@@ -358,22 +358,28 @@ else
   echo "passed: a read-only build folder is run as it was built"
 fi
 
-echo "== a clone whose path CMake or Ninja cannot build in: make run, make test, make bench and a configure end at once"
+echo "== a clone whose path CMake, Ninja or Make cannot build in: make run, make test, make bench and a configure end at once"
 # NAME|TARGET: make TARGET in a copy of the tree named NAME must end with the ERROR naming what NAME
-# holds that is no letter, with no cmake call and nothing made beside the tree. A row for every text
-# the check refuses, and one for each of the other two commands. TARGET "configure" is the real
-# cmake typed by hand there (-G Ninja, or CMake's default generator for "configure-default"), which
-# must end with the same ERROR first and status 1 before anything is listed; cmake itself refuses a
-# source folder named with a backslash, which it reads as a separator.
+# holds that is no small letter, with no cmake call and nothing made beside the tree. A row for every
+# text the check refuses, and one for each of the other two commands for those a shell or make reads
+# as a pattern. TARGET "configure" is the real cmake typed by hand there (-G Ninja, or CMake's
+# default generator, Unix Makefiles, for "configure-default"), which must end with the same ERROR
+# first and status 1 before anything is listed; cmake itself refuses a source folder named with a
+# backslash, which it reads as a separator. The texts that only Make cannot build in are refused for
+# a Make tree alone, with an ERROR of their own.
 carriage_return=$'\r'
+tab=$'\t'
 clone_cases=(
   'q"uote|run' 'ha#sh|run' 'se;mi|run' 'le<ss|run' 'gr>eater|run' 'pi|pe|run' 'br[acket|run'
-  'br]acket|run' 'back\slash|run' "line${newline}break|run" "carriage${carriage_return}return|run"
-  'cu${rly|run' 'en$ENV{v|run' 'ca$CACHE{v|run' 'q"uote|test' 'q"uote|bench'
+  'br]acket|run' 'qu?estion|run' 'st*ar|run' 'back\slash|run' "line${newline}break|run"
+  "carriage${carriage_return}return|run" 'cu${rly|run' 'en$ENV{v|run' 'ca$CACHE{v|run' 'ma$(V)ke|run'
+  'q"uote|test' 'qu?estion|test' 'st*ar|test' 'q"uote|bench' 'qu?estion|bench' 'st*ar|bench'
   'q"uote|configure' 'ha#sh|configure' 'se;mi|configure' 'le<ss|configure' 'gr>eater|configure'
-  'pi|pe|configure' 'br[acket|configure' 'br]acket|configure' "line${newline}break|configure"
-  "carriage${carriage_return}return|configure" 'cu${rly|configure' 'en$ENV{v|configure'
-  'ca$CACHE{v|configure' 'br[acket|configure-default' 'br]acket|configure-default'
+  'pi|pe|configure' 'br[acket|configure' 'br]acket|configure' 'qu?estion|configure' 'st*ar|configure'
+  "line${newline}break|configure" "carriage${carriage_return}return|configure" 'cu${rly|configure'
+  'en$ENV{v|configure' 'ca$CACHE{v|configure' 'ma$(V)ke|configure' 'ma$()ke|configure'
+  'br[acket|configure-default' 'br]acket|configure-default' 'qu?estion|configure-default'
+  'st*ar|configure-default' 'co:lon|configure-default' "ta${tab}b|configure-default"
 )
 cmake_program=$(command -v cmake)
 case_number=0
@@ -406,10 +412,14 @@ for clone_case in "${clone_cases[@]}"; do
   case "$character" in
     "") what="a line break" ;;
     "$carriage_return") what="a carriage return" ;;
+    "$tab") what="a tab" ;;
     ?) what="the character '$character'" ;;
     *) what="the text '$character'" ;;
   esac
-  expected="ERROR: The clone's path \"$tree\" holds $what, which CMake or Ninja cannot build in: move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ \${ and no line break"
+  case "$character" in
+    : | "$tab") expected="ERROR: The clone's path \"$tree\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or move the clone to a folder whose path holds no : and no tab" ;;
+    *) expected="ERROR: The clone's path \"$tree\" holds $what, which CMake or Ninja cannot build in: move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ ? * \${ \$(NAME) and no line break" ;;
+  esac
   label="make $target in a clone named \"$name\""
   [ "${target#configure}" = "$target" ] || label="a $target typed in a clone named \"$name\""
   if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ] ||
