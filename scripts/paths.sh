@@ -71,9 +71,10 @@ refuse_unbuildable_clone() {
 
 # The compiler cache hashes the paths below its base folder relative to the compiling folder, so
 # that every clone of the tree on this machine hits what another compiled, and writes them so into
-# the dependency files, where Ninja would read an absolute path only up to a quote, "&", "*" or a
-# tab. The base is the clone's parent folder, or the nearest folder above it whose path holds no "$":
-# the cache reads a "$" in its settings as the start of a variable's name.
+# the dependency files, where Ninja would read an absolute path only up to a "'", a backquote, "&",
+# "^" or a tab; the top CMakeLists.txt gives the base to the cache's launcher. The base is the
+# clone's parent folder, or the nearest folder above it whose path holds no "$": the cache reads a
+# "$" in its settings as the start of a variable's name.
 compiler_cache_base() {
   local base
   base=$(dirname "$1")

@@ -16,8 +16,8 @@
 # It builds inside BUILD, so that the compiler cache serves every object BUILD compiled (the paths
 # are hashed relative to the compiling folder, scripts/paths.sh): it needs BUILD's own targets built
 # first (run-tests.sh builds them before the tests), and is skipped (status 77) when they are not or
-# there is no compiler cache or BUILD's generator is not Ninja (Make reads a path in its rules only up
-# to a tab), but fails under CI.
+# there is no compiler cache or it is off or BUILD's generator is not Ninja (Make reads a path in its
+# rules only up to a tab), but fails under CI.
 set -euo pipefail
 source=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
@@ -37,6 +37,8 @@ cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 case "$(cached QOR_CCACHE)" in
   "" | *-NOTFOUND) unavailable "no compiler cache: the build would compile everything" ;;
 esac
+[ "$("$(cached QOR_CCACHE)" --get-config disable 2>/dev/null)" != true ] ||
+  unavailable "the compiler cache is off (CCACHE_DISABLE or its setting disable): the build would compile everything"
 for built in bin64/make_test_data tests/test_qor_common; do
   [ -x "$build/$built" ] || unavailable "$build/$built is not built: the build would compile everything"
 done

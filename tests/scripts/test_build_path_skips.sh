@@ -10,19 +10,22 @@ trap 'rm -rf "$scratch"' EXIT
 
 failures=0
 tab_reason="which cannot build in a folder whose name holds a tab"
-# GENERATOR|COMPILER CACHE|PROGRAMS|REASON: a build folder generated for GENERATOR, whose cache names
-# COMPILER CACHE, holding the stand-ins PROGRAMS (none, one or both), and the reason the test gives.
+# GENERATOR|COMPILER CACHE|PROGRAMS|REASON[|ENVIRONMENT]: a build folder generated for GENERATOR, whose
+# cache names COMPILER CACHE, holding the stand-ins PROGRAMS (none, one or both), and the reason the
+# test gives, run with ENVIRONMENT ("VAR=value") added.
+off_reason="the compiler cache is off (CCACHE_DISABLE or its setting disable): the build would compile everything"
 cases=(
   "Unix Makefiles|/usr/bin/ccache|both|the build is generated for Unix Makefiles, $tab_reason"
   "Ninja|QOR_CCACHE-NOTFOUND|both|no compiler cache: the build would compile everything"
   "Ninja||both|no compiler cache: the build would compile everything"
+  "Ninja|/usr/bin/ccache|both|$off_reason|CCACHE_DISABLE=1"
   "Ninja|/usr/bin/ccache|none|BUILD/bin64/make_test_data is not built: the build would compile everything"
   "Ninja|/usr/bin/ccache|generator|BUILD/tests/test_qor_common is not built: the build would compile everything"
 )
 case_number=0
 for fixture in "${cases[@]}"; do
   case_number=$((case_number + 1))
-  IFS='|' read -r generator compiler_cache programs reason <<<"$fixture"
+  IFS='|' read -r generator compiler_cache programs reason environment <<<"$fixture"
   build="$scratch/$case_number/build"
   mkdir -p "$build/bin64" "$build/tests"
   printf 'CMAKE_GENERATOR:INTERNAL=%s\nQOR_CCACHE:FILEPATH=%s\n' "$generator" "$compiler_cache" >"$build/CMakeCache.txt"
@@ -40,8 +43,9 @@ for fixture in "${cases[@]}"; do
   for run in "SKIPPED||77" "FAILED|true|1"; do
     IFS='|' read -r kind ci expected_status <<<"$run"
     status=0
-    output=$(env -u CI ${ci:+CI=$ci} "$top/tests/scripts/test_build_path.sh" "$top" "$build" 2>&1) || status=$?
-    label="a build folder for $generator, compiler cache \"$compiler_cache\", programs: $programs${ci:+, under CI}"
+    output=$(env -u CI -u CCACHE_DISABLE ${ci:+CI=$ci} $environment "$top/tests/scripts/test_build_path.sh" \
+      "$top" "$build" 2>&1) || status=$?
+    label="a build folder for $generator, compiler cache \"$compiler_cache\"${environment:+ ($environment)}, programs: $programs${ci:+, under CI}"
     if [ "$status" != "$expected_status" ] || [ "$output" != "$kind: $reason" ]; then
       echo "FAILED: $label (exit status $status, expected $expected_status)"
       diff <(echo "$kind: $reason") <(echo "$output") || true
