@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # make run and its wrapper (scripts/run-benchmark.sh) on copies of the Makefile and the scripts, with
 # stand-ins for the application, Xvfb and cmake: the folder the command was typed in, whatever its
-# name holds; a clone whose path CMake, Ninja or Make cannot build in; a signal to make, to the wrapper or to
-# the application; a build folder that is configured already, configured for another folder, or that
-# cannot be written; a missing TMPDIR. No build, no display.
+# name holds; a clone whose path CMake, Ninja or Make cannot build in; a signal to make, to the
+# wrapper or to the application; a build folder that is configured already, configured for another
+# folder, or that cannot be written; a missing TMPDIR. No build, no display.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
