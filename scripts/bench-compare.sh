@@ -13,18 +13,23 @@
 # sets how many runs each figure is the median of (the runs of one program's rows interleaved in
 # random order).
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
+# A relative build folder is taken from the folder the script runs in, as cmake takes it.
+[ "${build#/}" != "$build" ] || build="$PWD/$build"
 filter=${2:-.}
 cpu=${BENCH_CPU:-$(( $(nproc) - 1 ))}
 repetitions=${BENCH_REPETITIONS:-3}
 source "$root/scripts/paths.sh"
 refuse_unbuildable_clone "$root"
+refuse_unbuildable_build_folder "$build"
 # Before the build: a TMPDIR that cannot hold the results ends the run at once.
 results=$(new_scratch_folder)
 trap 'rm -rf "$results"' EXIT
-share_compiler_cache "$root"
+share_compiler_cache "$root" "$build"
 
 # program | our benchmark's name prefix | the peer's name prefix (the rest of the name is shared)
 # [| the peer's program, when another program measures it] [| per-item]. A peer written

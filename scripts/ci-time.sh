@@ -6,6 +6,8 @@
 #   scripts/ci-time.sh --cold     two cores and an empty compiler cache of its own (from nothing)
 #   CORES=0-3 scripts/ci-time.sh  other cores
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 top=$(cd "$(dirname "$0")/.." && pwd)
 cores=${CORES:-0,1}
 work=$(mktemp -d /tmp/pallimex-ci.XXXXXX)

@@ -1,17 +1,22 @@
 # Sourced by the scripts that build in the clone or make scratch folders, and by the top
-# CMakeLists.txt for the clone-path check of a configure typed by hand:
+# CMakeLists.txt for the path checks and the compiler cache's base of a configure typed by hand:
 #   refuse_unbuildable_clone TOP [GENERATOR]
 #                                         ends the script (exit 1) with an ERROR when the clone's
 #                                         path TOP holds a text CMake or Ninja cannot build in, or
 #                                         one that CMake's GENERATOR cannot build in
-#   compiler_cache_base TOP               prints the compiler cache's base folder for the clone TOP
-#   share_compiler_cache TOP              exports the compiler cache's settings for a build of the
-#                                         clone TOP, where they are not set already
-#   forget_other_folders_configure BUILD TOP
+#   refuse_unbuildable_build_folder BUILD [GENERATOR]
+#                                         the same for the path of the build folder BUILD
+#   compiler_cache_base TOP BUILD         prints the compiler cache's base folder for a build of the
+#                                         clone TOP in the folder BUILD
+#   share_compiler_cache TOP BUILD        exports the compiler cache's settings for that build
+#   forget_other_folders_configure BUILD TOP [GENERATOR]
 #                                         removes the cache of BUILD when it was made for another
-#                                         build or source folder (a moved or copied clone)
+#                                         build or source folder (a moved or copied clone), or for
+#                                         another generator than GENERATOR
 #   new_scratch_folder                    prints a new folder in TMPDIR, or ends with an ERROR
 #                                         naming TMPDIR (status 1)
+# The scripts that source it take CDPATH out of their environment first: a relative "cd" would look
+# its folder up there, print it, and could land in a folder of the same name elsewhere.
 
 # CMake reads ";" as a list separator, an unpaired "[" or "]" as the bracket of a list item and "["
 # and "]" in a glob as a set of characters, "\" as a folder separator and "${" (also "$ENV{" and
@@ -39,65 +44,121 @@ holds_one_of() {
   done
   return 1
 }
+# The name of a TEXT that cannot be shown as it is written ("line break"); nothing for the others.
+unwritten_text_name() {
+  case "$1" in
+    $'\n') echo "line break" ;;
+    $'\r') echo "carriage return" ;;
+    $'\t') echo "tab" ;;
+  esac
+}
 # What the ERROR calls the text in "held".
 held_name() {
+  local name
+  name=$(unwritten_text_name "$held")
+  if [ -n "$name" ]; then
+    echo "a $name"
+    return 0
+  fi
   case "$held" in
-    $'\n') echo "a line break" ;;
-    $'\r') echo "a carriage return" ;;
-    $'\t') echo "a tab" ;;
     ?) echo "the character '$held'" ;;
     *) echo "the text '$held'" ;;
   esac
 }
-refuse_unbuildable_clone() {
-  local held
-  if holds_one_of "$1" "${unbuildable_texts[@]}" ||
-    { [[ $1 =~ $make_variable_reference ]] && held=${BASH_REMATCH[0]}; }; then
-    echo "ERROR: The clone's path \"$1\" holds $(held_name), which CMake or Ninja cannot build in:" \
-      "move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ ? * \${ \$(NAME) and no line break" >&2
+# listed_texts TEXT...: the TEXTs as a remedy lists them, those that can be shown as they are written
+# and then the others by name: '" # $(NAME) and no line break'.
+listed_texts() {
+  local text name shown="" unwritten=""
+  for text in "$@"; do
+    name=$(unwritten_text_name "$text")
+    if [ -n "$name" ]; then
+      unwritten+=" and no $name"
+    else
+      shown+="${shown:+ }$text"
+    fi
+  done
+  echo "$shown$unwritten"
+}
+# refuse_unbuildable_path WHOSE MOVE PATH [GENERATOR]: the check of a path, WHOSE naming it in the
+# ERROR ("The clone's path") and MOVE its remedy ("move the clone to a folder"), with every text
+# refused listed from the lists above.
+refuse_unbuildable_path() {
+  local whose=$1 move=$2 path=$3 generator=${4:-} held
+  if holds_one_of "$path" "${unbuildable_texts[@]}" ||
+    { [[ $path =~ $make_variable_reference ]] && held=${BASH_REMATCH[0]}; }; then
+    echo "ERROR: $whose \"$path\" holds $(held_name), which CMake or Ninja cannot build in:" \
+      "$move whose path holds none of $(listed_texts "${unbuildable_texts[@]}" '$(NAME)')" >&2
     exit 1
   fi
-  case "${2:-}" in
+  case "$generator" in
     *Makefiles)
-      if holds_one_of "$1" "${make_unbuildable_texts[@]}"; then
-        echo "ERROR: The clone's path \"$1\" holds $(held_name), which the \"$2\" generator cannot build in:" \
-          "generate the build for Ninja (cmake -G Ninja), or move the clone to a folder whose path holds no : and no tab" >&2
+      if holds_one_of "$path" "${make_unbuildable_texts[@]}"; then
+        echo "ERROR: $whose \"$path\" holds $(held_name), which the \"$generator\" generator cannot build in:" \
+          "generate the build for Ninja (cmake -G Ninja), or $move whose path holds no" \
+          "$(listed_texts "${make_unbuildable_texts[@]}")" >&2
         exit 1
       fi
       ;;
   esac
   return 0
 }
+refuse_unbuildable_clone() { refuse_unbuildable_path "The clone's path" "move the clone to a folder" "$@"; }
+# A build folder's path is written into the same commands and rules as the clone's: a "?" there
+# matched a folder beside it, whose programs the build then ran and where it wrote its objects.
+refuse_unbuildable_build_folder() { refuse_unbuildable_path "The build folder's path" "build in a folder" "$@"; }
 
+# folder_holds FOLDER PATH: true when PATH, as written, is FOLDER or lies below it; an empty FOLDER
+# holds nothing.
+folder_holds() {
+  local folder=${1%/}
+  [ -n "$1" ] && { [ "$2" = "$folder" ] || [ "${2#"$folder"/}" != "$2" ]; }
+}
 # The compiler cache hashes the paths below its base folder relative to the compiling folder, so
 # that every clone of the tree on this machine hits what another compiled, and writes them so into
 # the dependency files, where Ninja would read an absolute path only up to a "'", a backquote, "&",
-# "^" or a tab; the top CMakeLists.txt gives the base to the cache's launcher. The base is the
-# clone's parent folder, or the nearest folder above it whose path holds no "$": the cache reads a
-# "$" in its settings as the start of a variable's name.
+# "^", a tab or another control character; the top CMakeLists.txt gives the base to the cache's
+# launcher. The base must hold both the clone and the build folder (a generated source lies in the
+# latter): it is the base the environment names where that holds both (a user may share the cache
+# wider), else the clone's parent folder or the nearest folder above it that holds the build folder,
+# and above any "$" in its path: the cache reads a "$" in its settings as the start of a variable's
+# name.
 compiler_cache_base() {
-  local base
-  base=$(dirname "$1")
-  while [ "${base#*\$}" != "$base" ]; do base=$(dirname "${base%%\$*}"); done
+  local top=$1 build=$2 base=${CCACHE_BASEDIR:-}
+  if [ "${base#*\$}" = "$base" ] && folder_holds "$base" "$top" && folder_holds "$base" "$build"; then
+    echo "$base"
+    return 0
+  fi
+  base=$(dirname "$top")
+  until [ "$base" = / ] || folder_holds "$base" "$build"; do base=$(dirname "$base"); done
+  # (The folder whose name holds the first "$", also at its start: its text up to the "$" and one more
+  # character, so that dirname does not take "/w/" for "/w".)
+  while [ "${base#*\$}" != "$base" ]; do base=$(dirname "${base%%\$*}_"); done
   echo "$base"
 }
 # Every clone of the tree on this machine shares one cache, which hashes the paths relative to the
 # compiling folder (no hash of the folder itself) and keeps up to 5 GB.
 share_compiler_cache() {
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(compiler_cache_base "$1")}
+  local base
+  base=$(compiler_cache_base "$1" "$2")
+  export CCACHE_BASEDIR=$base
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 }
 
 # cmake refuses a cache made for another folder ("The current CMakeCache.txt directory … is
-# different"), and the build system would configure again at that folder, outside this clone. The
-# cache and CMake's own files go (a configure makes them anew); what the build made stays, and is
-# made again where its commands changed.
+# different") or generator ("Does not match the generator used previously"), and the build system
+# would configure again at that folder, outside this clone. The cache and CMake's own files go (a
+# configure makes them anew); what the build made stays, and is made again where its commands changed.
 forget_other_folders_configure() {
-  local build=$1 top=$2 cache_folder source_folder
+  local build=$1 top=$2 generator=${3:-} cache_folder source_folder cache_generator
   [ -f "$build/CMakeCache.txt" ] || return 0
   cache_folder=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
   source_folder=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+  cache_generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")
+  if [ -n "$generator" ] && [ -n "$cache_generator" ] && [ "$cache_generator" != "$generator" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    return 0
+  fi
   # A configure cut short may not have written them yet.
   [ -n "$cache_folder" ] && [ -n "$source_folder" ] || return 0
   if [ ! "$cache_folder" -ef "$build" ] || [ ! "$source_folder" -ef "$top" ]; then

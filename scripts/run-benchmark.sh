@@ -16,6 +16,8 @@
 # taking a signal without passing it on (make waits for its recipe on SIGINT and SIGHUP), counts as
 # that signal.
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 invoked_from=${PALLIMEX_INVOKED_FROM:-$PWD}
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/paths.sh"
@@ -179,7 +181,7 @@ if [ -z "$program" ]; then
     echo "The build folder $build cannot be written: its application is run as it was built."
   else
     refuse_unbuildable_clone "$top"
-    share_compiler_cache "$top"
+    share_compiler_cache "$top" "$build"
     forget_other_folders_configure "$build" "$top"
     if ! configured; then
       generator=()

@@ -7,6 +7,8 @@
 # ends it, naming the frame the events file ends after. The runs get a display of their own whatever
 # DISPLAY says.
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 build=$(cd "$1" && pwd)
 mode=$2
 top=$(cd "$(dirname "$0")/.." && pwd)

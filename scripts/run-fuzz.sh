@@ -12,16 +12,23 @@
 # build-fuzz/tests/fuzz/fuzz_NAME FILE (QOR_FUZZ_WARNINGS=1 shows the framework's warnings); every
 # crash found becomes a regression case in the unit tests.
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
 jobs=$(nproc 2>/dev/null || echo 2)
 seconds=${1:-}
 only=${2:-}
 source "$top/scripts/paths.sh"
-refuse_unbuildable_clone "$top"
-forget_other_folders_configure "$build" "$top"
+# Generated for Ninja, as make run's build, where the machine has it: a build-fuzz configured for
+# another generator is configured anew.
+generator=Ninja
+command -v ninja >/dev/null || generator="Unix Makefiles"
+refuse_unbuildable_clone "$top" "$generator"
+forget_other_folders_configure "$build" "$top" "$generator"
 
-CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON >/dev/null
+CC=clang-14 CXX=clang++-14 cmake -G "$generator" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON \
+  >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_all
 
 mkdir -p "$build/corpus" "$build/artifacts" "$build/logs"

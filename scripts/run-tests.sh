@@ -4,6 +4,8 @@
 # the fuzz harnesses' seeds and saved crash inputs. Tests that need a display get Xvfb when no
 # display is set. Prints the time of each phase.
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-test"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -15,7 +17,7 @@ scratch=$(new_scratch_folder)
 rmdir "$scratch"
 
 # A compiler cache shared by every clone of the tree on this machine.
-share_compiler_cache "$top"
+share_compiler_cache "$top" "$build"
 
 phase_start=$SECONDS
 phase() {

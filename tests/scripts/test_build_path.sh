@@ -7,7 +7,8 @@
 # the shaderc library beside the programs, the benchmark's data and shaders, and the test program of
 # the lowest module, whose link registers its tests, one of which then runs through CTest. A build
 # of the lowest module's library then does nothing (the dependency files name the clone's files by
-# paths that Ninja reads). Beside it lies a clone with sources that do not compile in every folder
+# paths that Ninja reads), and so does a build of the font bundle's generated source in a build
+# folder below a "'" outside the folder of a copy at a plain path. Beside it lies a clone with sources that do not compile in every folder
 # the build lists and a header that doubles one of the tree's: the build takes its own sources only,
 # and when files with odd names appear there afterwards, the next build runs, configures and lists
 # nothing of them. A source added to the copy afterwards is compiled by the next build. Nothing of
@@ -19,6 +20,8 @@
 # there is no compiler cache or it is off or BUILD's generator is not Ninja (Make reads a path in its
 # rules only up to a tab), but fails under CI.
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 source=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 source "$source/scripts/paths.sh"
@@ -50,11 +53,18 @@ name=$'pa th $x $(touch pwned) \'q\' `touch pwned` &=:% \xc3\xbc\tt'
 copy="$work/$name/clone"
 odd_build="$copy/build $name"
 sibling="$work/${name}2/clone"
+# A build folder outside the folder of a copy of the modules at a plain path, below a "'": the
+# compiler cache's base must hold it too, or the dependency file of the source generated there names
+# it by an absolute path that Ninja reads only up to the "'". (The copy below the name would not do:
+# the base lies above its "$", and a relative path from outside to it would hold the name.)
+plain_copy="$work/plain/clone"
+outside_build="$work/q'b/out"
 rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$copy"
+mkdir -p "$copy" "$plain_copy"
 cp -a "$source/CMakeLists.txt" "$source/src" "$source/app" "$source/tools" "$source/tests" "$source/bench" \
   "$source/scripts" "$copy/"
+cp -a "$source/CMakeLists.txt" "$source/src" "$source/scripts" "$plain_copy/"
 # A stray source in every folder the build lists (each module, each test program's folder, the fuzz
 # harnesses, the application, the generator, the benches), and a header that doubles one of the tree's.
 strays=(src/qor_common/qor_log.h app/strayFromSibling.cpp tools/make_test_data/strayFromSibling.cpp
@@ -118,6 +128,24 @@ elif grep -qE '(Building|Linking) ' "$work/no-op.log"; then
   grep -E '(Building|Linking) ' "$work/no-op.log" | head -5
 fi
 
+# The font bundle's generated source, compiled in the build folder outside the plain copy (the
+# libraries it needs first, without the sanitizers and tests, which the compiler cache serves from
+# the second run on): a build of it again does nothing.
+font_bundle_object=src/qor_system/CMakeFiles/qor_system.dir/qor_fontBundleData.cpp.o
+if ! cmake -G "$(cached CMAKE_GENERATOR)" -S "$plain_copy" -B "$outside_build" -DCMAKE_BUILD_TYPE=Debug \
+  -DQOR_SANITIZE=OFF -DQOR_BUILD_TESTS=OFF "-DCMAKE_C_COMPILER=$(cached CMAKE_C_COMPILER)" \
+  "-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER)" >"$work/outside.log" 2>&1 ||
+  ! cmake --build "$outside_build" --target "$font_bundle_object" >>"$work/outside.log" 2>&1; then
+  fail "configuring and building in \"$outside_build\", outside \"$plain_copy\""
+  tail -40 "$work/outside.log"
+elif ! cmake --build "$outside_build" --target "$font_bundle_object" >"$work/outside-no-op.log" 2>&1; then
+  fail "building again in \"$outside_build\""
+  tail -40 "$work/outside-no-op.log"
+elif grep -qE '(Building|Linking) ' "$work/outside-no-op.log"; then
+  fail "a build with nothing changed in a build folder outside the copy compiled or linked again"
+  grep -E '(Building|Linking) ' "$work/outside-no-op.log" | head -5
+fi
+
 # Files that appear in the clone beside it after its build: a name that would close a quoted string
 # of the build's re-check of its globs and go on as a command, one holding a quote, one holding a
 # variable of CMake's, and a new source. The next build runs, configures and lists nothing of them.
@@ -149,8 +177,9 @@ named=$(grep -rlF -- "$(dirname "$sibling")" "$odd_build" || true)
   fail "a part of the folder's name ran as code"
 grep -F strayFromSibling "$odd_build/build.ninja" "$odd_build"/tests/batches/* >/dev/null &&
   fail "the build lists the sources of the clone beside it"
-known=("$(dirname "$copy")" "$(dirname "$sibling")" "$copy" "$odd_build")
-for log in configure build ctest no-op rebuild added; do known+=("$work/$log.log"); done
+known=("$(dirname "$copy")" "$(dirname "$sibling")" "$(dirname "$plain_copy")" "$(dirname "$outside_build")" "$copy"
+  "$odd_build")
+for log in configure build ctest no-op outside outside-no-op rebuild added; do known+=("$work/$log.log"); done
 for part in CMakeLists.txt src app tools tests bench scripts; do known+=("$copy/$part"); done
 beside=""
 shopt -s dotglob nullglob

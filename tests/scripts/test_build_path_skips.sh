@@ -4,6 +4,8 @@
 # (status 77) with the reason, and under CI fails with the same reason, before it copies or builds
 # anything.
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 top=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

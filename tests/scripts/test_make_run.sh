@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # make run and its wrapper (scripts/run-benchmark.sh) on copies of the Makefile and the scripts, with
 # stand-ins for the application, Xvfb and cmake: the folder the command was typed in, whatever its
-# name holds; a clone whose path CMake, Ninja or Make cannot build in; a signal to make, to the
-# wrapper or to the application; a build folder that is configured already, configured for another
-# folder, or that cannot be written; a missing TMPDIR. No build, no display.
+# name holds; a clone or build folder whose path CMake, Ninja or Make cannot build in (and a header
+# name used twice, which stops the configure); a signal to make, to the wrapper or to the
+# application; a build folder that is configured already, configured for another folder or
+# generator, or that cannot be written; a missing TMPDIR; a CDPATH in the environment. No build, no
+# display.
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 top=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 # Every process a case starts carries this in its environment: one still running after its case is a
@@ -45,9 +49,10 @@ not_running() { ! running "$1"; }
 # application's stand-in writes the image of "--output" and sleeps when STANDIN_SLEEP is set; the Xvfb
 # stand-in names its display as Xvfb does (but when STANDIN_SILENT_XVFB is set) and serves until it
 # is ended; the cmake stand-in logs its
-# call and makes what a configure and a build would make, and refuses, as cmake does, a cache made
-# for another folder (where a build would configure again); when STANDIN_SLEEP is set, a build waits
-# for a build tool that sleeps (its id in $STANDIN_PIDS/cmake).
+# call and makes what a configure and a build would make (for the fuzz build's target a harness that
+# passes), and refuses, as cmake does, a cache made for another folder (where a build would configure
+# again) or asked for another generator than its own; when STANDIN_SLEEP is set, a build waits for a
+# build tool that sleeps (its id in $STANDIN_PIDS/cmake).
 standins="$scratch/standins"
 mkdir -p "$standins/bin64"
 cat >"$standins/bin64/application" <<'STANDIN'
@@ -91,10 +96,18 @@ if [ "$1" = --build ]; then
     exit 1
   fi
   mkdir -p "$2/bin64" && cp "$(dirname "$0")/bin64/application" "$2/bin64/Pallimex"
+  # The fuzz build's target: one harness, which passes.
+  if [ "${*: -1}" = fuzz_all ]; then
+    mkdir -p "$2/tests/fuzz"
+    printf '#!/bin/sh\necho "Done 1 runs in 0 second(s)"\n' >"$2/tests/fuzz/fuzz_standin"
+    chmod +x "$2/tests/fuzz/fuzz_standin"
+  fi
 else
   options=()
+  generator=""
   while [ "$#" -gt 0 ]; do
     case "$1" in
+      -G) generator=$2; shift ;;
       -S) source=$2; shift ;;
       -B) build=$2; shift ;;
       -D*) options+=("${1#-D}") ;;
@@ -105,20 +118,29 @@ else
     echo "CMake Error: The current CMakeCache.txt directory $build/CMakeCache.txt is different than the directory $made_for where CMakeCache.txt was created."
     exit 1
   fi
+  # A cache keeps its generator; one asked for that is another is refused.
+  cached_generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+  if [ -n "$generator" ] && [ -n "$cached_generator" ] && [ "$generator" != "$cached_generator" ]; then
+    echo "CMake Error: Error: generator : $generator"
+    echo "Does not match the generator used previously: $cached_generator"
+    exit 1
+  fi
+  generator=${generator:-${cached_generator:-Unix Makefiles}}
   mkdir -p "$build" && touch "$build/build.ninja"
   printf '%s\n' "${options[@]}" "CMAKE_CACHEFILE_DIR:INTERNAL=$build" "CMAKE_HOME_DIRECTORY:INTERNAL=$source" \
-    >"$build/CMakeCache.txt"
+    "CMAKE_GENERATOR:INTERNAL=$generator" >"$build/CMakeCache.txt"
 fi
 STANDIN
 chmod +x "$standins/bin64/application" "$standins/Xvfb" "$standins/cmake"
 
-# new_tree FOLDER: a copy of the Makefile and the scripts make run, make test and make bench call, the
-# packages check a no-op.
+# new_tree FOLDER: a copy of the Makefile and the scripts make run, make test, make bench and make
+# fuzz call, the packages check a no-op.
 new_tree() {
   mkdir -p "$1/scripts"
   cp "$top/Makefile" "$1/"
   cp "$top/scripts/run-benchmark.sh" "$top/scripts/own-display.sh" "$top/scripts/paths.sh" \
-    "$top/scripts/run-tests.sh" "$top/scripts/check-deps.sh" "$top/scripts/bench-compare.sh" "$1/scripts/"
+    "$top/scripts/run-tests.sh" "$top/scripts/check-deps.sh" "$top/scripts/bench-compare.sh" \
+    "$top/scripts/run-fuzz.sh" "$1/scripts/"
   printf '#!/bin/sh\n' >"$1/scripts/install-deps.sh"
   chmod +x "$1/scripts/install-deps.sh"
 }
@@ -131,6 +153,22 @@ case_env=(env --default-signal=INT,HUP,TERM -u DISPLAY -u MAKELEVEL -u MAKEFLAGS
 in_case_env() {
   mkdir -p "$STANDIN_PIDS"
   "${case_env[@]}" STANDIN_PIDS="$STANDIN_PIDS" "$@"
+}
+# A folder for CDPATH holding a "scripts" and a ".ci" folder of traps, one for every script a command
+# runs or sources: a command that took its folder from CDPATH would run one, which says so and
+# leaves a mark. cdpath_of KIND: the CDPATH of a case, "." or "traps" (that folder), none for "".
+traps="$scratch/traps"
+mkdir -p "$traps/scripts" "$traps/.ci"
+for trap_script in "$top"/scripts/* "$top/.ci/run"; do
+  trap_script=${trap_script#"$top/"}
+  printf '#!/bin/sh\necho "a trap ran: %s"\ntouch "%s/ran"\n' "$trap_script" "$traps" >"$traps/$trap_script"
+  chmod +x "$traps/$trap_script"
+done
+cdpath_of() {
+  case "$1" in
+    traps) echo "$traps" ;;
+    *) echo "$1" ;;
+  esac
 }
 
 echo "== the folder make run is typed in reaches the wrapper as it stands"
@@ -279,9 +317,11 @@ done
 echo "== a built tree is configured only when it has no build system, other options or another folder's cache"
 build_options="-DCMAKE_BUILD_TYPE:STRING=Release -DQOR_BUILD_TESTS:BOOL=OFF -DQOR_BUILD_BENCH:BOOL=OFF"
 jobs=$(nproc 2>/dev/null || echo 2)
-# NAME|PREPARE|EXPECTED: PREPARE runs on the tree's build folder B before make run; EXPECTED is the
-# cmake calls made, one a line ("configure" and "build" stand for the wrapper's two calls; a
-# configure picks its generator only where no cache is).
+# NAME|PREPARE|EXPECTED[|TARGET[|CDPATH]]: PREPARE runs on the tree's build folder B before make
+# TARGET (run, or fuzz, whose build folder is build-fuzz), with CDPATH exported as cdpath_of gives it;
+# EXPECTED is the cmake calls made, one a line ("configure" and "build" stand for the wrapper's two
+# calls; a configure picks its generator only where no cache is; "fuzz-configure" and "fuzz-build"
+# for those of make fuzz, whose configure always names Ninja).
 build_cases=(
   'no build folder: configured and built||new-configure build'
   'a configure that left no build system: configured again|mkdir -p "$B" && : >"$B/CMakeCache.txt"|configure build'
@@ -289,7 +329,13 @@ build_cases=(
   'configured with the benches on (make bench): configured again|make_bench_build "$B"|configure build'
   'configured, then the clone moved: configured anew, nothing made where it was|make_moved_build "$B"|new-configure build'
   'configured through a link to its folder: built only|make_linked_build "$B"|build'
+  'configured, CDPATH ".": built only|make_build "$B"|build|run|.'
+  'configured, CDPATH holding a folder of trap scripts: built only|make_build "$B"|build|run|traps'
+  'make fuzz, no build-fuzz: configured for Ninja and built||fuzz-configure fuzz-build|fuzz'
+  'make fuzz, build-fuzz configured for Unix Makefiles: configured anew for Ninja|make_fuzz_build "$B"|fuzz-configure fuzz-build|fuzz'
+  'make fuzz, CDPATH holding a folder of trap scripts: configured and built||fuzz-configure fuzz-build|fuzz|traps'
 )
+fuzz_options="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON"
 # make_build B: B, the build folder of its tree, configured with the wrapper's options and built by
 # the cmake stand-in.
 make_build() {
@@ -304,26 +350,40 @@ make_moved_build() {
   new_tree "$tree.before" && make_build "$tree.before/build" && rm -rf "$tree" && mv "$tree.before" "$tree"
 }
 make_linked_build() { ln -s "$(dirname "$1")" "$(dirname "$1").link" && make_build "$(dirname "$1").link/build"; }
+# make_fuzz_build B: B configured as a fuzz build by CMake's default generator (Unix Makefiles).
+make_fuzz_build() {
+  STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$(dirname "$1")" -B "$1" $fuzz_options
+}
 case_number=0
 for build_case in "${build_cases[@]}"; do
   case_number=$((case_number + 1))
-  IFS='|' read -r label prepare expected <<<"$build_case"
+  IFS='|' read -r label prepare expected target cdpath <<<"$build_case"
+  target=${target:-run}
   tree="$scratch/builds/$case_number"
   new_tree "$tree"
   B="$tree/build"
+  expected_output="the application ran"
+  if [ "$target" = fuzz ]; then
+    B="$tree/build-fuzz"
+    expected_output="fuzz_standin: Done 1 runs in 0 second(s)
+fuzz: 1 passed, 0 failed"
+  fi
   eval "$prepare"
   STANDIN_PIDS="$scratch/builds/pids-$case_number"
   status=0
-  output=$(in_case_env DISPLAY=:stand-in make -s -C "$tree" run 2>&1) || status=$?
+  output=$(in_case_env DISPLAY=:stand-in ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} make -s -C "$tree" "$target" 2>&1) ||
+    status=$?
   expected=$(for call in $expected; do
     case $call in
       new-configure) echo "cmake -G Ninja -S $tree -B $B $build_options" ;;
       configure) echo "cmake -S $tree -B $B $build_options" ;;
       build) echo "cmake --build $B -j $jobs" ;;
+      fuzz-configure) echo "cmake -G Ninja -S $tree -B $B $fuzz_options" ;;
+      fuzz-build) echo "cmake --build $B -j $jobs --target fuzz_all" ;;
     esac
   done)
-  if [ "$status" != 0 ] || [ "$output" != "the application ran" ] ||
-    [ "$(cat "$STANDIN_PIDS/cmake.log")" != "$expected" ] || [ -e "$tree.before" ]; then
+  if [ "$status" != 0 ] || [ "$output" != "$expected_output" ] ||
+    [ "$(cat "$STANDIN_PIDS/cmake.log")" != "$expected" ] || [ -e "$tree.before" ] || [ -e "$traps/ran" ]; then
     fail "$label (exit status $status)"
     echo "$output"
     diff <(echo "$expected") "$STANDIN_PIDS/cmake.log" || true
@@ -358,7 +418,7 @@ else
   echo "passed: a read-only build folder is run as it was built"
 fi
 
-echo "== a clone whose path CMake, Ninja or Make cannot build in: make run, make test, make bench and a configure end at once"
+echo "== a clone or build folder whose path CMake, Ninja or Make cannot build in: make run, make test, make bench and a configure end at once"
 # NAME|TARGET: make TARGET in a copy of the tree named NAME must end with the ERROR naming what NAME
 # holds that is no small letter, with no cmake call and nothing made beside the tree. A row for every
 # text the check refuses, and one for each of the other two commands for those a shell or make reads
@@ -366,7 +426,12 @@ echo "== a clone whose path CMake, Ninja or Make cannot build in: make run, make
 # default generator, Unix Makefiles, for "configure-default"), which must end with the same ERROR
 # first and status 1 before anything is listed; cmake itself refuses a source folder named with a
 # backslash, which it reads as a separator. The texts that only Make cannot build in are refused for
-# a Make tree alone, with an ERROR of their own.
+# a Make tree alone, with an ERROR of their own. TARGET "build-folder" (and "build-folder-default")
+# configures a tree named "clone" for a build folder NAME/out beside it, "build-folder-in-clone" for
+# one named NAME typed in the clone: the ERROR names the build folder's path (cmake takes a backslash
+# in a build folder's name for a folder separator before the check sees it). TARGET
+# "configure-header-twice" configures a clone whose src/ holds a second qor_log.h, in another module:
+# the configure stops on the header name.
 carriage_return=$'\r'
 tab=$'\t'
 clone_cases=(
@@ -380,7 +445,25 @@ clone_cases=(
   'en$ENV{v|configure' 'ca$CACHE{v|configure' 'ma$(V)ke|configure' 'ma$()ke|configure'
   'br[acket|configure-default' 'br]acket|configure-default' 'qu?estion|configure-default'
   'st*ar|configure-default' 'co:lon|configure-default' "ta${tab}b|configure-default"
+  'q"uote|build-folder' 'ha#sh|build-folder' 'se;mi|build-folder' 'le<ss|build-folder'
+  'gr>eater|build-folder' 'pi|pe|build-folder' 'br[acket|build-folder' 'br]acket|build-folder'
+  'b?d|build-folder' 'st*ar|build-folder' "line${newline}break|build-folder"
+  "carriage${carriage_return}return|build-folder" 'cu${rly|build-folder' 'en$ENV{v|build-folder'
+  'ca$CACHE{v|build-folder' 'ma$(V)ke|build-folder' 'm?d|build-folder-default'
+  'co:lon|build-folder-default' "ta${tab}b|build-folder-default" 'b?d|build-folder-in-clone'
+  'doubled|configure-header-twice'
 )
+# holds_only FOLDER NAME...: true when FOLDER holds the entries NAME and nothing else.
+holds_only() {
+  local folder=$1 entry found=0
+  shift
+  for entry in "$folder"/* "$folder"/.*; do
+    case "${entry##*/}" in . | .. | '*' | '.*') continue ;; esac
+    found=$((found + 1))
+  done
+  [ "$found" -eq "$#" ] || return 1
+  for entry in "$@"; do [ -e "$folder/$entry" ] || return 1; done
+}
 cmake_program=$(command -v cmake)
 case_number=0
 for clone_case in "${clone_cases[@]}"; do
@@ -388,19 +471,55 @@ for clone_case in "${clone_cases[@]}"; do
   name=${clone_case%|*}
   target=${clone_case##*|}
   parent="$scratch/clones/$case_number"
-  tree="$parent/$name"
-  new_tree "$tree"
   STANDIN_PIDS="$scratch/clones/pids-$case_number"
   status=0
   expected_status=2
+  whose="The clone's path"
+  move="move the clone to a folder"
   case "$target" in
-    configure*)
+    build-folder*)
+      tree="$parent/clone"
+      refused="$parent/$name/out"
+      beside=(clone "$name")
+      [ "$target" != build-folder-in-clone ] || { refused="$tree/$name"; beside=(clone); }
+      whose="The build folder's path"
+      move="build in a folder"
+      ;;
+    configure-header-twice)
+      tree="$parent/$name"
+      beside=("$name")
+      ;;
+    *)
+      tree="$parent/$name"
+      refused=$tree
+      beside=("$name")
+      ;;
+  esac
+  new_tree "$tree"
+  case "$target" in
+    configure* | build-folder*)
       cp "$top/CMakeLists.txt" "$tree/"
       generator=()
-      [ "$target" = configure-default ] || generator=(-G Ninja)
-      output=$(in_case_env "$cmake_program" "${generator[@]}" -S "$tree" -B "$tree/build" 2>&1) || status=$?
-      # The ERROR as the scripts give it, then CMake's own lines on the stop.
-      output=$(head -n "$(printf '%s' "$name" | grep -c '')" <<<"$output")
+      [ "${target%-default}" != "$target" ] || generator=(-G Ninja)
+      build="$tree/build"
+      [ "$whose" = "The clone's path" ] || build=$refused
+      if [ "$target" = configure-header-twice ]; then
+        cp -r "$top/src" "$tree/"
+        cp "$tree/src/qor_common/qor_log.h" "$tree/src/qor_core/"
+      fi
+      # A build folder in the clone is typed relative to it.
+      output=$(cd "$tree" && in_case_env "$cmake_program" "${generator[@]}" -S . -B "${build#"$tree/"}" 2>&1) ||
+        status=$?
+      if [ "$target" = configure-header-twice ]; then
+        # CMake's own message, its lines joined again.
+        output=$(sed -n '/^CMake Error at src\/CMakeLists.txt/,/^$/{/^CMake Error/d;s/^  //;p}' <<<"$output" |
+          tr '\n' ' ')
+        output=${output% }
+        output=${output% }
+      else
+        # The ERROR as the scripts give it, then CMake's own lines on the stop.
+        output=$(head -n "$(printf '%s' "$name" | grep -c '')" <<<"$output")
+      fi
       expected_status=1
       ;;
     *)
@@ -416,14 +535,21 @@ for clone_case in "${clone_cases[@]}"; do
     ?) what="the character '$character'" ;;
     *) what="the text '$character'" ;;
   esac
-  case "$character" in
-    : | "$tab") expected="ERROR: The clone's path \"$tree\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or move the clone to a folder whose path holds no : and no tab" ;;
-    *) expected="ERROR: The clone's path \"$tree\" holds $what, which CMake or Ninja cannot build in: move the clone to a folder whose path holds none of \" # ; < > | [ ] \\ ? * \${ \$(NAME) and no line break" ;;
+  case "$target|$character" in
+    configure-header-twice*) expected="Header name qor_log.h is used twice under src/ ($tree/src/qor_core/qor_log.h); header names must be unique across modules" ;;
+    *"|:" | *"|$tab") expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or $move whose path holds no : and no tab" ;;
+    *) expected="ERROR: $whose \"$refused\" holds $what, which CMake or Ninja cannot build in: $move whose path holds none of \" # ; < > | [ ] ? * \\ \${ \$ENV{ \$CACHE{ \$(NAME) and no line break and no carriage return" ;;
   esac
   label="make $target in a clone named \"$name\""
-  [ "${target#configure}" = "$target" ] || label="a $target typed in a clone named \"$name\""
+  case "$target" in
+    configure*) label="a $target typed in a clone named \"$name\"" ;;
+    build-folder-in-clone) label="a configure typed in a clone for a build folder \"$name\" in it" ;;
+    build-folder) label="a configure for a build folder \"$name/out\" beside the clone" ;;
+    build-folder-default) label="a configure-default for a build folder \"$name/out\" beside the clone" ;;
+  esac
+  [ "$target" != configure-header-twice ] || label="a configure of a clone whose src/qor_core holds a second qor_log.h"
   if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ] ||
-    [ "$(ls -A "$parent")" != "$name" ]; then
+    ! holds_only "$parent" "${beside[@]}"; then
     fail "$label (exit status $status)"
     diff <(echo "$expected") <(echo "$output") || true
   else
@@ -431,9 +557,10 @@ for clone_case in "${clone_cases[@]}"; do
   fi
 done
 
-echo "== a missing TMPDIR: make run starts its own display, what needs a scratch folder ends at once"
-# COMMAND|STATUS|OUTPUT: COMMAND run in a tree with TMPDIR naming a missing folder and no display; the
-# exit status and output it must give ("ERROR" for the one that names TMPDIR) and no cmake call.
+echo "== a missing TMPDIR: make run starts its own display, what needs a scratch folder ends at once, also with CDPATH set"
+# COMMAND|STATUS|OUTPUT[|CDPATH]: COMMAND run in a tree with TMPDIR naming a missing folder and no
+# display, with CDPATH exported as cdpath_of gives it; the exit status and output it must give
+# ("ERROR" for the one that names TMPDIR, "\n" for a line break) and no cmake call.
 missing="$scratch/no such folder"
 tmpdir_error="ERROR: No scratch folder can be made in TMPDIR ($missing): No such file or directory"
 tmpdir_cases=(
@@ -442,23 +569,31 @@ tmpdir_cases=(
   'make -s bench|2|ERROR'
   'scripts/run-e2e.sh . software|1|ERROR'
   'scripts/check-deps.sh test .|1|ERROR'
+  'make -s run|0|the application ran|.' 'make -s test|2|ERROR|.' '.ci/run|1|phase: packages took 0 s\nERROR|.'
+  'make -s run|0|the application ran|traps' 'make -s test|2|ERROR|traps' 'make -s bench|2|ERROR|traps'
+  'scripts/run-e2e.sh . software|1|ERROR|traps' 'scripts/check-deps.sh test .|1|ERROR|traps'
+  '.ci/run|1|phase: packages took 0 s\nERROR|traps'
 )
 tree="$scratch/tmpdir tree"
 new_tree "$tree"
+mkdir -p "$tree/.ci"
 cp "$top/scripts/run-e2e.sh" "$tree/scripts/"
+cp "$top/.ci/run" "$tree/.ci/"
 case_number=0
 for tmpdir_case in "${tmpdir_cases[@]}"; do
   case_number=$((case_number + 1))
-  IFS='|' read -r command expected_status expected <<<"$tmpdir_case"
-  [ "$expected" != ERROR ] || expected=$tmpdir_error
+  IFS='|' read -r command expected_status expected cdpath <<<"$tmpdir_case"
+  expected=${expected//\\n/$newline}
+  expected=${expected/%ERROR/$tmpdir_error}
   STANDIN_PIDS="$scratch/tmpdir-pids/$case_number"
   status=0
   # shellcheck disable=SC2086
   output=$(cd "$tree" && in_case_env TMPDIR="$missing" PALLIMEX_PROGRAM="$standins/bin64/application" \
-    $command 2>&1) || status=$?
+    ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} $command 2>&1) || status=$?
   output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
-  label="$command with a missing TMPDIR"
-  if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ]; then
+  label="$command with a missing TMPDIR${cdpath:+, CDPATH \"$cdpath\"}"
+  if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ] ||
+    [ -e "$traps/ran" ]; then
     fail "$label (exit status $status, expected $expected_status)"
     diff <(echo "$expected") <(echo "$output") || true
   elif [ "$expected_status" = 0 ] && [ ! -s "$STANDIN_PIDS/Xvfb" ]; then

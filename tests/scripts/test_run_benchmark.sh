@@ -4,6 +4,8 @@
 # frame-rate log and names it, as the application does, writes the image it is given and exits with
 # the status it is given, or ends by the signal it is given. No build, no display.
 set -euo pipefail
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
+unset CDPATH
 top=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
