@@ -6,8 +6,9 @@
 
 #include "qor_types.h"
 #include "qor_memory.h"
+#include "qor_addressSanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QOR_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define QOR_POOL_POISON(cell, size) ASAN_POISON_MEMORY_REGION(cell, size)
 #define QOR_POOL_UNPOISON(cell, size) ASAN_UNPOISON_MEMORY_REGION(cell, size)

@@ -1,4 +1,5 @@
 #include "qor_memory.h"
+#include "qor_addressSanitizer.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -9,7 +10,7 @@
 #include <type_traits>
 #include <sys/mman.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QOR_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define QOR_POISON_BLOCK(block, size) ASAN_POISON_MEMORY_REGION(block, size)
 #define QOR_UNPOISON_BLOCK(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
@@ -88,7 +89,7 @@ struct ThreadCache {
 // Under AddressSanitizer, blocks are carved only when "QOR_MEMORY_CARVE" is "1" at the process's
 // start, for the allocator's own tests: the leak check sees the C library's blocks only, so it
 // would neither report a lost carved block nor look inside one for the blocks it holds.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QOR_ADDRESS_SANITIZER)
 bool carvingEnabled() {
     static const bool enabled = [] {
         const char* value = std::getenv("QOR_MEMORY_CARVE");

@@ -1,13 +1,14 @@
 #include "qor_elementSlab.h"
 
 #include "qor_memory.h"
+#include "qor_addressSanitizer.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QOR_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define QOR_SLAB_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
 #define QOR_SLAB_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)

@@ -1,4 +1,5 @@
 #include "qor_memory.h"
+#include "qor_addressSanitizer.h"
 
 #include "qor_test_processRun.h"
 #include "test_runtimeSupport.h"
@@ -157,7 +158,7 @@ TEST(Memory, TheLastHugeBlockFreedServesTheNextThatFits) {
     EXPECT_EQ(qor_getProcessMemoryAmount(), before);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QOR_ADDRESS_SANITIZER)
 TEST(MemoryDeathTest, CachedBlocksStillReportUseAfterFree) {
     EXPECT_DEATH(
         {
@@ -259,7 +260,7 @@ TEST(CarvedBlocks, AnEndedThreadsBlocksServeOtherThreads) {
 TEST(Memory, TestsPassWhenSmallBlocksAreCarved) {
     if (inCarvingTestProcess()) GTEST_SKIP() << "this is the process the test starts";
     std::vector<const char*> filters = {"CarvedBlocks.*"};
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QOR_ADDRESS_SANITIZER)
     filters.push_back("Memory*.*-Memory.TestsPassWhenSmallBlocksAreCarved");
 #endif
     const std::string program = runtime_test::realPath("/proc/self/exe");
