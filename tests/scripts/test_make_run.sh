@@ -485,10 +485,6 @@ for clone_case in "${clone_cases[@]}"; do
       whose="The build folder's path"
       move="build in a folder"
       ;;
-    configure-header-twice)
-      tree="$parent/$name"
-      beside=("$name")
-      ;;
     *)
       tree="$parent/$name"
       refused=$tree
