@@ -95,6 +95,8 @@ bool packRows(const Image& image, const PixelFormatDescriptor& descriptor, Array
     rows.resize(packedSize, 0, 0);
     unsigned char* out = rows.getData();
     for (unsigned int plane = 0; plane < count; ++plane) {
+        // A plane narrower than its pitch divisor has rows of no bytes: nothing to copy, however many.
+        if (planes[plane].rowBytes == 0) continue;
         const unsigned char* in = image.m_data.getData() + planes[plane].start;
         for (uint64_t row = 0; row < planes[plane].rows; ++row, out += planes[plane].rowBytes)
             std::memcpy(out, in + row * planes[plane].pitch, planes[plane].rowBytes);
@@ -115,6 +117,8 @@ bool unpackRows(Image& image, const PixelFormatDescriptor& descriptor, const uns
     if (!image.m_data.isFixedSizeDataBound()) image.m_data.resize(layoutSize, 0, 0);
     if (image.m_data.getSize() < layoutSize) return false;
     for (unsigned int plane = 0; plane < count; ++plane) {
+        // Rows of no bytes copy nothing: a declared height alone must not make work.
+        if (planes[plane].rowBytes == 0) continue;
         unsigned char* out = image.m_data.getData() + planes[plane].start;
         for (uint64_t row = 0; row < planes[plane].rows; ++row, rows += planes[plane].rowBytes)
             std::memcpy(out + row * planes[plane].pitch, rows, planes[plane].rowBytes);
