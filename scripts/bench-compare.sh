@@ -13,8 +13,9 @@
 # sets how many runs each figure is the median of (the runs of one program's rows interleaved in
 # random order).
 set -euo pipefail
-# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
-unset CDPATH
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
+# bash started from here would first run the file BASH_ENV names, whose output it would then print.
+unset CDPATH BASH_ENV
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -24,8 +25,9 @@ filter=${2:-.}
 cpu=${BENCH_CPU:-$(( $(nproc) - 1 ))}
 repetitions=${BENCH_REPETITIONS:-3}
 source "$root/scripts/paths.sh"
-refuse_unbuildable_clone "$root"
-refuse_unbuildable_build_folder "$build"
+set_build_generator
+refuse_unbuildable_clone "$root" "$generator"
+refuse_unbuildable_build_folder "$build" "$generator"
 # Before the build: a TMPDIR that cannot hold the results ends the run at once.
 results=$(new_scratch_folder)
 trap 'rm -rf "$results"' EXIT
@@ -67,11 +69,10 @@ bench_graphics_drawScene|BM_DrawScenePerElement/10000|BM_DrawScenePerElement/100
 
 # Our program and, when a fourth field names one, the peer's program of each pair.
 programs=$(echo "$pairs" | awk -F'|' 'NF { print $1; if ($4 != "") print $4 }' | sort -u)
-forget_other_folders_configure "$build" "$root"
+# A cache made for another folder or generator (a configure typed by hand for Make) is made anew.
+forget_other_folders_configure "$build" "$root" "$generator"
 if ! grep -q '^QOR_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
-    generator=()
-    [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
-    cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_BENCH=ON >/dev/null
+    cmake -G "$generator" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_BENCH=ON >/dev/null
 fi
 # The frame benches read the generated page, its recordings and the wallpaper: the data target is
 # built beside the programs (a fresh tree has none of it yet).

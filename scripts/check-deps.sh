@@ -8,8 +8,9 @@
 # package of the list fails the check, named with one file that came from it. A package that a
 # machine happens to have installed would otherwise hide a missing install step.
 set -euo pipefail
-# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
-unset CDPATH
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
+# bash started from here would first run the file BASH_ENV names, whose output it would then print.
+unset CDPATH BASH_ENV
 top=$(cd "$(dirname "$0")/.." && pwd)
 use=${1:?usage: $0 USE BUILD_DIR}
 build=$(cd "${2:?usage: $0 USE BUILD_DIR}" && pwd)

@@ -6,8 +6,9 @@
 #   scripts/ci-time.sh --cold     two cores and an empty compiler cache of its own (from nothing)
 #   CORES=0-3 scripts/ci-time.sh  other cores
 set -euo pipefail
-# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
-unset CDPATH
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
+# bash started from here would first run the file BASH_ENV names, whose output it would then print.
+unset CDPATH BASH_ENV
 top=$(cd "$(dirname "$0")/.." && pwd)
 cores=${CORES:-0,1}
 work=$(mktemp -d /tmp/pallimex-ci.XXXXXX)

@@ -9,6 +9,8 @@
 #   compiler_cache_base TOP BUILD         prints the compiler cache's base folder for a build of the
 #                                         clone TOP in the folder BUILD
 #   share_compiler_cache TOP BUILD        exports the compiler cache's settings for that build
+#   set_build_generator                   sets "generator" to the generator of the scripts' builds:
+#                                         Ninja where the machine has it, else CMake's default
 #   forget_other_folders_configure BUILD TOP [GENERATOR]
 #                                         removes the cache of BUILD when it was made for another
 #                                         build or source folder (a moved or copied clone), or for
@@ -143,6 +145,12 @@ share_compiler_cache() {
   export CCACHE_BASEDIR=$base
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+}
+
+# A variable, not a printed name: the wrapper of make run sets it while its signal traps are on.
+set_build_generator() {
+  generator=Ninja
+  command -v ninja >/dev/null || generator="Unix Makefiles"
 }
 
 # cmake refuses a cache made for another folder ("The current CMakeCache.txt directory … is

@@ -16,8 +16,9 @@
 # taking a signal without passing it on (make waits for its recipe on SIGINT and SIGHUP), counts as
 # that signal.
 set -euo pipefail
-# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
-unset CDPATH
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
+# bash started from here would first run the file BASH_ENV names, whose output it would then print.
+unset CDPATH BASH_ENV
 invoked_from=${PALLIMEX_INVOKED_FROM:-$PWD}
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/paths.sh"
@@ -180,13 +181,13 @@ if [ -z "$program" ]; then
   if [ -x "$program" ] && ! writable; then
     echo "The build folder $build cannot be written: its application is run as it was built."
   else
-    refuse_unbuildable_clone "$top"
+    set_build_generator
+    refuse_unbuildable_clone "$top" "$generator"
     share_compiler_cache "$top" "$build"
-    forget_other_folders_configure "$build" "$top"
+    # A cache made for another folder or generator (a configure typed by hand for Make) is made anew.
+    forget_other_folders_configure "$build" "$top" "$generator"
     if ! configured; then
-      generator=()
-      [ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
-      run_child --group cmake "${generator[@]}" -S "$top" -B "$build" "${build_options[@]/#/-D}" >/dev/null
+      run_child --group cmake -G "$generator" -S "$top" -B "$build" "${build_options[@]/#/-D}" >/dev/null
       end_if_signalled
       [ "$child_status" -eq 0 ] || exit "$child_status"
     fi

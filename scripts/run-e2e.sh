@@ -7,8 +7,9 @@
 # ends it, naming the frame the events file ends after. The runs get a display of their own whatever
 # DISPLAY says.
 set -euo pipefail
-# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
-unset CDPATH
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
+# bash started from here would first run the file BASH_ENV names, whose output it would then print.
+unset CDPATH BASH_ENV
 build=$(cd "$1" && pwd)
 mode=$2
 top=$(cd "$(dirname "$0")/.." && pwd)

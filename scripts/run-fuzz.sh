@@ -12,8 +12,9 @@
 # build-fuzz/tests/fuzz/fuzz_NAME FILE (QOR_FUZZ_WARNINGS=1 shows the framework's warnings); every
 # crash found becomes a regression case in the unit tests.
 set -euo pipefail
-# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
-unset CDPATH
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
+# bash started from here would first run the file BASH_ENV names, whose output it would then print.
+unset CDPATH BASH_ENV
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -22,8 +23,7 @@ only=${2:-}
 source "$top/scripts/paths.sh"
 # Generated for Ninja, as make run's build, where the machine has it: a build-fuzz configured for
 # another generator is configured anew.
-generator=Ninja
-command -v ninja >/dev/null || generator="Unix Makefiles"
+set_build_generator
 refuse_unbuildable_clone "$top" "$generator"
 forget_other_folders_configure "$build" "$top" "$generator"
 

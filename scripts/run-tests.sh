@@ -4,13 +4,15 @@
 # the fuzz harnesses' seeds and saved crash inputs. Tests that need a display get Xvfb when no
 # display is set. Prints the time of each phase.
 set -euo pipefail
-# A relative cd would look its folder up in CDPATH, print it and could land in another clone.
-unset CDPATH
+# A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
+# bash started from here would first run the file BASH_ENV names, whose output it would then print.
+unset CDPATH BASH_ENV
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-test"
 jobs=$(nproc 2>/dev/null || echo 2)
 source "$top/scripts/paths.sh"
-refuse_unbuildable_clone "$top"
+set_build_generator
+refuse_unbuildable_clone "$top" "$generator"
 # The dependency check, the end-to-end runs and many tests make scratch folders: a TMPDIR that
 # cannot hold one ends the run before the build.
 scratch=$(new_scratch_folder)
@@ -25,12 +27,10 @@ phase() {
   phase_start=$SECONDS
 }
 
-# Ninja when the machine has it (a tree configured before keeps its generator); a cache made for
-# another folder is made anew.
-forget_other_folders_configure "$build" "$top"
-generator=()
-[ -f "$build/CMakeCache.txt" ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
-cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON \
+# Ninja when the machine has it: a cache made for another folder or generator (a configure typed by
+# hand for Make) is made anew.
+forget_other_folders_configure "$build" "$top" "$generator"
+cmake -G "$generator" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON \
   -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF -DQOR_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 phase build

@@ -376,7 +376,7 @@ fuzz: 1 passed, 0 failed"
   expected=$(for call in $expected; do
     case $call in
       new-configure) echo "cmake -G Ninja -S $tree -B $B $build_options" ;;
-      configure) echo "cmake -S $tree -B $B $build_options" ;;
+      configure) echo "cmake -G Ninja -S $tree -B $B $build_options" ;;
       build) echo "cmake --build $B -j $jobs" ;;
       fuzz-configure) echo "cmake -G Ninja -S $tree -B $B $fuzz_options" ;;
       fuzz-build) echo "cmake --build $B -j $jobs --target fuzz_all" ;;
