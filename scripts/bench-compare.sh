@@ -8,9 +8,9 @@
 # there first (configuring it with the benches on when they are off, as `make run` leaves it). A name
 # filter (a regular expression) keeps only the operations that match it. Times are wall times: with
 # everything pinned to one core they count the work of every thread an operation uses (a Vulkan
-# driver's rasterising threads too) and nothing else. BENCH_CPU picks the
-# core the programs run on (default the last one, "none" for no pinning); BENCH_REPETITIONS (default 3)
-# sets how many runs each figure is the median of (the runs of one program's rows interleaved in
+# driver's rasterising threads too) and nothing else. BENCH_CPU picks the core the programs run on
+# (default the last of those the script may use, "none" for no pinning); BENCH_REPETITIONS (default
+# 3) sets how many runs each figure is the median of (the runs of one program's rows interleaved in
 # random order).
 set -euo pipefail
 # A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
@@ -22,9 +22,10 @@ build=${1:-$root/build}
 # A relative build folder is taken from the folder the script runs in, as cmake takes it.
 [ "${build#/}" != "$build" ] || build="$PWD/$build"
 filter=${2:-.}
-cpu=${BENCH_CPU:-$(( $(nproc) - 1 ))}
 repetitions=${BENCH_REPETITIONS:-3}
 source "$root/scripts/paths.sh"
+# The last of the cores this script may use, not the machine's last.
+cpu=${BENCH_CPU:-$(usable_cores | tail -n 1)}
 set_build_generator
 refuse_unbuildable_clone "$root" "$generator"
 refuse_unbuildable_build_folder "$build" "$generator"

@@ -12,8 +12,12 @@ set -euo pipefail
 # bash started from here would first run the file BASH_ENV names, whose output it would then print.
 unset CDPATH BASH_ENV
 top=$(cd "$(dirname "$0")/.." && pwd)
-use=${1:?usage: $0 USE BUILD_DIR}
-build=$(cd "${2:?usage: $0 USE BUILD_DIR}" && pwd)
+if [ "$#" -ne 2 ]; then
+  echo "usage: $0 test|run|bench|fuzz BUILD_DIR (the use's package list, a configured and built tree)" >&2
+  exit 2
+fi
+use=$1
+build=$(cd "$2" && pwd)
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times CI as the smallest CI machine runs it: clones the committed tree (HEAD) into a temporary
-# folder and runs .ci/run there confined to two cores (taskset), with CI=true. Prints the time of
-# each phase (package check, build, tests) and the total.
+# folder and runs .ci/run there confined to two cores (taskset: the first two of those it may use),
+# with CI=true. Prints the time of each phase (package check, build, tests) and the total.
 #   scripts/ci-time.sh            two cores, the compiler cache as it is (a warm-cache figure)
 #   scripts/ci-time.sh --cold     two cores and an empty compiler cache of its own (from nothing)
 #   CORES=0-3 scripts/ci-time.sh  other cores
@@ -10,7 +10,9 @@ set -euo pipefail
 # bash started from here would first run the file BASH_ENV names, whose output it would then print.
 unset CDPATH BASH_ENV
 top=$(cd "$(dirname "$0")/.." && pwd)
-cores=${CORES:-0,1}
+source "$top/scripts/paths.sh"
+# The first two of the cores this script may use (under taskset or in a container, not always 0 and 1).
+cores=${CORES:-$(usable_cores | head -n 2 | paste -sd, -)}
 work=$(mktemp -d /tmp/pallimex-ci.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 

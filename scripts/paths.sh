@@ -15,6 +15,9 @@
 #                                         removes the cache of BUILD when it was made for another
 #                                         build or source folder (a moved or copied clone), or for
 #                                         another generator than GENERATOR
+#   usable_cores                          prints the cores this shell may run on, one a line, in
+#                                         increasing order (its affinity: taskset or a container's
+#                                         CPU set narrows it; every core nproc counts without taskset)
 #   new_scratch_folder                    prints a new folder in TMPDIR, or ends with an ERROR
 #                                         naming TMPDIR (status 1)
 # The scripts that source it take CDPATH out of their environment first: a relative "cd" would look
@@ -171,6 +174,21 @@ forget_other_folders_configure() {
   [ -n "$cache_folder" ] && [ -n "$source_folder" ] || return 0
   if [ ! "$cache_folder" -ef "$build" ] || [ ! "$source_folder" -ef "$top" ]; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
+}
+
+# The cores are numbered as the machine numbers them, not from 0 up to nproc: a command started under
+# "taskset -c 13,14" may use cores 13 and 14 only.
+usable_cores() {
+  local affinity range core
+  local -a ranges
+  if affinity=$(taskset -pc "$$" 2>/dev/null); then
+    IFS=, read -ra ranges <<<"${affinity##*: }"
+    for range in "${ranges[@]}"; do
+      for ((core = ${range%-*}; core <= ${range#*-}; core++)); do echo "$core"; done
+    done
+  else
+    for ((core = 0; core < $(nproc 2>/dev/null || echo 1); core++)); do echo "$core"; done
   fi
 }
 

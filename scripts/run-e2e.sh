@@ -10,6 +10,15 @@ set -euo pipefail
 # A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
 # bash started from here would first run the file BASH_ENV names, whose output it would then print.
 unset CDPATH BASH_ENV
+usage() {
+  echo "usage: $0 BUILD_DIR software|gpu (a test build, e.g. build-test)" >&2
+  exit 2
+}
+[ "$#" -eq 2 ] || usage
+case "$2" in
+  software | gpu) ;;
+  *) usage ;;
+esac
 build=$(cd "$1" && pwd)
 mode=$2
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -83,7 +92,6 @@ case "$mode" in
       export ASAN_OPTIONS=detect_leaks=0
     fi
     ;;
-  *) echo "usage: $0 <build dir> software|gpu" >&2; exit 2 ;;
 esac
 
 # The sanitizers end a run they found a fault in with a status of their own: the leak check's and

@@ -96,6 +96,16 @@ if [ "$1" = --build ]; then
     exit 1
   fi
   mkdir -p "$2/bin64" && cp "$(dirname "$0")/bin64/application" "$2/bin64/Pallimex"
+  # The bench programs of bench-compare.sh's build: each notes the cores it may run on, and fails.
+  for target in "$@"; do
+    case "$target" in
+      bench_*)
+        mkdir -p "$2/bench"
+        printf '#!/bin/sh\ntaskset -pc $$ | sed "s/.*: //" >>"$STANDIN_PIDS/bench-cores"\nexit 1\n' >"$2/bench/$target"
+        chmod +x "$2/bench/$target"
+        ;;
+    esac
+  done
   # The fuzz build's target: one harness, which passes.
   if [ "${*: -1}" = fuzz_all ]; then
     mkdir -p "$2/tests/fuzz"
@@ -321,7 +331,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # TARGET (run, or fuzz, whose build folder is build-fuzz), with CDPATH exported as cdpath_of gives it;
 # EXPECTED is the cmake calls made, one a line ("configure" and "build" stand for the wrapper's two
 # calls; a configure picks its generator only where no cache is; "fuzz-configure" and "fuzz-build"
-# for those of make fuzz, whose configure always names Ninja).
+# for those of make fuzz, whose configure always names Ninja). For make test and make bench, whose
+# later steps the stand-ins do not serve, only their configure is compared ("test-configure" and
+# "bench-configure"), the first call, whatever they print and end with.
 build_cases=(
   'no build folder: configured and built||new-configure build'
   'a configure that left no build system: configured again|mkdir -p "$B" && : >"$B/CMakeCache.txt"|configure build'
@@ -334,12 +346,15 @@ build_cases=(
   'make fuzz, no build-fuzz: configured for Ninja and built||fuzz-configure fuzz-build|fuzz'
   'make fuzz, build-fuzz configured for Unix Makefiles: configured anew for Ninja|make_fuzz_build "$B"|fuzz-configure fuzz-build|fuzz'
   'make fuzz, CDPATH holding a folder of trap scripts: configured and built||fuzz-configure fuzz-build|fuzz|traps'
+  'a configure typed by hand for Unix Makefiles (refused below ":"): configured anew for Ninja|make_hand_configure "$B"|new-configure build'
+  'make test, build-test configured by hand for Unix Makefiles: configured anew for Ninja|make_hand_configure "$B"|test-configure|test'
+  'make bench, build configured by hand for Unix Makefiles: configured anew for Ninja|make_hand_configure "$B"|bench-configure|bench'
 )
 fuzz_options="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON"
-# make_build B: B, the build folder of its tree, configured with the wrapper's options and built by
-# the cmake stand-in.
+# make_build B: B, the build folder of its tree, configured for Ninja with the wrapper's options and
+# built by the cmake stand-in.
 make_build() {
-  STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$(dirname "$1")" -B "$1" $build_options &&
+  STANDIN_PIDS="$scratch/prepare" in_case_env cmake -G Ninja -S "$(dirname "$1")" -B "$1" $build_options &&
     STANDIN_PIDS="$scratch/prepare" in_case_env cmake --build "$1"
 }
 make_bench_build() { make_build "$1" && sed -i "s/BENCH:BOOL=OFF/BENCH:BOOL=ON/" "$1/CMakeCache.txt"; }
@@ -351,6 +366,9 @@ make_moved_build() {
 }
 make_linked_build() { ln -s "$(dirname "$1")" "$(dirname "$1").link" && make_build "$(dirname "$1").link/build"; }
 # make_fuzz_build B: B configured as a fuzz build by CMake's default generator (Unix Makefiles).
+# make_hand_configure B: B configured by hand with CMake's default generator (Unix Makefiles), as a
+# configure refused in a clone below ":" leaves it.
+make_hand_configure() { STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$(dirname "$1")" -B "$1"; }
 make_fuzz_build() {
   STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$(dirname "$1")" -B "$1" $fuzz_options
 }
@@ -363,11 +381,14 @@ for build_case in "${build_cases[@]}"; do
   new_tree "$tree"
   B="$tree/build"
   expected_output="the application ran"
-  if [ "$target" = fuzz ]; then
-    B="$tree/build-fuzz"
-    expected_output="fuzz_standin: Done 1 runs in 0 second(s)
+  case "$target" in
+    fuzz)
+      B="$tree/build-fuzz"
+      expected_output="fuzz_standin: Done 1 runs in 0 second(s)
 fuzz: 1 passed, 0 failed"
-  fi
+      ;;
+    test) B="$tree/build-test" ;;
+  esac
   eval "$prepare"
   STANDIN_PIDS="$scratch/builds/pids-$case_number"
   status=0
@@ -380,10 +401,16 @@ fuzz: 1 passed, 0 failed"
       build) echo "cmake --build $B -j $jobs" ;;
       fuzz-configure) echo "cmake -G Ninja -S $tree -B $B $fuzz_options" ;;
       fuzz-build) echo "cmake --build $B -j $jobs --target fuzz_all" ;;
+      test-configure) echo "cmake -G Ninja -S $tree -B $B -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF -DQOR_WERROR=ON" ;;
+      bench-configure) echo "cmake -G Ninja -S $tree -B $B -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_BENCH=ON" ;;
     esac
   done)
+  calls=$(cat "$STANDIN_PIDS/cmake.log")
+  case "$target" in
+    test | bench) status=0 output=$expected_output calls=$(head -n 1 <<<"$calls") ;;
+  esac
   if [ "$status" != 0 ] || [ "$output" != "$expected_output" ] ||
-    [ "$(cat "$STANDIN_PIDS/cmake.log")" != "$expected" ] || [ -e "$tree.before" ] || [ -e "$traps/ran" ]; then
+    [ "$calls" != "$expected" ] || [ -e "$tree.before" ] || [ -e "$traps/ran" ]; then
     fail "$label (exit status $status)"
     echo "$output"
     diff <(echo "$expected") "$STANDIN_PIDS/cmake.log" || true
@@ -431,7 +458,13 @@ echo "== a clone or build folder whose path CMake, Ninja or Make cannot build in
 # one named NAME typed in the clone: the ERROR names the build folder's path (cmake takes a backslash
 # in a build folder's name for a folder separator before the check sees it). TARGET
 # "configure-header-twice" configures a clone whose src/ holds a second qor_log.h, in another module:
-# the configure stops on the header name.
+# the configure stops on the header name. TARGET "configure-then-remedy-default" is a
+# configure-default refused below ":" and then the remedy its ERROR names typed in the same folder
+# (cmake -G Ninja), which must configure it. TARGET "configure-bash-env" configures a clone with BASH_ENV naming a
+# start-up file that prints a line: it configures, Ninja reads its build file, and no generated file
+# holds the line. TARGET "bench-folder" (and "bench-folder-default", with no Ninja on PATH) runs
+# scripts/bench-compare.sh for the build folder NAME/out beside the clone: refused by the script
+# itself, before cmake runs.
 carriage_return=$'\r'
 tab=$'\t'
 clone_cases=(
@@ -451,7 +484,8 @@ clone_cases=(
   "carriage${carriage_return}return|build-folder" 'cu${rly|build-folder' 'en$ENV{v|build-folder'
   'ca$CACHE{v|build-folder' 'ma$(V)ke|build-folder' 'm?d|build-folder-default'
   'co:lon|build-folder-default' "ta${tab}b|build-folder-default" 'b?d|build-folder-in-clone'
-  'doubled|configure-header-twice'
+  'doubled|configure-header-twice' 'co:lon|configure-then-remedy-default' 'started|configure-bash-env'
+  'b?d|bench-folder' "ta${tab}b|bench-folder-default"
 )
 # holds_only FOLDER NAME...: true when FOLDER holds the entries NAME and nothing else.
 holds_only() {
@@ -485,6 +519,13 @@ for clone_case in "${clone_cases[@]}"; do
       whose="The build folder's path"
       move="build in a folder"
       ;;
+    bench-folder*)
+      tree="$parent/clone"
+      refused="$parent/$name/out"
+      beside=(clone)
+      whose="The build folder's path"
+      move="build in a folder"
+      ;;
     *)
       tree="$parent/$name"
       refused=$tree
@@ -499,14 +540,26 @@ for clone_case in "${clone_cases[@]}"; do
       [ "${target%-default}" != "$target" ] || generator=(-G Ninja)
       build="$tree/build"
       [ "$whose" = "The clone's path" ] || build=$refused
-      if [ "$target" = configure-header-twice ]; then
-        cp -r "$top/src" "$tree/"
-        cp "$tree/src/qor_common/qor_log.h" "$tree/src/qor_core/"
+      case "$target" in
+        configure-header-twice | configure-then-remedy-default | configure-bash-env) cp -r "$top/src" "$tree/" ;;
+      esac
+      [ "$target" != configure-header-twice ] || cp "$tree/src/qor_common/qor_log.h" "$tree/src/qor_core/"
+      bash_env=()
+      if [ "$target" = configure-bash-env ]; then
+        echo 'echo "a start-up file printed this"' >"$parent/startup"
+        bash_env=(BASH_ENV="$parent/startup")
+        beside+=(startup)
       fi
       # A build folder in the clone is typed relative to it.
-      output=$(cd "$tree" && in_case_env "$cmake_program" "${generator[@]}" -S . -B "${build#"$tree/"}" 2>&1) ||
-        status=$?
-      if [ "$target" = configure-header-twice ]; then
+      output=$(cd "$tree" && in_case_env "${bash_env[@]}" "$cmake_program" "${generator[@]}" -S . \
+        -B "${build#"$tree/"}" -DQOR_BUILD_TESTS=OFF 2>&1) || status=$?
+      if [ "$target" = configure-bash-env ]; then
+        # Ninja reads every file of the build; none holds what the start-up file printed.
+        printed_in=$(grep -rlF "a start-up file printed this" "$build" || true)
+        read_by_ninja=$(ninja -C "$build" -t targets >/dev/null 2>&1 && echo read || echo "not read")
+        output="status $status; the build file $read_by_ninja by Ninja; the printed line in: ${printed_in:-none}"
+        status=1
+      elif [ "$target" = configure-header-twice ]; then
         # CMake's own message, its lines joined again.
         output=$(sed -n '/^CMake Error at src\/CMakeLists.txt/,/^$/{/^CMake Error/d;s/^  //;p}' <<<"$output" |
           tr '\n' ' ')
@@ -516,6 +569,27 @@ for clone_case in "${clone_cases[@]}"; do
         # The ERROR as the scripts give it, then CMake's own lines on the stop.
         output=$(head -n "$(printf '%s' "$name" | grep -c '')" <<<"$output")
       fi
+      if [ "$target" = configure-then-remedy-default ]; then
+        remedy_status=0
+        (cd "$tree" && in_case_env "$cmake_program" -G Ninja -S . -B build -DQOR_BUILD_TESTS=OFF) \
+          >"$parent.remedy.log" 2>&1 || remedy_status=$?
+        output+="$newline(cmake -G Ninja: status $remedy_status)"
+      fi
+      expected_status=1
+      ;;
+    bench-folder*)
+      # Without Ninja on PATH the script builds for Make, which refuses a tab as well.
+      no_ninja=()
+      if [ "$target" = bench-folder-default ]; then
+        mkdir -p "$parent/no-ninja"
+        for tool in bash cat sed grep awk sort head tail dirname mktemp rmdir rm env nproc taskset; do
+          ln -s "$(command -v "$tool")" "$parent/no-ninja/$tool" 2>/dev/null || true
+        done
+        no_ninja=(PATH="$standins:$parent/no-ninja")
+        beside+=(no-ninja)
+      fi
+      output=$(cd "$tree" && in_case_env "${no_ninja[@]}" scripts/bench-compare.sh "$refused" 2>&1) ||
+        status=$?
       expected_status=1
       ;;
     *)
@@ -532,16 +606,22 @@ for clone_case in "${clone_cases[@]}"; do
     *) what="the text '$character'" ;;
   esac
   case "$target|$character" in
+    configure-bash-env*) expected="status 0; the build file read by Ninja; the printed line in: none" ;;
+    configure-then-remedy-default*) expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or $move whose path holds no : and no tab$newline(cmake -G Ninja: status 0)" ;;
     configure-header-twice*) expected="Header name qor_log.h is used twice under src/ ($tree/src/qor_core/qor_log.h); header names must be unique across modules" ;;
     *"|:" | *"|$tab") expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or $move whose path holds no : and no tab" ;;
     *) expected="ERROR: $whose \"$refused\" holds $what, which CMake or Ninja cannot build in: $move whose path holds none of \" # ; < > | [ ] ? * \\ \${ \$ENV{ \$CACHE{ \$(NAME) and no line break and no carriage return" ;;
   esac
   label="make $target in a clone named \"$name\""
   case "$target" in
+    configure-then-remedy-default) label="a configure-default refused in a clone named \"$name\", then its remedy typed there" ;;
+    configure-bash-env) label="a configure with BASH_ENV naming a start-up file that prints" ;;
     configure*) label="a $target typed in a clone named \"$name\"" ;;
     build-folder-in-clone) label="a configure typed in a clone for a build folder \"$name\" in it" ;;
     build-folder) label="a configure for a build folder \"$name/out\" beside the clone" ;;
     build-folder-default) label="a configure-default for a build folder \"$name/out\" beside the clone" ;;
+    bench-folder) label="scripts/bench-compare.sh for a build folder \"$name/out\" beside the clone" ;;
+    bench-folder-default) label="scripts/bench-compare.sh without Ninja for a build folder \"$name/out\" beside the clone" ;;
   esac
   [ "$target" != configure-header-twice ] || label="a configure of a clone whose src/qor_core holds a second qor_log.h"
   if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ] ||
@@ -556,7 +636,8 @@ done
 echo "== a missing TMPDIR: make run starts its own display, what needs a scratch folder ends at once, also with CDPATH set"
 # COMMAND|STATUS|OUTPUT[|CDPATH]: COMMAND run in a tree with TMPDIR naming a missing folder and no
 # display, with CDPATH exported as cdpath_of gives it; the exit status and output it must give
-# ("ERROR" for the one that names TMPDIR, "\n" for a line break) and no cmake call.
+# ("ERROR" for the one that names TMPDIR, "\n" for a line break; a phase's time is any number of
+# seconds, written "N") and no cmake call.
 missing="$scratch/no such folder"
 tmpdir_error="ERROR: No scratch folder can be made in TMPDIR ($missing): No such file or directory"
 tmpdir_cases=(
@@ -565,10 +646,10 @@ tmpdir_cases=(
   'make -s bench|2|ERROR'
   'scripts/run-e2e.sh . software|1|ERROR'
   'scripts/check-deps.sh test .|1|ERROR'
-  'make -s run|0|the application ran|.' 'make -s test|2|ERROR|.' '.ci/run|1|phase: packages took 0 s\nERROR|.'
+  'make -s run|0|the application ran|.' 'make -s test|2|ERROR|.' '.ci/run|1|phase: packages took N s\nERROR|.'
   'make -s run|0|the application ran|traps' 'make -s test|2|ERROR|traps' 'make -s bench|2|ERROR|traps'
   'scripts/run-e2e.sh . software|1|ERROR|traps' 'scripts/check-deps.sh test .|1|ERROR|traps'
-  '.ci/run|1|phase: packages took 0 s\nERROR|traps'
+  '.ci/run|1|phase: packages took N s\nERROR|traps'
 )
 tree="$scratch/tmpdir tree"
 new_tree "$tree"
@@ -586,7 +667,7 @@ for tmpdir_case in "${tmpdir_cases[@]}"; do
   # shellcheck disable=SC2086
   output=$(cd "$tree" && in_case_env TMPDIR="$missing" PALLIMEX_PROGRAM="$standins/bin64/application" \
     ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} $command 2>&1) || status=$?
-  output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
+  output=$(grep -v '^make: \*\*\*' <<<"$output" | sed -E 's/^(phase: .* took )[0-9]+ s$/\1N s/' || true)
   label="$command with a missing TMPDIR${cdpath:+, CDPATH \"$cdpath\"}"
   if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ -e "$STANDIN_PIDS/cmake.log" ] ||
     [ -e "$traps/ran" ]; then
@@ -596,6 +677,80 @@ for tmpdir_case in "${tmpdir_cases[@]}"; do
     fail "$label: no own display was started"
   elif running "$(cat "$STANDIN_PIDS/Xvfb" 2>/dev/null)"; then
     fail "$label: the own Xvfb is left"
+  else
+    echo "passed: $label"
+  fi
+done
+
+echo "== a script typed without its arguments prints its usage; the commands take their cores from those they may use"
+# The cores the test may use; the commands run on the last of them alone, so that its number is not
+# the machine's last core's, nor core 0, wherever the test runs on two cores or more.
+IFS=, read -ra test_cores <<<"$(taskset -pc "$$" | sed 's/.*: //')"
+last_core=${test_cores[-1]##*-}
+# A stand-in for git of ci-time.sh: its clone holds a .ci/run that notes the cores it may run on and
+# names its packages phase.
+ci_standins="$scratch/ci-standins"
+mkdir -p "$ci_standins"
+cat >"$ci_standins/git" <<'STANDIN'
+#!/usr/bin/env bash
+[ "$1 $2" = "clone -q" ] || exit 1
+echo "$3" >"$STANDIN_PIDS/cloned"
+mkdir -p "$4/.ci"
+printf '#!/bin/sh\ntaskset -pc $$ | sed "s/.*: //" >"$STANDIN_PIDS/ci-cores"\necho "phase: packages took 0 s"\n' >"$4/.ci/run"
+STANDIN
+chmod +x "$ci_standins/git"
+cp "$top/scripts/ci-time.sh" "$top/scripts/run-e2e.sh" "$tree/scripts/"
+# COMMAND|STATUS|OUTPUT|CORES[|CDPATH]: COMMAND typed in a tree (under "taskset -c LAST", the last
+# core, where CORES names one), with CDPATH exported as cdpath_of gives it; STATUS and OUTPUT as it
+# must end and print ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-
+# compare.sh prints), and the cores its programs, or the CI run, were given: LAST for the last core.
+usage_cases=(
+  "scripts/run-e2e.sh|2|usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test)|"
+  "scripts/run-e2e.sh build-test|2|usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test)|"
+  "scripts/check-deps.sh|2|usage: scripts/check-deps.sh test|run|bench|fuzz BUILD_DIR (the use's package list, a configured and built tree)|"
+  'scripts/bench-compare.sh|0||LAST'
+  'scripts/ci-time.sh|0|CI|LAST'
+  'scripts/ci-time.sh|0|CI|LAST|.'
+  'scripts/ci-time.sh|0|CI|LAST|traps'
+)
+case_number=0
+for usage_case in "${usage_cases[@]}"; do
+  case_number=$((case_number + 1))
+  # The usage texts hold "|": the fields are taken from both ends.
+  command=${usage_case%%|*}
+  rest=${usage_case#*|}
+  expected_status=${rest%%|*}
+  rest=${rest#*|}
+  cdpath=""
+  case "$rest" in *'|LAST|'*) cdpath=${rest##*|} rest=${rest%|*} ;; esac
+  cores=${rest##*|}
+  expected=${rest%|*}
+  cores=${cores/LAST/$last_core}
+  STANDIN_PIDS="$scratch/usage-pids/$case_number"
+  pin=()
+  [ -z "$cores" ] || pin=(taskset -c "$cores")
+  status=0
+  # shellcheck disable=SC2086
+  output=$(cd "$tree" && in_case_env DISPLAY=:stand-in PATH="$ci_standins:$standins:$PATH" \
+    ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} "${pin[@]}" $command 2>&1) || status=$?
+  label="$command${pin:+ under taskset -c $cores}${cdpath:+, CDPATH \"$cdpath\"}"
+  noted=""
+  case "$command" in
+    *ci-time.sh)
+      noted=$(cat "$STANDIN_PIDS/ci-cores" 2>/dev/null || true)
+      [ "$(cat "$STANDIN_PIDS/cloned" 2>/dev/null)" = "$tree" ] || noted="no clone of $tree"
+      ci_line=$(tail -n 1 <<<"$output")
+      [[ $ci_line =~ ^ci:\ exit\ 0,\ total\ [0-9]+\ s\ .*\ on\ cores\ $cores$ ]] && output=CI
+      ;;
+    *bench-compare.sh)
+      noted=$(sort -u "$STANDIN_PIDS/bench-cores" 2>/dev/null || true)
+      output=""
+      ;;
+  esac
+  if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ "$noted" != "$cores" ] ||
+    [ -e "$traps/ran" ]; then
+    fail "$label (exit status $status, expected $expected_status; cores given: ${noted:-none})"
+    diff <(echo "$expected") <(echo "$output") || true
   else
     echo "passed: $label"
   fi
