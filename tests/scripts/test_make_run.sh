@@ -407,7 +407,11 @@ fuzz: 1 passed, 0 failed"
   done)
   calls=$(cat "$STANDIN_PIDS/cmake.log")
   case "$target" in
-    test | bench) status=0 output=$expected_output calls=$(head -n 1 <<<"$calls") ;;
+    test | bench)
+      status=0 output=$expected_output calls=$(head -n 1 <<<"$calls")
+      # (The stand-in logs a configure it refuses too.)
+      grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$B/CMakeCache.txt" || calls+=" (refused)"
+      ;;
   esac
   if [ "$status" != 0 ] || [ "$output" != "$expected_output" ] ||
     [ "$calls" != "$expected" ] || [ -e "$tree.before" ] || [ -e "$traps/ran" ]; then
