@@ -8,8 +8,9 @@
 # the lowest module, whose link registers its tests, one of which then runs through CTest. A build
 # of the lowest module's library then does nothing (the dependency files name the clone's files by
 # paths that Ninja reads), and so does a build of the font bundle's generated source in a build
-# folder below a "'" outside the folder of a copy at a plain path. Beside it lies a clone with sources that do not compile in every folder
-# the build lists and a header that doubles one of the tree's: the build takes its own sources only,
+# folder below a "'" outside the folder of a copy at a plain path, with CCACHE_BASEDIR=/opt. Beside
+# it lies a clone with sources that do not compile in every folder the build lists and a header that
+# doubles one of the tree's: the build takes its own sources only,
 # and when files with odd names appear there afterwards, the next build runs, configures and lists
 # nothing of them. A source added to the copy afterwards is compiled by the next build. Nothing of
 # the name may run as code and nothing may be made beside the copy; the copy is removed on every path.
@@ -130,8 +131,10 @@ fi
 
 # The font bundle's generated source, compiled in the build folder outside the plain copy (the
 # libraries it needs first, without the sanitizers and tests, which the compiler cache serves from
-# the second run on): a build of it again does nothing.
+# the second run on): a build of it again does nothing. The environment names a cache base that
+# holds neither folder, as a user's may: the build's launcher carries its own.
 font_bundle_object=src/qor_system/CMakeFiles/qor_system.dir/qor_fontBundleData.cpp.o
+export CCACHE_BASEDIR=/opt
 if ! cmake -G "$(cached CMAKE_GENERATOR)" -S "$plain_copy" -B "$outside_build" -DCMAKE_BUILD_TYPE=Debug \
   -DQOR_SANITIZE=OFF -DQOR_BUILD_TESTS=OFF "-DCMAKE_C_COMPILER=$(cached CMAKE_C_COMPILER)" \
   "-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER)" >"$work/outside.log" 2>&1 ||
@@ -145,6 +148,7 @@ elif grep -qE '(Building|Linking) ' "$work/outside-no-op.log"; then
   fail "a build with nothing changed in a build folder outside the copy compiled or linked again"
   grep -E '(Building|Linking) ' "$work/outside-no-op.log" | head -5
 fi
+unset CCACHE_BASEDIR
 
 # Files that appear in the clone beside it after its build: a name that would close a quoted string
 # of the build's re-check of its globs and go on as a command, one holding a quote, one holding a
