@@ -182,4 +182,33 @@ TEST_F(ImageSerialization, MalformedDocumentsFailCleanly)
     huge->release();
 }
 
+TEST_F(ImageSerialization, RowsOfNoBytesReadWhateverHeightIsDeclared)
+{
+    // Width 0: every plane's rows hold no bytes, the chroma planes' as the luma plane's. The
+    // document reads back as it always did, without a pass over 2^32 - 1 empty rows.
+    const qor::PixelFormatEnum formats[] = {qor::PIXEL_FORMAT_RGB_24, qor::PIXEL_FORMAT_YUV_I420};
+    for (const qor::PixelFormatEnum pixelFormat : formats) {
+        for (const bool compressed : {false, true}) {
+            qor::IImage* image = makeImage(0, 1, pixelFormat);
+            dynamic_cast<qor::Image*>(image)->m_height = 0xFFFFFFFFu;
+            if (compressed) {
+                qor::ICompressionInfo* lz4 = qor_createObject<qor::ILz4CompressionInfo>();
+                lz4->setFormatName("lz4");
+                image->setColorDataFormatInfo(lz4);
+                lz4->release();
+            }
+            for (const std::string& format : documentFormats()) {
+                SCOPED_TRACE(format + " format " + std::to_string(pixelFormat) + (compressed ? " lz4" : ""));
+                qor::IImage* read = readBack(image, format);
+                ASSERT_NE(read, nullptr);
+                EXPECT_EQ(0u, read->getWidth());
+                EXPECT_EQ(0xFFFFFFFFu, read->getHeight());
+                EXPECT_EQ(0u, read->getSize());
+                read->release();
+            }
+            image->release();
+        }
+    }
+}
+
 } // namespace
