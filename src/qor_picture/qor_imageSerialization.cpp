@@ -5,6 +5,7 @@
 
 #include "qor_api_core.h"
 #include "qor_deferredFile.h"
+#include "qor_imageFileCheck.h"
 #include "qor_imagePixelCodec.h"
 #include "qor_serializedField.h"
 #include "qor_serializerObjects.h"
@@ -444,8 +445,9 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         if (colorKind == INFO_COMPRESSION) {
             const String& compressor = m_colorDataFormatInfo->getFormatName();
             const uint64_t size = asCompression(m_colorDataFormatInfo)->getDecompressSize();
-            // A size from the file is checked before any buffer is made.
-            if (size > PICTURE_MAX_BYTE_SIZE || size < packedSize) {
+            // A size from the file is checked before any buffer is made, against what the stored
+            // bytes can give back too: a few bytes stating 1 GiB would otherwise make and clear it.
+            if (size > PICTURE_MAX_BYTE_SIZE || size < packedSize || !isWithinExpansionLimit(size, bytes.getSize())) {
                 QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to decompress image data with %s", compressor.m_data);
                 return 0;
             }
@@ -493,6 +495,12 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
     IImage* alpha = nullptr;
     if (alphaKind == INFO_COMPRESSION) {
         const String& compressor = m_alphaDataFormatInfo->getFormatName();
+        // The channel holds a byte a pixel at the least: pixels the stored bytes cannot give back
+        // are refused before the channel's image is made.
+        if (!isWithinExpansionLimit(static_cast<uint64_t>(m_width) * m_height, alphaBytes.getSize())) {
+            QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to decompress alpha image data with %s", compressor.m_data);
+            return 0;
+        }
         alpha = makeAlphaImage(m_width, m_height);
         if (alpha == nullptr) {
             QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to create the alpha image of %u x %u pixels", m_width, m_height);
