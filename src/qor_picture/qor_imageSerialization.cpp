@@ -471,14 +471,22 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         bool failed = false;
         IImage* imported = readNative(deserializer, asNative(m_colorDataFormatInfo), bytes, COLOR_MESSAGES, failed);
         if (failed) return 0;
+        // The pixels are the file's: a stated size that no file backs (nothing came in, its WARNING
+        // given, or a file of another size) would make up to the cap of blank pixels from a few bytes.
+        if (imported == nullptr) return 0;
+        if (imported->getWidth() != m_width || imported->getHeight() != m_height) {
+            QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image of %u x %u pixels holds a %s file of %u x %u pixels", m_width,
+                                m_height, asNative(m_colorDataFormatInfo)->getFormatName().m_data, imported->getWidth(),
+                                imported->getHeight());
+            imported->release();
+            return 0;
+        }
         const PixelFormatEnum paletteFormat = m_palette != nullptr ? m_palette->getFormat() : PIXEL_FORMAT_NONE;
         const uint32_t paletteSize = m_palette != nullptr ? m_palette->getNumOfIndices() : 0;
         IImage* self = getTopLevelImage();
         self->init(m_width, m_height, m_pitch, m_format, m_colorSpace, paletteFormat, paletteSize);
-        if (imported != nullptr) {
-            imported->convert(0, self, 0, 0);
-            imported->release();
-        }
+        imported->convert(0, self, 0, 0);
+        imported->release();
     } else {
         QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, COLOR_MESSAGES.unsupportedInfo, m_colorDataFormatInfo->getClassName().m_data);
     }

@@ -232,7 +232,8 @@ TEST_F(ImageSerialization, RowsOfNoBytesReadWhateverHeightIsDeclared)
 TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
 {
     // A size that the stored bytes cannot back is refused before its buffer is made: a decompress
-    // size the compressed bytes cannot give back.
+    // size the compressed bytes cannot give back, and a native image whose file is missing or of
+    // another size (the stated size would be made of blank pixels, up to the cap).
     struct Case {
         const char* info;
         const char* from;
@@ -242,6 +243,10 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
     const Case cases[] = {
         {"lz4", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", "Unable to decompress image data with lz4"},
         {"zip", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", "Unable to decompress image data with zip"},
+        {"png", "width=\"3\" height=\"2\"", "width=\"16384\" height=\"16384\"",
+         "Image of 16384 x 16384 pixels holds a png file of 3 x 2 pixels"},
+        {"png", "filePath=\"image.png\"", "filePath=\"missing.png\"",
+         "Unable to deserialize color image from physical file"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(std::string(entry.info) + " " + entry.to);
