@@ -56,6 +56,13 @@ bool_t checkOtherImageFile(const ImageFileBytes& file, ImageFileDeclaration& dec
                                   file.m_size);
 }
 
+bool_t checkPicFile(const ImageFileBytes& file, ImageFileDeclaration& declaration)
+{
+    if (!checkOtherImageFile(file, declaration)) return 0;
+    declaration.decoderChannels = 4;
+    return 1;
+}
+
 struct ImageFileFormat {
     bool_t (*owns)(const ImageFileBytes& file);
     bool_t (*check)(const ImageFileBytes& file, ImageFileDeclaration& declaration);
@@ -64,7 +71,7 @@ struct ImageFileFormat {
 // In the decoder's order of recognition: the first format whose test passes is the one it decodes.
 const ImageFileFormat IMAGE_FILE_FORMATS[] = {
     {ownsPngFile, checkPngFile},        {ownsBmpFile, checkBmpFile},        {ownsGifFile, checkOtherImageFile},
-    {ownsPsdFile, checkOtherImageFile}, {ownsPicFile, checkOtherImageFile}, {ownsJpegFile, checkJpegFile},
+    {ownsPsdFile, checkOtherImageFile}, {ownsPicFile, checkPicFile}, {ownsJpegFile, checkJpegFile},
     {ownsPnmFile, checkPnmFile}, {ownsHdrFile, checkHdrFile}, {ownsTgaFile, checkTgaFile},
 };
 

@@ -15,11 +15,15 @@
 namespace qor {
 
 // What a checked file declares: its picture size and the bytes per pixel of the decoder's widest
-// pixel buffer (a 16-bit RGBA PNG decodes through 8, whatever the image keeps).
+// pixel buffer (a 16-bit RGBA PNG decodes through 8, whatever the image keeps). decoderChannels is
+// the channel count to ask the decoder for, 0 for the file's own: a PIC file is asked for the RGBA
+// it decodes through, since asked for any other count the decoder converts the null buffer that
+// pixels it cannot read leave it with, and reads address 0.
 struct ImageFileDeclaration {
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t decoderBytesPerPixel = 0;
+    uint32_t decoderChannels = 0;
 };
 
 // True, with the declaration filled, when the decoder may be given the file: the format the

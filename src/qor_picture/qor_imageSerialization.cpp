@@ -5,6 +5,7 @@
 
 #include "qor_api_core.h"
 #include "qor_deferredFile.h"
+#include "qor_imageFileCheck.h"
 #include "qor_imagePixelCodec.h"
 #include "qor_serializedField.h"
 #include "qor_serializerObjects.h"
@@ -444,8 +445,9 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         if (colorKind == INFO_COMPRESSION) {
             const String& compressor = m_colorDataFormatInfo->getFormatName();
             const uint64_t size = asCompression(m_colorDataFormatInfo)->getDecompressSize();
-            // A size from the file is checked before any buffer is made.
-            if (size > PICTURE_MAX_BYTE_SIZE || size < packedSize) {
+            // A size from the file is checked before any buffer is made, against what the stored
+            // bytes can give back too: a few bytes stating 1 GiB would otherwise make and clear it.
+            if (size > PICTURE_MAX_BYTE_SIZE || size < packedSize || !isWithinExpansionLimit(size, bytes.getSize())) {
                 QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to decompress image data with %s", compressor.m_data);
                 return 0;
             }
@@ -469,14 +471,22 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         bool failed = false;
         IImage* imported = readNative(deserializer, asNative(m_colorDataFormatInfo), bytes, COLOR_MESSAGES, failed);
         if (failed) return 0;
+        // The pixels are the file's: a stated size that no file backs (nothing came in, its WARNING
+        // given, or a file of another size) would make up to the cap of blank pixels from a few bytes.
+        if (imported == nullptr) return 0;
+        if (imported->getWidth() != m_width || imported->getHeight() != m_height) {
+            QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image of %u x %u pixels holds a %s file of %u x %u pixels", m_width,
+                                m_height, asNative(m_colorDataFormatInfo)->getFormatName().m_data, imported->getWidth(),
+                                imported->getHeight());
+            imported->release();
+            return 0;
+        }
         const PixelFormatEnum paletteFormat = m_palette != nullptr ? m_palette->getFormat() : PIXEL_FORMAT_NONE;
         const uint32_t paletteSize = m_palette != nullptr ? m_palette->getNumOfIndices() : 0;
         IImage* self = getTopLevelImage();
         self->init(m_width, m_height, m_pitch, m_format, m_colorSpace, paletteFormat, paletteSize);
-        if (imported != nullptr) {
-            imported->convert(0, self, 0, 0);
-            imported->release();
-        }
+        imported->convert(0, self, 0, 0);
+        imported->release();
     } else {
         QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, COLOR_MESSAGES.unsupportedInfo, m_colorDataFormatInfo->getClassName().m_data);
     }
@@ -493,6 +503,12 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
     IImage* alpha = nullptr;
     if (alphaKind == INFO_COMPRESSION) {
         const String& compressor = m_alphaDataFormatInfo->getFormatName();
+        // The channel holds a byte a pixel at the least: pixels the stored bytes cannot give back
+        // are refused before the channel's image is made.
+        if (!isWithinExpansionLimit(static_cast<uint64_t>(m_width) * m_height, alphaBytes.getSize())) {
+            QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to decompress alpha image data with %s", compressor.m_data);
+            return 0;
+        }
         alpha = makeAlphaImage(m_width, m_height);
         if (alpha == nullptr) {
             QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to create the alpha image of %u x %u pixels", m_width, m_height);

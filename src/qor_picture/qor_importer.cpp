@@ -75,11 +75,22 @@ IObject* loadImageFileBytes(const unsigned char* bytes, size_t size, const char*
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 0);
+    const int requested = static_cast<int>(declared.decoderChannels);
+    unsigned char* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, requested);
     if (pixels != nullptr && (static_cast<uint32_t>(width) != declared.width ||
                               static_cast<uint32_t>(height) != declared.height)) {
         stbi_image_free(pixels);
         pixels = nullptr;
+    }
+    // Pixels asked for as RGBA from a file of three channels keep the file's own three, the first
+    // of each four, as the decoder's own conversion keeps them.
+    if (pixels != nullptr && requested != 0 && channels != requested) {
+        if (requested == 4 && channels == 3) {
+            const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+            for (size_t pixel = 0; pixel < count; ++pixel) std::memmove(pixels + pixel * 3, pixels + pixel * 4, 3);
+        } else {
+            channels = requested;
+        }
     }
     return finishLoad(pixels, width, height, channels, signature, failure, unsupportedChannels, source);
 }

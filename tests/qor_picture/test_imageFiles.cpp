@@ -67,6 +67,9 @@ TEST_F(ImageFiles, ImportsEachFormatWithItsChannels)
         // The decoder gives PSD files four channels.
         {"rgb_2x2.psd", qor::PIXEL_FORMAT_RGBA_32, 2, 2, {10, 50, 90, 255, 20, 60, 100, 255}},
         {"rgb_2x1.hdr", qor::PIXEL_FORMAT_RGB_24, 2, 1, {}},
+        // PIC decodes through RGBA: a file of three channels keeps its three.
+        {"rgb_2x1.pic", qor::PIXEL_FORMAT_RGB_24, 2, 1, {1, 2, 3, 4, 5, 6}},
+        {"rgba_2x1.pic", qor::PIXEL_FORMAT_RGBA_32, 2, 1, {1, 2, 3, 40, 4, 5, 6, 50}},
         // Layouts the checks before decoding walk: palettes (with transparency), low bit depths,
         // Adam7 with every row filter, 16 bits interlaced, colour-mapped BMP and TGA, plain TGA
         // rows, a progressive 4:2:0 JPEG.
@@ -131,6 +134,8 @@ TEST_F(ImageFiles, DamagedFilesAreRefusedByBothImports)
         // PPM: samples cut. HDR: run-length scanlines cut (the decoder would never return), flat
         // pixels cut.
         "ppm_samples_cut.ppm", "hdr_rle_cut.hdr", "hdr_flat_cut.hdr",
+        // PIC: pixels cut (the decoder would convert the null buffer the failure leaves).
+        "pic_rows_cut.pic",
     };
     const std::string fileSignature = "qor::IObject* qor::pictureLoadImageFromFile(qor::VariableTypeEnum, const "
                                       "qor::String&, const qor::String&, qor::IDataFormatInfo*): ";

@@ -23,6 +23,24 @@ protected:
     {
         return dynamic_cast<qor::IImage*>(roundTrip(image, format, text));
     }
+    // The XML document of the image with its first `from` text replaced by `to`, loaded back; the
+    // reader's log in log.
+    static qor::IObject* loadChangedXml(qor::IImage* image, const std::string& from, const std::string& to,
+                                        std::string& log)
+    {
+        qor::Array<unsigned char> bytes;
+        EXPECT_TRUE(qor_saveToData(image, bytes, "xml", 0, ""));
+        std::string text(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+        const size_t at = text.find(from);
+        EXPECT_NE(std::string::npos, at) << text;
+        if (at == std::string::npos) return nullptr;
+        text.replace(at, from.size(), to);
+        qor::Array<unsigned char> changed;
+        changed.pushBackRange(text.data(), text.size());
+        qor::IObject* loaded = nullptr;
+        log = logOf([&] { loaded = qor_loadFromData(changed, "xml", ""); });
+        return loaded;
+    }
 };
 
 TEST_F(ImageSerialization, PackedRowsInEveryFormat)
@@ -180,6 +198,84 @@ TEST_F(ImageSerialization, MalformedDocumentsFailCleanly)
     }
     escaping->release();
     huge->release();
+}
+
+TEST_F(ImageSerialization, RowsOfNoBytesReadWhateverHeightIsDeclared)
+{
+    // Width 0: every plane's rows hold no bytes, the chroma planes' as the luma plane's. The
+    // document reads back as it always did, without a pass over 2^32 - 1 empty rows.
+    const qor::PixelFormatEnum formats[] = {qor::PIXEL_FORMAT_RGB_24, qor::PIXEL_FORMAT_YUV_I420};
+    for (const qor::PixelFormatEnum pixelFormat : formats) {
+        for (const bool compressed : {false, true}) {
+            qor::IImage* image = makeImage(0, 1, pixelFormat);
+            dynamic_cast<qor::Image*>(image)->m_height = 0xFFFFFFFFu;
+            if (compressed) {
+                qor::ICompressionInfo* lz4 = qor_createObject<qor::ILz4CompressionInfo>();
+                lz4->setFormatName("lz4");
+                image->setColorDataFormatInfo(lz4);
+                lz4->release();
+            }
+            for (const std::string& format : documentFormats()) {
+                SCOPED_TRACE(format + " format " + std::to_string(pixelFormat) + (compressed ? " lz4" : ""));
+                qor::IImage* read = readBack(image, format);
+                ASSERT_NE(read, nullptr);
+                EXPECT_EQ(0u, read->getWidth());
+                EXPECT_EQ(0xFFFFFFFFu, read->getHeight());
+                EXPECT_EQ(0u, read->getSize());
+                read->release();
+            }
+            image->release();
+        }
+    }
+}
+
+TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
+{
+    // A size that the stored bytes cannot back is refused before its buffer is made: a decompress
+    // size the compressed bytes cannot give back, and a native image whose file is missing or of
+    // another size (the stated size would be made of blank pixels, up to the cap).
+    struct Case {
+        const char* info;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"lz4", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", "Unable to decompress image data with lz4"},
+        {"zip", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", "Unable to decompress image data with zip"},
+        {"png", "width=\"3\" height=\"2\"", "width=\"16384\" height=\"16384\"",
+         "Image of 16384 x 16384 pixels holds a png file of 3 x 2 pixels"},
+        {"png", "filePath=\"image.png\"", "filePath=\"missing.png\"",
+         "Unable to deserialize color image from physical file"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(std::string(entry.info) + " " + entry.to);
+        qor::IImage* image = makeRgb3x2();
+        const std::string info = entry.info;
+        if (info == "png") {
+            qor::INativeFormatInfo* png = qor_createObject<qor::INativeFormatInfo>();
+            png->setFormatName("png");
+            if (std::string(entry.from).find("filePath") == 0) {
+                png->setAccessType(qor::NativeFormatAccessTypeEnum::FILE_PATH);
+                png->setFilePath("image.png");
+            }
+            image->setColorDataFormatInfo(png);
+            png->release();
+        } else {
+            qor::ICompressionInfo* compression =
+                info == "lz4" ? static_cast<qor::ICompressionInfo*>(qor_createObject<qor::ILz4CompressionInfo>())
+                              : qor_createObject<qor::IZipCompressionInfo>();
+            compression->setFormatName(entry.info);
+            image->setColorDataFormatInfo(compression);
+            compression->release();
+        }
+        std::string log;
+        qor::IObject* loaded = loadChangedXml(image, entry.from, entry.to, log);
+        EXPECT_EQ(nullptr, loaded);
+        EXPECT_NE(std::string::npos, log.find(entry.message)) << log;
+        if (loaded != nullptr) loaded->release();
+        image->release();
+    }
 }
 
 } // namespace

@@ -130,3 +130,7 @@ write("png_text_crc.png", text[:33] + chunk(b"tEXt", b"Comment\x00x", crc=0) + t
 outside = read("indexed_rle_3x2.tga")
 outside[-3] = 7  # the raw packet's first index: the map has 2 entries
 write("tga_index_outside.tga", outside)
+
+# PIC. Pixels cut: the decoder fails the rows and, asked for the file's three channels, converts
+# the null buffer it is left with.
+write("pic_rows_cut.pic", read("rgb_2x1.pic")[:-2])

@@ -170,3 +170,16 @@ hdr_rle = b"#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 8\n"
 for exponent in (129, 130):
     hdr_rle += bytes([2, 2, 0, 8]) + b"".join(bytes([128 + 8, v]) for v in (128, 64, 32, exponent))
 open("rle_8x2.hdr", "wb").write(hdr_rle)
+
+# 2 x 1 Softimage PIC files, uncompressed: a 104-byte header, the chained channel packets (size 8,
+# type 0, a mask of R 0x80, G 0x40, B 0x20, A 0x10), then each packet's channels pixel by pixel.
+def pic(name, packets, row):
+    header = b"\x53\x80\xF6\x34" + struct.pack(">f", 3.71) + b"\x00" * 80 + b"PICT"
+    header += struct.pack(">HHfHH", 2, 1, 1.0, 3, 0)
+    chained = b"".join(bytes([1 if index + 1 < len(packets) else 0, 8, 0, mask])
+                       for index, mask in enumerate(packets))
+    open(name, "wb").write(header + chained + bytes(row))
+
+
+pic("rgb_2x1.pic", [0xE0], [1, 2, 3, 4, 5, 6])
+pic("rgba_2x1.pic", [0xE0, 0x10], [1, 2, 3, 4, 5, 6, 40, 50])
