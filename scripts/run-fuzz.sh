@@ -35,6 +35,8 @@ source "$top/scripts/paths.sh"
 # another generator is configured anew.
 set_build_generator
 refuse_unbuildable_clone "$top" "$generator"
+# As the test build: another clone's fuzz build (CI's fresh clone) hits what this one compiled.
+share_compiler_cache "$top" "$build"
 forget_other_folders_configure "$build" "$top" "$generator"
 
 CC=clang-14 CXX=clang++-14 cmake -G "$generator" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON \
