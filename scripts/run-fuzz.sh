@@ -54,8 +54,9 @@ fi
 # that runs half as long or more fails it once it has ended.
 input_timeout=5
 slow_input=2
-# The short pass's inputs per harness: about ten seconds of one loaded core each; the C parser's
-# inputs take ten times the others'. The cap only ends a harness that is far slower than that.
+# The short pass's inputs per harness: 1 to 6 s of one core each under AddressSanitizer, the C
+# parser's 5,000 about 20 s (its inputs take ten to forty times the others'). The cap only ends a
+# harness that has become far slower than that.
 short_runs() {
   case "$1" in
     fuzz_language_ansiCParser) echo 5000 ;;
@@ -63,9 +64,10 @@ short_runs() {
   esac
 }
 short_cap=120
-# The coverage of some harnesses follows the addresses of their objects (hash tables of pointers),
-# and with them the inputs libFuzzer derives: the short pass runs its harnesses without address
-# randomization where the system lets it (a container may refuse the personality call).
+# The coverage of some harnesses follows the addresses of their objects (the JSON and XML parsers'
+# and the qbf deserializer's differed from run to run), and with it the inputs libFuzzer derives:
+# the short pass runs its harnesses without address randomization where the system lets it (a
+# container may refuse the personality call).
 fixed_layout=()
 if [ -z "$seconds" ]; then
   personality=""
