@@ -41,7 +41,10 @@ bench_packages=(
   libmsgpack-dev libssl-dev libpugixml-dev rapidjson-dev
   libpng-dev libjpeg62-turbo-dev libpixman-1-dev libyuv-dev
 )
-fuzz_packages=(clang-14 libfuzzer-14-dev)
+# The fuzz build: clang's sanitizer and fuzzer run-time libraries (only recommended by clang-14), the
+# LLVM tools CMake takes for a clang build and whose symbolizer names the lines of a report, and the
+# linker the build picks for clang.
+fuzz_packages=(clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14 lld)
 
 case "$use" in
   test) packages=("${test_packages[@]}") ;;

@@ -35,6 +35,10 @@ class ObjectReserved;
 
 #define QOR_DECLARE_PURE_OPERATION(result, name, parameters, arguments, qualifiers) \
     virtual result name parameters qualifiers = 0;
+// The same for an entry that declares again, with a narrower result, an operation of a base
+// interface.
+#define QOR_DECLARE_PURE_OVERRIDE_OPERATION(result, name, parameters, arguments, qualifiers) \
+    result name parameters qualifiers override = 0;
 
 #define QOR_IOBJECT_OPERATIONS(X) \
     X(void, copy, (const qor::IObject* source), (source), ) \

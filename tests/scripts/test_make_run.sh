@@ -106,10 +106,11 @@ if [ "$1" = --build ]; then
         ;;
     esac
   done
-  # The fuzz build's target: one harness, which passes.
+  # The fuzz build's target: one harness, which passes, running the inputs it is asked for.
   if [ "${*: -1}" = fuzz_all ]; then
     mkdir -p "$2/tests/fuzz"
-    printf '#!/bin/sh\necho "Done 1 runs in 0 second(s)"\n' >"$2/tests/fuzz/fuzz_standin"
+    printf '#!/bin/sh\nruns=1\nfor a; do case $a in -runs=*) runs=${a#-runs=} ;; esac; done\necho "Done $runs runs in 0 second(s)"\n' \
+      >"$2/tests/fuzz/fuzz_standin"
     chmod +x "$2/tests/fuzz/fuzz_standin"
   fi
 else
@@ -384,7 +385,7 @@ for build_case in "${build_cases[@]}"; do
   case "$target" in
     fuzz)
       B="$tree/build-fuzz"
-      expected_output="fuzz_standin: Done 1 runs in 0 second(s)
+      expected_output="fuzz_standin: Done 20000 runs in 0 second(s)
 fuzz: 1 passed, 0 failed"
       ;;
     test) B="$tree/build-test" ;;
@@ -755,6 +756,88 @@ for usage_case in "${usage_cases[@]}"; do
     [ -e "$traps/ran" ]; then
     fail "$label (exit status $status, expected $expected_status; cores given: ${noted:-none})"
     diff <(echo "$expected") <(echo "$output") || true
+  else
+    echo "passed: $label"
+  fi
+done
+
+echo "== make fuzz fails on a harness that crashes, leaks, runs out of memory, runs too long or ends on its cap"
+# NAME|KIND|ARGS|EXPECTED: make fuzz ARGS="ARGS" in a tree whose build-fuzz holds, beside the stand-in
+# harness that passes, a harness fuzz_fault that ends as libFuzzer does for KIND (its report, an
+# artifact named in its output, its exit status). EXPECTED is the reason the FAILED line gives, the
+# pass then ending with status 1 and the summary naming fuzz_fault; "ERROR: ..." is the whole
+# output of a run that runs no harness. The harness must always be given a fixed seed in the short
+# pass and a timeout of seconds (libFuzzer's own is 20 minutes). "$B" in EXPECTED is the build folder.
+fault_cases=(
+  'a crash|crash||AddressSanitizer: heap-buffer-overflow on address 0x602000000011'
+  'a leak|leak||LeakSanitizer: detected memory leaks'
+  'an input above the memory limit|oom||libFuzzer: out-of-memory (malloc(4294967296))'
+  'an input over the timeout|timeout||libFuzzer: timeout after 5 seconds'
+  'a slow input that did not reach the timeout|slow||an input ran 3 s (2 s or more)'
+  'the time cap before the last input|cap||the 120 s cap ended it after 7 of its 20000 inputs'
+  'an exit with no report|silent||it ended with exit status 1 and no error report'
+  'a crash in a run on time|crash|30|AddressSanitizer: heap-buffer-overflow on address 0x602000000011'
+  'a run on time of a harness not built|none|30 nosuch|ERROR: No harness fuzz_nosuch was built in $B/tests/fuzz: NAME is one of tests/fuzz/fuzz_NAME.cpp'
+  'a run on time for no number of seconds|none|1e3|ERROR: SECONDS ("1e3") must be a whole number of seconds above 0: usage: scripts/run-fuzz.sh [SECONDS [NAME]]'
+)
+cat >"$scratch/fuzz_fault" <<'STANDIN'
+#!/bin/sh
+echo "$*" >"$STANDIN_PIDS/fault-arguments"
+for a; do
+  case $a in
+    -artifact_prefix=*) prefix=${a#-artifact_prefix=} ;;
+    -runs=*) runs=${a#-runs=} ;;
+  esac
+done
+# keep KIND: libFuzzer's line on the input it saved
+keep() {
+  : >"${prefix}$1-1"
+  echo "artifact_prefix='$prefix'; Test unit written to ${prefix}$1-1"
+}
+case $STANDIN_FAULT in
+  crash) echo "==7==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x602000000011"; keep crash; exit 1 ;;
+  leak) echo "==7==ERROR: LeakSanitizer: detected memory leaks"; keep leak; exit 1 ;;
+  oom) echo "==7== ERROR: libFuzzer: out-of-memory (malloc(4294967296))"; keep oom; exit 1 ;;
+  timeout) echo "==7== ERROR: libFuzzer: timeout after 5 seconds"; keep timeout; exit 70 ;;
+  slow) echo "Slowest unit: 3 s:"; keep slow-unit; echo "Done ${runs:-1} runs in 4 second(s)" ;;
+  cap) echo "Done 7 runs in 120 second(s)" ;;
+  silent) exit 1 ;;
+esac
+STANDIN
+chmod +x "$scratch/fuzz_fault"
+case_number=0
+for fault_case in "${fault_cases[@]}"; do
+  case_number=$((case_number + 1))
+  IFS='|' read -r label kind args reason <<<"$fault_case"
+  tree="$scratch/faults/$case_number"
+  B="$tree/build-fuzz"
+  new_tree "$tree"
+  mkdir -p "$B/tests/fuzz"
+  [ "$kind" = none ] || cp "$scratch/fuzz_fault" "$B/tests/fuzz/"
+  STANDIN_PIDS="$scratch/faults/pids-$case_number"
+  status=0
+  output=$(in_case_env STANDIN_FAULT="$kind" make -s -C "$tree" fuzz ARGS="$args" 2>&1) || status=$?
+  output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
+  label="make fuzz${args:+ ARGS=\"$args\"} on $label"
+  if [ "$kind" = none ]; then
+    expected=${reason//'$B'/$B}
+    got=$output
+  else
+    kept=""
+    case "$kind" in cap | silent) ;; *) kept="the input is kept in $B/artifacts/fuzz_fault-${kind/slow/slow-unit}-1; " ;; esac
+    expected="fuzz_fault FAILED: $reason; ${kept}the end of $B/logs/fuzz_fault.log:
+fuzz: 1 passed, 1 failed (fuzz_fault)"
+    got="$(grep -m1 '^fuzz_fault FAILED' <<<"$output" || true)
+$(tail -1 <<<"$output")"
+  fi
+  arguments=$(cat "$STANDIN_PIDS/fault-arguments" 2>/dev/null || true)
+  if [ "$status" != 2 ] || [ "$got" != "$expected" ]; then
+    fail "$label (exit status $status)"
+    diff <(echo "$expected") <(echo "$got") || true
+  elif [ "$kind" != none ] && ! [[ " $arguments " =~ \ -timeout=[1-9]\  ]]; then
+    fail "$label: the harness was given no timeout of seconds: $arguments"
+  elif [ -z "$args" ] && ! [[ " $arguments " =~ \ -seed=1\ .*-runs=[0-9]+\  ]]; then
+    fail "$label: the short pass gave no fixed seed and number of inputs: $arguments"
   else
     echo "passed: $label"
   fi
