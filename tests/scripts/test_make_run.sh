@@ -398,10 +398,10 @@ build_cases=(
   'make fuzz, CDPATH holding a folder of trap scripts: configured and built||fuzz-configure fuzz-build|fuzz|traps'
 )
 fuzz_options="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON"
-# make_build B: B, the build folder of its tree, configured with the wrapper's options and built by
-# the cmake stand-in.
+# make_build B: B, the build folder of its tree, configured for Ninja with the wrapper's options and
+# built by the cmake stand-in.
 make_build() {
-  STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$(dirname "$1")" -B "$1" $build_options &&
+  STANDIN_PIDS="$scratch/prepare" in_case_env cmake -G Ninja -S "$(dirname "$1")" -B "$1" $build_options &&
     STANDIN_PIDS="$scratch/prepare" in_case_env cmake --build "$1"
 }
 make_bench_build() { make_build "$1" && sed -i "s/BENCH:BOOL=OFF/BENCH:BOOL=ON/" "$1/CMakeCache.txt"; }
