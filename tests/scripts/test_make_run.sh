@@ -267,8 +267,10 @@ tree="$scratch/signal tree"
 new_tree "$tree"
 # WHOM SIGNAL PHASE STATUS: WHOM "make" is make run, signalled alone; "wrapper" is the wrapper run
 # directly, "make's-wrapper" the wrapper under make run, signalled alone; "application" the
-# application under make run, signalled alone, which the wrapper names; "terminal" make run's whole
-# process group, as a Ctrl-C signals it. SIGNAL*COUNT is the signal given COUNT times, 2 ms apart (a
+# application under make run, signalled alone, which the wrapper names; "terminal" the wrapper run
+# directly in a session of its own, its whole process group signalled as a Ctrl-C signals it (under
+# make run, make 4.3 itself may then end with "wait: No child processes", as its own wait and that of
+# its signal handler both reap the wrapper). SIGNAL*COUNT is the signal given COUNT times, 2 ms apart (a
 # user pressing Ctrl-C again); the command must end by the first. PHASE "application", "build",
 # "configure" or "display" (an own Xvfb that has not named its display yet) is where the signal
 # comes; in PHASE "configure-end" the configure sends it once the wrapper has reaped it, at a moment
@@ -317,8 +319,8 @@ for signal_case in "${signal_cases[@]}"; do
   [ "$phase" != display ] || program+=(STANDIN_SILENT_XVFB=1)
   case "$whom" in
     wrapper) command=("$tree/scripts/run-benchmark.sh") ;;
-    # A session of its own, whose process group is make's: the signal reaches no process of this test.
-    terminal) command=(setsid make -s -C "$tree" run) ;;
+    # (The group signalled holds no process of this test.)
+    terminal) command=(setsid "$tree/scripts/run-benchmark.sh") ;;
     *) command=(make -s -C "$tree" run) ;;
   esac
   mkdir -p "$STANDIN_PIDS"
@@ -355,7 +357,7 @@ for signal_case in "${signal_cases[@]}"; do
   { wait "$started"; } 2>/dev/null || status=$?
   # make ends with its wrapper, but for a SIGKILL, which ends make at once, and a signal that comes
   # again, which may; the configure's signaller ends once it has sent its signals.
-  [ "$signal" != KILL ] && { [ "$count" -eq 1 ] || [ "$whom" = wrapper ]; } && [ "$phase" != configure-end ] ||
+  [ "$signal" != KILL ] && { [ "$count" -eq 1 ] || [ "$whom" != make ]; } && [ "$phase" != configure-end ] ||
     wait_until 10 test -z "$(marked_processes)" || true
   leftovers=$(marked_processes)
   # The wrapper prints nothing once signalled, and names the signal that ended the application
