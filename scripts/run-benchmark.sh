@@ -154,6 +154,9 @@ end_helpers() {
 end_script() {
   end_helpers
   [ -n "$caught_signal" ] || return 0
+  # Ignored first: one more of it taken with its trap taken out would make bash warn that it has no
+  # trap to run ("run_pending_traps: bad value in trap_list").
+  trap '' "$caught_signal"
   trap - "$caught_signal"
   kill -s "$caught_signal" "$$"
 }

@@ -83,10 +83,12 @@ other_folder() {
   made_for=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
   [ -n "$made_for" ] && [ ! "$made_for" -ef "$1" ] && echo "$made_for"
 }
-# As cmake does, it outlives a signal of its own and waits for the tool it runs, which sleeps.
+# As cmake does, it outlives a signal of its own and waits for the tool it runs, which sleeps. The
+# tool is started first: a signal that comes before reaches either both or the stand-in alone, which
+# it then ends, not a stand-in that would start the tool after it.
 sleep_as_cmake() {
-  trap : INT TERM HUP
   (exec sleep 60) & # a subshell: a plain background command would ignore SIGINT
+  trap : INT TERM HUP
   echo "$!" >"$STANDIN_PIDS/cmake"
   until wait; do :; done
   exit 1
