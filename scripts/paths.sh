@@ -150,7 +150,9 @@ share_compiler_cache() {
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 }
 
-# A variable, not a printed name: the wrapper of make run sets it while its signal traps are on.
+# A variable, not a printed name, as forget_other_folders_configure reads its cache: neither runs a
+# command substitution, which the wrapper of make run expands none of once its signal traps are on
+# (scripts/run-benchmark.sh says why).
 set_build_generator() {
   generator=Ninja
   command -v ninja >/dev/null || generator="Unix Makefiles"
@@ -161,11 +163,16 @@ set_build_generator() {
 # would configure again at that folder, outside this clone. The cache and CMake's own files go (a
 # configure makes them anew); what the build made stays, and is made again where its commands changed.
 forget_other_folders_configure() {
-  local build=$1 top=$2 generator=${3:-} cache_folder source_folder cache_generator
+  local build=$1 top=$2 generator=${3:-} line cache_folder="" source_folder="" cache_generator=""
   [ -f "$build/CMakeCache.txt" ] || return 0
-  cache_folder=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
-  source_folder=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-  cache_generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")
+  # (A last line may have no line break: a configure cut short.)
+  while IFS= read -r line || [ -n "$line" ]; do
+    case "$line" in
+      CMAKE_CACHEFILE_DIR:INTERNAL=*) cache_folder=${line#*=} ;;
+      CMAKE_HOME_DIRECTORY:INTERNAL=*) source_folder=${line#*=} ;;
+      CMAKE_GENERATOR:INTERNAL=*) cache_generator=${line#*=} ;;
+    esac
+  done <"$build/CMakeCache.txt"
   if [ -n "$generator" ] && [ -n "$cache_generator" ] && [ "$cache_generator" != "$generator" ]; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
     return 0

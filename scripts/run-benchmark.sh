@@ -22,6 +22,7 @@ unset CDPATH BASH_ENV
 invoked_from=${PALLIMEX_INVOKED_FROM:-$PWD}
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/paths.sh"
+source "$top/scripts/own-display.sh"
 
 # The application matches an option by its text before the first "."; "--frame_target",
 # "--frame-target" and "--output" take the argument after them as their value, not as an option.
@@ -56,9 +57,63 @@ if [ "${output#*\\}" != "$output" ]; then
   exit 1
 fi
 
+# SigCgt of /proc/PID/status: the signals PID catches.
+caught_signals_of() { sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null || true; }
+make_caught_signals=""
+if [ -n "${PALLIMEX_MAKE_PID:-}" ]; then
+  # The make may have ended before this script was made to take a signal at its end.
+  [ "$PPID" = "$PALLIMEX_MAKE_PID" ] || { kill -s TERM "$$"; exit 1; }
+  make_caught_signals=$(caught_signals_of "$PALLIMEX_MAKE_PID")
+fi
+
+program=${PALLIMEX_PROGRAM:-}
+build_wanted=false
+if [ -z "$program" ]; then
+  build="$top/build"
+  program="$build/bin64/Pallimex"
+  # The libraries, the application and the generator of its data: no test or bench program. Given
+  # with their cache types, each is also the line of the cache that says it holds.
+  build_options=(CMAKE_BUILD_TYPE:STRING=Release QOR_BUILD_TESTS:BOOL=OFF QOR_BUILD_BENCH:BOOL=OFF)
+  configured() {
+    local option
+    [ -f "$build/build.ninja" ] || [ -f "$build/Makefile" ] || return 1
+    for option in "${build_options[@]}"; do
+      grep -Fqx -- "$option" "$build/CMakeCache.txt" 2>/dev/null || return 1
+    done
+  }
+  writable() { [ -w "$build" ] && { [ ! -e "$build/.ninja_log" ] || [ -w "$build/.ninja_log" ]; }; }
+  if [ -x "$program" ] && ! writable; then
+    echo "The build folder $build cannot be written: its application is run as it was built."
+  else
+    build_wanted=true
+    set_build_generator
+    refuse_unbuildable_clone "$top" "$generator"
+    share_compiler_cache "$top" "$build"
+    jobs=$(nproc 2>/dev/null || echo 2)
+  fi
+fi
+
+# The application runs in its own folder.
+program_folder=$(dirname "$program")
+program_name=$(basename "$program")
+
+# Only an image written by this run counts, not one left by an earlier run (a help text, or a run
+# that ends before its main loop, writes none); the application replaces the image by a new file or
+# writes it where it is, and says itself why it wrote none, and names its own frame-rate log. An
+# image named through a link is the file the link names.
+file_stamp() { stat -L -c '%n %i %y %s' "$1" 2>/dev/null || true; }
+image_before=""
+[ -z "$output" ] || image_before=$(file_stamp "$output")
+
 # The signals that end a run. A child runs in the background so that a trap runs at once, not when
 # the child ends; the first signal is passed to the running child (to its process group when it has
 # one of its own), and the script ends by it once everything it started has ended.
+# Once they are set, this shell expands no $( ) or <( ): bash parses the text of one again as it
+# expands it, and a trap that runs meanwhile has its own command parsed in that state, which fails
+# ("unexpected EOF while looking for matching `)'"), so that the signal is lost. What the run needs
+# is taken above; a value taken later is taken by backquotes, whose text this shell does not parse,
+# and what the script calls under the traps (start_own_display, forget_other_folders_configure) runs
+# none either.
 ending_signals=(TERM INT HUP)
 caught_signal=""
 child_pid=""
@@ -67,7 +122,8 @@ take_signal() {
   caught_signal=${caught_signal:-$1}
   if [ -n "$child_pid" ]; then
     if $child_group; then
-      kill -s "$1" -- "-$child_pid" 2>/dev/null || true
+      # (A child that has not made its process group yet is signalled alone.)
+      kill -s "$1" -- "-$child_pid" 2>/dev/null || kill -s "$1" "$child_pid" 2>/dev/null || true
     else
       kill -s "$1" "$child_pid" 2>/dev/null || true
     fi
@@ -93,15 +149,19 @@ end_helpers() {
   # at once only while the shell still knows the id (one that ended by itself may be forgotten).
   until wait; do :; done
 }
-trap end_helpers EXIT
-# Ends the script by the signal taken, if one was, once its helpers have ended.
-end_if_signalled() {
-  [ -n "$caught_signal" ] || return 0
+# However the script ends (an exit of set -e too), it ends by the signal taken, if one was, once its
+# helpers have ended; it keeps its status where that signal was ignored since the script began.
+end_script() {
   end_helpers
-  trap - "$caught_signal" EXIT
+  [ -n "$caught_signal" ] || return 0
+  # Ignored first: one more of it taken with its trap taken out would make bash warn that it has no
+  # trap to run ("run_pending_traps: bad value in trap_list").
+  trap '' "$caught_signal"
+  trap - "$caught_signal"
   kill -s "$caught_signal" "$$"
-  exit 1 # a signal ignored since the script began
 }
+trap end_script EXIT
+end_if_signalled() { [ -z "$caught_signal" ] || exit 1; }
 
 # run_child [--group] COMMAND...: runs COMMAND as this script's child and sets child_status to its
 # exit status; --group runs it in a session and process group of its own, which a signal reaches
@@ -119,6 +179,8 @@ run_child() {
     ("$@") 0<&0 &
   fi
   child_pid=$!
+  # A signal taken while the child was started has not reached it.
+  [ -z "$caught_signal" ] || take_signal "$caught_signal"
   # A trap interrupts wait with a status above 128 while the child may still run: wait again until
   # the child is reaped. (The shell's own notice of a child ended by a signal is not wanted: the
   # script names the signal that ended the application itself.)
@@ -129,8 +191,6 @@ run_child() {
   child_pid=""
 }
 
-# SigCgt of /proc/PID/status: the signals PID catches.
-caught_signals_of() { sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null || true; }
 # watch_make PID CAUGHT: passes to this script a signal of CAUGHT, the signals PID caught when the
 # script began, that PID catches no more (make stops catching a signal when it takes it), or a
 # SIGTERM when PID has gone.
@@ -152,76 +212,43 @@ watch_make() {
     done
   done
 }
-if [ -n "${PALLIMEX_MAKE_PID:-}" ]; then
-  # The make may have ended before this script was made to take a signal at its end.
-  [ "$PPID" = "$PALLIMEX_MAKE_PID" ] || take_signal TERM
-  end_if_signalled
-  make_caught_signals=$(caught_signals_of "$PALLIMEX_MAKE_PID")
-  if [ -n "$make_caught_signals" ]; then
-    watch_make "$PALLIMEX_MAKE_PID" "$make_caught_signals" >/dev/null 2>&1 &
-    make_watcher_pid=$!
-  fi
+if [ -n "$make_caught_signals" ]; then
+  watch_make "$PALLIMEX_MAKE_PID" "$make_caught_signals" >/dev/null 2>&1 &
+  make_watcher_pid=$!
 fi
 
-program=${PALLIMEX_PROGRAM:-}
-if [ -z "$program" ]; then
-  build="$top/build"
-  program="$build/bin64/Pallimex"
-  # The libraries, the application and the generator of its data: no test or bench program. Given
-  # with their cache types, each is also the line of the cache that says it holds.
-  build_options=(CMAKE_BUILD_TYPE:STRING=Release QOR_BUILD_TESTS:BOOL=OFF QOR_BUILD_BENCH:BOOL=OFF)
-  configured() {
-    local option
-    [ -f "$build/build.ninja" ] || [ -f "$build/Makefile" ] || return 1
-    for option in "${build_options[@]}"; do
-      grep -Fqx -- "$option" "$build/CMakeCache.txt" 2>/dev/null || return 1
-    done
-  }
-  writable() { [ -w "$build" ] && { [ ! -e "$build/.ninja_log" ] || [ -w "$build/.ninja_log" ]; }; }
-  if [ -x "$program" ] && ! writable; then
-    echo "The build folder $build cannot be written: its application is run as it was built."
-  else
-    set_build_generator
-    refuse_unbuildable_clone "$top" "$generator"
-    share_compiler_cache "$top" "$build"
-    # A cache made for another folder or generator (a configure typed by hand for Make) is made anew.
-    forget_other_folders_configure "$build" "$top" "$generator"
-    if ! configured; then
-      run_child --group cmake -G "$generator" -S "$top" -B "$build" "${build_options[@]/#/-D}" >/dev/null
-      end_if_signalled
-      [ "$child_status" -eq 0 ] || exit "$child_status"
-    fi
-    # Reconfigures by itself when a CMakeLists.txt or a globbed folder changed.
-    run_child --group cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
+if $build_wanted; then
+  # A cache made for another folder or generator (a configure typed by hand for Make) is made anew.
+  forget_other_folders_configure "$build" "$top" "$generator"
+  if ! configured; then
+    run_child --group cmake -G "$generator" -S "$top" -B "$build" "${build_options[@]/#/-D}" >/dev/null
     end_if_signalled
     [ "$child_status" -eq 0 ] || exit "$child_status"
   fi
-  if [ ! -x "$program" ]; then
-    echo "The framework libraries are built; the Pallimex application is not part of this build."
-    exit 0
-  fi
+  # Reconfigures by itself when a CMakeLists.txt or a globbed folder changed.
+  run_child --group cmake --build "$build" -j "$jobs"
+  end_if_signalled
+  [ "$child_status" -eq 0 ] || exit "$child_status"
+fi
+if [ ! -x "$program" ]; then
+  echo "The framework libraries are built; the Pallimex application is not part of this build."
+  exit 0
 fi
 if [ -z "${DISPLAY:-}" ]; then
-  source "$top/scripts/own-display.sh"
   start_own_display || { end_if_signalled; echo "Xvfb did not start"; exit 1; }
 fi
 
-# Only an image written by this run counts, not one left by an earlier run (a help text, or a run
-# that ends before its main loop, writes none); the application replaces the image by a new file or
-# writes it where it is, and says itself why it wrote none, and names its own frame-rate log. An
-# image named through a link is the file the link names.
-file_stamp() { stat -L -c '%n %i %y %s' "$1" 2>/dev/null || true; }
-image_before=""
-[ -z "$output" ] || image_before=$(file_stamp "$output")
-
-run_program() { cd "$(dirname "$program")" && exec "./$(basename "$program")" "${arguments[@]}"; }
+run_program() { cd "$program_folder" && exec "./$program_name" "${arguments[@]}"; }
 run_child run_program
 end_if_signalled
 # (A status above 128 is taken for a signal's: the application exits with none of its own there.)
-if [ "$child_status" -gt 128 ] && signal=$(kill -l "$child_status" 2>/dev/null); then
+# shellcheck disable=SC2006
+if [ "$child_status" -gt 128 ] && signal=`kill -l "$child_status" 2>/dev/null`; then
   echo "ERROR: The benchmark was ended by signal $signal ($((child_status - 128)))" >&2
 fi
-if [ -n "$output" ] && [ -f "$output" ] && [ "$(file_stamp "$output")" != "$image_before" ]; then
-  echo "Frame image: $output"
+if [ -n "$output" ] && [ -f "$output" ]; then
+  # shellcheck disable=SC2006
+  image_after=`file_stamp "$output"`
+  [ "$image_after" = "$image_before" ] || echo "Frame image: $output"
 fi
 exit "$child_status"

@@ -52,7 +52,9 @@ not_running() { ! running "$1"; }
 # call and makes what a configure and a build would make (for the fuzz build's target a harness that
 # passes), and refuses, as cmake does, a cache made for another folder (where a build would configure
 # again) or asked for another generator than its own; when STANDIN_SLEEP is set, a build waits for a
-# build tool that sleeps (its id in $STANDIN_PIDS/cmake).
+# build tool that sleeps (its id in $STANDIN_PIDS/cmake), and a configure does when
+# STANDIN_CONFIGURE_SLEEP is set; when STANDIN_SIGNALS is set ("SIGNAL COUNT WHOM"), a configure that
+# ends has the signaller send them to its parent, the wrapper, or to the make above it (WHOM "make").
 standins="$scratch/standins"
 mkdir -p "$standins/bin64"
 cat >"$standins/bin64/application" <<'STANDIN'
@@ -81,20 +83,23 @@ other_folder() {
   made_for=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
   [ -n "$made_for" ] && [ ! "$made_for" -ef "$1" ] && echo "$made_for"
 }
+# As cmake does, it outlives a signal of its own and waits for the tool it runs, which sleeps. The
+# tool is started first: a signal that comes before reaches either both or the stand-in alone, which
+# it then ends, not a stand-in that would start the tool after it.
+sleep_as_cmake() {
+  (exec sleep 60) & # a subshell: a plain background command would ignore SIGINT
+  trap : INT TERM HUP
+  echo "$!" >"$STANDIN_PIDS/cmake"
+  until wait; do :; done
+  exit 1
+}
 if [ "$1" = --build ]; then
   if made_for=$(other_folder "$2"); then
     mkdir -p "$made_for/CMakeFiles"
     echo "CMake Error: The current CMakeCache.txt directory $2/CMakeCache.txt is different than the directory $made_for where CMakeCache.txt was created."
     exit 1
   fi
-  if [ -n "${STANDIN_SLEEP:-}" ]; then
-    # As cmake does, it outlives a signal of its own and waits for its build tool.
-    trap : INT TERM HUP
-    (exec sleep 60) & # a subshell: a plain background command would ignore SIGINT
-    echo "$!" >"$STANDIN_PIDS/cmake"
-    until wait; do :; done
-    exit 1
-  fi
+  [ -z "${STANDIN_SLEEP:-}" ] || sleep_as_cmake
   mkdir -p "$2/bin64" && cp "$(dirname "$0")/bin64/application" "$2/bin64/Pallimex"
   # The bench programs of bench-compare.sh's build: each notes the cores it may run on, and fails.
   for target in "$@"; do
@@ -114,6 +119,7 @@ if [ "$1" = --build ]; then
     chmod +x "$2/tests/fuzz/fuzz_standin"
   fi
 else
+  [ -z "${STANDIN_CONFIGURE_SLEEP:-}" ] || sleep_as_cmake
   options=()
   generator=""
   while [ "$#" -gt 0 ]; do
@@ -140,9 +146,32 @@ else
   mkdir -p "$build" && touch "$build/build.ninja"
   printf '%s\n' "${options[@]}" "CMAKE_CACHEFILE_DIR:INTERNAL=$build" "CMAKE_HOME_DIRECTORY:INTERNAL=$source" \
     "CMAKE_GENERATOR:INTERNAL=$generator" >"$build/CMakeCache.txt"
+  if [ -n "${STANDIN_SIGNALS:-}" ]; then
+    target=$PPID
+    [ "${STANDIN_SIGNALS##* }" != make ] || target=$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$PPID/status")
+    signaller "$$" "$target" &
+  fi
 fi
 STANDIN
-chmod +x "$standins/bin64/application" "$standins/Xvfb" "$standins/cmake"
+# signaller PID TARGET: once PID has ended and its parent has reaped it, sends TARGET the SIGNAL of
+# STANDIN_SIGNALS COUNT times, 2 ms apart, the first at a moment of the 2 ms after, so that a signal
+# comes at any step the wrapper takes after that child; it stops when TARGET has gone. It ignores
+# the signals itself: it is in the process group the wrapper passes them to.
+cat >"$standins/signaller" <<'STANDIN'
+#!/usr/bin/env bash
+trap '' INT TERM HUP
+echo "$$" >"$STANDIN_PIDS/signaller"
+read -r signal count _ <<<"$STANDIN_SIGNALS"
+exec {pause}<> <(:)
+printf -v first '0.%06d' "$((RANDOM % 2000))"
+while [ -e "/proc/$1" ]; do :; done
+read -r -t "$first" -u "$pause" || true
+for ((sent = 0; sent < count; sent++)); do
+  kill -s "$signal" "$2" 2>/dev/null || exit 0
+  read -r -t 0.002 -u "$pause" || true
+done
+STANDIN
+chmod +x "$standins/bin64/application" "$standins/Xvfb" "$standins/cmake" "$standins/signaller"
 
 # new_tree FOLDER: a copy of the Makefile and the scripts make run, make test, make bench and make
 # fuzz call, the packages check a no-op.
@@ -251,35 +280,62 @@ tree="$scratch/signal tree"
 new_tree "$tree"
 # WHOM SIGNAL PHASE STATUS: WHOM "make" is make run, signalled alone; "wrapper" is the wrapper run
 # directly, "make's-wrapper" the wrapper under make run, signalled alone; "application" the
-# application under make run, signalled alone, which the wrapper names. PHASE "application",
-# "build" or "display" (an own Xvfb that has not named its display yet) is where the signal comes;
-# STATUS is the exit status of the command started.
+# application under make run, signalled alone, which the wrapper names; "terminal" the wrapper run
+# directly in a session of its own, its whole process group signalled as a Ctrl-C signals it (under
+# make run, make 4.3 itself may then end with "wait: No child processes", as its own wait and that of
+# its signal handler both reap the wrapper). SIGNAL*COUNT is the signal given COUNT times, 2 ms apart (a
+# user pressing Ctrl-C again); the command must end by the first. PHASE "application", "build",
+# "configure" or "display" (an own Xvfb that has not named its display yet) is where the signal
+# comes; in PHASE "configure-end" the configure sends it once the wrapper has reaped it, at a moment
+# of the next 2 ms (the steps between the configure and the build). STATUS is the exit status of the
+# command started.
 signal_cases=(
   "make TERM application 143" "make INT application 130" "make HUP application 129"
   "make KILL application 137" "make TERM build 143" "make INT build 130"
   "wrapper TERM application 143" "wrapper INT application 130" "wrapper HUP application 129"
   "make's-wrapper TERM application 2" "application KILL application 2" "application TERM application 2"
   "wrapper TERM display 143" "make INT display 130"
+  "make TERM configure 143" "wrapper HUP configure 129"
+  "wrapper TERM configure-end 143" "wrapper INT configure-end 130" "make TERM configure-end 143"
+  "wrapper TERM*20 configure-end 143" "make HUP*20 configure-end 129"
+  "make TERM*20 build 143" "wrapper INT*20 build 130" "make TERM*20 application 143"
+  "wrapper HUP*20 application 129" "wrapper TERM*20 display 143"
+  "terminal INT*2 build 130" "terminal INT*2 application 130" "terminal INT*20 configure 130"
 )
 case_number=0
 for signal_case in "${signal_cases[@]}"; do
   case_number=$((case_number + 1))
   read -r whom signal phase expected_status <<<"$signal_case"
+  count=1
+  [ "${signal#*\*}" = "$signal" ] || { count=${signal#*\*}; signal=${signal%%\**}; }
   label="$whom, $signal during the $phase"
+  [ "$count" -eq 1 ] || label="$whom, $count $signal 2 ms apart during the $phase"
+  [ "$phase" != configure-end ] || label="${label% during the *} sent as the configure ends"
   STANDIN_PIDS="$scratch/signals/$case_number"
   case "$phase" in
-    build) waited=$STANDIN_PIDS/cmake ;;
+    build | configure) waited=$STANDIN_PIDS/cmake ;;
+    configure-end) waited=$STANDIN_PIDS/signaller ;;
     display) waited=$STANDIN_PIDS/Xvfb ;;
     *) waited=$STANDIN_PIDS/application ;;
   esac
+  # What must have ended with the command: the signaller, an orphan once its configure has ended, is
+  # one of the marked processes checked below (the init may reap it later).
+  ended=$waited
+  [ "$phase" != configure-end ] || ended=$STANDIN_PIDS/cmake
   program=()
-  [ "$phase" = build ] || program=(PALLIMEX_PROGRAM="$standins/bin64/application")
+  case "$phase" in
+    application | display) program=(PALLIMEX_PROGRAM="$standins/bin64/application") ;;
+    # A build folder that is not configured yet.
+    configure) rm -rf "$tree/build" && program=(STANDIN_CONFIGURE_SLEEP=1) ;;
+    configure-end) rm -rf "$tree/build" && program=(STANDIN_SIGNALS="$signal $count $whom") ;;
+  esac
   [ "$phase" != display ] || program+=(STANDIN_SILENT_XVFB=1)
-  if [ "$whom" = wrapper ]; then
-    command=("$tree/scripts/run-benchmark.sh")
-  else
-    command=(make -s -C "$tree" run)
-  fi
+  case "$whom" in
+    wrapper) command=("$tree/scripts/run-benchmark.sh") ;;
+    # (The group signalled holds no process of this test.)
+    terminal) command=(setsid "$tree/scripts/run-benchmark.sh") ;;
+    *) command=(make -s -C "$tree" run) ;;
+  esac
   mkdir -p "$STANDIN_PIDS"
   # A simple command, so that the process started is the command's own.
   "${case_env[@]}" STANDIN_PIDS="$STANDIN_PIDS" "${program[@]}" STANDIN_SLEEP=1 "${command[@]}" \
@@ -296,7 +352,15 @@ for signal_case in "${signal_cases[@]}"; do
   [ "$whom" != "make's-wrapper" ] ||
     target=$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$(cat "$waited")/status")
   [ "$whom" != application ] || target=$(cat "$waited")
-  kill -s "$signal" "$target"
+  [ "$whom" != terminal ] || target=-$started
+  if [ "$phase" != configure-end ]; then
+    kill -s "$signal" -- "$target"
+    # (The shell's notice of the job, which may end before the last signal, is not wanted.)
+    for ((sent = 1; sent < count; sent++)); do
+      sleep 0.002
+      kill -s "$signal" -- "$target" || break
+    done 2>/dev/null
+  fi
   # (The shell's notice of a job ended by a signal is not wanted.)
   if ! wait_until 10 not_running "$started" 2>/dev/null; then
     fail "$label: still running"
@@ -304,8 +368,10 @@ for signal_case in "${signal_cases[@]}"; do
   fi
   status=0
   { wait "$started"; } 2>/dev/null || status=$?
-  # make ends with its wrapper, but for a SIGKILL, which ends make at once.
-  [ "$signal" != KILL ] || wait_until 10 test -z "$(marked_processes)" || true
+  # make ends with its wrapper, but for a SIGKILL, which ends make at once, and a signal that comes
+  # again, which may; the configure's signaller ends once it has sent its signals.
+  [ "$signal" != KILL ] && { [ "$count" -eq 1 ] || [ "$whom" != make ]; } && [ "$phase" != configure-end ] ||
+    wait_until 10 test -z "$(marked_processes)" || true
   leftovers=$(marked_processes)
   # The wrapper prints nothing once signalled, and names the signal that ended the application
   # alone; make may say why it ended.
@@ -318,7 +384,7 @@ for signal_case in "${signal_cases[@]}"; do
     for pid in $leftovers; do echo "left: $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"; done
     cat "$STANDIN_PIDS.out"
     kill_marked_processes
-  elif running "$(cat "$waited")" || running "$(cat "$STANDIN_PIDS/Xvfb" 2>/dev/null)"; then
+  elif running "$(cat "$ended")" || running "$(cat "$STANDIN_PIDS/Xvfb" 2>/dev/null)"; then
     fail "$label: the $phase or the own Xvfb is left"
   else
     echo "passed: $label"
