@@ -13,6 +13,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/paths.sh"
 # The first two of the cores this script may use (under taskset or in a container, not always 0 and 1).
 cores=${CORES:-$(usable_cores | head -n 2 | paste -sd, -)}
+# Its own setting, not the CI run's: a test of this script in that run would take it for its own.
+unset CORES
 work=$(mktemp -d /tmp/pallimex-ci.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 

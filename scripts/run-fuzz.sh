@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of tests/fuzz (clang-14, AddressSanitizer, coverage, warnings as
-# errors) in build-fuzz and runs each one on a scratch copy of its committed seeds.
+# errors) in build-fuzz and runs each one on a scratch copy of its committed seeds and kept fault
+# inputs (tests/fuzz/crashes).
 #
 #   scripts/run-fuzz.sh                 the short deterministic pass (make fuzz, CI): seed 1 and a
 #                                       fixed number of inputs per harness (short_runs below: 20,000,
@@ -109,7 +110,6 @@ for harness in "$build"/tests/fuzz/fuzz_*; do
   [ -x "$harness" ] || continue
   [ "$name" = fuzz_seeds ] && continue
   [ -n "$only" ] && [ "$name" != "fuzz_$only" ] && continue
-  seeds="$top/tests/fuzz/seeds/${name#fuzz_}"
   if [ -z "$seconds" ]; then
     corpus="$build/corpus-short/${name#fuzz_}"
     rm -rf "$corpus"
@@ -117,7 +117,11 @@ for harness in "$build"/tests/fuzz/fuzz_*; do
     corpus="$build/corpus/${name#fuzz_}"
   fi
   mkdir -p "$corpus"
-  [ -d "$seeds" ] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
+  # The seeds, and the inputs that once showed a fault, which every run tries first: one that makes
+  # a reader slow or crash again fails the pass, whatever the inputs derived from them.
+  for kept in "$top/tests/fuzz/seeds/${name#fuzz_}" "$top/tests/fuzz/crashes/${name#fuzz_}"; do
+    [ -d "$kept" ] && cp -n "$kept"/* "$corpus"/ 2>/dev/null || true
+  done
   if [ -z "$seconds" ]; then
     # Deterministic: the same inputs on every run, so a failure here reproduces.
     runs=$(short_runs "$name")

@@ -185,9 +185,10 @@ new_tree() {
   chmod +x "$1/scripts/install-deps.sh"
 }
 # A case's environment: the stand-ins first in PATH, no display, the signals at their defaults (a
-# background command of a script ignores SIGINT) and no make above it (under make test, make would
-# name its level in its messages and share its job slots); STANDIN_PIDS is given with each command.
-case_env=(env --default-signal=INT,HUP,TERM -u DISPLAY -u MAKELEVEL -u MAKEFLAGS -u MFLAGS "$mark"
+# background command of a script ignores SIGINT), no make above it (under make test, make would
+# name its level in its messages and share its job slots) and no cores asked for by the scripts'
+# settings (CI-time's CORES, make bench's BENCH_CPU); STANDIN_PIDS is given with each command.
+case_env=(env --default-signal=INT,HUP,TERM -u DISPLAY -u MAKELEVEL -u MAKEFLAGS -u MFLAGS -u CORES -u BENCH_CPU "$mark"
   PATH="$standins:$PATH")
 # in_case_env COMMAND...: COMMAND in that environment, its STANDIN_PIDS folder made first.
 in_case_env() {
