@@ -27,7 +27,8 @@ status=0
 (cd "$work/main" && CI=true taskset -c "$cores" bash .ci/run) >"$work/ci.log" 2>&1 || status=$?
 total=$((SECONDS - start))
 grep -E '^phase: ' "$work/ci.log" || true
-tail -5 "$work/ci.log" | grep -E 'tests passed|tests failed' || true
+# ctest's summary and the fuzz pass's, which comes after it.
+grep -E '^[0-9]+% tests passed|^fuzz: [0-9]+ passed' "$work/ci.log" || true
 echo "ci: exit $status, total $total s ($((total / 60)) min $((total % 60)) s) on cores $cores"
 if [ "$status" -ne 0 ]; then
   cp "$work/ci.log" "$top/ci-time.log"
