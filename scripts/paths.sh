@@ -191,12 +191,12 @@ usable_cores() {
   local -a ranges
   if affinity=$(taskset -pc "$$" 2>/dev/null); then
     IFS=, read -ra ranges <<<"${affinity##*: }"
-    for range in "${ranges[@]}"; do
-      for ((core = ${range%-*}; core <= ${range#*-}; core++)); do echo "$core"; done
-    done
   else
-    for ((core = 0; core < $(nproc 2>/dev/null || echo 1); core++)); do echo "$core"; done
+    ranges=("0-$(($(nproc 2>/dev/null || echo 1) - 1))")
   fi
+  for range in "${ranges[@]}"; do
+    for ((core = ${range%-*}; core <= ${range#*-}; core++)); do echo "$core"; done
+  done
 }
 
 # mktemp's own message names neither TMPDIR nor what to change.

@@ -398,8 +398,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # NAME|PREPARE|EXPECTED[|TARGET[|CDPATH]]: PREPARE runs on the tree's build folder B before make
 # TARGET (run, or fuzz, whose build folder is build-fuzz), with CDPATH exported as cdpath_of gives it;
 # EXPECTED is the cmake calls made, one a line ("configure" and "build" stand for the wrapper's two
-# calls; a configure picks its generator only where no cache is; "fuzz-configure" and "fuzz-build"
-# for those of make fuzz, whose configure always names Ninja). For make test and make bench, whose
+# calls, "new-configure" for a configure of a folder whose cache was made anew; every configure names
+# Ninja; "fuzz-configure" and "fuzz-build" for those of make fuzz). For make test and make bench, whose
 # later steps the stand-ins do not serve, only their configure is compared ("test-configure" and
 # "bench-configure"), the first call, whatever they print and end with.
 build_cases=(
@@ -433,10 +433,10 @@ make_moved_build() {
   new_tree "$tree.before" && make_build "$tree.before/build" && rm -rf "$tree" && mv "$tree.before" "$tree"
 }
 make_linked_build() { ln -s "$(dirname "$1")" "$(dirname "$1").link" && make_build "$(dirname "$1").link/build"; }
-# make_fuzz_build B: B configured as a fuzz build by CMake's default generator (Unix Makefiles).
 # make_hand_configure B: B configured by hand with CMake's default generator (Unix Makefiles), as a
 # configure refused in a clone below ":" leaves it.
 make_hand_configure() { STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$(dirname "$1")" -B "$1"; }
+# make_fuzz_build B: B configured as a fuzz build by CMake's default generator (Unix Makefiles).
 make_fuzz_build() {
   STANDIN_PIDS="$scratch/prepare" in_case_env cmake -S "$(dirname "$1")" -B "$1" $fuzz_options
 }
@@ -532,9 +532,9 @@ echo "== a clone or build folder whose path CMake, Ninja or Make cannot build in
 # "configure-header-twice" configures a clone whose src/ holds a second qor_log.h, in another module:
 # the configure stops on the header name. TARGET "configure-then-remedy-default" is a
 # configure-default refused below ":" and then the remedy its ERROR names typed in the same folder
-# (cmake -G Ninja), which must configure it. TARGET "configure-bash-env" configures a clone with BASH_ENV naming a
-# start-up file that prints a line: it configures, Ninja reads its build file, and no generated file
-# holds the line. TARGET "bench-folder" (and "bench-folder-default", with no Ninja on PATH) runs
+# (cmake -G Ninja), which must configure it. TARGET "configure-bash-env" configures a clone with
+# BASH_ENV naming a start-up file that prints a line: it configures, Ninja reads its build file, and
+# no generated file holds the line. TARGET "bench-folder" (and "bench-folder-default", with no Ninja on PATH) runs
 # scripts/bench-compare.sh for the build folder NAME/out beside the clone: refused by the script
 # itself, before cmake runs.
 carriage_return=$'\r'
@@ -772,31 +772,23 @@ printf '#!/bin/sh\ntaskset -pc $$ | sed "s/.*: //" >"$STANDIN_PIDS/ci-cores"\nec
 STANDIN
 chmod +x "$ci_standins/git"
 cp "$top/scripts/ci-time.sh" "$top/scripts/run-e2e.sh" "$tree/scripts/"
-# COMMAND|STATUS|OUTPUT|CORES[|CDPATH]: COMMAND typed in a tree (under "taskset -c LAST", the last
+# COMMAND;STATUS;OUTPUT;CORES[;CDPATH] (the usage texts hold "|"): COMMAND typed in a tree (under "taskset -c LAST", the last
 # core, where CORES names one), with CDPATH exported as cdpath_of gives it; STATUS and OUTPUT as it
 # must end and print ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-
 # compare.sh prints), and the cores its programs, or the CI run, were given: LAST for the last core.
 usage_cases=(
-  "scripts/run-e2e.sh|2|usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test)|"
-  "scripts/run-e2e.sh build-test|2|usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test)|"
-  "scripts/check-deps.sh|2|usage: scripts/check-deps.sh test|run|bench|fuzz BUILD_DIR (the use's package list, a configured and built tree)|"
-  'scripts/bench-compare.sh|0||LAST'
-  'scripts/ci-time.sh|0|CI|LAST'
-  'scripts/ci-time.sh|0|CI|LAST|.'
-  'scripts/ci-time.sh|0|CI|LAST|traps'
+  "scripts/run-e2e.sh;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);"
+  "scripts/run-e2e.sh build-test;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);"
+  "scripts/check-deps.sh;2;usage: scripts/check-deps.sh test|run|bench|fuzz BUILD_DIR (the use's package list, a configured and built tree);"
+  'scripts/bench-compare.sh;0;;LAST'
+  'scripts/ci-time.sh;0;CI;LAST'
+  'scripts/ci-time.sh;0;CI;LAST;.'
+  'scripts/ci-time.sh;0;CI;LAST;traps'
 )
 case_number=0
 for usage_case in "${usage_cases[@]}"; do
   case_number=$((case_number + 1))
-  # The usage texts hold "|": the fields are taken from both ends.
-  command=${usage_case%%|*}
-  rest=${usage_case#*|}
-  expected_status=${rest%%|*}
-  rest=${rest#*|}
-  cdpath=""
-  case "$rest" in *'|LAST|'*) cdpath=${rest##*|} rest=${rest%|*} ;; esac
-  cores=${rest##*|}
-  expected=${rest%|*}
+  IFS=';' read -r command expected_status expected cores cdpath <<<"$usage_case"
   cores=${cores/LAST/$last_core}
   STANDIN_PIDS="$scratch/usage-pids/$case_number"
   pin=()
