@@ -59,6 +59,9 @@ unsigned int getObjectNestingDepth();
 // given one when that is a serializer (a wrapper extending it), else the given one.
 ISerializer* getTopLevelSerializer(ISerializer* serializer);
 IDeserializer* getTopLevelDeserializer(IDeserializer* deserializer);
+// The size in bytes of the document the deserializer reads, which bounds what a size the document
+// states may make; 0 when it is not known (a deserializer of another kind, or one not begun).
+uint64_t getDocumentSize(const IDeserializer* deserializer);
 
 // Header pass: declares the structure of what a non-null object is written as (its own class or
 // its stand-in). Null declares nothing.

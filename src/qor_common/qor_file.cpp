@@ -5,7 +5,9 @@
 #include "qor_string.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -112,4 +114,26 @@ bool_t qor_createFolderOfFile(const qor::String& filePath)
     // The caller's own message about the file gives this reason, not the one of the open that follows.
     errno = reason;
     return 0;
+}
+
+int qor_openRegularFile(const char* path, int flags)
+{
+    const int descriptor = open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat status;
+    int reason = 0;
+    if (fstat(descriptor, &status) != 0)
+        reason = errno;
+    else if (!S_ISREG(status.st_mode))
+        reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    else {
+        // Reads of a regular file never wait anyway; the flag is dropped so that the descriptor
+        // behaves as a plain open's.
+        const int descriptorFlags = fcntl(descriptor, F_GETFL);
+        if (descriptorFlags < 0 || fcntl(descriptor, F_SETFL, descriptorFlags & ~O_NONBLOCK) != 0) reason = errno;
+    }
+    if (reason == 0) return descriptor;
+    close(descriptor);
+    errno = reason;
+    return -1;
 }

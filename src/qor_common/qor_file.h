@@ -15,4 +15,11 @@ bool_t qor_getFilesListInDirectory(const qor::String& path, qor::List<qor::Strin
 // the folder that could not be made, and false with errno set to the system's reason.
 bool_t qor_createFolderOfFile(const qor::String& filePath);
 
+// Opens an existing regular file for reading (flags O_RDONLY, or O_RDWR for a file read and written
+// in place) and gives its descriptor, close-on-exec, or -1 with errno set. What is decided is what was
+// opened: the open does not wait (a FIFO with no writer, a device that blocks), and anything that
+// turns out not to be a regular file (a folder: EISDIR; a FIFO, a socket, a device: EINVAL) is closed
+// again, so that no file a document or a caller names can hold the reader.
+int qor_openRegularFile(const char* path, int flags);
+
 #endif

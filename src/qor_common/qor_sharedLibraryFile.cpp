@@ -1,5 +1,6 @@
 #include "qor_sharedLibraryFile.h"
 
+#include "qor_file.h"
 #include "qor_memory.h"
 #include "qor_string.h"
 
@@ -44,7 +45,7 @@ constexpr unsigned char NATIVE_CLASS = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLAS
 // An open file, closed with its owner.
 class OpenFile {
 public:
-    explicit OpenFile(const char* path) : m_descriptor(open(path, O_RDONLY | O_CLOEXEC)) {}
+    explicit OpenFile(const char* path) : m_descriptor(qor_openRegularFile(path, O_RDONLY)) {}
     ~OpenFile()
     {
         if (m_descriptor >= 0) close(m_descriptor);

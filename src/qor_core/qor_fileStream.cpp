@@ -1,9 +1,12 @@
 #include "qor_fileStream.h"
 
+#include "qor_file.h"
 #include "qor_memory.h"
 #include "qor_process.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -26,6 +29,21 @@ bool measureRegularFileSize(FILE* file, uint64_t& size)
     if (end < 0 || fseeko(file, 0, SEEK_SET) != 0) return false;
     size = static_cast<uint64_t>(end);
     return true;
+}
+
+// A file whose content is read, opened without waiting on what is no regular file (a FIFO would
+// hold the reader in its open until a writer came).
+FILE* openRegularFileStream(const char* path, int flags, const char* mode)
+{
+    const int descriptor = qor_openRegularFile(path, flags);
+    if (descriptor < 0) return nullptr;
+    FILE* file = fdopen(descriptor, mode);
+    if (file == nullptr) {
+        const int reason = errno;
+        close(descriptor);
+        errno = reason;
+    }
+    return file;
 }
 
 } // namespace
@@ -89,14 +107,15 @@ bool_t FileStream::open(const String& path, AccessEnum access, bool_t create)
     case ACCESS_READ_WRITE: mode = create ? "w+b" : "r+b"; break;
     default: return 0;
     }
+    const bool keepsContent = access == ACCESS_READ || (access == ACCESS_READ_WRITE && !create);
     errno = 0;
-    FILE* file = fopen64(fullPath.m_data, mode);
+    FILE* file = keepsContent ? openRegularFileStream(fullPath.m_data, access == ACCESS_READ ? O_RDONLY : O_RDWR, mode)
+                              : fopen64(fullPath.m_data, mode);
     if (file == nullptr) {
         m_errorNumber = errno != 0 ? errno : EIO;
         return 0;
     }
     uint64_t size = 0;
-    const bool keepsContent = access == ACCESS_READ || (access == ACCESS_READ_WRITE && !create);
     errno = 0;
     if (keepsContent && !measureRegularFileSize(file, size)) {
         // Not a regular file, or one whose size cannot be read.

@@ -144,6 +144,7 @@ bool_t JsonDeserializer::begin(const void* data, size_t size)
     input->bindFixedSizeData(const_cast<void*>(data), size);
     m_parser->setInputData(input);
     input->release();
+    m_documentSize = data != nullptr ? size : 0;
     if (!m_parser->parse())
         return 0;
     m_currentElement = m_parser->getElementTree();

@@ -107,6 +107,7 @@ bool_t QbfDeserializer::begin(const void* data, size_t size)
     m_parser = new BinaryParser();
     m_parser->setInputData(input);
     input->release();
+    m_documentSize = data != nullptr ? size : 0;
 
     if (!readSchema())
         return 0;

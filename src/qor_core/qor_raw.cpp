@@ -382,6 +382,7 @@ bool_t RawDeserializer::begin(const void* data, size_t size)
     m_parser = new BinaryParser();
     m_parser->setInputData(input);
     input->release();
+    m_documentSize = data != nullptr ? size : 0;
     return 1;
 }
 

@@ -188,7 +188,7 @@ QOR_KINDS_SPLIT_HEXADECIMAL(QOR_DEFINE_WRITE_OPTIONAL, QOR_DEFINE_WRITE_OPTIONAL
 
 // ---- Deserializer
 
-Deserializer::Deserializer() : m_lastCount(0), m_deserializerReserved(nullptr)
+Deserializer::Deserializer() : m_lastCount(0), m_documentSize(0), m_deserializerReserved(nullptr)
 {
     m_deserializerReserved = new DeserializerReserved(this);
     Deserializer::init_This();
@@ -204,6 +204,7 @@ void Deserializer::init_This()
 {
     m_lastClassName.clear();
     m_currentDirectory.clear();
+    m_documentSize = 0;
 }
 
 void Deserializer::release_This()

@@ -176,6 +176,8 @@ public:
     String m_lastClassName;
     uint32_t m_lastCount;
     String m_currentDirectory;
+    // The bytes begin was given: what every size a document states must be backed by.
+    uint64_t m_documentSize;
     DeserializerReserved* m_deserializerReserved;
 
 private:

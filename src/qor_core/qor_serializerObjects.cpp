@@ -9,6 +9,7 @@
 #include "qor_fileContainer.h"
 #include "qor_log.h"
 #include "qor_process.h"
+#include "qor_serialization.h"
 
 namespace qor {
 
@@ -299,6 +300,12 @@ IDeserializer* getTopLevelDeserializer(IDeserializer* deserializer)
 {
     IDeserializer* topLevel = dynamic_cast<IDeserializer*>(deserializer->getTLIObject());
     return topLevel != nullptr ? topLevel : deserializer;
+}
+
+uint64_t getDocumentSize(const IDeserializer* deserializer)
+{
+    const Deserializer* ours = dynamic_cast<const Deserializer*>(deserializer);
+    return ours != nullptr ? ours->m_documentSize : 0;
 }
 
 bool_t declareObjectStructure(ISerializer* serializer, IObject* object, bool_t& headerFlag)

@@ -142,6 +142,7 @@ bool_t XmlDeserializer::begin(const void* data, size_t size)
     input->bindFixedSizeData(const_cast<void*>(data), data != nullptr ? size : 0);
     m_parser->setInputData(input);
     input->release();
+    m_documentSize = data != nullptr ? size : 0;
     if (!m_parser->parse()) return 0;
     m_currentElement = m_parser->getElementTree();
     m_valueElement = nullptr;

@@ -216,42 +216,67 @@ bool_t writeNative(ISerializer* serializer, const String& key, INativeFormatInfo
     }
 }
 
-// The image a native-format information holds, read by access type from bytes (the variable read),
-// the original file or the file; null with its WARNING. An unsupported access type sets unsupported.
-IImage* readNative(IDeserializer* deserializer, INativeFormatInfo* info, const Array<unsigned char>& bytes,
-                   const ChannelMessages& messages, bool& failed)
+// True when pixels of a stated size can be made of the bytes behind them: at a byte a pixel at the
+// least, within the expansion any stored bytes are held to. Otherwise the WARNING naming both.
+bool_t isSizeBacked(uint32_t width, uint32_t height, uint64_t bytes, const char* what)
 {
-    failed = false;
+    if (isWithinExpansionLimit(static_cast<uint64_t>(width) * height, bytes)) return 1;
+    QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image of %u x %u pixels cannot be made of the %lu bytes of its %s", width,
+                        height, static_cast<unsigned long>(bytes), what);
+    return 0;
+}
+
+// The image a native-format information holds, read by access type from bytes (the variable read),
+// the original file or the file; null and failed with its WARNING when the import fails. width and
+// height are the size the pixels are then made at (0 x 0 for the alpha channel, which takes the
+// file's own): a size that the bytes behind it cannot back (the file the document holds, the file
+// read, or for an access type that imports nothing the document itself) fails as the import would,
+// before any buffer of that size is made. An unsupported access type gives null, not failed.
+IImage* readNative(IDeserializer* deserializer, INativeFormatInfo* info, const Array<unsigned char>& bytes,
+                   uint32_t width, uint32_t height, const ChannelMessages& messages, bool& failed)
+{
+    failed = true;
     const String& format = info->getFormatName();
     IObject* imported = nullptr;
+    String path;
     switch (info->getAccessType()) {
     case NativeFormatAccessTypeEnum::DATA:
-        imported = qor_importFromData(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, bytes, format, info);
+        if (isSizeBacked(width, height, bytes.getSize(), "native file data"))
+            imported = qor_importFromData(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, bytes, format, info);
         if (imported == nullptr) QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.importFromData, format.m_data);
         break;
     case NativeFormatAccessTypeEnum::ORIGINAL_FILE:
-        imported = qor_importFromData(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, info->getOriginalFile(), format, info);
+        if (isSizeBacked(width, height, info->getOriginalFile().getSize(), "original file data"))
+            imported = qor_importFromData(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, info->getOriginalFile(), format, info);
         if (imported == nullptr) QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.importFromOriginal, format.m_data);
         break;
     case NativeFormatAccessTypeEnum::FILE_PATH: {
-        String path;
-        if (!qor_resolveDocumentPath(info->getFilePath(), deserializer->getCurrentDirectory(), path)) {
-            failed = true;
-            return nullptr;
-        }
+        if (!qor_resolveDocumentPath(info->getFilePath(), deserializer->getCurrentDirectory(), path)) return nullptr;
         imported = qor_importFromFile(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, path, format, info);
+        // The file's bytes are known through what it decoded to, itself held to those bytes.
+        IImage* image = dynamic_cast<IImage*>(imported);
+        if (image != nullptr && !isSizeBacked(width, height, image->getSize(), "file's pixels")) {
+            image->release();
+            imported = nullptr;
+        }
         if (imported == nullptr) QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.importFromFile, path.m_data, format.m_data);
         break;
     }
-    default:
+    default: {
         QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.unsupportedAccess, static_cast<int>(info->getAccessType()));
+        // Nothing comes in, yet the pixels are made at the stated size: only the document backs them
+        // (a deserializer that cannot tell its document's size leaves them to the size cap).
+        const uint64_t documentSize = getDocumentSize(deserializer);
+        failed = documentSize != 0 && !isSizeBacked(width, height, documentSize, "document");
         return nullptr;
+    }
     }
     IImage* image = dynamic_cast<IImage*>(imported);
     if (image == nullptr) {
         if (imported != nullptr) imported->release();
-        failed = true;
+        return nullptr;
     }
+    failed = false;
     return image;
 }
 
@@ -469,24 +494,19 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         Array<unsigned char> bytes;
         if (!deserializer->readMultipleUInt8Variables(dataKey(), found, bytes, nullptr)) return 0;
         bool failed = false;
-        IImage* imported = readNative(deserializer, asNative(m_colorDataFormatInfo), bytes, COLOR_MESSAGES, failed);
+        IImage* imported =
+            readNative(deserializer, asNative(m_colorDataFormatInfo), bytes, m_width, m_height, COLOR_MESSAGES, failed);
         if (failed) return 0;
-        // The pixels are the file's: a stated size that no file backs (nothing came in, its WARNING
-        // given, or a file of another size) would make up to the cap of blank pixels from a few bytes.
-        if (imported == nullptr) return 0;
-        if (imported->getWidth() != m_width || imported->getHeight() != m_height) {
-            QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image of %u x %u pixels holds a %s file of %u x %u pixels", m_width,
-                                m_height, asNative(m_colorDataFormatInfo)->getFormatName().m_data, imported->getWidth(),
-                                imported->getHeight());
-            imported->release();
-            return 0;
-        }
+        // The image takes the stated size whatever came in (nothing, or a file of another size, is
+        // converted into it as far as it reaches).
         const PixelFormatEnum paletteFormat = m_palette != nullptr ? m_palette->getFormat() : PIXEL_FORMAT_NONE;
         const uint32_t paletteSize = m_palette != nullptr ? m_palette->getNumOfIndices() : 0;
         IImage* self = getTopLevelImage();
         self->init(m_width, m_height, m_pitch, m_format, m_colorSpace, paletteFormat, paletteSize);
-        imported->convert(0, self, 0, 0);
-        imported->release();
+        if (imported != nullptr) {
+            imported->convert(0, self, 0, 0);
+            imported->release();
+        }
     } else {
         QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, COLOR_MESSAGES.unsupportedInfo, m_colorDataFormatInfo->getClassName().m_data);
     }
@@ -524,7 +544,7 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         }
     } else {
         bool failed = false;
-        alpha = readNative(deserializer, asNative(m_alphaDataFormatInfo), alphaBytes, ALPHA_MESSAGES, failed);
+        alpha = readNative(deserializer, asNative(m_alphaDataFormatInfo), alphaBytes, 0, 0, ALPHA_MESSAGES, failed);
         if (failed) return 0;
         if (alpha == nullptr) return 1;
     }

@@ -1,13 +1,18 @@
 #include "qor_importer.h"
 
 #include "qor_image.h"
+#include "qor_file.h"
 #include "qor_imageFileCheck.h"
 #include "qor_log.h"
 
 #include <stb/stb_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -95,19 +100,25 @@ IObject* loadImageFileBytes(const unsigned char* bytes, size_t size, const char*
     return finishLoad(pixels, width, height, channels, signature, failure, unsupportedChannels, source);
 }
 
-// The whole file, or false when it cannot be read (or is too large for the decoder).
+// The whole file, or false when it is no regular file, cannot be read or is too large for the
+// decoder. The file is opened once and judged on that descriptor.
 bool_t readFileBytes(const char* fileName, std::vector<unsigned char>& bytes)
 {
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (file == nullptr) return 0;
-    bool_t read = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = read ? std::ftell(file) : -1;
-    read = size > 0 && size <= INT_MAX && std::fseek(file, 0, SEEK_SET) == 0;
+    const int file = qor_openRegularFile(fileName, O_RDONLY);
+    if (file < 0) return 0;
+    struct stat status;
+    bool_t read = fstat(file, &status) == 0 && status.st_size > 0 && status.st_size <= INT_MAX;
     if (read) {
-        bytes.resize(static_cast<size_t>(size));
-        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        bytes.resize(static_cast<size_t>(status.st_size));
+        size_t done = 0;
+        while (read && done < bytes.size()) {
+            const ssize_t count = ::read(file, bytes.data() + done, bytes.size() - done);
+            if (count < 0 && errno == EINTR) continue;
+            read = count > 0;
+            if (read) done += static_cast<size_t>(count);
+        }
     }
-    std::fclose(file);
+    close(file);
     return read;
 }
 

@@ -2,11 +2,16 @@
 #include "qor_list.h"
 #include "qor_string.h"
 
+#include "qor_test_fileSystem.h"
 #include "test_runtimeSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -201,4 +206,48 @@ TEST_F(DirectoryListing, FolderOfAFileIsMadeWhenMissing)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), each.m_output);
     }
     EXPECT_EQ(list(path("new"), 0), std::vector<std::string>{path("new/deeper")});
+}
+
+// Only a regular file opens for reading, decided on what was opened: a FIFO with no writer is
+// refused at once instead of holding the open, as are a socket, a device and a folder.
+TEST_F(DirectoryListing, OnlyARegularFileOpensForReading)
+{
+    ASSERT_EQ(symlink("a.txt", path("link").c_str()), 0);
+    const struct {
+        const char* m_name;
+        const char* m_kind;  // a node made first, or null
+        int m_errno;         // 0: opens
+    } cases[] = {
+        {"a.txt", nullptr, 0},    {"link", nullptr, 0},        {"d", nullptr, EISDIR},       {"missing", nullptr, ENOENT},
+        {"fifo", "fifo", EINVAL}, {"socket", "socket", ENXIO}, {"device", "device", EINVAL},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.m_name);
+        if (each.m_kind != nullptr && !qorTest::makeIrregularNode(path(each.m_name), each.m_kind)) {
+            std::cout << "skipped row: no " << each.m_kind << " can be made here: " << std::strerror(errno) << "\n";
+            continue;
+        }
+        for (const int flags : {O_RDONLY, O_RDWR}) {
+            int descriptor = -1;
+            int reason = 0;
+            EXPECT_TRUE(qorTest::returnsWithoutAWriter(path(each.m_name), [&] {
+                errno = 0;
+                descriptor = qor_openRegularFile(path(each.m_name).c_str(), flags);
+                reason = errno;
+            }));
+            if (each.m_errno == 0) {
+                ASSERT_GE(descriptor, 0) << std::strerror(reason);
+                // A plain descriptor: reads wait as after a plain open, and it ends with an exec.
+                EXPECT_EQ(fcntl(descriptor, F_GETFL) & (O_NONBLOCK | O_ACCMODE), flags);
+                EXPECT_EQ(fcntl(descriptor, F_GETFD), FD_CLOEXEC);
+                char byte = 0;
+                EXPECT_EQ(read(descriptor, &byte, 1), 1);
+                EXPECT_EQ(byte, 'x');
+                close(descriptor);
+            } else {
+                EXPECT_EQ(descriptor, -1);
+                EXPECT_EQ(reason, each.m_errno) << std::strerror(reason);
+            }
+        }
+    }
 }

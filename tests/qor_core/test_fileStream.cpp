@@ -34,6 +34,14 @@ TEST_F(FileStream, OpenRefusesMissingFilesDirectoriesAndASecondOpen)
     EXPECT_FALSE(stream.open(qor::String(m_directory.c_str()), qor::ACCESS_READ, 1));
     EXPECT_FALSE(stream.open(qor::String(m_directory.c_str()), qor::ACCESS_READ_WRITE, 0));
     EXPECT_FALSE(stream.open(qor::String(path("x").c_str()), static_cast<qor::AccessEnum>(3), 1));
+    // A FIFO with no writer is refused at once, not waited on in the open.
+    ASSERT_TRUE(qorTest::makeIrregularNode(path("fifo"), "fifo"));
+    for (const qor::AccessEnum access : {qor::ACCESS_READ, qor::ACCESS_READ_WRITE}) {
+        EXPECT_TRUE(qorTest::returnsWithoutAWriter(path("fifo"), [&] {
+            EXPECT_FALSE(stream.open(qor::String(path("fifo").c_str()), access, 0));
+        }));
+        EXPECT_EQ(EINVAL, stream.getErrorNumber());
+    }
     writeFile("ten", "0123456789");
     ASSERT_TRUE(stream.open(qor::String(path("ten").c_str()), qor::ACCESS_READ, 1));
     EXPECT_EQ(stream.getSize(), 10u);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +97,25 @@ std::vector<unsigned char> bytesOfValues(const std::vector<T>& values)
     std::vector<unsigned char> bytes(values.size() * sizeof(T));
     std::memcpy(bytes.data(), values.data(), bytes.size());
     return bytes;
+}
+
+// How far the process's peak resident size grew while the call ran, in bytes: a buffer made and
+// cleared, however briefly, shows. -1 where the peak cannot be reset first (no /proc, an old kernel).
+inline long long peakResidentGrowth(const std::function<void()>& call)
+{
+    const auto peak = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.compare(0, 6, "VmHWM:") == 0) return std::stoll(line.substr(6)) * 1024;
+        return -1LL;
+    };
+    std::ofstream reset("/proc/self/clear_refs");
+    if (!(reset << "5" << std::flush)) return -1;
+    const long long before = peak();
+    if (before < 0) return -1;
+    call();
+    return peak() - before;
 }
 
 // The four serializer families of the documents.

@@ -1,6 +1,12 @@
 #include "picture_test_support.h"
 #include "qor_imageJpegFormatInfo.h"
 #include "qor_palette.h"
+#include "qor_test_fileSystem.h"
+#include "qor_test_quoted.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
 
 using namespace pictureTest;
 
@@ -24,12 +30,13 @@ protected:
         return dynamic_cast<qor::IImage*>(roundTrip(image, format, text));
     }
     // The XML document of the image with its first `from` text replaced by `to`, loaded back; the
-    // reader's log in log.
+    // reader's log in log. With a folder (ending in "/") the document's files are saved there and
+    // read from there.
     static qor::IObject* loadChangedXml(qor::IImage* image, const std::string& from, const std::string& to,
-                                        std::string& log)
+                                        std::string& log, const std::string& folder = "")
     {
         qor::Array<unsigned char> bytes;
-        EXPECT_TRUE(qor_saveToData(image, bytes, "xml", 0, ""));
+        EXPECT_TRUE(qor_saveToData(image, bytes, "xml", !folder.empty(), folder.c_str()));
         std::string text(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
         const size_t at = text.find(from);
         EXPECT_NE(std::string::npos, at) << text;
@@ -38,9 +45,47 @@ protected:
         qor::Array<unsigned char> changed;
         changed.pushBackRange(text.data(), text.size());
         qor::IObject* loaded = nullptr;
-        log = logOf([&] { loaded = qor_loadFromData(changed, "xml", ""); });
+        log = logOf([&] { loaded = qor_loadFromData(changed, "xml", folder.c_str()); });
         return loaded;
     }
+    // A native-format information of the format and access type, its original file given.
+    static qor::INativeFormatInfo* nativeInfo(const char* format, int access, const std::string& filePath = "",
+                                              const qor::Array<unsigned char>* originalFile = nullptr)
+    {
+        qor::INativeFormatInfo* info = qor_createObject<qor::INativeFormatInfo>();
+        info->setFormatName(format);
+        info->setAccessType(static_cast<qor::NativeFormatAccessTypeEnum>(access));
+        info->setFilePath(filePath.c_str());
+        if (originalFile != nullptr) info->setOriginalFile(*originalFile);
+        return info;
+    }
+    // A new RGBA image whose bytes count up from 1.
+    static qor::IImage* makeCounted(unsigned int width, unsigned int height)
+    {
+        qor::IImage* image = makeImage(width, height, qor::PIXEL_FORMAT_RGBA_32);
+        unsigned char* data = static_cast<unsigned char*>(image->getData());
+        for (unsigned long index = 0; index < image->getSize(); ++index) data[index] = static_cast<unsigned char>(index + 1);
+        return image;
+    }
+    static qor::Array<unsigned char> pngOf(qor::IImage* image)
+    {
+        qor::Array<unsigned char> bytes;
+        EXPECT_TRUE(qor_exportToData(QOR_IMAGE_CLASS_GUID, image, bytes, "png", nullptr));
+        return bytes;
+    }
+    void SetUp() override
+    {
+        PictureModule::SetUp();
+        char pattern[] = "/tmp/qor_imageSerialization_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        m_folder = std::string(pattern) + "/";
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, std::system(("rm -rf " + qorTest::shellQuoted(m_folder)).c_str()));
+        PictureModule::TearDown();
+    }
+    std::string m_folder;
 };
 
 TEST_F(ImageSerialization, PackedRowsInEveryFormat)
@@ -231,50 +276,170 @@ TEST_F(ImageSerialization, RowsOfNoBytesReadWhateverHeightIsDeclared)
 
 TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
 {
-    // A size that the stored bytes cannot back is refused before its buffer is made: a decompress
-    // size the compressed bytes cannot give back, and a native image whose file is missing or of
-    // another size (the stated size would be made of blank pixels, up to the cap).
+    // A size that the stored bytes cannot back is refused before its buffer is made, with no large
+    // allocation: a decompress size the compressed bytes cannot give back, and native pixels stated
+    // far larger than the file behind them (the document's, the file read) or, for an access type
+    // that imports nothing, than the document itself. A missing file fails its import.
+    qor::IImage* file = makeRgb3x2();
+    const qor::Array<unsigned char> png = pngOf(file);
     struct Case {
-        const char* info;
+        const char* info;  // "lz4", "zip", or the native access type
         const char* from;
         const char* to;
-        const char* message;
+        std::vector<std::string> messages;
     };
+    const std::string huge = "width=\"16384\" height=\"16384\"";
+    const std::string tooMany = "Image of 16384 x 16384 pixels cannot be made of the ";
     const Case cases[] = {
-        {"lz4", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", "Unable to decompress image data with lz4"},
-        {"zip", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", "Unable to decompress image data with zip"},
-        {"png", "width=\"3\" height=\"2\"", "width=\"16384\" height=\"16384\"",
-         "Image of 16384 x 16384 pixels holds a png file of 3 x 2 pixels"},
-        {"png", "filePath=\"image.png\"", "filePath=\"missing.png\"",
-         "Unable to deserialize color image from physical file"},
+        {"lz4", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", {"Unable to decompress image data with lz4"}},
+        {"zip", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", {"Unable to decompress image data with zip"}},
+        {"DATA", "width=\"3\" height=\"2\"", huge.c_str(),
+         {tooMany, " bytes of its native file data", "Unable to deserialize color image from native file data with format: png"}},
+        {"ORIGINAL_FILE", "width=\"3\" height=\"2\"", huge.c_str(),
+         {tooMany, " bytes of its original file data",
+          "Unable to deserialize color image from original file data with format: png"}},
+        {"FILE_PATH", "width=\"3\" height=\"2\"", huge.c_str(),
+         {tooMany, " bytes of its file's pixels", "Unable to deserialize color image from physical file " + m_folder + "image.png"}},
+        {"3", "width=\"3\" height=\"2\"", huge.c_str(),
+         {"Unsupported native format access type: 3 for color image", tooMany, " bytes of its document"}},
+        {"FILE_PATH", "filePath=\"image.png\"", "filePath=\"missing.png\"",
+         {"Unable to deserialize color image from physical file " + m_folder + "missing.png"}},
     };
     for (const Case& entry : cases) {
-        SCOPED_TRACE(std::string(entry.info) + " " + entry.to);
-        qor::IImage* image = makeRgb3x2();
         const std::string info = entry.info;
-        if (info == "png") {
-            qor::INativeFormatInfo* png = qor_createObject<qor::INativeFormatInfo>();
-            png->setFormatName("png");
-            if (std::string(entry.from).find("filePath") == 0) {
-                png->setAccessType(qor::NativeFormatAccessTypeEnum::FILE_PATH);
-                png->setFilePath("image.png");
-            }
-            image->setColorDataFormatInfo(png);
-            png->release();
+        SCOPED_TRACE(info + " " + entry.to);
+        qor::IImage* image = makeRgb3x2();
+        qor::IDataFormatInfo* format = nullptr;
+        if (info == "lz4") format = qor_createObject<qor::ILz4CompressionInfo>();
+        if (info == "zip") format = qor_createObject<qor::IZipCompressionInfo>();
+        if (format != nullptr) {
+            format->setFormatName(entry.info);
         } else {
-            qor::ICompressionInfo* compression =
-                info == "lz4" ? static_cast<qor::ICompressionInfo*>(qor_createObject<qor::ILz4CompressionInfo>())
-                              : qor_createObject<qor::IZipCompressionInfo>();
-            compression->setFormatName(entry.info);
-            image->setColorDataFormatInfo(compression);
-            compression->release();
+            const int access = info == "DATA" ? 0 : info == "ORIGINAL_FILE" ? 1 : info == "FILE_PATH" ? 2 : 3;
+            format = nativeInfo("png", access, access == 2 ? "image.png" : "", &png);
         }
+        image->setColorDataFormatInfo(format);
+        format->release();
         std::string log;
-        qor::IObject* loaded = loadChangedXml(image, entry.from, entry.to, log);
+        qor::IObject* loaded = nullptr;
+        const long long growth = peakResidentGrowth([&] {
+            loaded = loadChangedXml(image, entry.from, entry.to, log, info == "FILE_PATH" ? m_folder : "");
+        });
         EXPECT_EQ(nullptr, loaded);
-        EXPECT_NE(std::string::npos, log.find(entry.message)) << log;
+        for (const std::string& message : entry.messages) EXPECT_NE(std::string::npos, log.find(message)) << message << "\n" << log;
+        if (growth < 0) std::cout << "the peak resident size cannot be measured here\n";
+        EXPECT_LT(growth, 64ll << 20) << "bytes made before the size was refused";
         if (loaded != nullptr) loaded->release();
         image->release();
+    }
+    file->release();
+}
+
+// Every document the writer makes reads back as it was written, whatever the image's pixels were
+// kept as: an access type with no import (its WARNING given on both sides) leaves an image of the
+// stated size, and a file of another size than the image states is converted into that size as far
+// as it reaches, for the colour pixels and the alpha channel alike, in every format.
+TEST_F(ImageSerialization, EveryDocumentTheWriterMakesReadsBack)
+{
+    qor::IImage* fourByFour = makeCounted(4, 4);
+    const qor::Array<unsigned char> png4x4 = pngOf(fourByFour);
+    // The file a FILE_PATH image kept at 3 x 2 while the image became 4 x 4 (read-only: not written again).
+    qor::IImage* threeByTwo = makeCounted(3, 2);
+    qor::INativeFormatInfo* written = nativeInfo("png", 2, "kept.png");
+    threeByTwo->setColorDataFormatInfo(written);
+    written->release();
+    qor::Array<unsigned char> saved;
+    ASSERT_TRUE(qor_saveToData(threeByTwo, saved, "qbf", 1, m_folder.c_str()));
+    struct Case {
+        const char* label;
+        unsigned int width, height;
+        bool alpha;  // the information is the alpha channel's (the colour pixels raw)
+        int access;
+        const char* filePath;
+        const qor::Array<unsigned char>* originalFile;
+        std::string warning;  // written and read
+        unsigned int readWidth, readHeight;
+        std::vector<unsigned char> firstPixels;  // the first 3 pixels read (RGBA), when given
+    };
+    const std::vector<unsigned char> fileRow = bytesOf(threeByTwo, 0, 12);
+    const Case cases[] = {
+        {"colour, access type 3", 3, 2, false, 3, "", nullptr, "Unsupported native format access type: 3 for color image", 3, 2, {}},
+        {"alpha, access type 3", 3, 2, true, 3, "", nullptr, "Unsupported native format access type: 3 for alpha image", 3, 2, {}},
+        {"colour, a 4 x 4 original file in a 3 x 2 image", 3, 2, false, 1, "", &png4x4, "", 3, 2, bytesOf(fourByFour, 0, 12)},
+        {"alpha, a 4 x 4 original file in a 3 x 2 image", 3, 2, true, 1, "", &png4x4, "", 3, 2, {}},
+        {"colour, a read-only 3 x 2 file of a 4 x 4 image", 4, 4, false, 2, "kept.png", nullptr, "", 4, 4, fileRow},
+        {"alpha, a read-only 3 x 2 file of a 4 x 4 image", 4, 4, true, 2, "kept.png", nullptr, "", 4, 4, {}},
+    };
+    for (const Case& entry : cases) {
+        qor::IImage* image = makeCounted(entry.width, entry.height);
+        qor::INativeFormatInfo* info = nativeInfo("png", entry.access, entry.filePath, entry.originalFile);
+        info->setReadOnly(1);
+        if (entry.alpha)
+            image->setAlphaDataFormatInfo(info);
+        else
+            image->setColorDataFormatInfo(info);
+        info->release();
+        for (const std::string& format : documentFormats()) {
+            SCOPED_TRACE(std::string(entry.label) + " in " + format);
+            qor::Array<unsigned char> bytes;
+            std::string log = logOf([&] { EXPECT_TRUE(qor_saveToData(image, bytes, format.c_str(), 1, m_folder.c_str())); });
+            qor::IImage* read = nullptr;
+            log += logOf([&] { read = dynamic_cast<qor::IImage*>(qor_loadFromData(bytes, format.c_str(), m_folder.c_str())); });
+            EXPECT_NE(read, nullptr) << log;
+            if (read == nullptr) continue;
+            EXPECT_EQ(entry.readWidth, read->getWidth());
+            EXPECT_EQ(entry.readHeight, read->getHeight());
+            EXPECT_EQ(qor::PIXEL_FORMAT_RGBA_32, read->getFormat());
+            EXPECT_EQ(16u, read->getPitch());
+            if (!entry.firstPixels.empty()) {
+                EXPECT_EQ(entry.firstPixels, bytesOf(read, 0, 12));
+            }
+            if (!entry.warning.empty()) {
+                const size_t first = log.find(entry.warning);
+                ASSERT_NE(std::string::npos, first) << log;
+                EXPECT_NE(std::string::npos, log.find(entry.warning, first + 1)) << "read without the WARNING\n" << log;
+            }
+            read->release();
+        }
+        image->release();
+    }
+    threeByTwo->release();
+    fourByFour->release();
+}
+
+// A file path naming anything but a regular file (a FIFO with no writer, a socket, a device) fails the
+// read at once with the WARNING of a failed import, for the colour pixels and the alpha channel.
+TEST_F(ImageSerialization, AFilePathNamingNoRegularFileIsRefusedAtOnce)
+{
+    for (const char* kind : {"fifo", "socket", "device"}) {
+        const std::string name = std::string(kind) + ".png";
+        if (!qorTest::makeIrregularNode(m_folder + name, kind)) {
+            std::cout << "skipped row: no " << kind << " can be made here: " << std::strerror(errno) << "\n";
+            continue;
+        }
+        for (const bool alpha : {false, true}) {
+            SCOPED_TRACE(name + (alpha ? " for the alpha" : " for the colour"));
+            qor::IImage* image = makeCounted(3, 2);
+            qor::INativeFormatInfo* info = nativeInfo("png", 2, name);
+            if (alpha)
+                image->setAlphaDataFormatInfo(info);
+            else
+                image->setColorDataFormatInfo(info);
+            info->release();
+            qor::Array<unsigned char> bytes;
+            ASSERT_TRUE(qor_saveToData(image, bytes, "xml", 0, m_folder.c_str()));
+            qor::IObject* loaded = nullptr;
+            std::string log;
+            EXPECT_TRUE(qorTest::returnsWithoutAWriter(m_folder + name, [&] {
+                log = logOf([&] { loaded = qor_loadFromData(bytes, "xml", m_folder.c_str()); });
+            }));
+            EXPECT_EQ(nullptr, loaded);
+            const std::string warning = std::string("Unable to deserialize ") + (alpha ? "alpha" : "color") +
+                                        " image from physical file " + m_folder + name + " with format: png";
+            EXPECT_NE(std::string::npos, log.find(warning)) << log;
+            if (loaded != nullptr) loaded->release();
+            image->release();
+        }
     }
 }
 

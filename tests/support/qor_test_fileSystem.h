@@ -7,14 +7,20 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qorTest
@@ -56,6 +62,49 @@ inline bool makeFullDevice(const std::string& path)
     const int descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor >= 0) close(descriptor);
     return descriptor >= 0;
+}
+
+// Makes at the path a node that is no regular file, of the kind "fifo", "socket" or "device" (the
+// test's own full device). False where it cannot be made (a device needs the right to make one).
+inline bool makeIrregularNode(const std::string& path, const std::string& kind)
+{
+    if (kind == "fifo") return mkfifo(path.c_str(), 0644) == 0;
+    if (kind == "device") return makeFullDevice(path);
+    sockaddr_un address{};
+    if (kind != "socket" || path.size() >= sizeof(address.sun_path)) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (server < 0) return false;
+    // The node stays once the socket is closed.
+    const bool bound = bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(server);
+    return bound;
+}
+
+// Runs the call, which must not wait on the FIFO at the path. A call still running after a grace of
+// half a minute gets a writer that opens the FIFO, which lets a reader waiting in its open go on, so
+// that a call that waits fails its test instead of holding the suite. True when it returned alone.
+inline bool returnsWithoutAWriter(const std::string& fifo, const std::function<void()>& call)
+{
+    std::atomic<bool> returned(false);
+    std::atomic<bool> released(false);
+    std::thread watchdog([&] {
+        const auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!returned && std::chrono::steady_clock::now() < grace) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!returned) {
+            const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                released = true;
+                close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    call();
+    returned = true;
+    watchdog.join();
+    return !released;
 }
 } // namespace qorTest
 
