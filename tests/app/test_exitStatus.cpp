@@ -570,8 +570,8 @@ TEST_F(ScratchApplication, BadInputFilesEndTheRunWithTheirError)
 
 // A damaged GPU library is refused at start with its WARNING and the run falls back to cairo: the
 // shader compiler beside the executable, or the Vulkan loader found through LD_LIBRARY_PATH (in a
-// folder outside the clone), each cut to half its size (the loader would map its segments past the
-// end of the file and die of SIGBUS).
+// folder outside the clone), each cut to half its size, that of the file a link names (the loader
+// would map its segments past the end of the file and die of SIGBUS).
 TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
 {
     if (HasFatalFailure() || IsSkipped()) return;
@@ -580,7 +580,7 @@ TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
     qor::String loader;
     ASSERT_TRUE(qor::findSharedLibraryFile("libvulkan.so.1", loader));
     const std::string shaderc = m_build + "/bin64/libshaderc_shared.so.1";
-    const std::string halve = "head -c $(( $(stat -c %s \"$0\") / 2 )) \"$0\" > \"$1\"";
+    const std::string halve = "head -c $(( $(stat -L -c %s \"$0\") / 2 )) \"$0\" > \"$1\"";
     const std::string damaged = plainFolder();
     ASSERT_FALSE(damaged.empty());
     const struct {
