@@ -240,7 +240,8 @@ protected:
     }
     void TearDown() override
     {
-        if (!m_directory.empty()) shell("rm -rf " + shellQuoted(m_directory));
+        for (const std::string& folder : {m_directory, m_plainFolder})
+            if (!folder.empty()) shell("rm -rf " + shellQuoted(folder));
         StartedFramework::TearDown();
     }
 
@@ -263,6 +264,14 @@ protected:
         return text;
     }
     std::string path(const std::string& name) const { return m_directory + "/" + name; }
+    // A scratch folder outside the clone, whose path holds no ':' or ';': the loader splits
+    // LD_LIBRARY_PATH at either, wherever the clone lies. Removed with the application's.
+    std::string plainFolder()
+    {
+        char pattern[] = "/tmp/pallimex_scratch_XXXXXX";
+        if (m_plainFolder.empty() && mkdtemp(pattern) != nullptr) m_plainFolder = pattern;
+        return m_plainFolder;
+    }
     // A command that prints how many frame-rate logs the scratch application holds.
     std::string frameRateLogsCount() const
     {
@@ -271,6 +280,7 @@ protected:
 
     std::string m_build;
     std::string m_directory;
+    std::string m_plainFolder;
 };
 
 } // namespace
@@ -559,8 +569,9 @@ TEST_F(ScratchApplication, BadInputFilesEndTheRunWithTheirError)
 }
 
 // A damaged GPU library is refused at start with its WARNING and the run falls back to cairo: the
-// shader compiler beside the executable, or the Vulkan loader found through LD_LIBRARY_PATH, each cut
-// to half its size (the loader would map its segments past the end of the file and die of SIGBUS).
+// shader compiler beside the executable, or the Vulkan loader found through LD_LIBRARY_PATH (in a
+// folder outside the clone), each cut to half its size, that of the file a link names (the loader
+// would map its segments past the end of the file and die of SIGBUS).
 TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
 {
     if (HasFatalFailure() || IsSkipped()) return;
@@ -569,8 +580,9 @@ TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
     qor::String loader;
     ASSERT_TRUE(qor::findSharedLibraryFile("libvulkan.so.1", loader));
     const std::string shaderc = m_build + "/bin64/libshaderc_shared.so.1";
-    const std::string halve = "head -c $(( $(stat -c %s \"$0\") / 2 )) \"$0\" > \"$1\"";
-    ASSERT_EQ(0, shell("mkdir -p " + shellQuoted(path("damaged"))));
+    const std::string halve = "head -c $(( $(stat -L -c %s \"$0\") / 2 )) \"$0\" > \"$1\"";
+    const std::string damaged = plainFolder();
+    ASSERT_FALSE(damaged.empty());
     const struct {
         const char* m_name;
         std::string m_prepare;
@@ -582,8 +594,8 @@ TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
          "Unable to load library:\"" + path("bin64/libshaderc_shared.so.1") + "\""},
         {"Vulkan loader",
          "cp " + shellQuoted(shaderc) + " bin64/ && sh -c " + shellQuoted(halve) + " " + shellQuoted(loader.m_data) +
-             " damaged/libvulkan.so.1",
-         "LD_LIBRARY_PATH=" + shellQuoted(path("damaged")), "Unable to load library:\"libvulkan.so.1\""},
+             " " + shellQuoted(damaged + "/libvulkan.so.1"),
+         "LD_LIBRARY_PATH=" + shellQuoted(damaged), "Unable to load library:\"libvulkan.so.1\""},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);

@@ -19,7 +19,10 @@
 # are hashed relative to the compiling folder, scripts/paths.sh): it needs BUILD's own targets built
 # first (run-tests.sh builds them before the tests), and is skipped (status 77) when they are not or
 # there is no compiler cache or it is off or BUILD's generator is not Ninja (Make reads a path in its
-# rules only up to a tab), but fails under CI.
+# rules only up to a tab), but fails under CI. Below a folder whose name holds a tab, which Ninja
+# cannot log, the build folder outside the plain copy runs its generated steps at every build: the
+# check that a build of it again does nothing is skipped there (status 77, under CI too), with the
+# reason, once every other check has passed.
 set -euo pipefail
 # A relative cd would look its folder up in CDPATH, print it and could land in another clone.
 unset CDPATH
@@ -100,6 +103,7 @@ cmake --build "$odd_build" -j "$(nproc 2>/dev/null || echo 2)" \
   { echo "FAILED: building in \"$copy\""; tail -40 "$work/build.log"; exit 1; }
 
 failures=0
+skipped=""
 fail() {
   echo "FAILED: $*"
   failures=$((failures + 1))
@@ -112,7 +116,7 @@ for made in data/testcpu_guipage.qgp data/testgpu_guipage.qgp data/cpuanim_60fps
 done
 
 # The registered entries run the program and in the folder the registration names.
-entry=$(ctest --test-dir "$odd_build" -N -R '^qor_common\.' | sed -n 's/^ *Test *#\([0-9]*\): /\1 /p' | head -n 1)
+entry=$(ctest --test-dir "$odd_build" -N -R '^qor_common\.' | sed -n 's/^ *Test *#\([0-9]*\): /\1 /p' | sed -n 1p)
 if [ -z "$entry" ] || [ "${entry#* }" = qor_common.NOT_BUILT ]; then
   fail "the test program's entries were not registered (${entry:-none})"
 elif ! ctest --test-dir "$odd_build" -I "${entry%% *},${entry%% *}" >"$work/ctest.log" 2>&1; then
@@ -126,7 +130,7 @@ if ! cmake --build "$odd_build" --target qor_common >"$work/no-op.log" 2>&1; the
   tail -40 "$work/no-op.log"
 elif grep -qE '(Building|Linking) ' "$work/no-op.log"; then
   fail "a build with nothing changed compiled or linked again"
-  grep -E '(Building|Linking) ' "$work/no-op.log" | head -5
+  grep -m 5 -E '(Building|Linking) ' "$work/no-op.log"
 fi
 
 # The font bundle's generated source, compiled in the build folder outside the plain copy (the
@@ -144,9 +148,11 @@ if ! cmake -G "$(cached CMAKE_GENERATOR)" -S "$plain_copy" -B "$outside_build" -
 elif ! cmake --build "$outside_build" --target "$font_bundle_object" >"$work/outside-no-op.log" 2>&1; then
   fail "building again in \"$outside_build\""
   tail -40 "$work/outside-no-op.log"
+elif [[ $outside_build == *$'\t'* ]]; then
+  skipped="the check that a build with nothing changed in \"$outside_build\" does nothing: Ninja cannot log a path holding a tab, so the font bundle's source is generated again at every build"
 elif grep -qE '(Building|Linking) ' "$work/outside-no-op.log"; then
   fail "a build with nothing changed in a build folder outside the copy compiled or linked again"
-  grep -E '(Building|Linking) ' "$work/outside-no-op.log" | head -5
+  grep -m 5 -E '(Building|Linking) ' "$work/outside-no-op.log"
 fi
 unset CCACHE_BASEDIR
 
@@ -195,4 +201,8 @@ done
 if [ "$failures" -eq 0 ]; then
   echo "passed: the font bundle, the shaderc library, the data step and a test program built in \"$copy\""
 fi
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || exit 1
+if [ -n "$skipped" ]; then
+  echo "SKIPPED: $skipped"
+  exit 77
+fi
