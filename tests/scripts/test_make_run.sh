@@ -528,11 +528,18 @@ echo "== a clone or build folder whose path CMake, Ninja or Make cannot build in
 # a Make tree alone, with an ERROR of their own. TARGET "build-folder" (and "build-folder-default")
 # configures a tree named "clone" for a build folder NAME/out beside it, "build-folder-in-clone" for
 # one named NAME typed in the clone: the ERROR names the build folder's path (cmake takes a backslash
-# in a build folder's name for a folder separator before the check sees it). TARGET
-# "configure-header-twice" configures a clone whose src/ holds a second qor_log.h, in another module:
-# the configure stops on the header name. TARGET "configure-then-remedy-default" is a
-# configure-default refused below ":" and then the remedy its ERROR names typed in the same folder
-# (cmake -G Ninja), which must configure it. TARGET "configure-bash-env" configures a clone with
+# in a build folder's name for a folder separator before the check sees it);
+# "build-folder-in-colon-clone-default" does so in a clone named "co:lon", which Make cannot build in
+# either: the ERROR names the build folder, the one a configure for Ninja, its remedy, would refuse
+# too. TARGET "configure-header-twice" configures a clone whose src/ holds a second qor_log.h, in
+# another module: the configure stops on the header name. TARGET "configure-then-remedy-default" is a
+# configure-default refused in a clone named NAME (below a folder whose name holds a quote and a
+# blank, which the remedy must quote) and then the remedy its ERROR names, a whole command, typed
+# there as it is written, which must configure the build folder for Ninja and nothing else;
+# "configure-in-source-then-remedy-default" is the same for a configure of the clone in itself (-B
+# .), whose remedy configures the clone's build/ instead; "build-folder-then-remedy-default" is the
+# same for a build folder NAME/out beside a clone, the remedy typed in that folder. TARGET
+# "configure-bash-env" configures a clone with
 # BASH_ENV naming a start-up file that prints a line: it configures, Ninja reads its build file, and
 # no generated file holds the line. TARGET "bench-folder" (and "bench-folder-default", with no Ninja on PATH) runs
 # scripts/bench-compare.sh for the build folder NAME/out beside the clone: refused by the script
@@ -556,7 +563,10 @@ clone_cases=(
   "carriage${carriage_return}return|build-folder" 'cu${rly|build-folder' 'en$ENV{v|build-folder'
   'ca$CACHE{v|build-folder' 'ma$(V)ke|build-folder' 'm?d|build-folder-default'
   'co:lon|build-folder-default' "ta${tab}b|build-folder-default" 'b?d|build-folder-in-clone'
-  'doubled|configure-header-twice' 'co:lon|configure-then-remedy-default' 'started|configure-bash-env'
+  'b?d|build-folder-in-colon-clone-default' 'doubled|configure-header-twice'
+  'co:lon|configure-then-remedy-default' "ta${tab}b|configure-then-remedy-default"
+  'co:lon|configure-in-source-then-remedy-default' "ta${tab}b|build-folder-then-remedy-default"
+  'started|configure-bash-env'
   'b?d|bench-folder' "ta${tab}b|bench-folder-default"
 )
 # holds_only FOLDER NAME...: true when FOLDER holds the entries NAME and nothing else.
@@ -577,6 +587,7 @@ for clone_case in "${clone_cases[@]}"; do
   name=${clone_case%|*}
   target=${clone_case##*|}
   parent="$scratch/clones/$case_number"
+  [ "${target%then-remedy-default}" = "$target" ] || parent="$scratch/clones/it's $case_number"
   STANDIN_PIDS="$scratch/clones/pids-$case_number"
   status=0
   expected_status=2
@@ -587,7 +598,10 @@ for clone_case in "${clone_cases[@]}"; do
       tree="$parent/clone"
       refused="$parent/$name/out"
       beside=(clone "$name")
-      [ "$target" != build-folder-in-clone ] || { refused="$tree/$name"; beside=(clone); }
+      case "$target" in
+        build-folder-in-clone) refused="$tree/$name" beside=(clone) ;;
+        build-folder-in-colon-clone-default) tree="$parent/co:lon" refused="$parent/co:lon/$name" beside=(co:lon) ;;
+      esac
       whose="The build folder's path"
       move="build in a folder"
       ;;
@@ -612,8 +626,9 @@ for clone_case in "${clone_cases[@]}"; do
       [ "${target%-default}" != "$target" ] || generator=(-G Ninja)
       build="$tree/build"
       [ "$whose" = "The clone's path" ] || build=$refused
+      [ "$target" != configure-in-source-then-remedy-default ] || build=$tree
       case "$target" in
-        configure-header-twice | configure-then-remedy-default | configure-bash-env) cp -r "$top/src" "$tree/" ;;
+        configure-header-twice | *then-remedy-default | configure-bash-env) cp -r "$top/src" "$tree/" ;;
       esac
       [ "$target" != configure-header-twice ] || cp "$tree/src/qor_common/qor_log.h" "$tree/src/qor_core/"
       bash_env=()
@@ -641,11 +656,17 @@ for clone_case in "${clone_cases[@]}"; do
         # The ERROR as the scripts give it, then CMake's own lines on the stop.
         output=$(head -n "$(printf '%s' "$name" | grep -c '')" <<<"$output")
       fi
-      if [ "$target" = configure-then-remedy-default ]; then
+      if [ "${target%then-remedy-default}" != "$target" ]; then
+        # The remedy as a user types it, by the real cmake, in the clone or in the refused build folder
+        # (with the tests off: the copy holds no tests/).
+        typed_in=$tree
+        [ "$whose" = "The clone's path" ] || typed_in=$refused
+        remedy=${output##*"generate the build for Ninja: "}
         remedy_status=0
-        (cd "$tree" && in_case_env "$cmake_program" -G Ninja -S . -B build -DQOR_BUILD_TESTS=OFF) \
+        (cd "$typed_in" && "${case_env[@]}" PATH="$PATH" STANDIN_PIDS="$STANDIN_PIDS" bash -c "$remedy -DQOR_BUILD_TESTS=OFF") \
           >"$parent.remedy.log" 2>&1 || remedy_status=$?
-        output+="$newline(cmake -G Ninja: status $remedy_status)"
+        configured=$(cd "$parent" && find . -name build.ninja -printf '%h\n')
+        output+="$newline(the remedy typed in ${typed_in#"$parent/"}: status $remedy_status, Ninja's build in ${configured#./})"
       fi
       expected_status=1
       ;;
@@ -679,14 +700,28 @@ for clone_case in "${clone_cases[@]}"; do
   esac
   case "$target|$character" in
     configure-bash-env*) expected="status 0; the build file read by Ninja; the printed line in: none" ;;
-    configure-then-remedy-default*) expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or $move whose path holds no : and no tab$newline(cmake -G Ninja: status 0)" ;;
     configure-header-twice*) expected="Header name qor_log.h is used twice under src/ ($tree/src/qor_core/qor_log.h); header names must be unique across modules" ;;
-    *"|:" | *"|$tab") expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or $move whose path holds no : and no tab" ;;
+    *"|:" | *"|$tab")
+      # The remedy names the folders in full, as a shell reads them: a configure's for Ninja (the
+      # clone's build/ for one of the clone in itself), or the scripts' Ninja package.
+      if [ "$target" = bench-folder-default ]; then
+        printf -v remedy 'install Ninja, which the scripts then build with: %q run' "$tree/scripts/install-deps.sh"
+      else
+        [ "$build" != "$tree" ] || build=$tree/build
+        printf -v remedy 'generate the build for Ninja: cmake -G Ninja -S %q -B %q' "$tree" "$build"
+      fi
+      expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: $move whose path holds no : and no tab, or $remedy"
+      [ "${target%then-remedy-default}" = "$target" ] ||
+        expected+="$newline(the remedy typed in ${typed_in#"$parent/"}: status 0, Ninja's build in ${build#"$parent/"})"
+      ;;
     *) expected="ERROR: $whose \"$refused\" holds $what, which CMake or Ninja cannot build in: $move whose path holds none of \" # ; < > | [ ] ? * \\ \${ \$ENV{ \$CACHE{ \$(NAME) and no line break and no carriage return" ;;
   esac
   label="make $target in a clone named \"$name\""
   case "$target" in
     configure-then-remedy-default) label="a configure-default refused in a clone named \"$name\", then its remedy typed there" ;;
+    configure-in-source-then-remedy-default) label="a configure-default of a clone named \"$name\" in itself refused, then its remedy typed there" ;;
+    build-folder-then-remedy-default) label="a configure-default refused for a build folder \"$name/out\", then its remedy typed there" ;;
+    build-folder-in-colon-clone-default) label="a configure-default typed in a clone named \"co:lon\" for a build folder \"$name\" in it" ;;
     configure-bash-env) label="a configure with BASH_ENV naming a start-up file that prints" ;;
     configure*) label="a $target typed in a clone named \"$name\"" ;;
     build-folder-in-clone) label="a configure typed in a clone for a build folder \"$name\" in it" ;;
