@@ -789,7 +789,46 @@ for tmpdir_case in "${tmpdir_cases[@]}"; do
   fi
 done
 
-echo "== a script typed without its arguments prints its usage; the commands take their cores from those they may use"
+echo "== CI runs the tests, then the fuzz pass and the check of its build, and fails where one of them fails"
+# FAILING|STATUS|CALLS: .ci/run in a tree whose scripts are stand-ins that note their calls, the one
+# named FAILING (or none) ending with status 1; STATUS is how CI must end and CALLS the scripts it
+# must have called, in this order ("," between them).
+ci_tree="$scratch/ci tree"
+mkdir -p "$ci_tree/.ci" "$ci_tree/scripts"
+cp "$top/.ci/run" "$ci_tree/.ci/"
+for ci_script in install-deps.sh run-tests.sh run-fuzz.sh check-deps.sh; do
+  cat >"$ci_tree/scripts/$ci_script" <<'STANDIN'
+#!/bin/sh
+echo "${0##*/}${*:+ $*}" >>"$STANDIN_PIDS/ci-calls"
+[ "$STANDIN_FAILING" != "${0##*/}" ]
+STANDIN
+  chmod +x "$ci_tree/scripts/$ci_script"
+done
+ci_calls="install-deps.sh test,run-tests.sh,install-deps.sh fuzz,run-fuzz.sh,check-deps.sh fuzz build-fuzz"
+ci_cases=(
+  "|0|$ci_calls"
+  "run-tests.sh|1|install-deps.sh test,run-tests.sh"
+  "run-fuzz.sh|1|${ci_calls%,*}"
+  "check-deps.sh|1|$ci_calls"
+)
+case_number=0
+for ci_case in "${ci_cases[@]}"; do
+  case_number=$((case_number + 1))
+  IFS='|' read -r failing expected_status expected <<<"$ci_case"
+  STANDIN_PIDS="$scratch/ci-pids/$case_number"
+  status=0
+  (cd "$ci_tree" && in_case_env STANDIN_FAILING="$failing" .ci/run) >/dev/null 2>&1 || status=$?
+  calls=$(paste -sd, "$STANDIN_PIDS/ci-calls")
+  label=".ci/run, ${failing:-no script} failing"
+  if [ "$status" != "$expected_status" ] || [ "$calls" != "$expected" ]; then
+    fail "$label (exit status $status, expected $expected_status)"
+    diff <(tr , '\n' <<<"$expected") <(tr , '\n' <<<"$calls") || true
+  else
+    echo "passed: $label"
+  fi
+done
+
+echo "== a script typed without its arguments prints its usage, one given what it does not take refuses it before it starts; the commands take their cores from those they may use"
 # The cores the test may use; the commands run on the last of them alone, so that its number is not
 # the machine's last core's, nor core 0, wherever the test runs on two cores or more.
 IFS=, read -ra test_cores <<<"$(taskset -pc "$$" | sed 's/.*: //')"
@@ -806,49 +845,88 @@ mkdir -p "$4/.ci"
 printf '#!/bin/sh\ntaskset -pc $$ | sed "s/.*: //" >"$STANDIN_PIDS/ci-cores"\necho "phase: packages took 0 s"\n' >"$4/.ci/run"
 STANDIN
 chmod +x "$ci_standins/git"
+# A stand-in for taskset, for affinities this machine may not have: it reports STANDIN_AFFINITY as
+# the affinity of any process, and runs a command given cores (-c) under an affinity of those.
+affinity_standin="$scratch/affinity-standin"
+mkdir -p "$affinity_standin"
+cat >"$affinity_standin/taskset" <<'STANDIN'
+#!/usr/bin/env bash
+case "$1" in
+  -pc) echo "pid $2's current affinity list: $STANDIN_AFFINITY" ;;
+  -c) STANDIN_AFFINITY=$2 && shift 2 && exec "$@" ;;
+  *) exit 1 ;;
+esac
+STANDIN
+chmod +x "$affinity_standin/taskset"
 cp "$top/scripts/ci-time.sh" "$top/scripts/run-e2e.sh" "$tree/scripts/"
-# COMMAND;STATUS;OUTPUT;CORES[;CDPATH] (the usage texts hold "|"): COMMAND typed in a tree (under "taskset -c LAST", the last
-# core, where CORES names one), with CDPATH exported as cdpath_of gives it; STATUS and OUTPUT as it
-# must end and print ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-
-# compare.sh prints), and the cores its programs, or the CI run, were given: LAST for the last core.
+ci_usage="usage: scripts/ci-time.sh [--cold] (CI of HEAD on two cores: --cold with an empty compiler cache, CORES=LIST on other cores)"
+# COMMAND;STATUS;OUTPUT;AFFINITY;CORES[;CDPATH] (the usage texts hold "|"): COMMAND typed in a tree
+# under the affinity AFFINITY (LAST: "taskset -c" the last core; a list: the one the stand-in taskset
+# reports), with CDPATH exported as cdpath_of gives it; STATUS and OUTPUT as it must end and print
+# ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-compare.sh prints),
+# and the cores its programs, or the CI run, were given (LAST for the last core). One that ends with
+# status 2 must have started nothing: no clone, no cmake call, no new entry in the tree. The affinities: a gap (a read of the list as one range
+# gives 3,4), fifteen cores and 1,024, whose list a reader of its first two lines would cut short.
 usage_cases=(
-  "scripts/run-e2e.sh;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);"
-  "scripts/run-e2e.sh build-test;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);"
-  "scripts/check-deps.sh;2;usage: scripts/check-deps.sh test|run|bench|fuzz BUILD_DIR (the use's package list, a configured and built tree);"
-  'scripts/bench-compare.sh;0;;LAST'
-  'scripts/ci-time.sh;0;CI;LAST'
-  'scripts/ci-time.sh;0;CI;LAST;.'
-  'scripts/ci-time.sh;0;CI;LAST;traps'
+  "scripts/run-e2e.sh;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);;"
+  "scripts/run-e2e.sh build-test;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);;"
+  "scripts/check-deps.sh;2;usage: scripts/check-deps.sh test|run|bench|fuzz BUILD_DIR (the use's package list, a configured and built tree);;"
+  'scripts/bench-compare.sh;0;;LAST;LAST'
+  'scripts/bench-compare.sh;0;;0-1023;1023'
+  'scripts/ci-time.sh;0;CI;LAST;LAST'
+  'scripts/ci-time.sh;0;CI;LAST;LAST;.'
+  'scripts/ci-time.sh;0;CI;LAST;LAST;traps'
+  'scripts/ci-time.sh;0;CI;3,5;3,5'
+  'scripts/ci-time.sh --cold;0;CI;2,7-9;2,7'
+  'scripts/ci-time.sh;0;CI;0-14;0,1'
+  'scripts/ci-time.sh;0;CI;0-1023;0,1'
+  "scripts/ci-time.sh --help;2;$ci_usage;;"
+  "scripts/ci-time.sh -cold;2;$ci_usage;;"
+  "scripts/ci-time.sh --cold --cold;2;$ci_usage;;"
 )
 case_number=0
 for usage_case in "${usage_cases[@]}"; do
   case_number=$((case_number + 1))
-  IFS=';' read -r command expected_status expected cores cdpath <<<"$usage_case"
+  IFS=';' read -r command expected_status expected affinity cores cdpath <<<"$usage_case"
+  expected=${expected//\\n/$newline}
   cores=${cores/LAST/$last_core}
   STANDIN_PIDS="$scratch/usage-pids/$case_number"
+  path="$ci_standins:$standins:$PATH"
   pin=()
-  [ -z "$cores" ] || pin=(taskset -c "$cores")
+  case "$affinity" in
+    "") ;;
+    LAST) pin=(taskset -c "$last_core") affinity=$last_core ;;
+    *) pin=(STANDIN_AFFINITY="$affinity") path="$affinity_standin:$path" ;;
+  esac
+  entries=$(ls -A "$tree")
   status=0
   # shellcheck disable=SC2086
-  output=$(cd "$tree" && in_case_env DISPLAY=:stand-in PATH="$ci_standins:$standins:$PATH" \
+  output=$(cd "$tree" && in_case_env DISPLAY=:stand-in PATH="$path" \
     ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} "${pin[@]}" $command 2>&1) || status=$?
-  label="$command${pin:+ under taskset -c $cores}${cdpath:+, CDPATH \"$cdpath\"}"
+  label="$command${affinity:+ under the affinity $affinity}${cdpath:+, CDPATH \"$cdpath\"}"
   noted=""
   case "$command" in
-    *ci-time.sh)
+    *ci-time.sh*)
       noted=$(cat "$STANDIN_PIDS/ci-cores" 2>/dev/null || true)
-      [ "$(cat "$STANDIN_PIDS/cloned" 2>/dev/null)" = "$tree" ] || noted="no clone of $tree"
       ci_line=$(tail -n 1 <<<"$output")
       [[ $ci_line =~ ^ci:\ exit\ 0,\ total\ [0-9]+\ s\ .*\ on\ cores\ $cores$ ]] && output=CI
       ;;
-    *bench-compare.sh)
+    *bench-compare.sh*)
       noted=$(sort -u "$STANDIN_PIDS/bench-cores" 2>/dev/null || true)
-      output=""
+      [ "$expected_status" = 2 ] || output=""
       ;;
   esac
+  started=""
+  if [ "$expected_status" = 2 ]; then
+    [ ! -e "$STANDIN_PIDS/cloned" ] || started+=" a clone,"
+    [ ! -e "$STANDIN_PIDS/cmake.log" ] || started+=" cmake,"
+    [ "$(ls -A "$tree")" = "$entries" ] || started+=" a new entry in the tree,"
+  elif [ "${command%ci-time.sh*}" != "$command" ] && [ "$(cat "$STANDIN_PIDS/cloned" 2>/dev/null)" != "$tree" ]; then
+    started=" no clone of $tree,"
+  fi
   if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ "$noted" != "$cores" ] ||
-    [ -e "$traps/ran" ]; then
-    fail "$label (exit status $status, expected $expected_status; cores given: ${noted:-none})"
+    [ -n "$started" ] || [ -e "$traps/ran" ]; then
+    fail "$label (exit status $status, expected $expected_status; cores given: ${noted:-none};${started:- nothing started})"
     diff <(echo "$expected") <(echo "$output") || true
   else
     echo "passed: $label"
