@@ -678,6 +678,8 @@ for clone_case in "${clone_cases[@]}"; do
         for tool in bash cat sed grep awk sort head tail dirname mktemp rmdir rm env nproc taskset; do
           ln -s "$(command -v "$tool")" "$parent/no-ninja/$tool" 2>/dev/null || true
         done
+        # (The interpreter itself: a python3 on PATH may be a wrapper that looks for other programs.)
+        ln -s "$(python3 -c 'import sys; print(sys.executable)')" "$parent/no-ninja/python3"
         no_ninja=(PATH="$standins:$parent/no-ninja")
         beside+=(no-ninja)
       fi
@@ -860,12 +862,15 @@ STANDIN
 chmod +x "$affinity_standin/taskset"
 cp "$top/scripts/ci-time.sh" "$top/scripts/run-e2e.sh" "$tree/scripts/"
 ci_usage="usage: scripts/ci-time.sh [--cold] (CI of HEAD on two cores: --cold with an empty compiler cache, CORES=LIST on other cores)"
+bench_usage="usage: scripts/bench-compare.sh [BUILD_DIR [NAME_FILTER]] (a Release tree, default build, and a regular expression on the operation names)"
+not_regular="is not a regular expression: …\n$bench_usage"
 # COMMAND;STATUS;OUTPUT;AFFINITY;CORES[;CDPATH] (the usage texts hold "|"): COMMAND typed in a tree
 # under the affinity AFFINITY (LAST: "taskset -c" the last core; a list: the one the stand-in taskset
 # reports), with CDPATH exported as cdpath_of gives it; STATUS and OUTPUT as it must end and print
-# ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-compare.sh prints),
-# and the cores its programs, or the CI run, were given (LAST for the last core). One that ends with
-# status 2 must have started nothing: no clone, no cmake call, no new entry in the tree. The affinities: a gap (a read of the list as one range
+# ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-compare.sh prints,
+# "\n" for a line break, "…" for Python's reason), and the cores its programs, or the CI run, were
+# given (LAST for the last core). One that ends with status 2 must have started nothing: no clone,
+# no cmake call, no new entry in the tree. The affinities: a gap (a read of the list as one range
 # gives 3,4), fifteen cores and 1,024, whose list a reader of its first two lines would cut short.
 usage_cases=(
   "scripts/run-e2e.sh;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);;"
@@ -883,6 +888,11 @@ usage_cases=(
   "scripts/ci-time.sh --help;2;$ci_usage;;"
   "scripts/ci-time.sh -cold;2;$ci_usage;;"
   "scripts/ci-time.sh --cold --cold;2;$ci_usage;;"
+  "scripts/bench-compare.sh --help;2;$bench_usage;;"
+  "scripts/bench-compare.sh build . more;2;$bench_usage;;"
+  "scripts/bench-compare.sh build (;2;ERROR: The name filter \"(\" $not_regular;;"
+  "scripts/bench-compare.sh build x{2}{3};2;ERROR: The name filter \"x{2}{3}\" $not_regular;;"
+  "scripts/bench-compare.sh build a{99999999999};2;ERROR: The name filter \"a{99999999999}\" $not_regular;;"
 )
 case_number=0
 for usage_case in "${usage_cases[@]}"; do
@@ -903,6 +913,7 @@ for usage_case in "${usage_cases[@]}"; do
   # shellcheck disable=SC2086
   output=$(cd "$tree" && in_case_env DISPLAY=:stand-in PATH="$path" \
     ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} "${pin[@]}" $command 2>&1) || status=$?
+  output=$(sed 's/\(is not a regular expression: \).*/\1…/' <<<"$output")
   label="$command${affinity:+ under the affinity $affinity}${cdpath:+, CDPATH \"$cdpath\"}"
   noted=""
   case "$command" in
