@@ -539,11 +539,10 @@ echo "== a clone or build folder whose path CMake, Ninja or Make cannot build in
 # "configure-in-source-then-remedy-default" is the same for a configure of the clone in itself (-B
 # .), whose remedy configures the clone's build/ instead; "build-folder-then-remedy-default" is the
 # same for a build folder NAME/out beside a clone, the remedy typed in that folder. TARGET
-# "configure-bash-env" configures a clone with
-# BASH_ENV naming a start-up file that prints a line: it configures, Ninja reads its build file, and
-# no generated file holds the line. TARGET "bench-folder" (and "bench-folder-default", with no Ninja on PATH) runs
-# scripts/bench-compare.sh for the build folder NAME/out beside the clone: refused by the script
-# itself, before cmake runs.
+# "configure-bash-env" configures a clone with BASH_ENV naming a start-up file that prints a line: it
+# configures, Ninja reads its build file, and no generated file holds the line. TARGET "bench-folder"
+# (and "bench-folder-default", with no Ninja on PATH) runs scripts/bench-compare.sh for the build
+# folder NAME/out beside the clone: refused by the script itself, before cmake runs.
 carriage_return=$'\r'
 tab=$'\t'
 clone_cases=(
@@ -663,7 +662,7 @@ for clone_case in "${clone_cases[@]}"; do
         [ "$whose" = "The clone's path" ] || typed_in=$refused
         remedy=${output##*"generate the build for Ninja: "}
         remedy_status=0
-        (cd "$typed_in" && "${case_env[@]}" PATH="$PATH" STANDIN_PIDS="$STANDIN_PIDS" bash -c "$remedy -DQOR_BUILD_TESTS=OFF") \
+        (cd "$typed_in" && "${case_env[@]}" PATH="$PATH" bash -c "$remedy -DQOR_BUILD_TESTS=OFF") \
           >"$parent.remedy.log" 2>&1 || remedy_status=$?
         configured=$(cd "$parent" && find . -name build.ninja -printf '%h\n')
         output+="$newline(the remedy typed in ${typed_in#"$parent/"}: status $remedy_status, Ninja's build in ${configured#./})"
