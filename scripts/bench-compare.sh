@@ -6,22 +6,55 @@
 #
 # The build folder (default: build) is a Release tree; the bench programs of the table are built
 # there first (configuring it with the benches on when they are off, as `make run` leaves it). A name
-# filter (a regular expression) keeps only the operations that match it. Times are wall times: with
-# everything pinned to one core they count the work of every thread an operation uses (a Vulkan
-# driver's rasterising threads too) and nothing else. BENCH_CPU picks the core the programs run on
-# (default the last of those the script may use, "none" for no pinning); BENCH_REPETITIONS (default
-# 3) sets how many runs each figure is the median of (the runs of one program's rows interleaved in
-# random order).
+# filter (a regular expression of Python's) keeps only the operations that match it. An argument
+# that starts with "-" is refused as an option (a filter may start with "[-]", a folder with "./").
+# Times are wall times: with everything pinned to one core they count the work of every thread an
+# operation uses (a Vulkan driver's rasterising threads too) and nothing else. BENCH_CPU picks the
+# core the programs run on (default the last of those the script may use, "none" for no pinning);
+# BENCH_REPETITIONS (default 3) sets how many runs each figure is the median of (the runs of one
+# program's rows interleaved in random order).
 set -euo pipefail
 # A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
 # bash started from here would first run the file BASH_ENV names, whose output it would then print.
 unset CDPATH BASH_ENV
 
+usage() {
+  echo "usage: $0 [BUILD_DIR [NAME_FILTER]] (a Release tree, default build, and a regular expression on the operation names)" >&2
+  exit 2
+}
+# It takes no option: "--help" would name a build folder, configured and built in the clone.
+[ "$#" -le 2 ] || usage
+for argument in "$@"; do
+  case "$argument" in -*) usage ;; esac
+done
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 # A relative build folder is taken from the folder the script runs in, as cmake takes it.
 [ "${build#/}" != "$build" ] || build="$PWD/$build"
 filter=${2:-.}
+# The table at the end matches the names by Python's regular expressions: a filter they cannot
+# compile (any error: a repeat too large for them raises another than re.error) is refused before
+# anything is built or run.
+filter_status=0
+filter_error=$(python3 -c '
+import re, sys
+try:
+    re.compile(sys.argv[1])
+except Exception as error:
+    print(error)
+    sys.exit(3)
+' "$filter" 2>&1) || filter_status=$?
+case "$filter_status" in
+  0) ;;
+  3)
+    echo "ERROR: The name filter \"$filter\" is not a regular expression: $filter_error" >&2
+    usage
+    ;;
+  *)
+    echo "ERROR: The name filter could not be checked (python3, exit status $filter_status): $filter_error" >&2
+    exit 1
+    ;;
+esac
 repetitions=${BENCH_REPETITIONS:-3}
 source "$root/scripts/paths.sh"
 # The last of the cores this script may use, not the machine's last.

@@ -9,10 +9,23 @@ set -euo pipefail
 # A relative cd would look its folder up in CDPATH, print it and could land in another clone; a
 # bash started from here would first run the file BASH_ENV names, whose output it would then print.
 unset CDPATH BASH_ENV
+# Anything else, a mistyped --cold too, is refused before the clone: it would time another CI.
+case "$#:${1:-}" in
+  0: | 1:--cold) ;;
+  *)
+    echo "usage: $0 [--cold] (CI of HEAD on two cores: --cold with an empty compiler cache, CORES=LIST on other cores)" >&2
+    exit 2
+    ;;
+esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/paths.sh"
-# The first two of the cores this script may use (under taskset or in a container, not always 0 and 1).
-cores=${CORES:-$(usable_cores | head -n 2 | paste -sd, -)}
+# The first two of the cores this script may use (under taskset or in a container, not always 0 and
+# 1), taken by the shell: a reader that ends after two lines would end usable_cores on a broken pipe.
+cores=${CORES:-}
+if [ -z "$cores" ]; then
+  mapfile -t usable < <(usable_cores)
+  cores=$(IFS=,; echo "${usable[*]:0:2}")
+fi
 # Its own setting, not the CI run's: a test of this script in that run would take it for its own.
 unset CORES
 work=$(mktemp -d /tmp/pallimex-ci.XXXXXX)

@@ -1,10 +1,12 @@
 # Sourced by the scripts that build in the clone or make scratch folders, and by the top
 # CMakeLists.txt for the path checks and the compiler cache's base of a configure typed by hand:
-#   refuse_unbuildable_clone TOP [GENERATOR]
+#   refuse_unbuildable_clone TOP [GENERATOR [SOURCE BUILD]]
 #                                         ends the script (exit 1) with an ERROR when the clone's
 #                                         path TOP holds a text CMake or Ninja cannot build in, or
-#                                         one that CMake's GENERATOR cannot build in
-#   refuse_unbuildable_build_folder BUILD [GENERATOR]
+#                                         one that CMake's GENERATOR cannot build in; SOURCE and
+#                                         BUILD, the folders of a configure typed by hand, are
+#                                         named in the remedy of the latter
+#   refuse_unbuildable_build_folder BUILD [GENERATOR [SOURCE BUILD]]
 #                                         the same for the path of the build folder BUILD
 #   compiler_cache_base TOP BUILD         prints the compiler cache's base folder for a build of the
 #                                         clone TOP in the folder BUILD
@@ -84,11 +86,11 @@ listed_texts() {
   done
   echo "$shown$unwritten"
 }
-# refuse_unbuildable_path WHOSE MOVE PATH [GENERATOR]: the check of a path, WHOSE naming it in the
-# ERROR ("The clone's path") and MOVE its remedy ("move the clone to a folder"), with every text
-# refused listed from the lists above.
+# refuse_unbuildable_path WHOSE MOVE PATH [GENERATOR [SOURCE BUILD]]: the check of a path, WHOSE
+# naming it in the ERROR ("The clone's path") and MOVE its remedy ("move the clone to a folder"),
+# with every text refused listed from the lists above.
 refuse_unbuildable_path() {
-  local whose=$1 move=$2 path=$3 generator=${4:-} held
+  local whose=$1 move=$2 path=$3 generator=${4:-} source=${5:-} build=${6:-} held remedy
   if holds_one_of "$path" "${unbuildable_texts[@]}" ||
     { [[ $path =~ $make_variable_reference ]] && held=${BASH_REMATCH[0]}; }; then
     echo "ERROR: $whose \"$path\" holds $(held_name), which CMake or Ninja cannot build in:" \
@@ -98,9 +100,21 @@ refuse_unbuildable_path() {
   case "$generator" in
     *Makefiles)
       if holds_one_of "$path" "${make_unbuildable_texts[@]}"; then
+        # The remedy is a whole command, last on the line, its folders quoted for a shell (a tab as
+        # $'\t', which a terminal's copy would turn into blanks) and named in full, so that it works
+        # typed in any folder. A configure typed in the clone's top folder is sent to a folder of its
+        # own: Ninja's build there would litter the clone. The scripts build with Ninja wherever it
+        # is installed.
+        if [ -n "$source" ]; then
+          [ "$build" != "$source" ] || build=$source/build
+          printf -v remedy 'generate the build for Ninja: cmake -G Ninja -S %q -B %q' "$source" "$build"
+        else
+          # (Every script sources this file by its full path.)
+          printf -v remedy 'install Ninja, which the scripts then build with: %q run' \
+            "${BASH_SOURCE[0]%/*}/install-deps.sh"
+        fi
         echo "ERROR: $whose \"$path\" holds $(held_name), which the \"$generator\" generator cannot build in:" \
-          "generate the build for Ninja (cmake -G Ninja), or $move whose path holds no" \
-          "$(listed_texts "${make_unbuildable_texts[@]}")" >&2
+          "$move whose path holds no $(listed_texts "${make_unbuildable_texts[@]}"), or $remedy" >&2
         exit 1
       fi
       ;;

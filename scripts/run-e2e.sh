@@ -59,7 +59,10 @@ case "$mode" in
     # stays mapped, its caches stay reachable, and the check sees the framework's own blocks only.
     # (The sanitizer's runtime must come first among preloaded libraries.)
     asan_runtime=$(ldd "$build/bin64/Pallimex" | grep -o '/[^ ]*libasan\.so[^ ]*' || true)
-    cairo_library=$(ldconfig -p | grep -o '/[^ ]*/libcairo\.so\.2$' | head -n 1 || true)
+    # (The first found, taken once every line is read: a reader that ended after one would end
+    # the lister on a broken pipe.)
+    cairo_library=$(ldconfig -p | grep -o '/[^ ]*/libcairo\.so\.2$' || true)
+    cairo_library=${cairo_library%%$'\n'*}
     if [ -n "$asan_runtime" ] && [ -n "$cairo_library" ]; then
       preload="$asan_runtime $cairo_library"
       export ASAN_OPTIONS=detect_leaks=1
@@ -73,7 +76,8 @@ case "$mode" in
     recording_arguments=(--gpu-rendering)
     recording_rate=60
     events=gpuanim_60fps.xml
-    icd=$(dpkg -L mesa-vulkan-drivers 2>/dev/null | grep 'lvp_icd.x86_64.json$' | head -n 1 || true)
+    icd=$(dpkg -L mesa-vulkan-drivers 2>/dev/null | grep 'lvp_icd.x86_64.json$' || true)
+    icd=${icd%%$'\n'*}
     [ -n "$icd" ] || unavailable "Mesa's lavapipe driver is not installed"
     export VK_ICD_FILENAMES="$icd"
     export XDG_RUNTIME_DIR="$scratch/runtime"
@@ -103,8 +107,10 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=$sanitizer_statu
 # This run's main log: other tests run the built executable too and log into the same folder, so the
 # log is the newest whose lines carry the process's id ("LEVEL pid:tid ...").
 main_log_of() {
-  grep -l -E "^[A-Z]+ $1:" "$build/log"/Pallimex_*.log 2>/dev/null | grep -v _framerate |
-    xargs -r -d '\n' ls -t | head -n 1 || true
+  local logs
+  logs=$(grep -l -E "^[A-Z]+ $1:" "$build/log"/Pallimex_*.log 2>/dev/null | grep -v _framerate |
+    xargs -r -d '\n' ls -t || true)
+  echo "${logs%%$'\n'*}"
 }
 
 # Runs the built executable with the arguments, its console into $scratch/console (shown when a check

@@ -528,15 +528,21 @@ echo "== a clone or build folder whose path CMake, Ninja or Make cannot build in
 # a Make tree alone, with an ERROR of their own. TARGET "build-folder" (and "build-folder-default")
 # configures a tree named "clone" for a build folder NAME/out beside it, "build-folder-in-clone" for
 # one named NAME typed in the clone: the ERROR names the build folder's path (cmake takes a backslash
-# in a build folder's name for a folder separator before the check sees it). TARGET
-# "configure-header-twice" configures a clone whose src/ holds a second qor_log.h, in another module:
-# the configure stops on the header name. TARGET "configure-then-remedy-default" is a
-# configure-default refused below ":" and then the remedy its ERROR names typed in the same folder
-# (cmake -G Ninja), which must configure it. TARGET "configure-bash-env" configures a clone with
-# BASH_ENV naming a start-up file that prints a line: it configures, Ninja reads its build file, and
-# no generated file holds the line. TARGET "bench-folder" (and "bench-folder-default", with no Ninja on PATH) runs
-# scripts/bench-compare.sh for the build folder NAME/out beside the clone: refused by the script
-# itself, before cmake runs.
+# in a build folder's name for a folder separator before the check sees it);
+# "build-folder-in-colon-clone-default" does so in a clone named "co:lon", which Make cannot build in
+# either: the ERROR names the build folder, the one a configure for Ninja, its remedy, would refuse
+# too. TARGET "configure-header-twice" configures a clone whose src/ holds a second qor_log.h, in
+# another module: the configure stops on the header name. TARGET "configure-then-remedy-default" is a
+# configure-default refused in a clone named NAME (below a folder whose name holds a quote and a
+# blank, which the remedy must quote) and then the remedy its ERROR names, a whole command, typed
+# there as it is written, which must configure the build folder for Ninja and nothing else;
+# "configure-in-source-then-remedy-default" is the same for a configure of the clone in itself (-B
+# .), whose remedy configures the clone's build/ instead; "build-folder-then-remedy-default" is the
+# same for a build folder NAME/out beside a clone, the remedy typed in that folder. TARGET
+# "configure-bash-env" configures a clone with BASH_ENV naming a start-up file that prints a line: it
+# configures, Ninja reads its build file, and no generated file holds the line. TARGET "bench-folder"
+# (and "bench-folder-default", with no Ninja on PATH) runs scripts/bench-compare.sh for the build
+# folder NAME/out beside the clone: refused by the script itself, before cmake runs.
 carriage_return=$'\r'
 tab=$'\t'
 clone_cases=(
@@ -556,7 +562,10 @@ clone_cases=(
   "carriage${carriage_return}return|build-folder" 'cu${rly|build-folder' 'en$ENV{v|build-folder'
   'ca$CACHE{v|build-folder' 'ma$(V)ke|build-folder' 'm?d|build-folder-default'
   'co:lon|build-folder-default' "ta${tab}b|build-folder-default" 'b?d|build-folder-in-clone'
-  'doubled|configure-header-twice' 'co:lon|configure-then-remedy-default' 'started|configure-bash-env'
+  'b?d|build-folder-in-colon-clone-default' 'doubled|configure-header-twice'
+  'co:lon|configure-then-remedy-default' "ta${tab}b|configure-then-remedy-default"
+  'co:lon|configure-in-source-then-remedy-default' "ta${tab}b|build-folder-then-remedy-default"
+  'started|configure-bash-env'
   'b?d|bench-folder' "ta${tab}b|bench-folder-default"
 )
 # holds_only FOLDER NAME...: true when FOLDER holds the entries NAME and nothing else.
@@ -577,6 +586,7 @@ for clone_case in "${clone_cases[@]}"; do
   name=${clone_case%|*}
   target=${clone_case##*|}
   parent="$scratch/clones/$case_number"
+  [ "${target%then-remedy-default}" = "$target" ] || parent="$scratch/clones/it's $case_number"
   STANDIN_PIDS="$scratch/clones/pids-$case_number"
   status=0
   expected_status=2
@@ -587,7 +597,10 @@ for clone_case in "${clone_cases[@]}"; do
       tree="$parent/clone"
       refused="$parent/$name/out"
       beside=(clone "$name")
-      [ "$target" != build-folder-in-clone ] || { refused="$tree/$name"; beside=(clone); }
+      case "$target" in
+        build-folder-in-clone) refused="$tree/$name" beside=(clone) ;;
+        build-folder-in-colon-clone-default) tree="$parent/co:lon" refused="$parent/co:lon/$name" beside=(co:lon) ;;
+      esac
       whose="The build folder's path"
       move="build in a folder"
       ;;
@@ -612,8 +625,9 @@ for clone_case in "${clone_cases[@]}"; do
       [ "${target%-default}" != "$target" ] || generator=(-G Ninja)
       build="$tree/build"
       [ "$whose" = "The clone's path" ] || build=$refused
+      [ "$target" != configure-in-source-then-remedy-default ] || build=$tree
       case "$target" in
-        configure-header-twice | configure-then-remedy-default | configure-bash-env) cp -r "$top/src" "$tree/" ;;
+        configure-header-twice | *then-remedy-default | configure-bash-env) cp -r "$top/src" "$tree/" ;;
       esac
       [ "$target" != configure-header-twice ] || cp "$tree/src/qor_common/qor_log.h" "$tree/src/qor_core/"
       bash_env=()
@@ -641,11 +655,17 @@ for clone_case in "${clone_cases[@]}"; do
         # The ERROR as the scripts give it, then CMake's own lines on the stop.
         output=$(head -n "$(printf '%s' "$name" | grep -c '')" <<<"$output")
       fi
-      if [ "$target" = configure-then-remedy-default ]; then
+      if [ "${target%then-remedy-default}" != "$target" ]; then
+        # The remedy as a user types it, by the real cmake, in the clone or in the refused build folder
+        # (with the tests off: the copy holds no tests/).
+        typed_in=$tree
+        [ "$whose" = "The clone's path" ] || typed_in=$refused
+        remedy=${output##*"generate the build for Ninja: "}
         remedy_status=0
-        (cd "$tree" && in_case_env "$cmake_program" -G Ninja -S . -B build -DQOR_BUILD_TESTS=OFF) \
+        (cd "$typed_in" && "${case_env[@]}" PATH="$PATH" bash -c "$remedy -DQOR_BUILD_TESTS=OFF") \
           >"$parent.remedy.log" 2>&1 || remedy_status=$?
-        output+="$newline(cmake -G Ninja: status $remedy_status)"
+        configured=$(cd "$parent" && find . -name build.ninja -printf '%h\n')
+        output+="$newline(the remedy typed in ${typed_in#"$parent/"}: status $remedy_status, Ninja's build in ${configured#./})"
       fi
       expected_status=1
       ;;
@@ -657,6 +677,8 @@ for clone_case in "${clone_cases[@]}"; do
         for tool in bash cat sed grep awk sort head tail dirname mktemp rmdir rm env nproc taskset; do
           ln -s "$(command -v "$tool")" "$parent/no-ninja/$tool" 2>/dev/null || true
         done
+        # (The interpreter itself: a python3 on PATH may be a wrapper that looks for other programs.)
+        ln -s "$(python3 -c 'import sys; print(sys.executable)')" "$parent/no-ninja/python3"
         no_ninja=(PATH="$standins:$parent/no-ninja")
         beside+=(no-ninja)
       fi
@@ -679,14 +701,28 @@ for clone_case in "${clone_cases[@]}"; do
   esac
   case "$target|$character" in
     configure-bash-env*) expected="status 0; the build file read by Ninja; the printed line in: none" ;;
-    configure-then-remedy-default*) expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or $move whose path holds no : and no tab$newline(cmake -G Ninja: status 0)" ;;
     configure-header-twice*) expected="Header name qor_log.h is used twice under src/ ($tree/src/qor_core/qor_log.h); header names must be unique across modules" ;;
-    *"|:" | *"|$tab") expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: generate the build for Ninja (cmake -G Ninja), or $move whose path holds no : and no tab" ;;
+    *"|:" | *"|$tab")
+      # The remedy names the folders in full, as a shell reads them: a configure's for Ninja (the
+      # clone's build/ for one of the clone in itself), or the scripts' Ninja package.
+      if [ "$target" = bench-folder-default ]; then
+        printf -v remedy 'install Ninja, which the scripts then build with: %q run' "$tree/scripts/install-deps.sh"
+      else
+        [ "$build" != "$tree" ] || build=$tree/build
+        printf -v remedy 'generate the build for Ninja: cmake -G Ninja -S %q -B %q' "$tree" "$build"
+      fi
+      expected="ERROR: $whose \"$refused\" holds $what, which the \"Unix Makefiles\" generator cannot build in: $move whose path holds no : and no tab, or $remedy"
+      [ "${target%then-remedy-default}" = "$target" ] ||
+        expected+="$newline(the remedy typed in ${typed_in#"$parent/"}: status 0, Ninja's build in ${build#"$parent/"})"
+      ;;
     *) expected="ERROR: $whose \"$refused\" holds $what, which CMake or Ninja cannot build in: $move whose path holds none of \" # ; < > | [ ] ? * \\ \${ \$ENV{ \$CACHE{ \$(NAME) and no line break and no carriage return" ;;
   esac
   label="make $target in a clone named \"$name\""
   case "$target" in
     configure-then-remedy-default) label="a configure-default refused in a clone named \"$name\", then its remedy typed there" ;;
+    configure-in-source-then-remedy-default) label="a configure-default of a clone named \"$name\" in itself refused, then its remedy typed there" ;;
+    build-folder-then-remedy-default) label="a configure-default refused for a build folder \"$name/out\", then its remedy typed there" ;;
+    build-folder-in-colon-clone-default) label="a configure-default typed in a clone named \"co:lon\" for a build folder \"$name\" in it" ;;
     configure-bash-env) label="a configure with BASH_ENV naming a start-up file that prints" ;;
     configure*) label="a $target typed in a clone named \"$name\"" ;;
     build-folder-in-clone) label="a configure typed in a clone for a build folder \"$name\" in it" ;;
@@ -754,7 +790,46 @@ for tmpdir_case in "${tmpdir_cases[@]}"; do
   fi
 done
 
-echo "== a script typed without its arguments prints its usage; the commands take their cores from those they may use"
+echo "== CI runs the tests, then the fuzz pass and the check of its build, and fails where one of them fails"
+# FAILING|STATUS|CALLS: .ci/run in a tree whose scripts are stand-ins that note their calls, the one
+# named FAILING (or none) ending with status 1; STATUS is how CI must end and CALLS the scripts it
+# must have called, in this order ("," between them).
+ci_tree="$scratch/ci tree"
+mkdir -p "$ci_tree/.ci" "$ci_tree/scripts"
+cp "$top/.ci/run" "$ci_tree/.ci/"
+for ci_script in install-deps.sh run-tests.sh run-fuzz.sh check-deps.sh; do
+  cat >"$ci_tree/scripts/$ci_script" <<'STANDIN'
+#!/bin/sh
+echo "${0##*/}${*:+ $*}" >>"$STANDIN_PIDS/ci-calls"
+[ "$STANDIN_FAILING" != "${0##*/}" ]
+STANDIN
+  chmod +x "$ci_tree/scripts/$ci_script"
+done
+ci_calls="install-deps.sh test,run-tests.sh,install-deps.sh fuzz,run-fuzz.sh,check-deps.sh fuzz build-fuzz"
+ci_cases=(
+  "|0|$ci_calls"
+  "run-tests.sh|1|install-deps.sh test,run-tests.sh"
+  "run-fuzz.sh|1|${ci_calls%,*}"
+  "check-deps.sh|1|$ci_calls"
+)
+case_number=0
+for ci_case in "${ci_cases[@]}"; do
+  case_number=$((case_number + 1))
+  IFS='|' read -r failing expected_status expected <<<"$ci_case"
+  STANDIN_PIDS="$scratch/ci-pids/$case_number"
+  status=0
+  (cd "$ci_tree" && in_case_env STANDIN_FAILING="$failing" .ci/run) >/dev/null 2>&1 || status=$?
+  calls=$(paste -sd, "$STANDIN_PIDS/ci-calls")
+  label=".ci/run, ${failing:-no script} failing"
+  if [ "$status" != "$expected_status" ] || [ "$calls" != "$expected" ]; then
+    fail "$label (exit status $status, expected $expected_status)"
+    diff <(tr , '\n' <<<"$expected") <(tr , '\n' <<<"$calls") || true
+  else
+    echo "passed: $label"
+  fi
+done
+
+echo "== a script typed without its arguments prints its usage, one given what it does not take refuses it before it starts; the commands take their cores from those they may use"
 # The cores the test may use; the commands run on the last of them alone, so that its number is not
 # the machine's last core's, nor core 0, wherever the test runs on two cores or more.
 IFS=, read -ra test_cores <<<"$(taskset -pc "$$" | sed 's/.*: //')"
@@ -771,49 +846,97 @@ mkdir -p "$4/.ci"
 printf '#!/bin/sh\ntaskset -pc $$ | sed "s/.*: //" >"$STANDIN_PIDS/ci-cores"\necho "phase: packages took 0 s"\n' >"$4/.ci/run"
 STANDIN
 chmod +x "$ci_standins/git"
+# A stand-in for taskset, for affinities this machine may not have: it reports STANDIN_AFFINITY as
+# the affinity of any process, and runs a command given cores (-c) under an affinity of those.
+affinity_standin="$scratch/affinity-standin"
+mkdir -p "$affinity_standin"
+cat >"$affinity_standin/taskset" <<'STANDIN'
+#!/usr/bin/env bash
+case "$1" in
+  -pc) echo "pid $2's current affinity list: $STANDIN_AFFINITY" ;;
+  -c) STANDIN_AFFINITY=$2 && shift 2 && exec "$@" ;;
+  *) exit 1 ;;
+esac
+STANDIN
+chmod +x "$affinity_standin/taskset"
 cp "$top/scripts/ci-time.sh" "$top/scripts/run-e2e.sh" "$tree/scripts/"
-# COMMAND;STATUS;OUTPUT;CORES[;CDPATH] (the usage texts hold "|"): COMMAND typed in a tree (under "taskset -c LAST", the last
-# core, where CORES names one), with CDPATH exported as cdpath_of gives it; STATUS and OUTPUT as it
-# must end and print ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-
-# compare.sh prints), and the cores its programs, or the CI run, were given: LAST for the last core.
+ci_usage="usage: scripts/ci-time.sh [--cold] (CI of HEAD on two cores: --cold with an empty compiler cache, CORES=LIST on other cores)"
+bench_usage="usage: scripts/bench-compare.sh [BUILD_DIR [NAME_FILTER]] (a Release tree, default build, and a regular expression on the operation names)"
+not_regular="is not a regular expression: …\n$bench_usage"
+# COMMAND;STATUS;OUTPUT;AFFINITY;CORES[;CDPATH] (the usage texts hold "|"): COMMAND typed in a tree
+# under the affinity AFFINITY (LAST: "taskset -c" the last core; a list: the one the stand-in taskset
+# reports), with CDPATH exported as cdpath_of gives it; STATUS and OUTPUT as it must end and print
+# ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-compare.sh prints,
+# "\n" for a line break, "…" for Python's reason), and the cores its programs, or the CI run, were
+# given (LAST for the last core). One that ends with status 2 must have started nothing: no clone,
+# no cmake call, no new entry in the tree. The affinities: a gap (a read of the list as one range
+# gives 3,4), fifteen cores and 1,024, whose list a reader of its first two lines would cut short.
 usage_cases=(
-  "scripts/run-e2e.sh;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);"
-  "scripts/run-e2e.sh build-test;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);"
-  "scripts/check-deps.sh;2;usage: scripts/check-deps.sh test|run|bench|fuzz BUILD_DIR (the use's package list, a configured and built tree);"
-  'scripts/bench-compare.sh;0;;LAST'
-  'scripts/ci-time.sh;0;CI;LAST'
-  'scripts/ci-time.sh;0;CI;LAST;.'
-  'scripts/ci-time.sh;0;CI;LAST;traps'
+  "scripts/run-e2e.sh;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);;"
+  "scripts/run-e2e.sh build-test;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);;"
+  "scripts/check-deps.sh;2;usage: scripts/check-deps.sh test|run|bench|fuzz BUILD_DIR (the use's package list, a configured and built tree);;"
+  'scripts/bench-compare.sh;0;;LAST;LAST'
+  'scripts/bench-compare.sh;0;;0-1023;1023'
+  'scripts/ci-time.sh;0;CI;LAST;LAST'
+  'scripts/ci-time.sh;0;CI;LAST;LAST;.'
+  'scripts/ci-time.sh;0;CI;LAST;LAST;traps'
+  'scripts/ci-time.sh;0;CI;3,5;3,5'
+  'scripts/ci-time.sh --cold;0;CI;2,7-9;2,7'
+  'scripts/ci-time.sh;0;CI;0-14;0,1'
+  'scripts/ci-time.sh;0;CI;0-1023;0,1'
+  "scripts/ci-time.sh --help;2;$ci_usage;;"
+  "scripts/ci-time.sh -cold;2;$ci_usage;;"
+  "scripts/ci-time.sh --cold --cold;2;$ci_usage;;"
+  "scripts/bench-compare.sh --help;2;$bench_usage;;"
+  "scripts/bench-compare.sh build . more;2;$bench_usage;;"
+  "scripts/bench-compare.sh build (;2;ERROR: The name filter \"(\" $not_regular;;"
+  "scripts/bench-compare.sh build x{2}{3};2;ERROR: The name filter \"x{2}{3}\" $not_regular;;"
+  "scripts/bench-compare.sh build a{99999999999};2;ERROR: The name filter \"a{99999999999}\" $not_regular;;"
 )
 case_number=0
 for usage_case in "${usage_cases[@]}"; do
   case_number=$((case_number + 1))
-  IFS=';' read -r command expected_status expected cores cdpath <<<"$usage_case"
+  IFS=';' read -r command expected_status expected affinity cores cdpath <<<"$usage_case"
+  expected=${expected//\\n/$newline}
   cores=${cores/LAST/$last_core}
   STANDIN_PIDS="$scratch/usage-pids/$case_number"
+  path="$ci_standins:$standins:$PATH"
   pin=()
-  [ -z "$cores" ] || pin=(taskset -c "$cores")
+  case "$affinity" in
+    "") ;;
+    LAST) pin=(taskset -c "$last_core") affinity=$last_core ;;
+    *) pin=(STANDIN_AFFINITY="$affinity") path="$affinity_standin:$path" ;;
+  esac
+  entries=$(ls -A "$tree")
   status=0
   # shellcheck disable=SC2086
-  output=$(cd "$tree" && in_case_env DISPLAY=:stand-in PATH="$ci_standins:$standins:$PATH" \
+  output=$(cd "$tree" && in_case_env DISPLAY=:stand-in PATH="$path" \
     ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} "${pin[@]}" $command 2>&1) || status=$?
-  label="$command${pin:+ under taskset -c $cores}${cdpath:+, CDPATH \"$cdpath\"}"
+  output=$(sed 's/\(is not a regular expression: \).*/\1…/' <<<"$output")
+  label="$command${affinity:+ under the affinity $affinity}${cdpath:+, CDPATH \"$cdpath\"}"
   noted=""
   case "$command" in
-    *ci-time.sh)
+    *ci-time.sh*)
       noted=$(cat "$STANDIN_PIDS/ci-cores" 2>/dev/null || true)
-      [ "$(cat "$STANDIN_PIDS/cloned" 2>/dev/null)" = "$tree" ] || noted="no clone of $tree"
       ci_line=$(tail -n 1 <<<"$output")
       [[ $ci_line =~ ^ci:\ exit\ 0,\ total\ [0-9]+\ s\ .*\ on\ cores\ $cores$ ]] && output=CI
       ;;
-    *bench-compare.sh)
+    *bench-compare.sh*)
       noted=$(sort -u "$STANDIN_PIDS/bench-cores" 2>/dev/null || true)
-      output=""
+      [ "$expected_status" = 2 ] || output=""
       ;;
   esac
+  started=""
+  if [ "$expected_status" = 2 ]; then
+    [ ! -e "$STANDIN_PIDS/cloned" ] || started+=" a clone,"
+    [ ! -e "$STANDIN_PIDS/cmake.log" ] || started+=" cmake,"
+    [ "$(ls -A "$tree")" = "$entries" ] || started+=" a new entry in the tree,"
+  elif [ "${command%ci-time.sh*}" != "$command" ] && [ "$(cat "$STANDIN_PIDS/cloned" 2>/dev/null)" != "$tree" ]; then
+    started=" no clone of $tree,"
+  fi
   if [ "$status" != "$expected_status" ] || [ "$output" != "$expected" ] || [ "$noted" != "$cores" ] ||
-    [ -e "$traps/ran" ]; then
-    fail "$label (exit status $status, expected $expected_status; cores given: ${noted:-none})"
+    [ -n "$started" ] || [ -e "$traps/ran" ]; then
+    fail "$label (exit status $status, expected $expected_status; cores given: ${noted:-none};${started:- nothing started})"
     diff <(echo "$expected") <(echo "$output") || true
   else
     echo "passed: $label"
