@@ -67,21 +67,23 @@ short_runs() {
 short_cap=600
 
 # What the short pass's inputs follow. libFuzzer derives each input from the ones before and the
-# coverage they gave, and the coverage of some harnesses follows the addresses of their objects (the
-# JSON and XML parsers' and the qbf deserializer's differed from run to run, the JSON
-# deserializer's with the size of the environment, which lies on the stack the program starts on).
-# So in the short pass every harness runs with the same start:
-# - seed 1 and no re-reading of its corpus folder (libFuzzer's default reads it again every second,
-#   so that the inputs followed the time they took);
+# coverage they gave, and the coverage of some harnesses follows the addresses of their objects or
+# the length of a text they were handed (the JSON and XML parsers' and the qbf deserializer's
+# differed with address randomization, the JSON deserializer's with the size of the environment,
+# which lies on the stack the program starts on). So in the short pass every harness starts alike:
+# - seed 1 and its corpus folders read once (libFuzzer's default reads the first again every
+#   second, so that the inputs followed the time they took);
 # - without address randomization (setarch -R), where the system lets it (a container may refuse
 #   the personality call);
 # - from the clone's folder, with arguments relative to it, in an environment of its own: the
 #   caller's ASAN_OPTIONS followed by the pass's own, ASAN_SYMBOLIZER_PATH and QOR_FUZZ_WARNINGS
 #   where they are set, and nothing else.
-# What the inputs still follow: the harness programs (the compiler and libraries, and the clone's
-# path where they were built without the compiler cache, whose relative source paths keep it out),
-# the texts of those three variables, the kernel, and the filesystem the clone lies on (libFuzzer
-# takes inputs of one size in the order their folder lists them).
+# What the inputs still follow: the clone's path (the framework makes file names absolute below the
+# working folder, and some harnesses' coverage follows its length), the harness programs (the
+# compiler and libraries; built without the compiler cache, whose relative source paths keep it
+# out, they hold the clone's path too), the texts of those three variables, the kernel, and the
+# filesystem the clone lies on (libFuzzer takes inputs of one size in the order their folder lists
+# them).
 symbolizer=${ASAN_SYMBOLIZER_PATH:-}
 # Reports name functions and lines where clang's own symbolizer is at hand.
 if [ -z "$symbolizer" ] && [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
@@ -195,17 +197,14 @@ start() {
     -artifact_prefix="build-fuzz/artifacts/$name-" "${folders[@]}") >"$build/logs/$name.log" 2>&1 &
   running[$!]=$1
 }
-# A signal ends the harnesses still running, then the pass, by that signal.
-stop_by() {
+# end_harnesses: the harnesses still running ended (libFuzzer ends on a TERM at once). Bash runs it
+# on every way out, a signal's too, before it ends by that signal.
+end_harnesses() {
   local pid
-  trap - "$1"
   for pid in "${!running[@]}"; do kill -s TERM "$pid" 2>/dev/null || true; done
   wait || true
-  kill -s "$1" "$$"
 }
-trap 'stop_by INT' INT
-trap 'stop_by TERM' TERM
-trap 'stop_by HUP' HUP
+trap end_harnesses EXIT
 
 # As many harnesses at once as there are cores to run on (each runs on one); each is reported, in
 # the order of the names, once it and those before it have ended.

@@ -927,7 +927,7 @@ given_as_libfuzzer_needs() {
   elif [[ $arguments == *"$2"* ]]; then
     echo "arguments that hold the tree's path: $arguments"
   elif [ -n "$variables" ]; then
-    echo "an environment holding $variables"
+    echo "an environment holding ${variables%% *} (of $(wc -w <<<"$variables") variables it should not hold)"
   fi
 }
 case_number=0
