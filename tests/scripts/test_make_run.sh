@@ -158,7 +158,7 @@ case $kind in
   oom) echo "==7== ERROR: libFuzzer: out-of-memory (malloc(4294967296))"; keep oom; exit 1 ;;
   timeout) [ "$timeout" -gt 5 ] || { echo "==7== ERROR: libFuzzer: timeout after 5 seconds"; keep timeout; exit 70; } ;;
   slow) [ -z "$slow_units" ] || [ "$slow_units" -gt 3 ] || { echo "Slowest unit: 3 s:"; keep slow-unit; } ;;
-  cap) echo "Done 7 runs in 300 second(s)"; exit 0 ;;
+  cap) echo "Done 7 runs in 600 second(s)"; exit 0 ;;
   silent) exit 1 ;;
   hang) echo "$$" >"$at.pid"; exec sleep 60 ;;
 esac
@@ -982,10 +982,13 @@ STANDIN_PIDS="$scratch/faults/pids-term"
 in_case_env make -s -C "$tree" fuzz >"$scratch/faults/term.log" 2>&1 &
 make_pid=$!
 harness_pid=""
+pass_pid=""
 if wait_until 10 test -s "$B/tests/fuzz/fuzz_fault.pid"; then
   harness_pid=$(cat "$B/tests/fuzz/fuzz_fault.pid")
-  kill -s TERM "$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$harness_pid/status")"
+  pass_pid=$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$harness_pid/status" 2>/dev/null || true)
 fi
+# (Without a harness to wait for, the TERM goes to make, which passes it on.)
+kill -s TERM "${pass_pid:-$make_pid}" 2>/dev/null || true
 status=0
 wait "$make_pid" || status=$?
 left=""
