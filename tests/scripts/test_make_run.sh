@@ -111,11 +111,60 @@ if [ "$1" = --build ]; then
         ;;
     esac
   done
-  # The fuzz build's target: one harness, which passes, running the inputs it is asked for.
+  # The fuzz build's target: one harness, which runs the inputs it is asked for and passes, or ends
+  # as libFuzzer does on the fault its file NAME.fault beside it names ("KIND [INPUT]", see the make
+  # fuzz rows). It takes its options as libFuzzer does, and notes beside itself its arguments, its
+  # environment (the pass gives it one of its own) and the first line of every input it finds in its
+  # corpus folders.
   if [ "${*: -1}" = fuzz_all ]; then
     mkdir -p "$2/tests/fuzz"
-    printf '#!/bin/sh\nruns=1\nfor a; do case $a in -runs=*) runs=${a#-runs=} ;; esac; done\necho "Done $runs runs in 0 second(s)"\n' \
-      >"$2/tests/fuzz/fuzz_standin"
+    cat >"$2/tests/fuzz/fuzz_standin" <<'HARNESS'
+#!/bin/sh
+at=$0
+echo "$*" >"$at.arguments"
+export -p >"$at.environment"
+: >"$at.inputs"
+runs=1 slow_units="" timeout=1200 prefix=""
+for a; do
+  case $a in
+    -runs=*) runs=${a#-runs=} ;;
+    -report_slow_units=*) slow_units=${a#-report_slow_units=} ;;
+    -timeout=*) timeout=${a#-timeout=} ;;
+    -artifact_prefix=*) prefix=${a#-artifact_prefix=} ;;
+    -*) ;;
+    *) for input in "$a"/* "$a"/*/*; do [ ! -f "$input" ] || { read -r line <"$input"; echo "$line" >>"$at.inputs"; }; done ;;
+  esac
+done
+kind="" kept=""
+[ ! -f "$at.fault" ] || read -r kind kept <"$at.fault"
+# A fault of the input KEPT (a file of the tree) comes only when that input is among the others.
+if [ -n "$kept" ]; then
+  read -r line <"$kept"
+  grep -qxF "$line" "$at.inputs" || kind=""
+fi
+# keep KIND: the input saved as libFuzzer saves it, and its line on it.
+keep() {
+  if [ -n "$kept" ]; then cat "$kept" >"${prefix}$1-1"; else echo "a derived input" >"${prefix}$1-1"; fi
+  echo "artifact_prefix='$prefix'; Test unit written to ${prefix}$1-1"
+}
+# LeakSanitizer reports as the last detect_leaks of ASAN_OPTIONS says (on by default).
+leaks=1
+for option in $(echo "${ASAN_OPTIONS:-}" | tr : ' '); do
+  case $option in detect_leaks=*) leaks=${option#detect_leaks=} ;; esac
+done
+case $kind in
+  crash) echo "==7==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x602000000011"; keep crash; exit 1 ;;
+  leak) [ "$leaks" = 0 ] || { echo "==7==ERROR: LeakSanitizer: detected memory leaks"; keep leak; exit 1; } ;;
+  oom) echo "==7== ERROR: libFuzzer: out-of-memory (malloc(4294967296))"; keep oom; exit 1 ;;
+  timeout) [ "$timeout" -gt 5 ] || { echo "==7== ERROR: libFuzzer: timeout after 5 seconds"; keep timeout; exit 70; } ;;
+  slow) [ -z "$slow_units" ] || [ "$slow_units" -gt 3 ] || { echo "Slowest unit: 3 s:"; keep slow-unit; } ;;
+  cap) echo "Done 7 runs in 600 second(s)"; exit 0 ;;
+  silent) exit 1 ;;
+  hang) echo "$$" >"$at.pid"; exec sleep 60 ;;
+esac
+printf '#%s\tDONE   cov: 7 ft: 9 corp: 3/12b lim: 4 exec/s: 0 rss: 30Mb\n' "$runs"
+echo "Done $runs runs in 0 second(s)"
+HARNESS
     chmod +x "$2/tests/fuzz/fuzz_standin"
   fi
 else
@@ -452,7 +501,7 @@ for build_case in "${build_cases[@]}"; do
   case "$target" in
     fuzz)
       B="$tree/build-fuzz"
-      expected_output="fuzz_standin: Done 20000 runs in 0 second(s)
+      expected_output="fuzz_standin: 20000 runs, cov: 7 ft: 9 corp: 3/12b
 fuzz: 1 passed, 0 failed"
       ;;
     test) B="$tree/build-test" ;;
@@ -945,84 +994,134 @@ done
 
 echo "== make fuzz fails on a harness that crashes, leaks, runs out of memory, runs too long or ends on its cap"
 # NAME|KIND|ARGS|EXPECTED: make fuzz ARGS="ARGS" in a tree whose build-fuzz holds, beside the stand-in
-# harness that passes, a harness fuzz_fault that ends as libFuzzer does for KIND (its report, an
-# artifact named in its output, its exit status). EXPECTED is the reason the FAILED line gives, the
-# pass then ending with status 1 and the summary naming fuzz_fault; "ERROR: ..." is the whole
-# output of a run that runs no harness. The harness must always be given a fixed seed in the short
-# pass and a timeout of seconds (libFuzzer's own is 20 minutes). "$B" in EXPECTED is the build folder.
+# harness that passes, the same stand-in as fuzz_fault, which ends as libFuzzer does for KIND (its
+# report, an input saved and named in its output, its exit status), given the options libFuzzer
+# needs for it: the leak with leak checks on in the last detect_leaks of its ASAN_OPTIONS (the
+# caller's, detect_leaks=0, come first), the slow input with -report_slow_units of 3 s or less, the
+# timeout with -timeout of 5 s or less. KIND "crash FILE" and "slow FILE" come only from the input
+# FILE of the tree, a kept fault input or a seed, when the harness finds it in its corpus folders,
+# and the failure names it. EXPECTED is the reason the FAILED line gives, the pass then ending with
+# status 1 and the summary naming fuzz_fault; "ERROR: ..." is the whole output of a run that runs no
+# harness. The short pass must always give a fixed seed, number of inputs and no re-reading of the
+# corpus folder. Every harness must be given a timeout of seconds (libFuzzer's own is 20 minutes),
+# arguments that do not hold the tree's path and an environment holding nothing but its
+# ASAN_OPTIONS, ASAN_SYMBOLIZER_PATH and QOR_FUZZ_WARNINGS (what it starts with moves the addresses
+# its coverage may follow). "$B" in EXPECTED is the build folder.
 fault_cases=(
   'a crash|crash||AddressSanitizer: heap-buffer-overflow on address 0x602000000011'
+  'a crash on a kept fault input|crash tests/fuzz/crashes/fault/kept_input||AddressSanitizer: heap-buffer-overflow on address 0x602000000011'
   'a leak|leak||LeakSanitizer: detected memory leaks'
   'an input above the memory limit|oom||libFuzzer: out-of-memory (malloc(4294967296))'
   'an input over the timeout|timeout||libFuzzer: timeout after 5 seconds'
   'a slow input that did not reach the timeout|slow||an input ran 3 s (2 s or more)'
-  'the time cap before the last input|cap||the 120 s cap ended it after 7 of its 20000 inputs'
+  'a slow seed|slow tests/fuzz/seeds/fault/seed_input||an input ran 3 s (2 s or more)'
+  'the time cap before the last input|cap||the 600 s cap ended it after 7 of its 20000 inputs'
   'an exit with no report|silent||it ended with exit status 1 and no error report'
   'a crash in a run on time|crash|30|AddressSanitizer: heap-buffer-overflow on address 0x602000000011'
   'a run on time of a harness not built|none|30 nosuch|ERROR: No harness fuzz_nosuch was built in $B/tests/fuzz: NAME is one of tests/fuzz/fuzz_NAME.cpp'
   'a run on time for no number of seconds|none|1e3|ERROR: SECONDS ("1e3") must be a whole number of seconds above 0: usage: scripts/run-fuzz.sh [SECONDS [NAME]]'
 )
-cat >"$scratch/fuzz_fault" <<'STANDIN'
-#!/bin/sh
-echo "$*" >"$STANDIN_PIDS/fault-arguments"
-for a; do
-  case $a in
-    -artifact_prefix=*) prefix=${a#-artifact_prefix=} ;;
-    -runs=*) runs=${a#-runs=} ;;
-  esac
-done
-# keep KIND: libFuzzer's line on the input it saved
-keep() {
-  : >"${prefix}$1-1"
-  echo "artifact_prefix='$prefix'; Test unit written to ${prefix}$1-1"
+# The stand-in harness, as the cmake stand-in's build makes it.
+STANDIN_PIDS="$scratch/faults/pids-harness" in_case_env cmake --build "$scratch/faults/harness" --target fuzz_all
+harness_standin="$scratch/faults/harness/tests/fuzz/fuzz_standin"
+# fault_tree TREE KIND: a tree whose build-fuzz holds the stand-in as fuzz_fault, ending on KIND,
+# and whose fault harness has a seed and a kept fault input.
+fault_tree() {
+  new_tree "$1"
+  mkdir -p "$1/build-fuzz/tests/fuzz" "$1/tests/fuzz/seeds/fault" "$1/tests/fuzz/crashes/fault"
+  echo "a seed" >"$1/tests/fuzz/seeds/fault/seed_input"
+  echo "a kept fault input" >"$1/tests/fuzz/crashes/fault/kept_input"
+  cp "$harness_standin" "$1/build-fuzz/tests/fuzz/fuzz_fault"
+  local fault kept
+  read -r fault kept <<<"$2"
+  echo "$fault${kept:+ $1/$kept}" >"$1/build-fuzz/tests/fuzz/fuzz_fault.fault"
 }
-case $STANDIN_FAULT in
-  crash) echo "==7==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x602000000011"; keep crash; exit 1 ;;
-  leak) echo "==7==ERROR: LeakSanitizer: detected memory leaks"; keep leak; exit 1 ;;
-  oom) echo "==7== ERROR: libFuzzer: out-of-memory (malloc(4294967296))"; keep oom; exit 1 ;;
-  timeout) echo "==7== ERROR: libFuzzer: timeout after 5 seconds"; keep timeout; exit 70 ;;
-  slow) echo "Slowest unit: 3 s:"; keep slow-unit; echo "Done ${runs:-1} runs in 4 second(s)" ;;
-  cap) echo "Done 7 runs in 120 second(s)" ;;
-  silent) exit 1 ;;
-esac
-STANDIN
-chmod +x "$scratch/fuzz_fault"
+# given_as_libfuzzer_needs B TREE SHORT: what the pass gave the fault harness of the tree TREE (in
+# B), for the short pass when SHORT is set, that it should not have; nothing when it gave it all.
+given_as_libfuzzer_needs() {
+  local at="$1/tests/fuzz/fuzz_fault" arguments variables
+  arguments=$(cat "$at.arguments" 2>/dev/null || true)
+  variables=$(sed -n 's/^export \([A-Za-z_][A-Za-z0-9_]*\).*/\1/p' "$at.environment" 2>/dev/null | grep -vxE 'PWD|ASAN_OPTIONS|ASAN_SYMBOLIZER_PATH|QOR_FUZZ_WARNINGS' | paste -sd ' ' - || true)
+  if ! [[ " $arguments " =~ \ -timeout=[1-9][0-9]*\  ]]; then
+    echo "no timeout of seconds: $arguments"
+  elif [ -n "$3" ] && ! { [[ " $arguments " == *" -seed=1 "* ]] && [[ " $arguments " =~ \ -runs=[0-9]+\  ]] &&
+    [[ " $arguments " == *" -reload=0 "* ]]; }; then
+    echo "no fixed seed, number of inputs and corpus read once: $arguments"
+  elif [[ $arguments == *"$2"* ]]; then
+    echo "arguments that hold the tree's path: $arguments"
+  elif [ -n "$variables" ]; then
+    echo "an environment holding ${variables%% *} (of $(wc -w <<<"$variables") variables it should not hold)"
+  fi
+}
 case_number=0
 for fault_case in "${fault_cases[@]}"; do
   case_number=$((case_number + 1))
   IFS='|' read -r label kind args reason <<<"$fault_case"
   tree="$scratch/faults/$case_number"
   B="$tree/build-fuzz"
-  new_tree "$tree"
-  mkdir -p "$B/tests/fuzz"
-  [ "$kind" = none ] || cp "$scratch/fuzz_fault" "$B/tests/fuzz/"
+  if [ "$kind" = none ]; then
+    new_tree "$tree"
+    mkdir -p "$B/tests/fuzz"
+  else
+    fault_tree "$tree" "$kind"
+  fi
   STANDIN_PIDS="$scratch/faults/pids-$case_number"
   status=0
-  output=$(in_case_env STANDIN_FAULT="$kind" make -s -C "$tree" fuzz ARGS="$args" 2>&1) || status=$?
+  output=$(in_case_env ASAN_OPTIONS=detect_leaks=0 make -s -C "$tree" fuzz ARGS="$args" 2>&1) || status=$?
   output=$(grep -v '^make: \*\*\*' <<<"$output" || true)
   label="make fuzz${args:+ ARGS=\"$args\"} on $label"
   if [ "$kind" = none ]; then
     expected=${reason//'$B'/$B}
     got=$output
   else
-    kept=""
-    case "$kind" in cap | silent) ;; *) kept="the input is kept in $B/artifacts/fuzz_fault-${kind/slow/slow-unit}-1; " ;; esac
-    expected="fuzz_fault FAILED: $reason; ${kept}the end of $B/logs/fuzz_fault.log:
+    read -r fault kept <<<"$kind"
+    saved=""
+    case "$fault" in cap | silent) ;; *) saved="the input is kept in $B/artifacts/fuzz_fault-${fault/slow/slow-unit}-1${kept:+ (a copy of $tree/$kept)}; " ;; esac
+    expected="fuzz_fault FAILED: $reason; ${saved}the end of $B/logs/fuzz_fault.log:
 fuzz: 1 passed, 1 failed (fuzz_fault)"
     got="$(grep -m1 '^fuzz_fault FAILED' <<<"$output" || true)
 $(tail -1 <<<"$output")"
   fi
-  arguments=$(cat "$STANDIN_PIDS/fault-arguments" 2>/dev/null || true)
+  wrong=""
+  short=""
+  [ -n "$args" ] || short=yes
+  [ "$kind" = none ] || wrong=$(given_as_libfuzzer_needs "$B" "$tree" "$short")
   if [ "$status" != 2 ] || [ "$got" != "$expected" ]; then
     fail "$label (exit status $status)"
     diff <(echo "$expected") <(echo "$got") || true
-  elif [ "$kind" != none ] && ! [[ " $arguments " =~ \ -timeout=[1-9]\  ]]; then
-    fail "$label: the harness was given no timeout of seconds: $arguments"
-  elif [ -z "$args" ] && ! [[ " $arguments " =~ \ -seed=1\ .*-runs=[0-9]+\  ]]; then
-    fail "$label: the short pass gave no fixed seed and number of inputs: $arguments"
+  elif [ -n "$wrong" ]; then
+    fail "$label: the harness was given $wrong"
   else
     echo "passed: $label"
   fi
 done
+
+# The harnesses run at once, each in the background: a TERM to the pass while one runs ends it, and
+# the pass by that signal.
+tree="$scratch/faults/term"
+B="$tree/build-fuzz"
+fault_tree "$tree" hang
+STANDIN_PIDS="$scratch/faults/pids-term"
+in_case_env make -s -C "$tree" fuzz >"$scratch/faults/term.log" 2>&1 &
+make_pid=$!
+harness_pid=""
+pass_pid=""
+if wait_until 10 test -s "$B/tests/fuzz/fuzz_fault.pid"; then
+  harness_pid=$(cat "$B/tests/fuzz/fuzz_fault.pid")
+  pass_pid=$(sed -n 's/^PPid:[[:space:]]*//p' "/proc/$harness_pid/status" 2>/dev/null || true)
+fi
+# (Without a harness to wait for, the TERM goes to make, which passes it on.)
+kill -s TERM "${pass_pid:-$make_pid}" 2>/dev/null || true
+status=0
+wait "$make_pid" || status=$?
+left=""
+[ -z "$harness_pid" ] || ! running "$harness_pid" || { left=" (the harness still running)"; kill -KILL "$harness_pid"; }
+if [ -z "$harness_pid" ] || [ "$status" != 2 ] || [ -n "$left" ] ||
+  ! grep -q 'make: \*\*\* .* Terminated' "$scratch/faults/term.log"; then
+  fail "make fuzz, TERM to the pass while a harness runs (exit status $status)$left"
+  cat "$scratch/faults/term.log"
+else
+  echo "passed: make fuzz, TERM to the pass while a harness runs: the harness and the pass end"
+fi
 
 [ "$failures" -eq 0 ]
