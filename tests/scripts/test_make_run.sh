@@ -446,7 +446,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # calls, "new-configure" for a configure of a folder whose cache was made anew; every configure names
 # Ninja; "fuzz-configure" and "fuzz-build" for those of make fuzz). For make test and make bench, whose
 # later steps the stand-ins do not serve, only their configure is compared ("test-configure" and
-# "bench-configure"), the first call, whatever they print and end with.
+# "bench-configure"), the first call, whatever they print and end with. A PREPARE that sets bash_env
+# to $start_up_file gives the command that BASH_ENV: only the script make runs may run the file (bash
+# runs it before the script's first line), no bash that the script starts.
 build_cases=(
   'no build folder: configured and built||new-configure build'
   'a configure that left no build system: configured again|mkdir -p "$B" && : >"$B/CMakeCache.txt"|configure build'
@@ -462,7 +464,12 @@ build_cases=(
   'a configure typed by hand for Unix Makefiles (refused below ":"): configured anew for Ninja|make_hand_configure "$B"|new-configure build'
   'make test, build-test configured by hand for Unix Makefiles: configured anew for Ninja|make_hand_configure "$B"|test-configure|test'
   'make bench, build configured by hand for Unix Makefiles: configured anew for Ninja|make_hand_configure "$B"|bench-configure|bench'
+  'make run, BASH_ENV naming a start-up file: configured and built|bash_env=$start_up_file|new-configure build'
+  'make test, BASH_ENV naming a start-up file: configured|bash_env=$start_up_file|test-configure|test'
 )
+# The start-up file notes the name of each script that runs it.
+start_up_file="$scratch/start-up"
+echo 'echo "${0##*/}" >>"$STANDIN_PIDS/start-ups"' >"$start_up_file"
 fuzz_options="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON"
 # make_build B: B, the build folder of its tree, configured for Ninja with the wrapper's options and
 # built by the cmake stand-in.
@@ -502,11 +509,20 @@ fuzz: 1 passed, 0 failed"
       ;;
     test) B="$tree/build-test" ;;
   esac
+  bash_env=""
   eval "$prepare"
   STANDIN_PIDS="$scratch/builds/pids-$case_number"
   status=0
-  output=$(in_case_env DISPLAY=:stand-in ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} make -s -C "$tree" "$target" 2>&1) ||
-    status=$?
+  output=$(in_case_env DISPLAY=:stand-in ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} ${bash_env:+BASH_ENV="$bash_env"} \
+    make -s -C "$tree" "$target" 2>&1) || status=$?
+  start_ups=$(cat "$STANDIN_PIDS/start-ups" 2>/dev/null || true)
+  expected_start_ups=""
+  if [ -n "$bash_env" ]; then
+    case "$target" in
+      test) expected_start_ups=run-tests.sh ;;
+      *) expected_start_ups=run-benchmark.sh ;;
+    esac
+  fi
   expected=$(for call in $expected; do
     case $call in
       new-configure) echo "cmake -G Ninja -S $tree -B $B $build_options" ;;
@@ -526,10 +542,11 @@ fuzz: 1 passed, 0 failed"
       grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$B/CMakeCache.txt" || calls+=" (refused)"
       ;;
   esac
-  if [ "$status" != 0 ] || [ "$output" != "$expected_output" ] ||
-    [ "$calls" != "$expected" ] || [ -e "$tree.before" ] || [ -e "$traps/ran" ]; then
+  if [ "$status" != 0 ] || [ "$output" != "$expected_output" ] || [ "$calls" != "$expected" ] ||
+    [ -e "$tree.before" ] || [ -e "$traps/ran" ] || [ "$start_ups" != "$expected_start_ups" ]; then
     fail "$label (exit status $status)"
     echo "$output"
+    [ -z "$start_ups" ] || echo "the start-up file ran in: ${start_ups//$newline/ }"
     diff <(echo "$expected") "$STANDIN_PIDS/cmake.log" || true
   else
     echo "passed: $label"
