@@ -114,19 +114,29 @@ image_before=""
 # is taken above; a value taken later is taken by backquotes, whose text this shell does not parse,
 # and what the script calls under the traps (start_own_display, forget_other_folders_configure) runs
 # none either.
+# The read end of a pipe, whose writers are the children being started (see run_child).
+exec {ready_pipe}< <(:)
 ending_signals=(TERM INT HUP)
 caught_signal=""
 child_pid=""
 child_group=false
+child_ready=false
+# pass_signal SIGNAL: to the child, whole when it runs in a group of its own. A group that is not
+# there yet is that of a child which has not made it: the child alone is signalled, and its group
+# again, which it may have made in between.
+pass_signal() {
+  if $child_group; then
+    kill -s "$1" -- "-$child_pid" 2>/dev/null ||
+      { kill -s "$1" "$child_pid" 2>/dev/null && kill -s "$1" -- "-$child_pid" 2>/dev/null; } || true
+  else
+    kill -s "$1" "$child_pid" 2>/dev/null || true
+  fi
+}
 take_signal() {
   caught_signal=${caught_signal:-$1}
   if [ -n "$child_pid" ]; then
-    if $child_group; then
-      # (A child that has not made its process group yet is signalled alone.)
-      kill -s "$1" -- "-$child_pid" 2>/dev/null || kill -s "$1" "$child_pid" 2>/dev/null || true
-    else
-      kill -s "$1" "$child_pid" 2>/dev/null || true
-    fi
+    # A child that is not ready yet is passed the first signal once it is.
+    ! $child_ready || pass_signal "$1"
   elif [ -n "${own_display_pid:-}" ]; then
     # An own Xvfb being started: its end ends the wait for its display number.
     kill "$own_display_pid" 2>/dev/null || true
@@ -152,11 +162,17 @@ end_helpers() {
 # However the script ends (an exit of set -e too), it ends by the signal taken, if one was, once its
 # helpers have ended; it keeps its status where that signal was ignored since the script began.
 end_script() {
+  local signal
   end_helpers
-  [ -n "$caught_signal" ] || return 0
-  # Ignored first: one more of it taken with its trap taken out would make bash warn that it has no
-  # trap to run ("run_pending_traps: bad value in trap_list").
-  trap '' "$caught_signal"
+  if [ -z "$caught_signal" ]; then
+    # From here a signal ends the script by itself, as it would once the script has ended. (One
+    # taken as its trap goes makes bash warn that it has no trap to run, and then end by it.)
+    { for signal in "${ending_signals[@]}"; do trap - "$signal"; done; :; } 2>/dev/null
+    [ -n "$caught_signal" ] || return 0
+  fi
+  # Ignored first: one more taken with its trap taken out would make bash warn, and another signal
+  # than the first would end the script.
+  for signal in "${ending_signals[@]}"; do trap '' "$signal"; done
   trap - "$caught_signal"
   kill -s "$caught_signal" "$$"
 }
@@ -166,21 +182,33 @@ end_if_signalled() { [ -z "$caught_signal" ] || exit 1; }
 # run_child [--group] COMMAND...: runs COMMAND as this script's child and sets child_status to its
 # exit status; --group runs it in a session and process group of its own, which a signal reaches
 # whole (cmake --build waits for its build tool when it is signalled alone). A subshell that execs
-# the command gives it the signal dispositions the script started with (a plain background command
-# ignores SIGINT) and, redirected, the script's standard input.
+# the command gives it the signal dispositions the script started with and, redirected, the
+# script's standard input. Until then a signal may be lost on the subshell (a background one
+# ignores SIGINT, and bash's handlers of the script run in it before it resets them): it is passed
+# one once it has taken them back, which it tells by closing the pipe's only writer.
 run_child() {
+  local ready status
   child_group=false
   [ "$1" != --group ] || { child_group=true; shift; }
   end_if_signalled
+  child_ready=false
+  exec {ready}>"/proc/self/fd/$ready_pipe"
   if $child_group; then
     # Not a process group leader, setsid makes the session in its own process.
-    (exec setsid "$@") 0<&0 &
+    (trap - INT; exec {ready}>&- {ready_pipe}<&-; exec setsid "$@") 0<&0 &
   else
-    ("$@") 0<&0 &
+    (trap - INT; exec {ready}>&- {ready_pipe}<&-; "$@") 0<&0 &
   fi
   child_pid=$!
-  # A signal taken while the child was started has not reached it.
-  [ -z "$caught_signal" ] || take_signal "$caught_signal"
+  exec {ready}>&-
+  # The end of the pipe: the child is ready, or has ended. (A read that a trap ends is read again.)
+  while :; do
+    status=0
+    read -r -u "$ready_pipe" _ || status=$?
+    [ "$status" -gt 128 ] || break
+  done
+  child_ready=true
+  [ -z "$caught_signal" ] || pass_signal "$caught_signal"
   # A trap interrupts wait with a status above 128 while the child may still run: wait again until
   # the child is reaped. (The shell's own notice of a child ended by a signal is not wanted: the
   # script names the signal that ended the application itself.)
@@ -249,6 +277,7 @@ fi
 if [ -n "$output" ] && [ -f "$output" ]; then
   # shellcheck disable=SC2006
   image_after=`file_stamp "$output"`
-  [ "$image_after" = "$image_before" ] || echo "Frame image: $output"
+  # (Once signalled, the script prints nothing more.)
+  [ -n "$caught_signal" ] || [ "$image_after" = "$image_before" ] || echo "Frame image: $output"
 fi
 exit "$child_status"

@@ -83,23 +83,38 @@ other_folder() {
   made_for=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
   [ -n "$made_for" ] && [ ! "$made_for" -ef "$1" ] && echo "$made_for"
 }
-# As cmake does, it outlives a signal of its own and waits for the tool it runs, which sleeps. The
-# tool is started first: a signal that comes before reaches either both or the stand-in alone, which
-# it then ends, not a stand-in that would start the tool after it.
+# As cmake does, it outlives a signal of its own and waits for the tool it runs, which sleeps, and
+# loses none as the tool starts: the tool, a subshell (a plain background command would ignore
+# SIGINT) that ignores SIGINT too until it has taken it back, tells it has by closing the only writer
+# of a pipe, and is then passed a signal the stand-in took meanwhile (one sent to their group). It
+# runs before the stand-in waits for any command: bash drops a SIGINT it has no trap for that comes
+# as it waits for a command which then ends by itself.
 sleep_as_cmake() {
-  (exec sleep 60) & # a subshell: a plain background command would ignore SIGINT
-  trap : INT TERM HUP
+  local taken="" ready status
+  exec {tool_ready}< <(:)
+  trap 'taken=${taken:-INT}' INT
+  trap 'taken=${taken:-TERM}' TERM
+  trap 'taken=${taken:-HUP}' HUP
+  exec {ready}>"/proc/self/fd/$tool_ready"
+  (trap - INT; exec {ready}>&- {tool_ready}<&-; exec sleep 60) &
+  exec {ready}>&-
   echo "$!" >"$STANDIN_PIDS/cmake"
+  while :; do
+    status=0
+    read -r -u "$tool_ready" _ || status=$?
+    [ "$status" -gt 128 ] || break
+  done
+  [ -z "$taken" ] || kill -s "$taken" "$!" 2>/dev/null
   until wait; do :; done
   exit 1
 }
 if [ "$1" = --build ]; then
+  [ -z "${STANDIN_SLEEP:-}" ] || sleep_as_cmake
   if made_for=$(other_folder "$2"); then
     mkdir -p "$made_for/CMakeFiles"
     echo "CMake Error: The current CMakeCache.txt directory $2/CMakeCache.txt is different than the directory $made_for where CMakeCache.txt was created."
     exit 1
   fi
-  [ -z "${STANDIN_SLEEP:-}" ] || sleep_as_cmake
   mkdir -p "$2/bin64" && cp "$(dirname "$0")/bin64/application" "$2/bin64/Pallimex"
   # The bench programs of bench-compare.sh's build: each notes the cores it may run on, and fails.
   for target in "$@"; do
@@ -220,7 +235,24 @@ for ((sent = 0; sent < count; sent++)); do
   read -r -t 0.002 -u "$pause" || true
 done
 STANDIN
-chmod +x "$standins/bin64/application" "$standins/Xvfb" "$standins/cmake" "$standins/signaller"
+# A stat found first only in the PATH of the rows that ask for it: once the application has run, it
+# writes its id to $STANDIN_PIDS/stat and waits (10 s at most) for $STANDIN_PIDS/signalled before it
+# runs the stat after it in PATH, so that a signal sent meanwhile comes as the wrapper ends.
+mkdir -p "$standins/slow-stat"
+cat >"$standins/slow-stat/stat" <<'STANDIN'
+#!/usr/bin/env bash
+if [ -e "$STANDIN_PIDS/application" ]; then
+  echo "$$" >"$STANDIN_PIDS/stat"
+  exec {pause}<> <(:)
+  for ((tries = 0; tries < 1000; tries++)); do
+    [ ! -e "$STANDIN_PIDS/signalled" ] || break
+    read -r -t 0.01 -u "$pause" || true
+  done
+fi
+PATH=${PATH#*:} exec stat "$@"
+STANDIN
+chmod +x "$standins/bin64/application" "$standins/Xvfb" "$standins/cmake" "$standins/signaller" \
+  "$standins/slow-stat/stat"
 
 # new_tree FOLDER: a copy of the Makefile and the scripts make run, make test, make bench and make
 # fuzz call, the packages check a no-op.
@@ -337,8 +369,9 @@ new_tree "$tree"
 # user pressing Ctrl-C again); the command must end by the first. PHASE "application", "build",
 # "configure" or "display" (an own Xvfb that has not named its display yet) is where the signal
 # comes; in PHASE "configure-end" the configure sends it once the wrapper has reaped it, at a moment
-# of the next 2 ms (the steps between the configure and the build). STATUS is the exit status of the
-# command started.
+# of the next 2 ms (the steps between the configure and the build); in PHASE "application-end" it
+# comes once the application has ended by itself, as the wrapper stamps the image it wrote (a slow
+# stat), on a way out that is not that of a signal. STATUS is the exit status of the command started.
 signal_cases=(
   "make TERM application 143" "make INT application 130" "make HUP application 129"
   "make KILL application 137" "make TERM build 143" "make INT build 130"
@@ -351,6 +384,7 @@ signal_cases=(
   "make TERM*20 build 143" "wrapper INT*20 build 130" "make TERM*20 application 143"
   "wrapper HUP*20 application 129" "wrapper TERM*20 display 143"
   "terminal INT*2 build 130" "terminal INT*2 application 130" "terminal INT*20 configure 130"
+  "wrapper TERM application-end 143" "terminal INT*2 application-end 130"
 )
 case_number=0
 for signal_case in "${signal_cases[@]}"; do
@@ -361,11 +395,13 @@ for signal_case in "${signal_cases[@]}"; do
   label="$whom, $signal during the $phase"
   [ "$count" -eq 1 ] || label="$whom, $count $signal 2 ms apart during the $phase"
   [ "$phase" != configure-end ] || label="${label% during the *} sent as the configure ends"
+  [ "$phase" != application-end ] || label="${label% during the *} sent once the application has ended"
   STANDIN_PIDS="$scratch/signals/$case_number"
   case "$phase" in
     build | configure) waited=$STANDIN_PIDS/cmake ;;
     configure-end) waited=$STANDIN_PIDS/signaller ;;
     display) waited=$STANDIN_PIDS/Xvfb ;;
+    application-end) waited=$STANDIN_PIDS/stat ;;
     *) waited=$STANDIN_PIDS/application ;;
   esac
   # What must have ended with the command: the signaller, an orphan once its configure has ended, is
@@ -373,22 +409,30 @@ for signal_case in "${signal_cases[@]}"; do
   ended=$waited
   [ "$phase" != configure-end ] || ended=$STANDIN_PIDS/cmake
   program=()
+  # (The application of PHASE "application-end" ends by itself, having written an image.)
+  sleeping=(STANDIN_SLEEP=1)
+  wrapper_arguments=()
   case "$phase" in
     application | display) program=(PALLIMEX_PROGRAM="$standins/bin64/application") ;;
+    application-end)
+      program=(PALLIMEX_PROGRAM="$standins/bin64/application" PATH="$standins/slow-stat:$standins:$PATH")
+      sleeping=()
+      wrapper_arguments=(--output "$STANDIN_PIDS/image.png")
+      ;;
     # A build folder that is not configured yet.
     configure) rm -rf "$tree/build" && program=(STANDIN_CONFIGURE_SLEEP=1) ;;
     configure-end) rm -rf "$tree/build" && program=(STANDIN_SIGNALS="$signal $count $whom") ;;
   esac
   [ "$phase" != display ] || program+=(STANDIN_SILENT_XVFB=1)
   case "$whom" in
-    wrapper) command=("$tree/scripts/run-benchmark.sh") ;;
+    wrapper) command=("$tree/scripts/run-benchmark.sh" "${wrapper_arguments[@]}") ;;
     # (The group signalled holds no process of this test.)
-    terminal) command=(setsid "$tree/scripts/run-benchmark.sh") ;;
+    terminal) command=(setsid "$tree/scripts/run-benchmark.sh" "${wrapper_arguments[@]}") ;;
     *) command=(make -s -C "$tree" run) ;;
   esac
   mkdir -p "$STANDIN_PIDS"
   # A simple command, so that the process started is the command's own.
-  "${case_env[@]}" STANDIN_PIDS="$STANDIN_PIDS" "${program[@]}" STANDIN_SLEEP=1 "${command[@]}" \
+  "${case_env[@]}" STANDIN_PIDS="$STANDIN_PIDS" "${program[@]}" "${sleeping[@]}" "${command[@]}" \
     >"$STANDIN_PIDS.out" 2>&1 &
   started=$!
   if ! wait_until 10 test -s "$waited"; then
@@ -410,6 +454,7 @@ for signal_case in "${signal_cases[@]}"; do
       sleep 0.002
       kill -s "$signal" -- "$target" || break
     done 2>/dev/null
+    touch "$STANDIN_PIDS/signalled"
   fi
   # (The shell's notice of a job ended by a signal is not wanted.)
   if ! wait_until 10 not_running "$started" 2>/dev/null; then
@@ -450,7 +495,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # calls, "new-configure" for a configure of a folder whose cache was made anew; every configure names
 # Ninja; "fuzz-configure" and "fuzz-build" for those of make fuzz). For make test and make bench, whose
 # later steps the stand-ins do not serve, only their configure is compared ("test-configure" and
-# "bench-configure"), the first call, whatever they print and end with.
+# "bench-configure"), the first call, whatever they print and end with. A PREPARE that sets bash_env
+# to $start_up_file gives the command that BASH_ENV: only the script make runs may run the file (bash
+# runs it before the script's first line), no bash that the script starts.
 build_cases=(
   'no build folder: configured and built||new-configure build'
   'a configure that left no build system: configured again|mkdir -p "$B" && : >"$B/CMakeCache.txt"|configure build'
@@ -466,7 +513,12 @@ build_cases=(
   'a configure typed by hand for Unix Makefiles (refused below ":"): configured anew for Ninja|make_hand_configure "$B"|new-configure build'
   'make test, build-test configured by hand for Unix Makefiles: configured anew for Ninja|make_hand_configure "$B"|test-configure|test'
   'make bench, build configured by hand for Unix Makefiles: configured anew for Ninja|make_hand_configure "$B"|bench-configure|bench'
+  'make run, BASH_ENV naming a start-up file: configured and built|bash_env=$start_up_file|new-configure build'
+  'make test, BASH_ENV naming a start-up file: configured|bash_env=$start_up_file|test-configure|test'
 )
+# The start-up file notes the name of each script that runs it.
+start_up_file="$scratch/start-up"
+echo 'echo "${0##*/}" >>"$STANDIN_PIDS/start-ups"' >"$start_up_file"
 fuzz_options="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_FUZZ=ON"
 # make_build B: B, the build folder of its tree, configured for Ninja with the wrapper's options and
 # built by the cmake stand-in.
@@ -506,11 +558,20 @@ fuzz: 1 passed, 0 failed"
       ;;
     test) B="$tree/build-test" ;;
   esac
+  bash_env=""
   eval "$prepare"
   STANDIN_PIDS="$scratch/builds/pids-$case_number"
   status=0
-  output=$(in_case_env DISPLAY=:stand-in ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} make -s -C "$tree" "$target" 2>&1) ||
-    status=$?
+  output=$(in_case_env DISPLAY=:stand-in ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} ${bash_env:+BASH_ENV="$bash_env"} \
+    make -s -C "$tree" "$target" 2>&1) || status=$?
+  start_ups=$(cat "$STANDIN_PIDS/start-ups" 2>/dev/null || true)
+  expected_start_ups=""
+  if [ -n "$bash_env" ]; then
+    case "$target" in
+      test) expected_start_ups=run-tests.sh ;;
+      *) expected_start_ups=run-benchmark.sh ;;
+    esac
+  fi
   expected=$(for call in $expected; do
     case $call in
       new-configure) echo "cmake -G Ninja -S $tree -B $B $build_options" ;;
@@ -530,10 +591,11 @@ fuzz: 1 passed, 0 failed"
       grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$B/CMakeCache.txt" || calls+=" (refused)"
       ;;
   esac
-  if [ "$status" != 0 ] || [ "$output" != "$expected_output" ] ||
-    [ "$calls" != "$expected" ] || [ -e "$tree.before" ] || [ -e "$traps/ran" ]; then
+  if [ "$status" != 0 ] || [ "$output" != "$expected_output" ] || [ "$calls" != "$expected" ] ||
+    [ -e "$tree.before" ] || [ -e "$traps/ran" ] || [ "$start_ups" != "$expected_start_ups" ]; then
     fail "$label (exit status $status)"
     echo "$output"
+    [ -z "$start_ups" ] || echo "the start-up file ran in: ${start_ups//$newline/ }"
     diff <(echo "$expected") "$STANDIN_PIDS/cmake.log" || true
   else
     echo "passed: $label"
