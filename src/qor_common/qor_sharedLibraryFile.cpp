@@ -53,11 +53,11 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    // False when the file is not open or is no regular file.
+    // False when the file is not open (nor is it when it is no regular file).
     bool size(uint64_t& size) const
     {
         struct stat status;
-        if (m_descriptor < 0 || fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+        if (m_descriptor < 0 || fstat(m_descriptor, &status) != 0) return false;
         size = static_cast<uint64_t>(status.st_size);
         return true;
     }

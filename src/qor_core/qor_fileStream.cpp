@@ -5,7 +5,6 @@
 #include "qor_process.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,12 +17,9 @@ namespace {
 uint64_t minimum(uint64_t a, uint64_t b) { return a < b ? a : b; }
 uint64_t maximum(uint64_t a, uint64_t b) { return a > b ? a : b; }
 
-// The size of an opened regular file. A directory or a device opens too, but has no size that a
-// reader may trust (glibc reports a directory's as nearly 2^63).
+// The size of a file opened as a regular one (openRegularFileStream).
 bool measureRegularFileSize(FILE* file, uint64_t& size)
 {
-    struct stat status;
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     if (fseeko(file, 0, SEEK_END) != 0) return false;
     const off_t end = ftello(file);
     if (end < 0 || fseeko(file, 0, SEEK_SET) != 0) return false;
@@ -32,7 +28,8 @@ bool measureRegularFileSize(FILE* file, uint64_t& size)
 }
 
 // A file whose content is read, opened without waiting on what is no regular file (a FIFO would
-// hold the reader in its open until a writer came).
+// hold the reader in its open until a writer came) and refused unless it is one: a directory or a
+// device has no size that a reader may trust (glibc reports a directory's as nearly 2^63).
 FILE* openRegularFileStream(const char* path, int flags, const char* mode)
 {
     const int descriptor = qor_openRegularFile(path, flags);
@@ -118,7 +115,7 @@ bool_t FileStream::open(const String& path, AccessEnum access, bool_t create)
     uint64_t size = 0;
     errno = 0;
     if (keepsContent && !measureRegularFileSize(file, size)) {
-        // Not a regular file, or one whose size cannot be read.
+        // A size that cannot be read.
         m_errorNumber = errno != 0 ? errno : EINVAL;
         fclose(file);
         return 0;
