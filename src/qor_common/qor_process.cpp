@@ -1,11 +1,13 @@
 #include "qor_process.h"
 
+#include "qor_file.h"
 #include "qor_log.h"
 #include "qor_memory.h"
 #include "qor_sharedLibraryFile.h"
 #include "qor_string.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -41,6 +43,14 @@ void* qor_loadLibrary(const qor::String& path, bool_t lazy, bool_t global, bool_
 {
     int mode = (lazy ? RTLD_LAZY : RTLD_NOW) | (global ? RTLD_GLOBAL : RTLD_LOCAL);
     if (path.m_data == NULL) return dlopen(NULL, mode);
+    // The loader opens a path even to find it among the loaded libraries, and that open would wait
+    // for good on a FIFO with no writer: a path is taken only when it names a regular file, which is
+    // opened here without waiting. A bare name is searched for by the loader, as for any program.
+    if (strchr(path.m_data, '/') != NULL) {
+        const int descriptor = qor_openRegularFile(path.m_data, O_RDONLY);
+        if (descriptor < 0) return NULL;
+        close(descriptor);
+    }
     // A library already in the process is not mapped again.
     void* loaded = dlopen(path.m_data, mode | RTLD_NOLOAD);
     if (loaded != NULL) return loaded;

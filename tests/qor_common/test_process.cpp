@@ -5,6 +5,7 @@
 
 #include "test_runtimeSupport.h"
 
+#include "qor_test_fileSystem.h"
 #include "qor_test_withoutProc.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -133,6 +135,49 @@ TEST_F(LibraryCopies, OnlyWholeFilesAreLoaded)
     std::ofstream(m_folder + "/libtext.so") << "GROUP ( libz.so.1 )\n";
     EXPECT_FALSE(qor::isSharedLibraryFileComplete((m_folder + "/libtext.so").c_str()));
     EXPECT_FALSE(qor::isSharedLibraryFileComplete((m_folder + "/libmissing.so").c_str()));
+}
+
+// A path naming anything but a regular file (a FIFO with no writer, a socket, a device, a link to a
+// FIFO) gives null at once, without a message: the loader, which would wait in its open of a FIFO
+// even to look for a library already loaded, never sees it. A link to a whole library still loads.
+TEST_F(LibraryCopies, APathNamingNoRegularFileIsRefusedAtOnce)
+{
+    const std::string fifo = m_folder + "/libfifo.so";
+    ASSERT_TRUE(qorTest::makeIrregularNode(fifo, "fifo"));
+    const std::string whole = copy("libwhole.so", m_bytes.size());
+    const struct {
+        const char* m_name;
+        const char* m_kind;    // of the node made, or "link"
+        std::string m_target;  // a link's target
+        bool m_loads;
+    } cases[] = {
+        {"libfifo.so", "fifo", "", false},
+        {"libsocket.so", "socket", "", false},
+        {"libdevice.so", "device", "", false},
+        {"liblinkToFifo.so", "link", fifo, false},
+        {"liblinkToWhole.so", "link", whole, true},
+    };
+    for (const auto& each : cases) {
+        const std::string kind = each.m_kind;
+        const std::string path = m_folder + "/" + each.m_name;
+        SCOPED_TRACE(each.m_name);
+        if (kind == "link") {
+            ASSERT_EQ(0, symlink(each.m_target.c_str(), path.c_str()));
+        } else if (kind != "fifo" && !qorTest::makeIrregularNode(path, kind)) {
+            std::cout << "skipped row: no " << kind << " can be made here: " << std::strerror(errno) << "\n";
+            continue;
+        }
+        void* library = nullptr;
+        std::string printed;
+        EXPECT_TRUE(qorTest::returnsWithoutAWriter(fifo, [&] {
+            testing::internal::CaptureStdout();
+            library = qor_loadLibrary(qor::String(path.c_str()), 1, 0, 0);
+            printed = testing::internal::GetCapturedStdout();
+        }));
+        EXPECT_EQ(printed, "");
+        EXPECT_EQ(each.m_loads, library != nullptr);
+        if (library != nullptr) qor_freeLibrary(library);
+    }
 }
 
 namespace {

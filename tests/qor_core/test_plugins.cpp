@@ -7,6 +7,7 @@
 #include "qor_process.h"
 
 #include "object_test_support.h"
+#include "qor_test_fileSystem.h"
 #include "qor_test_quoted.h"
 
 #include <gtest/gtest.h>
@@ -489,6 +490,31 @@ TEST_F(PluginModules, DirectoryLoadsOnlyFilesWithTheExactExtensionSo)
     // Loading the same directory again loads the same plug-in a second time.
     logOf([&] { manager->loadFromDirectory(qor::String(folder.c_str())); });
     EXPECT_EQ(2u, manager->getPluginModules(0)->getSize());
+}
+
+// An entry named like a library that is no regular file (a FIFO with no writer, a link to one) is
+// tried and skipped at once: the library beside it still loads.
+TEST_F(PluginModules, DirectorySkipsAFifoAtOnce)
+{
+    const std::string folder = directory("fifos");
+    const std::string accepted = install("complete", folder, "a.so");
+    const std::string fifo = folder + "/fifo.so";
+    const std::string link = folder + "/link.so";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, symlink(fifo.c_str(), link.c_str()));
+
+    Owned<qor::IPluginModulesManager> manager(qor_createObject<qor::IPluginModulesManager>());
+    std::string log;
+    EXPECT_TRUE(qorTest::returnsWithoutAWriter(fifo, [&] {
+        log = logOf([&] { EXPECT_TRUE(manager->loadFromDirectory(qor::String(folder.c_str()))); });
+    }));
+    std::string expected = std::string(kLoadFromDirectory) + ": Loading plugin module: " + accepted + "\n";
+    for (const std::string& skipped : {fifo, link})
+        expected += std::string(kLoadFromDirectory) + ": Loading plugin module: " + skipped + "\n" + kLoadFromDirectory +
+                    ": Unable to load library. Skip plugin module: " + skipped + "\n";
+    EXPECT_EQ(sortedLines(expected), sortedLines(log));
+    ASSERT_NE(nullptr, manager->getPluginModules(0));
+    EXPECT_EQ(1u, manager->getPluginModules(0)->getSize());
 }
 
 TEST_F(PluginModules, DirectoryPathResolution)
