@@ -7,7 +7,8 @@
 # The build folder (default: build) is a Release tree; the bench programs of the table are built
 # there first (configuring it with the benches on when they are off, as `make run` leaves it). A name
 # filter (a regular expression of Python's) keeps only the operations that match it. An argument
-# that starts with "-" is refused as an option (a filter may start with "[-]", a folder with "./").
+# that starts with "-" is refused as an option (a filter may start with "[-]", a folder with "./"),
+# and an empty one with the usage.
 # Times are wall times: with everything pinned to one core they count the work of every thread an
 # operation uses (a Vulkan driver's rasterising threads too) and nothing else. BENCH_CPU picks the
 # core the programs run on (default the last of those the script may use, "none" for no pinning);
@@ -22,10 +23,11 @@ usage() {
   echo "usage: $0 [BUILD_DIR [NAME_FILTER]] (a Release tree, default build, and a regular expression on the operation names)" >&2
   exit 2
 }
-# It takes no option: "--help" would name a build folder, configured and built in the clone.
+# It takes no option: "--help" would name a build folder, configured and built in the clone. An
+# empty argument names nothing: taken for the default, it would configure and build build/.
 [ "$#" -le 2 ] || usage
 for argument in "$@"; do
-  case "$argument" in -*) usage ;; esac
+  case "$argument" in -* | "") usage ;; esac
 done
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}

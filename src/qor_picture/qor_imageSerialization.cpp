@@ -105,6 +105,11 @@ bool packRows(const Image& image, const PixelFormatDescriptor& descriptor, Array
     return true;
 }
 
+void clearBytes(void* bytes, uint64_t size)
+{
+    if (bytes != nullptr && size != 0) std::memset(bytes, 0, size);
+}
+
 // The image's buffer sized to its layout and filled from packed rows; false, without reading past
 // them, when they are short.
 bool unpackRows(Image& image, const PixelFormatDescriptor& descriptor, const unsigned char* rows, uint64_t size)
@@ -117,6 +122,8 @@ bool unpackRows(Image& image, const PixelFormatDescriptor& descriptor, const uns
     const uint64_t layoutSize = qor_getImagePlaneLayoutSize(image.m_height, image.m_pitch, descriptor);
     if (!image.m_data.isFixedSizeDataBound()) image.m_data.resize(layoutSize, 0, 0);
     if (image.m_data.getSize() < layoutSize) return false;
+    // The rows' padding is no stored byte: cleared, so that the image holds nothing of the heap's.
+    clearBytes(image.m_data.getData(), layoutSize);
     for (unsigned int plane = 0; plane < count; ++plane) {
         // Rows of no bytes copy nothing: a declared height alone must not make work.
         if (planes[plane].rowBytes == 0) continue;
@@ -223,6 +230,21 @@ bool_t isSizeBacked(uint32_t width, uint32_t height, uint64_t bytes, const char*
     if (isWithinExpansionLimit(static_cast<uint64_t>(width) * height, bytes)) return 1;
     QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image of %u x %u pixels cannot be made of the %lu bytes of its %s", width,
                         height, static_cast<unsigned long>(bytes), what);
+    return 0;
+}
+
+// True when the palette's stored entries hold the entries it states, as every palette the writer
+// stores does: the image is made with a palette of that many entries, so a count beyond them would
+// make a buffer of bytes the document never held (a few bytes stating a billion entries). Otherwise
+// the WARNING naming both. A format without a descriptor makes no entries.
+bool_t isPaletteBacked(const IPalette* palette)
+{
+    PixelFormatDescriptor descriptor;
+    if (palette == nullptr || !qor_getPixelFormatDescriptor(palette->getFormat(), descriptor)) return 1;
+    const uint64_t entryBytes = static_cast<uint64_t>(palette->getNumOfIndices()) * descriptor.bytesPerPixel;
+    if (entryBytes <= palette->getSize()) return 1;
+    QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Palette of %u entries cannot be made of the %lu bytes of its entries",
+                        palette->getNumOfIndices(), static_cast<unsigned long>(palette->getSize()));
     return 0;
 }
 
@@ -493,16 +515,25 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         // Every access type reads "data", empty but for DATA, as the writer wrote it.
         Array<unsigned char> bytes;
         if (!deserializer->readMultipleUInt8Variables(dataKey(), found, bytes, nullptr)) return 0;
+        // The image is made with the palette it states: held to its stored entries before anything.
+        if (descriptor.paletted && !isPaletteBacked(m_palette)) return 0;
         bool failed = false;
         IImage* imported =
             readNative(deserializer, asNative(m_colorDataFormatInfo), bytes, m_width, m_height, COLOR_MESSAGES, failed);
         if (failed) return 0;
         // The image takes the stated size whatever came in (nothing, or a file of another size, is
-        // converted into it as far as it reaches).
+        // converted into it as far as it reaches). What no file fills is zero, as are the palette's
+        // entries beyond the stored ones (a count of 0 makes one of every index): the new bytes of
+        // init are left as they were, the heap's.
         const PixelFormatEnum paletteFormat = m_palette != nullptr ? m_palette->getFormat() : PIXEL_FORMAT_NONE;
         const uint32_t paletteSize = m_palette != nullptr ? m_palette->getNumOfIndices() : 0;
+        const uint64_t storedEntryBytes = m_palette != nullptr ? m_palette->getSize() : 0;
         IImage* self = getTopLevelImage();
         self->init(m_width, m_height, m_pitch, m_format, m_colorSpace, paletteFormat, paletteSize);
+        clearBytes(self->getData(), self->getSize());
+        IPalette* palette = self->getPalette();
+        if (palette != nullptr && palette->getSize() > storedEntryBytes)
+            clearBytes(static_cast<unsigned char*>(palette->getData()) + storedEntryBytes, palette->getSize() - storedEntryBytes);
         if (imported != nullptr) {
             imported->convert(0, self, 0, 0);
             imported->release();

@@ -588,18 +588,28 @@ TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
         std::string m_prepare;
         std::string m_environment;
         std::string m_refused;
+        std::string m_source;   // the library the damaged copy is half of
+        std::string m_damaged;
     } cases[] = {
         {"shader compiler",
          "sh -c " + shellQuoted(halve) + " " + shellQuoted(shaderc) + " bin64/libshaderc_shared.so.1", "",
-         "Unable to load library:\"" + path("bin64/libshaderc_shared.so.1") + "\""},
+         "Unable to load library:\"" + path("bin64/libshaderc_shared.so.1") + "\"", shaderc,
+         path("bin64/libshaderc_shared.so.1")},
         {"Vulkan loader",
          "cp " + shellQuoted(shaderc) + " bin64/ && sh -c " + shellQuoted(halve) + " " + shellQuoted(loader.m_data) +
              " " + shellQuoted(damaged + "/libvulkan.so.1"),
-         "LD_LIBRARY_PATH=" + shellQuoted(damaged), "Unable to load library:\"libvulkan.so.1\""},
+         "LD_LIBRARY_PATH=" + shellQuoted(damaged), "Unable to load library:\"libvulkan.so.1\"", loader.m_data,
+         damaged + "/libvulkan.so.1"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
         ASSERT_EQ(0, shell("cd " + shellQuoted(m_directory) + " && " + each.m_prepare));
+        // Half the file, not of a link naming it: a link's few bytes the dynamic loader refuses itself,
+        // and the run would never reach the size check.
+        struct stat source, copy;
+        ASSERT_EQ(0, stat(each.m_source.c_str(), &source)) << each.m_source;
+        ASSERT_EQ(0, stat(each.m_damaged.c_str(), &copy)) << each.m_damaged;
+        EXPECT_EQ(source.st_size / 2, copy.st_size) << "the damaged copy of " << each.m_source;
         const ProcessRun result = run("--gpu-rendering --force-60-fps", each.m_environment);
         EXPECT_EQ(0, result.m_status) << result.m_output;
         const std::string log = newestLog();

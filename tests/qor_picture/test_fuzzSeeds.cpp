@@ -33,6 +33,8 @@ TEST_F(FuzzSeeds, DISABLED_WriteFuzzSeeds)
     qor::IImage* indexed = qor_createObjectFromAssociatedName<qor::IImage>();
     indexed->init(2, 2, 0, qor::PIXEL_FORMAT_INDEX_8, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, 2);
     std::memset(indexed->getData(), 1, indexed->getSize());
+    // The entries are set too: those of init hold whatever the heap held, different on every run.
+    std::memcpy(indexed->getPalette()->getData(), "\x01\x02\x03\x04\x05\x06", 6);
     writeSeed("indexed", indexed);
     qor::ICompressionInfo* lz4 = qor_createObject<qor::ILz4CompressionInfo>();
     lz4->setFormatName("lz4");

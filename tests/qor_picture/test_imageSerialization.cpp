@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 using namespace pictureTest;
@@ -277,38 +278,71 @@ TEST_F(ImageSerialization, RowsOfNoBytesReadWhateverHeightIsDeclared)
 TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
 {
     // A size that the stored bytes cannot back is refused before its buffer is made, with no large
-    // allocation: a decompress size the compressed bytes cannot give back, and native pixels stated
-    // far larger than the file behind them (the document's, the file read) or, for an access type
-    // that imports nothing, than the document itself. A missing file fails its import.
+    // allocation: a decompress size the compressed bytes cannot give back, native pixels stated far
+    // larger than the file behind them (the document's, the file read) or, for an access type that
+    // imports nothing, than the document itself, and a palette count beyond the stored entries. A
+    // missing file fails its import. The XML rows change the document's text; the others state the
+    // size in the image the writer saves, and run in every format (each deserializer keeps its
+    // document's size). 4,096 pixels a byte: a 1 x 1 file read backs 256 x 256 pixels, not 257 x 256.
     qor::IImage* file = makeRgb3x2();
     const qor::Array<unsigned char> png = pngOf(file);
+    qor::IImage* pixel = makeCounted(1, 1);
+    const qor::Array<unsigned char> pixelPng = pngOf(pixel);
+    std::ofstream(m_folder + "pixel.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(pixelPng.getData()), std::streamsize(pixelPng.getSize()));
     struct Case {
         const char* info;  // "lz4", "zip", or the native access type
-        const char* from;
+        const char* from;  // the XML text changed, or null: stated by the image in every format
         const char* to;
         std::vector<std::string> messages;
+        unsigned int statedWidth;  // the image's stated size, when not 0
+        unsigned int statedHeight;
+        unsigned int statedEntries;  // the palette's stated count (a 4 x 1 INDEX_8 image of 2 RGB entries), when not 0
+        const char* filePath;        // a FILE_PATH row's file: written by the save, or a read-only one beside it
     };
     const std::string huge = "width=\"16384\" height=\"16384\"";
     const std::string tooMany = "Image of 16384 x 16384 pixels cannot be made of the ";
+    const std::string tooManyEntries = "Palette of 268435456 entries cannot be made of the 6 bytes of its entries";
+    const std::string pixelFile = "Unable to deserialize color image from physical file " + m_folder + "pixel.png";
     const Case cases[] = {
-        {"lz4", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", {"Unable to decompress image data with lz4"}},
-        {"zip", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", {"Unable to decompress image data with zip"}},
+        {"lz4", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", {"Unable to decompress image data with lz4"}, 0, 0, 0, ""},
+        {"zip", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", {"Unable to decompress image data with zip"}, 0, 0, 0, ""},
         {"DATA", "width=\"3\" height=\"2\"", huge.c_str(),
-         {tooMany, " bytes of its native file data", "Unable to deserialize color image from native file data with format: png"}},
+         {tooMany, " bytes of its native file data", "Unable to deserialize color image from native file data with format: png"},
+         0, 0, 0, ""},
         {"ORIGINAL_FILE", "width=\"3\" height=\"2\"", huge.c_str(),
          {tooMany, " bytes of its original file data",
-          "Unable to deserialize color image from original file data with format: png"}},
+          "Unable to deserialize color image from original file data with format: png"},
+         0, 0, 0, ""},
         {"FILE_PATH", "width=\"3\" height=\"2\"", huge.c_str(),
-         {tooMany, " bytes of its file's pixels", "Unable to deserialize color image from physical file " + m_folder + "image.png"}},
+         {tooMany, " bytes of its file's pixels", "Unable to deserialize color image from physical file " + m_folder + "image.png"},
+         0, 0, 0, "image.png"},
         {"3", "width=\"3\" height=\"2\"", huge.c_str(),
-         {"Unsupported native format access type: 3 for color image", tooMany, " bytes of its document"}},
+         {"Unsupported native format access type: 3 for color image", tooMany, " bytes of its document"}, 0, 0, 0, ""},
         {"FILE_PATH", "filePath=\"image.png\"", "filePath=\"missing.png\"",
-         {"Unable to deserialize color image from physical file " + m_folder + "missing.png"}},
+         {"Unable to deserialize color image from physical file " + m_folder + "missing.png"}, 0, 0, 0, "image.png"},
+        {"3", nullptr, nullptr,
+         {"Unsupported native format access type: 3 for color image", "Image of 4096 x 4096 pixels cannot be made of the ",
+          " bytes of its document"},
+         4096, 4096, 0, ""},
+        {"FILE_PATH", nullptr, nullptr, {"Image of 257 x 256 pixels cannot be made of the 16 bytes of its file's pixels", pixelFile},
+         257, 256, 0, "pixel.png"},
+        {"3", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, ""},
+        {"DATA", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, ""},
+        {"ORIGINAL_FILE", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, ""},
+        {"FILE_PATH", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, "pixel.png"},
     };
     for (const Case& entry : cases) {
         const std::string info = entry.info;
-        SCOPED_TRACE(info + " " + entry.to);
-        qor::IImage* image = makeRgb3x2();
+        qor::IImage* image = nullptr;
+        if (entry.statedEntries != 0) {
+            image = qor_createObjectFromAssociatedName<qor::IImage>();
+            image->init(4, 1, 0, qor::PIXEL_FORMAT_INDEX_8, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, 2);
+            std::memcpy(image->getPalette()->getData(), "\x01\x02\x03\x04\x05\x06", 6);
+            std::memset(image->getData(), 1, image->getSize());
+        } else {
+            image = makeRgb3x2();
+        }
         qor::IDataFormatInfo* format = nullptr;
         if (info == "lz4") format = qor_createObject<qor::ILz4CompressionInfo>();
         if (info == "zip") format = qor_createObject<qor::IZipCompressionInfo>();
@@ -316,40 +350,70 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
             format->setFormatName(entry.info);
         } else {
             const int access = info == "DATA" ? 0 : info == "ORIGINAL_FILE" ? 1 : info == "FILE_PATH" ? 2 : 3;
-            format = nativeInfo("png", access, access == 2 ? "image.png" : "", &png);
+            qor::INativeFormatInfo* native = nativeInfo("png", access, entry.filePath, &png);
+            // A file beside the document that the save leaves as it is.
+            native->setReadOnly(std::string(entry.filePath) == "pixel.png");
+            format = native;
         }
         image->setColorDataFormatInfo(format);
         format->release();
-        std::string log;
-        qor::IObject* loaded = nullptr;
-        const long long growth = peakResidentGrowth([&] {
-            loaded = loadChangedXml(image, entry.from, entry.to, log, info == "FILE_PATH" ? m_folder : "");
-        });
-        EXPECT_EQ(nullptr, loaded);
-        for (const std::string& message : entry.messages) EXPECT_NE(std::string::npos, log.find(message)) << message << "\n" << log;
-        if (growth < 0) std::cout << "the peak resident size cannot be measured here\n";
-        EXPECT_LT(growth, 64ll << 20) << "bytes made before the size was refused";
-        if (loaded != nullptr) loaded->release();
+        // Stated after the pixels are kept: the save writes the stated size with them.
+        if (entry.statedWidth != 0) {
+            dynamic_cast<qor::Image*>(image)->m_width = entry.statedWidth;
+            dynamic_cast<qor::Image*>(image)->m_height = entry.statedHeight;
+        }
+        if (entry.statedEntries != 0) dynamic_cast<qor::Palette*>(image->getPalette())->m_numOfIndices = entry.statedEntries;
+        const std::string folder = info == "FILE_PATH" ? m_folder : "";
+        for (const std::string& documentFormat : entry.from != nullptr ? std::vector<std::string>{"xml"} : documentFormats()) {
+            SCOPED_TRACE(info + " " + (entry.to != nullptr ? entry.to : "stated by the image") + " in " + documentFormat);
+            std::string log;
+            qor::IObject* loaded = nullptr;
+            const long long growth = peakResidentGrowth([&] {
+                if (entry.from != nullptr) {
+                    loaded = loadChangedXml(image, entry.from, entry.to, log, folder);
+                    return;
+                }
+                qor::Array<unsigned char> bytes;
+                log = logOf([&] {
+                    EXPECT_TRUE(qor_saveToData(image, bytes, documentFormat.c_str(), !folder.empty(), folder.c_str()));
+                    loaded = qor_loadFromData(bytes, documentFormat.c_str(), folder.c_str());
+                });
+            });
+            EXPECT_EQ(nullptr, loaded);
+            for (const std::string& message : entry.messages)
+                EXPECT_NE(std::string::npos, log.find(message)) << message << "\n" << log;
+            if (growth < 0) std::cout << "the peak resident size cannot be measured here\n";
+            EXPECT_LT(growth, 64ll << 20) << "bytes made before the size was refused";
+            if (loaded != nullptr) loaded->release();
+        }
         image->release();
     }
+    pixel->release();
     file->release();
 }
 
 // Every document the writer makes reads back as it was written, whatever the image's pixels were
 // kept as: an access type with no import (its WARNING given on both sides) leaves an image of the
 // stated size, and a file of another size than the image states is converted into that size as far
-// as it reaches, for the colour pixels and the alpha channel alike, in every format.
+// as it reaches, for the colour pixels and the alpha channel alike, in every format. What no file
+// fills is zero, colour and alpha (never the heap's former bytes); the alpha channel takes its
+// file's own size, however large the image.
 TEST_F(ImageSerialization, EveryDocumentTheWriterMakesReadsBack)
 {
     qor::IImage* fourByFour = makeCounted(4, 4);
     const qor::Array<unsigned char> png4x4 = pngOf(fourByFour);
-    // The file a FILE_PATH image kept at 3 x 2 while the image became 4 x 4 (read-only: not written again).
+    qor::IImage* pixel = makeCounted(1, 1);
+    const qor::Array<unsigned char> png1x1 = pngOf(pixel);
+    // The files FILE_PATH images kept at 3 x 2 and 1 x 1 while the images grew (read-only: not
+    // written again).
     qor::IImage* threeByTwo = makeCounted(3, 2);
-    qor::INativeFormatInfo* written = nativeInfo("png", 2, "kept.png");
-    threeByTwo->setColorDataFormatInfo(written);
-    written->release();
-    qor::Array<unsigned char> saved;
-    ASSERT_TRUE(qor_saveToData(threeByTwo, saved, "qbf", 1, m_folder.c_str()));
+    for (const auto& kept : {std::make_pair(threeByTwo, "kept.png"), std::make_pair(pixel, "pixel.png")}) {
+        qor::INativeFormatInfo* written = nativeInfo("png", 2, kept.second);
+        kept.first->setColorDataFormatInfo(written);
+        written->release();
+        qor::Array<unsigned char> saved;
+        ASSERT_TRUE(qor_saveToData(kept.first, saved, "qbf", 1, m_folder.c_str()));
+    }
     struct Case {
         const char* label;
         unsigned int width, height;
@@ -360,15 +424,21 @@ TEST_F(ImageSerialization, EveryDocumentTheWriterMakesReadsBack)
         std::string warning;  // written and read
         unsigned int readWidth, readHeight;
         std::vector<unsigned char> firstPixels;  // the first 3 pixels read (RGBA), when given
+        unsigned int filledWidth, filledHeight;  // what the file or the document fills; the rest is zero
     };
     const std::vector<unsigned char> fileRow = bytesOf(threeByTwo, 0, 12);
+    std::vector<unsigned char> pixelRow = bytesOf(pixel, 0, 4);
+    pixelRow.resize(12, 0);
     const Case cases[] = {
-        {"colour, access type 3", 3, 2, false, 3, "", nullptr, "Unsupported native format access type: 3 for color image", 3, 2, {}},
-        {"alpha, access type 3", 3, 2, true, 3, "", nullptr, "Unsupported native format access type: 3 for alpha image", 3, 2, {}},
-        {"colour, a 4 x 4 original file in a 3 x 2 image", 3, 2, false, 1, "", &png4x4, "", 3, 2, bytesOf(fourByFour, 0, 12)},
-        {"alpha, a 4 x 4 original file in a 3 x 2 image", 3, 2, true, 1, "", &png4x4, "", 3, 2, {}},
-        {"colour, a read-only 3 x 2 file of a 4 x 4 image", 4, 4, false, 2, "kept.png", nullptr, "", 4, 4, fileRow},
-        {"alpha, a read-only 3 x 2 file of a 4 x 4 image", 4, 4, true, 2, "kept.png", nullptr, "", 4, 4, {}},
+        {"colour, access type 3", 3, 2, false, 3, "", nullptr, "Unsupported native format access type: 3 for color image", 3, 2, {}, 0, 0},
+        {"alpha, access type 3", 3, 2, true, 3, "", nullptr, "Unsupported native format access type: 3 for alpha image", 3, 2, {}, 3, 2},
+        {"colour, a 4 x 4 original file in a 3 x 2 image", 3, 2, false, 1, "", &png4x4, "", 3, 2, bytesOf(fourByFour, 0, 12), 3, 2},
+        {"colour, a 1 x 1 original file in a 3 x 2 image", 3, 2, false, 1, "", &png1x1, "", 3, 2, pixelRow, 1, 1},
+        {"alpha, a 4 x 4 original file in a 3 x 2 image", 3, 2, true, 1, "", &png4x4, "", 3, 2, {}, 3, 2},
+        {"alpha, a 1 x 1 original file in a 600 x 600 image", 600, 600, true, 1, "", &png1x1, "", 600, 600, {}, 600, 600},
+        {"colour, a read-only 3 x 2 file of a 4 x 4 image", 4, 4, false, 2, "kept.png", nullptr, "", 4, 4, fileRow, 3, 2},
+        {"colour, a read-only 1 x 1 file of a 256 x 256 image", 256, 256, false, 2, "pixel.png", nullptr, "", 256, 256, pixelRow, 1, 1},
+        {"alpha, a read-only 3 x 2 file of a 4 x 4 image", 4, 4, true, 2, "kept.png", nullptr, "", 4, 4, {}, 4, 4},
     };
     for (const Case& entry : cases) {
         qor::IImage* image = makeCounted(entry.width, entry.height);
@@ -390,10 +460,24 @@ TEST_F(ImageSerialization, EveryDocumentTheWriterMakesReadsBack)
             EXPECT_EQ(entry.readWidth, read->getWidth());
             EXPECT_EQ(entry.readHeight, read->getHeight());
             EXPECT_EQ(qor::PIXEL_FORMAT_RGBA_32, read->getFormat());
-            EXPECT_EQ(16u, read->getPitch());
+            const unsigned int pitch = read->getPitch();
+            EXPECT_EQ((entry.readWidth * 4 + 15) / 16 * 16, pitch);
+            ASSERT_EQ(static_cast<unsigned long>(pitch) * entry.readHeight, read->getSize()) << "the image's pixels";
             if (!entry.firstPixels.empty()) {
                 EXPECT_EQ(entry.firstPixels, bytesOf(read, 0, 12));
             }
+            const unsigned char* data = static_cast<const unsigned char*>(read->getData());
+            unsigned long unfilled = 0;
+            long long firstSet = -1;
+            for (unsigned long at = 0; at < read->getSize(); ++at) {
+                const unsigned long row = at / pitch;
+                const unsigned long column = at % pitch;
+                if (row < entry.filledHeight && column < entry.filledWidth * 4ul) continue;
+                ++unfilled;
+                if (data[at] != 0 && firstSet < 0) firstSet = static_cast<long long>(at);
+            }
+            EXPECT_EQ(-1, firstSet) << "of " << unfilled << " bytes no file fills, byte " << firstSet << " is "
+                                    << int(firstSet >= 0 ? data[firstSet] : 0);
             if (!entry.warning.empty()) {
                 const size_t first = log.find(entry.warning);
                 ASSERT_NE(std::string::npos, first) << log;
@@ -404,7 +488,87 @@ TEST_F(ImageSerialization, EveryDocumentTheWriterMakesReadsBack)
         image->release();
     }
     threeByTwo->release();
+    pixel->release();
     fourByFour->release();
+}
+
+// Every palette the writer makes reads back with its count and entries, whatever the pixels were
+// kept as: plain rows, an access type that imports nothing, the document's original file or a
+// read-only file beside it, in every format.
+TEST_F(ImageSerialization, EveryPaletteTheWriterMakesReadsBack)
+{
+    qor::IImage* pixel = makeCounted(1, 1);
+    const qor::Array<unsigned char> png1x1 = pngOf(pixel);
+    std::ofstream(m_folder + "pixel.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png1x1.getData()), std::streamsize(png1x1.getSize()));
+    const struct {
+        qor::PixelFormatEnum format;
+        unsigned int entries;
+    } palettes[] = {{qor::PIXEL_FORMAT_INDEX_8, 2},
+                    {qor::PIXEL_FORMAT_INDEX_8, 256},
+                    {qor::PIXEL_FORMAT_INDEX_8, 1000},
+                    {qor::PIXEL_FORMAT_INDEX_16, 65536}};
+    // The pixels: raw rows (-1), or by native access type.
+    for (const int access : {-1, 3, 1, 2}) {
+        for (const auto& palette : palettes) {
+            qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
+            image->init(4, 1, 0, palette.format, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, palette.entries);
+            ASSERT_NE(nullptr, image->getPalette());
+            unsigned char* entries = static_cast<unsigned char*>(image->getPalette()->getData());
+            for (unsigned long at = 0; at < image->getPalette()->getSize(); ++at) entries[at] = static_cast<unsigned char>(at * 7 + 1);
+            std::memset(image->getData(), 1, image->getSize());
+            if (access >= 0) {
+                qor::INativeFormatInfo* info = nativeInfo("png", access, access == 2 ? "pixel.png" : "", &png1x1);
+                info->setReadOnly(1);
+                image->setColorDataFormatInfo(info);
+                info->release();
+            }
+            const std::vector<unsigned char> written(entries, entries + image->getPalette()->getSize());
+            for (const std::string& format : documentFormats()) {
+                SCOPED_TRACE(std::to_string(palette.entries) + " entries, access " + std::to_string(access) + " in " + format);
+                qor::Array<unsigned char> bytes;
+                qor::IImage* read = nullptr;
+                const std::string log = logOf([&] {
+                    EXPECT_TRUE(qor_saveToData(image, bytes, format.c_str(), 1, m_folder.c_str()));
+                    read = dynamic_cast<qor::IImage*>(qor_loadFromData(bytes, format.c_str(), m_folder.c_str()));
+                });
+                ASSERT_NE(nullptr, read) << log;
+                ASSERT_NE(nullptr, read->getPalette());
+                EXPECT_EQ(palette.entries, read->getPalette()->getNumOfIndices());
+                const unsigned char* readEntries = static_cast<const unsigned char*>(read->getPalette()->getData());
+                EXPECT_EQ(written, std::vector<unsigned char>(readEntries, readEntries + read->getPalette()->getSize()));
+                read->release();
+            }
+            image->release();
+        }
+    }
+    // A palette of no entries: plain rows keep it empty; an image made at its stated size gets an
+    // entry for every index, zero, not the heap's former bytes.
+    for (const int access : {-1, 3}) {
+        qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
+        image->init(4, 1, 0, qor::PIXEL_FORMAT_INDEX_8, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, 2);
+        image->getPalette()->resize(0);
+        if (access >= 0) {
+            qor::INativeFormatInfo* info = nativeInfo("png", access);
+            image->setColorDataFormatInfo(info);
+            info->release();
+        }
+        for (const std::string& format : documentFormats()) {
+            SCOPED_TRACE("no entries, access " + std::to_string(access) + " in " + format);
+            qor::IImage* read = nullptr;
+            logOf([&] { read = readBack(image, format); });
+            ASSERT_NE(nullptr, read);
+            ASSERT_NE(nullptr, read->getPalette());
+            const unsigned long size = access < 0 ? 0 : 256 * 3;
+            EXPECT_EQ(access < 0 ? 0u : 256u, read->getPalette()->getNumOfIndices());
+            ASSERT_EQ(size, read->getPalette()->getSize());
+            const unsigned char* entries = static_cast<const unsigned char*>(read->getPalette()->getData());
+            EXPECT_EQ(std::vector<unsigned char>(size, 0), std::vector<unsigned char>(entries, entries + size));
+            read->release();
+        }
+        image->release();
+    }
+    pixel->release();
 }
 
 // A file path naming anything but a regular file (a FIFO with no writer, a socket, a device) fails the

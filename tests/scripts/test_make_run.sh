@@ -975,13 +975,14 @@ ci_usage="usage: scripts/ci-time.sh [--cold] (CI of HEAD on two cores: --cold wi
 bench_usage="usage: scripts/bench-compare.sh [BUILD_DIR [NAME_FILTER]] (a Release tree, default build, and a regular expression on the operation names)"
 not_regular="is not a regular expression: …\n$bench_usage"
 # COMMAND;STATUS;OUTPUT;AFFINITY;CORES[;CDPATH] (the usage texts hold "|"): COMMAND typed in a tree
-# under the affinity AFFINITY (LAST: "taskset -c" the last core; a list: the one the stand-in taskset
-# reports), with CDPATH exported as cdpath_of gives it; STATUS and OUTPUT as it must end and print
-# ("CI" for ci-time.sh's closing line on the cores CORES, "" for whatever bench-compare.sh prints,
-# "\n" for a line break, "…" for Python's reason), and the cores its programs, or the CI run, were
-# given (LAST for the last core). One that ends with status 2 must have started nothing: no clone,
-# no cmake call, no new entry in the tree. The affinities: a gap (a read of the list as one range
-# gives 3,4), fifteen cores and 1,024, whose list a reader of its first two lines would cut short.
+# (a word '' of it an empty argument) under the affinity AFFINITY (LAST: "taskset -c" the last core;
+# a list: the one the stand-in taskset reports), with CDPATH exported as cdpath_of gives it; STATUS
+# and OUTPUT as it must end and print ("CI" for ci-time.sh's closing line on the cores CORES, "" for
+# whatever bench-compare.sh prints, "\n" for a line break, "…" for Python's reason), and the cores
+# its programs, or the CI run, were given (LAST for the last core). One that ends with status 2 must
+# have started nothing: no clone, no cmake call, no new entry in the tree. The affinities: a gap (a
+# read of the list as one range gives 3,4), fifteen cores and 1,024, whose list a reader of its
+# first two lines would cut short.
 usage_cases=(
   "scripts/run-e2e.sh;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);;"
   "scripts/run-e2e.sh build-test;2;usage: scripts/run-e2e.sh BUILD_DIR software|gpu (a test build, e.g. build-test);;"
@@ -1000,6 +1001,9 @@ usage_cases=(
   "scripts/ci-time.sh --cold --cold;2;$ci_usage;;"
   "scripts/bench-compare.sh --help;2;$bench_usage;;"
   "scripts/bench-compare.sh build . more;2;$bench_usage;;"
+  "scripts/bench-compare.sh '';2;$bench_usage;;"
+  "scripts/bench-compare.sh build '';2;$bench_usage;;"
+  "scripts/ci-time.sh '';2;$ci_usage;;"
   "scripts/bench-compare.sh build (;2;ERROR: The name filter \"(\" $not_regular;;"
   "scripts/bench-compare.sh build x{2}{3};2;ERROR: The name filter \"x{2}{3}\" $not_regular;;"
   "scripts/bench-compare.sh build a{99999999999};2;ERROR: The name filter \"a{99999999999}\" $not_regular;;"
@@ -1018,11 +1022,14 @@ for usage_case in "${usage_cases[@]}"; do
     LAST) pin=(taskset -c "$last_core") affinity=$last_core ;;
     *) pin=(STANDIN_AFFINITY="$affinity") path="$affinity_standin:$path" ;;
   esac
+  read -r -a words <<<"$command"
+  for word in "${!words[@]}"; do
+    [ "${words[$word]}" != "''" ] || words[$word]=""
+  done
   entries=$(ls -A "$tree")
   status=0
-  # shellcheck disable=SC2086
   output=$(cd "$tree" && in_case_env DISPLAY=:stand-in PATH="$path" \
-    ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} "${pin[@]}" $command 2>&1) || status=$?
+    ${cdpath:+CDPATH="$(cdpath_of "$cdpath")"} "${pin[@]}" "${words[@]}" 2>&1) || status=$?
   output=$(sed 's/\(is not a regular expression: \).*/\1…/' <<<"$output")
   label="$command${affinity:+ under the affinity $affinity}${cdpath:+, CDPATH \"$cdpath\"}"
   noted=""
