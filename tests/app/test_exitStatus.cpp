@@ -604,8 +604,8 @@ TEST_F(ScratchApplication, ATruncatedGpuLibraryFallsBackToCairo)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.m_name);
         ASSERT_EQ(0, shell("cd " + shellQuoted(m_directory) + " && " + each.m_prepare));
-        // Half the file, not of a link naming it: a link's few bytes the dynamic loader refuses itself,
-        // and the run would never reach the size check.
+        // Half of the file itself, not of a link naming it: a copy of a link's few bytes is refused by
+        // the dynamic loader itself, and the run would never reach the size check.
         struct stat source, copy;
         ASSERT_EQ(0, stat(each.m_source.c_str(), &source)) << each.m_source;
         ASSERT_EQ(0, stat(each.m_damaged.c_str(), &copy)) << each.m_damaged;
