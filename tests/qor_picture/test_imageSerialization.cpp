@@ -74,6 +74,12 @@ protected:
         EXPECT_TRUE(qor_exportToData(QOR_IMAGE_CLASS_GUID, image, bytes, "png", nullptr));
         return bytes;
     }
+    // A file beside the documents, as a read-only FILE_PATH names it.
+    void keepFile(const std::string& name, const qor::Array<unsigned char>& bytes) const
+    {
+        std::ofstream(m_folder + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.getData()), std::streamsize(bytes.getSize()));
+    }
     void SetUp() override
     {
         PictureModule::SetUp();
@@ -288,8 +294,7 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
     const qor::Array<unsigned char> png = pngOf(file);
     qor::IImage* pixel = makeCounted(1, 1);
     const qor::Array<unsigned char> pixelPng = pngOf(pixel);
-    std::ofstream(m_folder + "pixel.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(pixelPng.getData()), std::streamsize(pixelPng.getSize()));
+    keepFile("pixel.png", pixelPng);
     struct Case {
         const char* info;  // "lz4", "zip", or the native access type
         const char* from;  // the XML text changed, or null: stated by the image in every format
@@ -499,8 +504,7 @@ TEST_F(ImageSerialization, EveryPaletteTheWriterMakesReadsBack)
 {
     qor::IImage* pixel = makeCounted(1, 1);
     const qor::Array<unsigned char> png1x1 = pngOf(pixel);
-    std::ofstream(m_folder + "pixel.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png1x1.getData()), std::streamsize(png1x1.getSize()));
+    keepFile("pixel.png", png1x1);
     const struct {
         qor::PixelFormatEnum format;
         unsigned int entries;
