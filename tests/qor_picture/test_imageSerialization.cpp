@@ -74,6 +74,18 @@ protected:
         EXPECT_TRUE(qor_exportToData(QOR_IMAGE_CLASS_GUID, image, bytes, "png", nullptr));
         return bytes;
     }
+    // A 4 x 1 indexed image of the format, its pixels 1, with an RGB palette of the entries, whose
+    // bytes count up from 1 in steps of 7.
+    static qor::IImage* makeIndexed(qor::PixelFormatEnum format, unsigned int entries)
+    {
+        qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
+        image->init(4, 1, 0, format, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, entries);
+        std::memset(image->getData(), 1, image->getSize());
+        if (image->getPalette() == nullptr) return image;
+        unsigned char* bytes = static_cast<unsigned char*>(image->getPalette()->getData());
+        for (unsigned long at = 0; at < image->getPalette()->getSize(); ++at) bytes[at] = static_cast<unsigned char>(at * 7 + 1);
+        return image;
+    }
     // A file beside the documents, as a read-only FILE_PATH names it.
     void keepFile(const std::string& name, const qor::Array<unsigned char>& bytes) const
     {
@@ -339,15 +351,7 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
     };
     for (const Case& entry : cases) {
         const std::string info = entry.info;
-        qor::IImage* image = nullptr;
-        if (entry.statedEntries != 0) {
-            image = qor_createObjectFromAssociatedName<qor::IImage>();
-            image->init(4, 1, 0, qor::PIXEL_FORMAT_INDEX_8, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, 2);
-            std::memcpy(image->getPalette()->getData(), "\x01\x02\x03\x04\x05\x06", 6);
-            std::memset(image->getData(), 1, image->getSize());
-        } else {
-            image = makeRgb3x2();
-        }
+        qor::IImage* image = entry.statedEntries != 0 ? makeIndexed(qor::PIXEL_FORMAT_INDEX_8, 2) : makeRgb3x2();
         qor::IDataFormatInfo* format = nullptr;
         if (info == "lz4") format = qor_createObject<qor::ILz4CompressionInfo>();
         if (info == "zip") format = qor_createObject<qor::IZipCompressionInfo>();
@@ -515,12 +519,9 @@ TEST_F(ImageSerialization, EveryPaletteTheWriterMakesReadsBack)
     // The pixels: raw rows (-1), or by native access type.
     for (const int access : {-1, 3, 1, 2}) {
         for (const auto& palette : palettes) {
-            qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
-            image->init(4, 1, 0, palette.format, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, palette.entries);
+            qor::IImage* image = makeIndexed(palette.format, palette.entries);
             ASSERT_NE(nullptr, image->getPalette());
-            unsigned char* entries = static_cast<unsigned char*>(image->getPalette()->getData());
-            for (unsigned long at = 0; at < image->getPalette()->getSize(); ++at) entries[at] = static_cast<unsigned char>(at * 7 + 1);
-            std::memset(image->getData(), 1, image->getSize());
+            const unsigned char* entries = static_cast<const unsigned char*>(image->getPalette()->getData());
             if (access >= 0) {
                 qor::INativeFormatInfo* info = nativeInfo("png", access, access == 2 ? "pixel.png" : "", &png1x1);
                 info->setReadOnly(1);
@@ -549,8 +550,7 @@ TEST_F(ImageSerialization, EveryPaletteTheWriterMakesReadsBack)
     // A palette of no entries: plain rows keep it empty; an image made at its stated size gets an
     // entry for every index, zero, not the heap's former bytes.
     for (const int access : {-1, 3}) {
-        qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
-        image->init(4, 1, 0, qor::PIXEL_FORMAT_INDEX_8, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, 2);
+        qor::IImage* image = makeIndexed(qor::PIXEL_FORMAT_INDEX_8, 2);
         image->getPalette()->resize(0);
         if (access >= 0) {
             qor::INativeFormatInfo* info = nativeInfo("png", access);
