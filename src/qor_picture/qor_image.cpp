@@ -262,7 +262,22 @@ void Image::init(unsigned int width, unsigned int height, unsigned int pitch, Pi
     m_height = height;
     m_colorSpace = colorSpace;
     m_pitch = static_cast<uint32_t>(rowPitch);
-    if (!m_data.isFixedSizeDataBound()) m_data.resize(size, 0, 0);
+    resizePixelMemory(size);
+}
+
+bool_t Image::resizePixelMemory(uint64_t size)
+{
+    if (m_data.isFixedSizeDataBound()) return 0;
+    // The default model's next power of two strictly above the size would ask twice the memory of
+    // a large image (2 GiB for an image of 1 GiB): the block is asked at the image's own size, and
+    // the model stays what it was for every later resize.
+    const unsigned int condition = m_data.getAllocCondition();
+    const unsigned int step = m_data.getAllocStep();
+    const bool powerOfTwo = (step & Array<unsigned char>::ALLOC_STEP_KIND_MASK) == Array<unsigned char>::ALLOC_STEP_POWER_OF_TWO;
+    if (powerOfTwo) m_data.setAllocationModel(condition, 0);
+    const bool_t resized = m_data.resize(size, 0, 0);
+    if (powerOfTwo) m_data.setAllocationModel(condition, step);
+    return resized;
 }
 
 void Image::bindFixedSizeData(void* data, unsigned int width, unsigned int height, unsigned int pitch,

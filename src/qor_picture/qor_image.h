@@ -41,6 +41,9 @@ public:
 
     // The image as the interface its callers see (a wrapper extending it, or itself).
     IImage* getTopLevelImage() const;
+    // Owned pixel memory sized to size bytes, its block asked at that size; false over bound memory
+    // or when the array refuses.
+    bool_t resizePixelMemory(uint64_t size);
 
     uint32_t m_width;
     uint32_t m_height;

@@ -10,10 +10,25 @@
 
 namespace qor {
 
+namespace {
+
+// At most ratio bytes made of each byte behind them. Divides instead of multiplying, so no product
+// can overflow.
+bool_t isWithinRatio(uint64_t madeBytes, uint64_t backingBytes, uint64_t ratio)
+{
+    return madeBytes == 0 || (madeBytes - 1) / ratio < backingBytes;
+}
+
+} // namespace
+
 bool_t isWithinExpansionLimit(uint64_t decodedBytes, uint64_t compressedBytes)
 {
-    // Divides instead of multiplying, so no product can overflow.
-    return decodedBytes == 0 || (decodedBytes - 1) / QOR_MAX_DECOMPRESS_RATIO < compressedBytes;
+    return isWithinRatio(decodedBytes, compressedBytes, QOR_MAX_DECOMPRESS_RATIO);
+}
+
+bool_t isImageBacked(uint64_t imageBytes, uint64_t backingBytes)
+{
+    return isWithinRatio(imageBytes, backingBytes, QOR_MAX_IMAGE_BYTES_PER_BACKING_BYTE);
 }
 
 bool_t declarePicture(ImageFileDeclaration& declaration, uint32_t width, uint32_t height,

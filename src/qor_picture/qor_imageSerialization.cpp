@@ -120,7 +120,7 @@ bool unpackRows(Image& image, const PixelFormatDescriptor& descriptor, const uns
     if (!planesOf(image.m_width, image.m_height, image.m_pitch, descriptor, planes, count, packedSize) || size < packedSize)
         return false;
     const uint64_t layoutSize = qor_getImagePlaneLayoutSize(image.m_height, image.m_pitch, descriptor);
-    if (!image.m_data.isFixedSizeDataBound()) image.m_data.resize(layoutSize, 0, 0);
+    image.resizePixelMemory(layoutSize);
     if (image.m_data.getSize() < layoutSize) return false;
     // The rows' padding is no stored byte: cleared, so that the image holds nothing of the heap's.
     clearBytes(image.m_data.getData(), layoutSize);
@@ -223,13 +223,14 @@ bool_t writeNative(ISerializer* serializer, const String& key, INativeFormatInfo
     }
 }
 
-// True when pixels of a stated size can be made of the bytes behind them: at a byte a pixel at the
-// least, within the expansion any stored bytes are held to. Otherwise the WARNING naming both.
-bool_t isSizeBacked(uint32_t width, uint32_t height, uint64_t bytes, const char* what)
+// True when the bytes made for the stated image (every plane's rows at their pitch, as init makes
+// them) can be made of the bytes behind them. Counted in bytes, not pixels: a pixel of 16 bytes, or
+// a row padded to 16 bytes past one pixel, makes 16 bytes of each. Otherwise the WARNING naming both.
+bool_t isSizeBacked(uint64_t imageBytes, uint64_t bytes, const char* what)
 {
-    if (isWithinExpansionLimit(static_cast<uint64_t>(width) * height, bytes)) return 1;
-    QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image of %u x %u pixels cannot be made of the %lu bytes of its %s", width,
-                        height, static_cast<unsigned long>(bytes), what);
+    if (isImageBacked(imageBytes, bytes)) return 1;
+    QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Image of %lu bytes cannot be made of the %lu bytes of its %s",
+                        static_cast<unsigned long>(imageBytes), static_cast<unsigned long>(bytes), what);
     return 0;
 }
 
@@ -249,13 +250,13 @@ bool_t isPaletteBacked(const IPalette* palette)
 }
 
 // The image a native-format information holds, read by access type from bytes (the variable read),
-// the original file or the file; null and failed with its WARNING when the import fails. width and
-// height are the size the pixels are then made at (0 x 0 for the alpha channel, which takes the
-// file's own): a size that the bytes behind it cannot back (the file the document holds, the file
-// read, or for an access type that imports nothing the document itself) fails as the import would,
-// before any buffer of that size is made. An unsupported access type gives null, not failed.
+// the original file or the file; null and failed with its WARNING when the import fails. imageBytes
+// are the bytes the pixels are then made in (0 for the alpha channel, which takes the file's own
+// size): bytes that what lies behind them cannot back (the file the document holds, the file read,
+// or for an access type that imports nothing the document itself) fail as the import would, before
+// any buffer of that size is made. An unsupported access type gives null, not failed.
 IImage* readNative(IDeserializer* deserializer, INativeFormatInfo* info, const Array<unsigned char>& bytes,
-                   uint32_t width, uint32_t height, const ChannelMessages& messages, bool& failed)
+                   uint64_t imageBytes, const ChannelMessages& messages, bool& failed)
 {
     failed = true;
     const String& format = info->getFormatName();
@@ -263,12 +264,12 @@ IImage* readNative(IDeserializer* deserializer, INativeFormatInfo* info, const A
     String path;
     switch (info->getAccessType()) {
     case NativeFormatAccessTypeEnum::DATA:
-        if (isSizeBacked(width, height, bytes.getSize(), "native file data"))
+        if (isSizeBacked(imageBytes, bytes.getSize(), "native file data"))
             imported = qor_importFromData(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, bytes, format, info);
         if (imported == nullptr) QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.importFromData, format.m_data);
         break;
     case NativeFormatAccessTypeEnum::ORIGINAL_FILE:
-        if (isSizeBacked(width, height, info->getOriginalFile().getSize(), "original file data"))
+        if (isSizeBacked(imageBytes, info->getOriginalFile().getSize(), "original file data"))
             imported = qor_importFromData(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, info->getOriginalFile(), format, info);
         if (imported == nullptr) QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, messages.importFromOriginal, format.m_data);
         break;
@@ -277,7 +278,7 @@ IImage* readNative(IDeserializer* deserializer, INativeFormatInfo* info, const A
         imported = qor_importFromFile(QOR_IMAGE_CLASS_GUID, ANY_VALUE_TYPE, path, format, info);
         // The file's bytes are known through what it decoded to, itself held to those bytes.
         IImage* image = dynamic_cast<IImage*>(imported);
-        if (image != nullptr && !isSizeBacked(width, height, image->getSize(), "file's pixels")) {
+        if (image != nullptr && !isSizeBacked(imageBytes, image->getSize(), "file's pixels")) {
             image->release();
             imported = nullptr;
         }
@@ -289,7 +290,7 @@ IImage* readNative(IDeserializer* deserializer, INativeFormatInfo* info, const A
         // Nothing comes in, yet the pixels are made at the stated size: only the document backs them
         // (a deserializer that cannot tell its document's size leaves them to the size cap).
         const uint64_t documentSize = getDocumentSize(deserializer);
-        failed = documentSize != 0 && !isSizeBacked(width, height, documentSize, "document");
+        failed = documentSize != 0 && !isSizeBacked(imageBytes, documentSize, "document");
         return nullptr;
     }
     }
@@ -317,7 +318,9 @@ bool_t writeObjectField(ISerializer* serializer, const String& key, IObject* obj
     return writeSingleObject(serializer, key, object);
 }
 
-// A new image of the alpha channel, or null.
+// A new image of the alpha channel, zero, or null. The writer compresses its whole buffer: what the
+// channel's pixels do not fill (the rows' padding) goes into the document as zero, never as the
+// bytes the heap held.
 IImage* makeAlphaImage(uint32_t width, uint32_t height)
 {
     IImage* alpha = qor_createObjectFromAssociatedName<IImage>();
@@ -327,7 +330,16 @@ IImage* makeAlphaImage(uint32_t width, uint32_t height)
         alpha->release();
         return nullptr;
     }
+    clearBytes(alpha->getData(), alpha->getSize());
     return alpha;
+}
+
+// The bytes of the alpha channel's image of width x height, as makeAlphaImage makes it.
+uint64_t alphaImageBytes(uint32_t width, uint32_t height)
+{
+    PixelFormatDescriptor descriptor;
+    if (!qor_getPixelFormatDescriptor(PIXEL_FORMAT_ALPHA_8, descriptor)) return 0;
+    return qor_getImagePlaneLayoutSize(height, qor_getImageDefaultPitch(width, descriptor), descriptor);
 }
 
 } // namespace
@@ -481,6 +493,9 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         return 0;
     }
     m_pitch = static_cast<uint32_t>(pitch);
+    // The image is made with the palette it states, whatever its pixels are kept as (and later work
+    // sizes its buffers by the count): held to its stored entries before anything is made.
+    if (descriptor.paletted && !isPaletteBacked(m_palette)) return 0;
 
     // Colour pixels.
     const InfoKind colorKind = kindOf(m_colorDataFormatInfo);
@@ -515,11 +530,9 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         // Every access type reads "data", empty but for DATA, as the writer wrote it.
         Array<unsigned char> bytes;
         if (!deserializer->readMultipleUInt8Variables(dataKey(), found, bytes, nullptr)) return 0;
-        // The image is made with the palette it states: held to its stored entries before anything.
-        if (descriptor.paletted && !isPaletteBacked(m_palette)) return 0;
         bool failed = false;
-        IImage* imported =
-            readNative(deserializer, asNative(m_colorDataFormatInfo), bytes, m_width, m_height, COLOR_MESSAGES, failed);
+        IImage* imported = readNative(deserializer, asNative(m_colorDataFormatInfo), bytes,
+                                      qor_getImagePlaneLayoutSize(m_height, m_pitch, descriptor), COLOR_MESSAGES, failed);
         if (failed) return 0;
         // The image takes the stated size whatever came in (nothing, or a file of another size, is
         // converted into it as far as it reaches). What no file fills is zero, as are the palette's
@@ -554,9 +567,9 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
     IImage* alpha = nullptr;
     if (alphaKind == INFO_COMPRESSION) {
         const String& compressor = m_alphaDataFormatInfo->getFormatName();
-        // The channel holds a byte a pixel at the least: pixels the stored bytes cannot give back
-        // are refused before the channel's image is made.
-        if (!isWithinExpansionLimit(static_cast<uint64_t>(m_width) * m_height, alphaBytes.getSize())) {
+        // The channel's image, padding and all, is what the stored bytes decompress to: bytes they
+        // cannot give back are refused before the image is made.
+        if (!isWithinExpansionLimit(alphaImageBytes(m_width, m_height), alphaBytes.getSize())) {
             QOR_PICTURE_WARNING(IMAGE_READ_SIGNATURE, "Unable to decompress alpha image data with %s", compressor.m_data);
             return 0;
         }
@@ -575,7 +588,7 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         }
     } else {
         bool failed = false;
-        alpha = readNative(deserializer, asNative(m_alphaDataFormatInfo), alphaBytes, 0, 0, ALPHA_MESSAGES, failed);
+        alpha = readNative(deserializer, asNative(m_alphaDataFormatInfo), alphaBytes, 0, ALPHA_MESSAGES, failed);
         if (failed) return 0;
         if (alpha == nullptr) return 1;
     }

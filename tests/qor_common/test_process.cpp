@@ -18,6 +18,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +81,17 @@ protected:
     }
     void TearDown() override { runtime_test::removeTree(m_folder); }
 
+    // The descriptors this process has open.
+    static int openDescriptors()
+    {
+        struct rlimit limit = {};
+        const rlim_t highest = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? limit.rlim_cur : 65536;
+        int open = 0;
+        for (rlim_t descriptor = 0; descriptor < highest; ++descriptor)
+            if (fcntl(static_cast<int>(descriptor), F_GETFD) != -1) ++open;
+        return open;
+    }
+
     // The copy's path; its file name keeps the library's soname out of the way of the loaded one.
     std::string copy(const std::string& name, size_t length)
     {
@@ -139,7 +152,8 @@ TEST_F(LibraryCopies, OnlyWholeFilesAreLoaded)
 
 // A path naming anything but a regular file (a FIFO with no writer, a socket, a device, a link to a
 // FIFO) gives null at once, without a message: the loader, which would wait in its open of a FIFO
-// even to look for a library already loaded, never sees it. A link to a whole library still loads.
+// even to look for a library already loaded, never sees it. A link to a whole library still loads,
+// and so does the library itself, however often, with no descriptor left open by the check.
 TEST_F(LibraryCopies, APathNamingNoRegularFileIsRefusedAtOnce)
 {
     const std::string fifo = m_folder + "/libfifo.so";
@@ -147,15 +161,17 @@ TEST_F(LibraryCopies, APathNamingNoRegularFileIsRefusedAtOnce)
     const std::string whole = copy("libwhole.so", m_bytes.size());
     const struct {
         const char* m_name;
-        const char* m_kind;    // of the node made, or "link"
+        const char* m_kind;    // of the node made, "link", or "file" for the copy made
         std::string m_target;  // a link's target
         bool m_loads;
+        int m_loadsInARow = 1;
     } cases[] = {
         {"libfifo.so", "fifo", "", false},
         {"libsocket.so", "socket", "", false},
         {"libdevice.so", "device", "", false},
         {"liblinkToFifo.so", "link", fifo, false},
         {"liblinkToWhole.so", "link", whole, true},
+        {"libwhole.so", "file", "", true, 2000},
     };
     for (const auto& each : cases) {
         const std::string kind = each.m_kind;
@@ -163,10 +179,11 @@ TEST_F(LibraryCopies, APathNamingNoRegularFileIsRefusedAtOnce)
         SCOPED_TRACE(each.m_name);
         if (kind == "link") {
             ASSERT_EQ(0, symlink(each.m_target.c_str(), path.c_str()));
-        } else if (kind != "fifo" && !qorTest::makeIrregularNode(path, kind)) {
+        } else if (kind != "fifo" && kind != "file" && !qorTest::makeIrregularNode(path, kind)) {
             std::cout << "skipped row: no " << kind << " can be made here: " << std::strerror(errno) << "\n";
             continue;
         }
+        const int descriptorsBefore = openDescriptors();
         void* library = nullptr;
         std::string printed;
         EXPECT_TRUE(qorTest::returnsWithoutAWriter(fifo, [&] {
@@ -177,6 +194,13 @@ TEST_F(LibraryCopies, APathNamingNoRegularFileIsRefusedAtOnce)
         EXPECT_EQ(printed, "");
         EXPECT_EQ(each.m_loads, library != nullptr);
         if (library != nullptr) qor_freeLibrary(library);
+        // Loads in a row of a file that returns at once need no watchdog.
+        for (int load = 1; load < each.m_loadsInARow && !HasFailure(); ++load) {
+            library = qor_loadLibrary(qor::String(path.c_str()), 1, 0, 0);
+            EXPECT_EQ(each.m_loads, library != nullptr) << "load " << load + 1;
+            if (library != nullptr) qor_freeLibrary(library);
+        }
+        EXPECT_EQ(descriptorsBefore, openDescriptors()) << "descriptors left open by " << each.m_loadsInARow << " loads";
     }
 }
 

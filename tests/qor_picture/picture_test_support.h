@@ -7,6 +7,7 @@
 #include "qor_coreMain.h"
 #include "qor_fileContainer.h"
 #include "qor_image.h"
+#include "qor_memory.h"
 #include "qor_pictureMain.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,19 @@ inline long long peakResidentGrowth(const std::function<void()>& call)
     if (before < 0) return -1;
     call();
     return peak() - before;
+}
+
+// Leaves the framework allocator's freed blocks of up to 16 KB holding marker, as a heap that
+// held other data would: the next blocks of those sizes come back with it.
+inline void fillFreedHeap(unsigned char marker)
+{
+    std::vector<void*> blocks;
+    for (unsigned long size = 8; size <= (16ul << 10); size += size < 1024 ? 8 : 256)
+        for (int copy = 0; copy < 4; ++copy) {
+            blocks.push_back(qor_malloc(size));
+            std::memset(blocks.back(), marker, size);
+        }
+    for (void* block : blocks) qor_free(block);
 }
 
 // The four serializer families of the documents.

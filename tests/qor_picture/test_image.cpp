@@ -39,11 +39,17 @@ TEST_F(ImageObject, InitComputesPitchAndPlaneLayout)
         {10, 10, qor::PIXEL_FORMAT_YUV_NV12, 16, 240},
         {100, 50, qor::PIXEL_FORMAT_YUV_I420, 112, 8400},
         {3, 2, qor::PIXEL_FORMAT_RGBA_32, 16, 32},
+        {40, 1000, qor::PIXEL_FORMAT_RGBA_32, 160, 160000},
     };
     for (const Case& c : cases) {
         qor::IImage* image = makeImage(c.width, c.height, c.format);
         EXPECT_EQ(c.pitch, image->getPitch()) << c.format;
         EXPECT_EQ(c.size, image->getSize()) << c.format;
+        // The block is asked at the image's own size, not the model's next power of two (2 GiB
+        // for an image of 1 GiB); the model itself stays the default.
+        const qor::Array<unsigned char>& data = dynamic_cast<qor::Image*>(image)->m_data;
+        EXPECT_EQ(c.size, data.getAllocatedSize()) << c.format;
+        EXPECT_EQ(qor::Array<unsigned char>::ALLOC_STEP_POWER_OF_TWO, data.getAllocStep());
         image->release();
     }
 }

@@ -4,6 +4,7 @@
 #include "qor_test_fileSystem.h"
 #include "qor_test_quoted.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -74,12 +75,13 @@ protected:
         EXPECT_TRUE(qor_exportToData(QOR_IMAGE_CLASS_GUID, image, bytes, "png", nullptr));
         return bytes;
     }
-    // A 4 x 1 indexed image of the format, its pixels 1, with an RGB palette of the entries, whose
-    // bytes count up from 1 in steps of 7.
-    static qor::IImage* makeIndexed(qor::PixelFormatEnum format, unsigned int entries)
+    // A 4 x 1 indexed image of the format, its pixels 1, with a palette of the entries (RGB unless
+    // given), whose bytes count up from 1 in steps of 7.
+    static qor::IImage* makeIndexed(qor::PixelFormatEnum format, unsigned int entries,
+                                    qor::PixelFormatEnum entryFormat = qor::PIXEL_FORMAT_RGB_24)
     {
         qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
-        image->init(4, 1, 0, format, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGB_24, entries);
+        image->init(4, 1, 0, format, qor::COLOR_SPACE_RGB, entryFormat, entries);
         std::memset(image->getData(), 1, image->getSize());
         if (image->getPalette() == nullptr) return image;
         unsigned char* bytes = static_cast<unsigned char*>(image->getPalette()->getData());
@@ -298,10 +300,12 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
     // A size that the stored bytes cannot back is refused before its buffer is made, with no large
     // allocation: a decompress size the compressed bytes cannot give back, native pixels stated far
     // larger than the file behind them (the document's, the file read) or, for an access type that
-    // imports nothing, than the document itself, and a palette count beyond the stored entries. A
-    // missing file fails its import. The XML rows change the document's text; the others state the
-    // size in the image the writer saves, and run in every format (each deserializer keeps its
-    // document's size). 4,096 pixels a byte: a 1 x 1 file read backs 256 x 256 pixels, not 257 x 256.
+    // imports nothing, than the document itself, and a palette count beyond the stored entries, on
+    // every path. A missing file fails its import. The XML rows change the document's text; the
+    // others state the size in the image the writer saves, and run in every format (each
+    // deserializer keeps its document's size). 16,384 bytes of image a byte, counted as the image is
+    // made: a 1 x 1 file read (16 bytes) backs 256 x 256 RGBA, not 257 x 256, and 16,384 rows of
+    // one 16-byte pixel or of one byte padded to 16, not 16,385.
     qor::IImage* file = makeRgb3x2();
     const qor::Array<unsigned char> png = pngOf(file);
     qor::IImage* pixel = makeCounted(1, 1);
@@ -314,12 +318,16 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
         std::vector<std::string> messages;
         unsigned int statedWidth;  // the image's stated size, when not 0
         unsigned int statedHeight;
-        unsigned int statedEntries;  // the palette's stated count (a 4 x 1 INDEX_8 image of 2 RGB entries), when not 0
+        unsigned int statedEntries;  // the palette's stated count (a 4 x 1 indexed image of 2 entries), when not 0
         const char* filePath;        // a FILE_PATH row's file: written by the save, or a read-only one beside it
+        qor::PixelFormatEnum statedFormat = qor::PIXEL_FORMAT_RGB_24;  // of the stated size
+        qor::PixelFormatEnum indexFormat = qor::PIXEL_FORMAT_INDEX_8;  // of the palette rows
+        qor::PixelFormatEnum entryFormat = qor::PIXEL_FORMAT_RGB_24;
     };
     const std::string huge = "width=\"16384\" height=\"16384\"";
-    const std::string tooMany = "Image of 16384 x 16384 pixels cannot be made of the ";
+    const std::string tooMany = "Image of 805306368 bytes cannot be made of the ";  // 16,384 rows of 49,152 bytes
     const std::string tooManyEntries = "Palette of 268435456 entries cannot be made of the 6 bytes of its entries";
+    const std::string oneRowTooMany = "Image of 262160 bytes cannot be made of the 16 bytes of its file's pixels";
     const std::string pixelFile = "Unable to deserialize color image from physical file " + m_folder + "pixel.png";
     const Case cases[] = {
         {"lz4", "decompressSize=\"18\"", "decompressSize=\"1073741824\"", {"Unable to decompress image data with lz4"}, 0, 0, 0, ""},
@@ -339,37 +347,57 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
         {"FILE_PATH", "filePath=\"image.png\"", "filePath=\"missing.png\"",
          {"Unable to deserialize color image from physical file " + m_folder + "missing.png"}, 0, 0, 0, "image.png"},
         {"3", nullptr, nullptr,
-         {"Unsupported native format access type: 3 for color image", "Image of 4096 x 4096 pixels cannot be made of the ",
+         {"Unsupported native format access type: 3 for color image", "Image of 50331648 bytes cannot be made of the ",
           " bytes of its document"},
          4096, 4096, 0, ""},
-        {"FILE_PATH", nullptr, nullptr, {"Image of 257 x 256 pixels cannot be made of the 16 bytes of its file's pixels", pixelFile},
-         257, 256, 0, "pixel.png"},
+        {"FILE_PATH", nullptr, nullptr, {"Image of 266240 bytes cannot be made of the 16 bytes of its file's pixels", pixelFile},
+         257, 256, 0, "pixel.png", qor::PIXEL_FORMAT_RGBA_32},
+        // Pixels of 16 bytes, and rows padded to 16 past their one byte: counted by their bytes,
+        // though their pixels are within 4,096 a byte.
+        {"FILE_PATH", nullptr, nullptr, {oneRowTooMany, pixelFile}, 1, 16385, 0, "pixel.png", qor::PIXEL_FORMAT_RGBA_128_FLOAT},
+        {"FILE_PATH", nullptr, nullptr, {oneRowTooMany, pixelFile}, 1, 16385, 0, "pixel.png", qor::PIXEL_FORMAT_LUMINANCE_8},
+        // The fuzz pass's 16,384-byte input: 1 GiB of 16-byte pixels that nothing imports.
+        {"3", nullptr, nullptr, {"Image of 1073741824 bytes cannot be made of the ", " bytes of its document"}, 1, 67108864,
+         0, "", qor::PIXEL_FORMAT_RGBA_128_FLOAT},
         {"3", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, ""},
         {"DATA", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, ""},
         {"ORIGINAL_FILE", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, ""},
         {"FILE_PATH", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, "pixel.png"},
+        // Plain and compressed rows hold the count too: one entry past the stored ones of 8- and
+        // 16-bit indexes, and 2^30 entries of 4 bytes, whose bytes a 32-bit product wraps to 0.
+        {"plain", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, ""},
+        {"lz4", nullptr, nullptr, {tooManyEntries}, 0, 0, 268435456, ""},
+        {"plain", nullptr, nullptr, {"Palette of 3 entries cannot be made of the 6 bytes of its entries"}, 0, 0, 3, ""},
+        {"plain", nullptr, nullptr, {"Palette of 3 entries cannot be made of the 6 bytes of its entries"}, 0, 0, 3, "",
+         qor::PIXEL_FORMAT_RGB_24, qor::PIXEL_FORMAT_INDEX_16},
+        {"plain", nullptr, nullptr, {"Palette of 1073741824 entries cannot be made of the 8 bytes of its entries"}, 0, 0,
+         1073741824, "", qor::PIXEL_FORMAT_RGB_24, qor::PIXEL_FORMAT_INDEX_8, qor::PIXEL_FORMAT_RGBA_32},
     };
     for (const Case& entry : cases) {
         const std::string info = entry.info;
-        qor::IImage* image = entry.statedEntries != 0 ? makeIndexed(qor::PIXEL_FORMAT_INDEX_8, 2) : makeRgb3x2();
+        qor::IImage* image = entry.statedEntries != 0 ? makeIndexed(entry.indexFormat, 2, entry.entryFormat) : makeRgb3x2();
         qor::IDataFormatInfo* format = nullptr;
         if (info == "lz4") format = qor_createObject<qor::ILz4CompressionInfo>();
         if (info == "zip") format = qor_createObject<qor::IZipCompressionInfo>();
         if (format != nullptr) {
             format->setFormatName(entry.info);
-        } else {
+        } else if (info != "plain") {
             const int access = info == "DATA" ? 0 : info == "ORIGINAL_FILE" ? 1 : info == "FILE_PATH" ? 2 : 3;
             qor::INativeFormatInfo* native = nativeInfo("png", access, entry.filePath, &png);
             // A file beside the document that the save leaves as it is.
             native->setReadOnly(std::string(entry.filePath) == "pixel.png");
             format = native;
         }
-        image->setColorDataFormatInfo(format);
-        format->release();
-        // Stated after the pixels are kept: the save writes the stated size with them.
+        if (format != nullptr) {
+            image->setColorDataFormatInfo(format);
+            format->release();
+        }
+        // Stated after the pixels are kept (the rows of this size write none of them): the save
+        // writes the stated size with them.
         if (entry.statedWidth != 0) {
             dynamic_cast<qor::Image*>(image)->m_width = entry.statedWidth;
             dynamic_cast<qor::Image*>(image)->m_height = entry.statedHeight;
+            dynamic_cast<qor::Image*>(image)->m_format = entry.statedFormat;
         }
         if (entry.statedEntries != 0) dynamic_cast<qor::Palette*>(image->getPalette())->m_numOfIndices = entry.statedEntries;
         const std::string folder = info == "FILE_PATH" ? m_folder : "";
@@ -397,8 +425,129 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
         }
         image->release();
     }
+    // The alpha channel's compressed bytes back its image's bytes, its rows padded to 16: 1,200
+    // bytes that nothing compresses, as 4,800,000 rows of one pixel, would make 76.8 MB (their
+    // pixels are within 4,096 a byte). The colour pixels, of an information no reader takes, make
+    // nothing.
+    qor::IImage* noisy = makeImage(1, 1200, qor::PIXEL_FORMAT_RGBA_32);
+    unsigned int state = 2463534242u;
+    for (unsigned long at = 0; at < noisy->getSize(); ++at) {
+        state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+        static_cast<unsigned char*>(noisy->getData())[at] = static_cast<unsigned char>(state);
+    }
+    qor::IDataFormatInfo* unread = qor_createObject<qor::IDataFormatInfo>();
+    noisy->setColorDataFormatInfo(unread);
+    unread->release();
+    qor::ICompressionInfo* alphaLz4 = qor_createObject<qor::ILz4CompressionInfo>();
+    alphaLz4->setFormatName("lz4");
+    noisy->setAlphaDataFormatInfo(alphaLz4);
+    alphaLz4->release();
+    std::string log;
+    qor::IObject* loaded = nullptr;
+    const long long growth =
+        peakResidentGrowth([&] { loaded = loadChangedXml(noisy, "height=\"1200\"", "height=\"4800000\"", log); });
+    EXPECT_EQ(nullptr, loaded);
+    EXPECT_NE(std::string::npos, log.find("Unable to decompress alpha image data with lz4")) << log;
+    EXPECT_LT(growth, 64ll << 20) << "bytes made before the alpha channel's size was refused";
+    if (loaded != nullptr) loaded->release();
+    noisy->release();
     pixel->release();
     file->release();
+}
+
+// A raw document of 4,096 bytes after its prefix (an information whose access type imports nothing,
+// its original file filling the document up) backs 16,384 bytes of image each: 4 x 4,194,304 RGBA
+// pixels in rows without padding (64 MiB, zero) read, one row more is refused before it is made.
+TEST_F(ImageSerialization, ADocumentBacksSixteenKilobytesOfImageEachByte)
+{
+    for (const unsigned int height : {4194304u, 4194305u}) {
+        SCOPED_TRACE(std::to_string(height) + " rows");
+        qor::IImage* image = makeCounted(4, 1);
+        qor::Array<unsigned char> original;
+        qor::Array<unsigned char> bytes;
+        // The file grown by what the document lacks, until it fills it: only the encoding of its
+        // length may grow on the way.
+        unsigned long fill = 64;
+        for (int attempt = 0; attempt < 3 && bytes.getSize() != QOR_BINARY_FILE_PREFIX_SIZE + 4096; ++attempt) {
+            original.resize(fill, 0, 0);
+            std::memset(original.getData(), 0x5a, fill);
+            qor::INativeFormatInfo* info = nativeInfo("raw", 96, "", &original);
+            image->setColorDataFormatInfo(info);
+            info->release();
+            dynamic_cast<qor::Image*>(image)->m_height = height;
+            bytes.clear();
+            logOf([&] { ASSERT_TRUE(qor_saveToData(image, bytes, "raw", 0, "")); });
+            fill += QOR_BINARY_FILE_PREFIX_SIZE + 4096 - bytes.getSize();
+        }
+        ASSERT_EQ(QOR_BINARY_FILE_PREFIX_SIZE + 4096, bytes.getSize());
+        qor::IImage* read = nullptr;
+        std::string log;
+        const long long growth = peakResidentGrowth(
+            [&] { log = logOf([&] { read = dynamic_cast<qor::IImage*>(qor_loadFromData(bytes, "raw", "")); }); });
+        EXPECT_NE(std::string::npos, log.find("Unsupported native format access type: 96 for color image")) << log;
+        if (height == 4194304u) {
+            ASSERT_NE(nullptr, read) << log;
+            ASSERT_EQ(64ul << 20, read->getSize());
+            const unsigned char* data = static_cast<const unsigned char*>(read->getData());
+            EXPECT_EQ(data + read->getSize(), std::find_if(data, data + read->getSize(), [](unsigned char b) { return b != 0; }));
+            read->release();
+        } else {
+            EXPECT_EQ(nullptr, read);
+            EXPECT_NE(std::string::npos, log.find("Image of 67108880 bytes cannot be made of the 4096 bytes of its document"))
+                << log;
+            EXPECT_LT(growth, 16ll << 20) << "bytes made before the size was refused";
+        }
+        image->release();
+    }
+}
+
+// Every document the writer makes is the same bytes whatever the heap held before the save: the
+// rows' padding of the image and of the alpha channel's image (compressed whole) go in as zero or
+// not at all, for every way of keeping the colour pixels and the alpha channel, in every format.
+TEST_F(ImageSerialization, TheWriterSavesNothingOfTheHeap)
+{
+    const char* const kinds[] = {"none", "lz4", "zip", "png"};
+    const auto infoOf = [](const std::string& kind) -> qor::IDataFormatInfo* {
+        qor::IDataFormatInfo* info = nullptr;
+        if (kind == "lz4") info = qor_createObject<qor::ILz4CompressionInfo>();
+        if (kind == "zip") info = qor_createObject<qor::IZipCompressionInfo>();
+        if (kind == "png") info = nativeInfo("png", 0);
+        if (info != nullptr) info->setFormatName(kind.c_str());
+        return info;
+    };
+    // The document of a width x 3 RGBA image made and saved after the heap held marker: only its
+    // pixels are set.
+    const auto documentOf = [&](unsigned char marker, unsigned int width, const std::string& color,
+                                const std::string& alpha, const std::string& format) {
+        fillFreedHeap(marker);
+        qor::IImage* image = makeImage(width, 3, qor::PIXEL_FORMAT_RGBA_32);
+        for (unsigned int row = 0; row < 3; ++row)
+            for (unsigned int at = 0; at < width * 4; ++at)
+                static_cast<unsigned char*>(image->getData())[row * image->getPitch() + at] =
+                    static_cast<unsigned char>(at * 7 + row * 13 + 1);
+        for (const bool isAlpha : {false, true}) {
+            qor::IDataFormatInfo* info = infoOf(isAlpha ? alpha : color);
+            if (info == nullptr) continue;
+            if (isAlpha)
+                image->setAlphaDataFormatInfo(info);
+            else
+                image->setColorDataFormatInfo(info);
+            info->release();
+        }
+        qor::Array<unsigned char> bytes;
+        EXPECT_TRUE(qor_saveToData(image, bytes, format.c_str(), 0, ""));
+        image->release();
+        return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+    };
+    for (const std::string& format : documentFormats())
+        for (const char* color : kinds)
+            for (const char* alpha : kinds)
+                for (unsigned int width = 1; width <= 17; ++width) {
+                    SCOPED_TRACE(std::string("colour ") + color + ", alpha " + alpha + ", width " + std::to_string(width) +
+                                 " in " + format);
+                    const std::string first = documentOf(0x11, width, color, alpha, format);
+                    EXPECT_EQ(first, documentOf(0xEE, width, color, alpha, format));
+                }
 }
 
 // Every document the writer makes reads back as it was written, whatever the image's pixels were

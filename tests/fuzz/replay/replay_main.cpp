@@ -2,9 +2,18 @@
 // once per file of every folder (or file) named on the command line, in name order. Built with the
 // sanitizer test configuration, so the committed seeds and saved crash inputs run under
 // AddressSanitizer and UndefinedBehaviorSanitizer with the unit tests.
+//
+// Each input is held to the fuzz pass's memory limit (QOR_FUZZ_MEMORY_LIMIT_MB, the pass's
+// -rss_limit_mb), as libFuzzer holds it there: one allocation past it, or a resident size past it,
+// fails the replay naming the input, so that a kept input that would end the pass with its
+// out-of-memory fails here too, however the replay is started.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,8 +23,44 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
+// The sanitizers' allocation hooks and stack printer; absent from a build without them, where only
+// the resident size is checked.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*)) __attribute__((weak));
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
+
+namespace {
+
+constexpr unsigned long long MEMORY_LIMIT_BYTES = static_cast<unsigned long long>(QOR_FUZZ_MEMORY_LIMIT_MB) << 20;
+
+// The input being replayed, for the hook's message: a fixed buffer, as the hook must not allocate.
+char g_input[4096] = "(before the first input)";
+
+void onAllocation(const volatile void*, size_t size)
+{
+    if (size <= MEMORY_LIMIT_BYTES) return;
+    std::fprintf(stderr, "==%d== ERROR: out-of-memory (malloc(%zu)): past the fuzz pass's limit of %d MB, in %s\n",
+                 static_cast<int>(getpid()), size, QOR_FUZZ_MEMORY_LIMIT_MB, g_input);
+    if (__sanitizer_print_stack_trace) __sanitizer_print_stack_trace();
+    // No exit handlers: the leak check would report the block just made.
+    std::_Exit(1);
+}
+
+void onFree(const volatile void*) {}
+
+// The peak resident size so far, in bytes.
+unsigned long long peakResidentBytes()
+{
+    struct rusage usage = {};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<unsigned long long>(usage.ru_maxrss) << 10;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (__sanitizer_install_malloc_and_free_hooks) __sanitizer_install_malloc_and_free_hooks(&onAllocation, &onFree);
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
 
@@ -38,9 +83,17 @@ int main(int argc, char** argv)
     {
         std::ifstream file(input, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::printf("replay %s (%zu bytes)\n", input.string().c_str(), bytes.size());
+        std::snprintf(g_input, sizeof(g_input), "%s", input.string().c_str());
+        std::printf("replay %s (%zu bytes)\n", g_input, bytes.size());
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        const unsigned long long resident = peakResidentBytes();
+        if (resident > MEMORY_LIMIT_BYTES)
+        {
+            std::fprintf(stderr, "==%d== ERROR: out-of-memory (resident %llu MB): past the fuzz pass's limit of %d MB, in %s\n",
+                         static_cast<int>(getpid()), resident >> 20, QOR_FUZZ_MEMORY_LIMIT_MB, g_input);
+            return 1;
+        }
     }
     std::printf("%zu inputs replayed\n", inputs.size());
     return 0;
