@@ -82,6 +82,30 @@ bool planesOf(uint32_t width, uint32_t height, uint64_t pitch, const PixelFormat
     return packedSize <= PICTURE_MAX_BYTE_SIZE && start <= PICTURE_MAX_BYTE_SIZE;
 }
 
+// rows rows of rowBytes bytes from source to destination, each side at its own pitch. Rows that
+// follow one another without padding on both sides are one block; rows of a few bytes are copied
+// byte by byte, as a call a row would cost more than its bytes (a document of 16 KB may state 16
+// million one-byte rows, which an unoptimised build must still read within a second or so).
+void copyRows(unsigned char* destination, uint64_t destinationPitch, const unsigned char* source, uint64_t sourcePitch,
+              uint64_t rows, uint64_t rowBytes)
+{
+    if (rows == 0 || rowBytes == 0) return;
+    if (destinationPitch == rowBytes && sourcePitch == rowBytes) {
+        std::memcpy(destination, source, rows * rowBytes);
+        return;
+    }
+    const uint64_t SHORT_ROW_BYTES = 8;
+    if (rowBytes == 1) {
+        for (uint64_t row = 0; row < rows; ++row) destination[row * destinationPitch] = source[row * sourcePitch];
+    } else if (rowBytes < SHORT_ROW_BYTES) {
+        for (uint64_t row = 0; row < rows; ++row, destination += destinationPitch, source += sourcePitch)
+            for (uint64_t at = 0; at < rowBytes; ++at) destination[at] = source[at];
+    } else {
+        for (uint64_t row = 0; row < rows; ++row, destination += destinationPitch, source += sourcePitch)
+            std::memcpy(destination, source, rowBytes);
+    }
+}
+
 // The packed rows of every plane; false when the image's bytes do not hold them.
 bool packRows(const Image& image, const PixelFormatDescriptor& descriptor, Array<unsigned char>& rows)
 {
@@ -95,12 +119,11 @@ bool packRows(const Image& image, const PixelFormatDescriptor& descriptor, Array
             return false;
     rows.resize(packedSize, 0, 0);
     unsigned char* out = rows.getData();
+    // A plane narrower than its pitch divisor has rows of no bytes: nothing to copy, however many.
     for (unsigned int plane = 0; plane < count; ++plane) {
-        // A plane narrower than its pitch divisor has rows of no bytes: nothing to copy, however many.
-        if (planes[plane].rowBytes == 0) continue;
-        const unsigned char* in = image.m_data.getData() + planes[plane].start;
-        for (uint64_t row = 0; row < planes[plane].rows; ++row, out += planes[plane].rowBytes)
-            std::memcpy(out, in + row * planes[plane].pitch, planes[plane].rowBytes);
+        copyRows(out, planes[plane].rowBytes, image.m_data.getData() + planes[plane].start, planes[plane].pitch,
+                 planes[plane].rows, planes[plane].rowBytes);
+        out += planes[plane].rows * planes[plane].rowBytes;
     }
     return true;
 }
@@ -124,12 +147,11 @@ bool unpackRows(Image& image, const PixelFormatDescriptor& descriptor, const uns
     if (image.m_data.getSize() < layoutSize) return false;
     // The rows' padding is no stored byte: cleared, so that the image holds nothing of the heap's.
     clearBytes(image.m_data.getData(), layoutSize);
+    // Rows of no bytes copy nothing: a declared height alone must not make work.
     for (unsigned int plane = 0; plane < count; ++plane) {
-        // Rows of no bytes copy nothing: a declared height alone must not make work.
-        if (planes[plane].rowBytes == 0) continue;
-        unsigned char* out = image.m_data.getData() + planes[plane].start;
-        for (uint64_t row = 0; row < planes[plane].rows; ++row, rows += planes[plane].rowBytes)
-            std::memcpy(out + row * planes[plane].pitch, rows, planes[plane].rowBytes);
+        copyRows(image.m_data.getData() + planes[plane].start, planes[plane].pitch, rows, planes[plane].rowBytes,
+                 planes[plane].rows, planes[plane].rowBytes);
+        rows += planes[plane].rows * planes[plane].rowBytes;
     }
     return true;
 }
