@@ -61,6 +61,15 @@ protected:
         if (originalFile != nullptr) info->setOriginalFile(*originalFile);
         return info;
     }
+    // The information handed to the image for its alpha channel or its colour pixels, and released.
+    static void keepPixelsAs(qor::IImage* image, qor::IDataFormatInfo* info, bool alpha)
+    {
+        if (alpha)
+            image->setAlphaDataFormatInfo(info);
+        else
+            image->setColorDataFormatInfo(info);
+        info->release();
+    }
     // A new RGBA image whose bytes count up from 1.
     static qor::IImage* makeCounted(unsigned int width, unsigned int height)
     {
@@ -528,11 +537,7 @@ TEST_F(ImageSerialization, TheWriterSavesNothingOfTheHeap)
         for (const bool isAlpha : {false, true}) {
             qor::IDataFormatInfo* info = infoOf(isAlpha ? alpha : color);
             if (info == nullptr) continue;
-            if (isAlpha)
-                image->setAlphaDataFormatInfo(info);
-            else
-                image->setColorDataFormatInfo(info);
-            info->release();
+            keepPixelsAs(image, info, isAlpha);
         }
         qor::Array<unsigned char> bytes;
         EXPECT_TRUE(qor_saveToData(image, bytes, format.c_str(), 0, ""));
@@ -602,11 +607,7 @@ TEST_F(ImageSerialization, EveryDocumentTheWriterMakesReadsBack)
         qor::IImage* image = makeCounted(entry.width, entry.height);
         qor::INativeFormatInfo* info = nativeInfo("png", entry.access, entry.filePath, entry.originalFile);
         info->setReadOnly(1);
-        if (entry.alpha)
-            image->setAlphaDataFormatInfo(info);
-        else
-            image->setColorDataFormatInfo(info);
-        info->release();
+        keepPixelsAs(image, info, entry.alpha);
         for (const std::string& format : documentFormats()) {
             SCOPED_TRACE(std::string(entry.label) + " in " + format);
             qor::Array<unsigned char> bytes;
@@ -738,11 +739,7 @@ TEST_F(ImageSerialization, AFilePathNamingNoRegularFileIsRefusedAtOnce)
             SCOPED_TRACE(name + (alpha ? " for the alpha" : " for the colour"));
             qor::IImage* image = makeCounted(3, 2);
             qor::INativeFormatInfo* info = nativeInfo("png", 2, name);
-            if (alpha)
-                image->setAlphaDataFormatInfo(info);
-            else
-                image->setColorDataFormatInfo(info);
-            info->release();
+            keepPixelsAs(image, info, alpha);
             qor::Array<unsigned char> bytes;
             ASSERT_TRUE(qor_saveToData(image, bytes, "xml", 0, m_folder.c_str()));
             qor::IObject* loaded = nullptr;
