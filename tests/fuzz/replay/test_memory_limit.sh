@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The replay's memory limit, on a stand-in harness: a replay of PASS_LIMIT_PROGRAM (built at the fuzz
-# pass's limit of PASS_LIMIT_MB) fails on an input that asks for one block past it, naming the input,
-# and passes one at the limit; SMALL_LIMIT_PROGRAM (built at SMALL_LIMIT_MB) fails on an input whose
-# resident size passes its limit with no block past it. Every input lies in a scratch folder.
+# pass's limit of PASS_LIMIT_MB) fails on an input that asks for one block past it, naming the input;
+# SMALL_LIMIT_PROGRAM (built at SMALL_LIMIT_MB, so that a row at the limit asks little of the
+# machine) passes one block at its limit, fails one past it, and fails an input whose resident size
+# passes its limit with no block past it. Every input lies in a scratch folder.
 set -euo pipefail
 unset CDPATH
 if [ $# -ne 4 ]; then
@@ -18,7 +19,8 @@ failures=0
 # "failed") and a text its output holds.
 cases=(
   "$pass_program|malloc $((pass_limit + 1))|failed|ERROR: out-of-memory (malloc($(((pass_limit + 1) << 20)))): past the fuzz pass's limit of $pass_limit MB, in $scratch/input"
-  "$pass_program|malloc $pass_limit|0|1 inputs replayed"
+  "$small_program|malloc $((small_limit + 1))|failed|ERROR: out-of-memory (malloc($(((small_limit + 1) << 20)))): past the fuzz pass's limit of $small_limit MB, in $scratch/input"
+  "$small_program|malloc $small_limit|0|1 inputs replayed"
   "$small_program|touch $((small_limit + 16))|failed|ERROR: out-of-memory (resident "
   "$small_program|touch 1|0|1 inputs replayed"
 )
