@@ -57,9 +57,10 @@ bool_t declarePicture(ImageFileDeclaration& declaration, uint32_t width, uint32_
 // ratio the compressed objects' documents are held to).
 bool_t isWithinExpansionLimit(uint64_t decodedBytes, uint64_t compressedBytes);
 
-// Bytes of an image a document may make for each byte behind them (its file, or the document): the
-// reach 8-bit RGBA rows without padding had at 4,096 pixels a byte, now held by what is made, so
-// that wider pixels and rows padded past their pixels count their own bytes.
+// Bytes of an image a document may make for each byte behind them (its file, or the document):
+// 4,096 pixels of 8-bit RGBA in rows without padding, the expansion compressed data is held to,
+// counted in what is made, so that wider pixels and rows padded past their pixels count their own
+// bytes.
 constexpr uint64_t QOR_MAX_IMAGE_BYTES_PER_BACKING_BYTE = 4 * 4096;
 
 // True when an image of imageBytes (every plane's rows at their pitch) can be made of backingBytes.
