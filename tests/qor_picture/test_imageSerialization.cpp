@@ -397,10 +397,7 @@ TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
             native->setReadOnly(std::string(entry.filePath) == "pixel.png");
             format = native;
         }
-        if (format != nullptr) {
-            image->setColorDataFormatInfo(format);
-            format->release();
-        }
+        if (format != nullptr) keepPixelsAs(image, format, false);
         // Stated after the pixels are kept (the rows of this size write none of them): the save
         // writes the stated size with them.
         if (entry.statedWidth != 0) {
