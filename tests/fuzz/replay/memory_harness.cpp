@@ -1,11 +1,53 @@
-// A stand-in harness for the replay's memory limit: an input "malloc N" asks for one block of N MB
-// and gives it back untouched; "touch N" makes N MB resident, one megabyte at a time, so that no
-// single allocation passes any limit.
+// A stand-in harness for the replay's memory limit: an input "KIND N" asks for one block of N MB in
+// that way (malloc, calloc, realloc, posix_memalign, aligned_alloc or new, which the framework's
+// counted allocator takes) and gives it back untouched; "touch N" makes N MB resident, one megabyte
+// at a time, so that no single allocation passes any limit.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The block escapes to code the compiler cannot see, so that an optimising build still asks for
+// it: a block asked for and given back unused may otherwise be dropped altogether.
+void keep(void* block) { asm volatile("" : : "g"(block) : "memory"); }
+
+void askAndGiveBack(const std::string& kind, size_t bytes)
+{
+    if (kind == "malloc") {
+        void* block = std::malloc(bytes);
+        keep(block);
+        std::free(block);
+    } else if (kind == "calloc") {
+        // The size as a count of megabytes: the limit holds the product.
+        void* block = std::calloc(bytes >> 20, 1ul << 20);
+        keep(block);
+        std::free(block);
+    } else if (kind == "realloc") {
+        void* small = std::malloc(16);
+        keep(small);
+        void* grown = std::realloc(small, bytes);
+        keep(grown);
+        std::free(grown != nullptr ? grown : small);
+    } else if (kind == "posix_memalign") {
+        void* block = nullptr;
+        if (posix_memalign(&block, 64, bytes) != 0) block = nullptr;
+        keep(block);
+        std::free(block);
+    } else if (kind == "aligned_alloc") {
+        void* block = std::aligned_alloc(64, bytes);
+        keep(block);
+        std::free(block);
+    } else if (kind == "new") {
+        char* block = new char[bytes];
+        keep(block);
+        delete[] block;
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -14,16 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (blank == std::string::npos) return 0;
     const unsigned long megabytes = std::strtoul(text.c_str() + blank + 1, nullptr, 10);
     const std::string kind = text.substr(0, blank);
-    if (kind == "malloc") {
-        void* block = std::malloc(megabytes << 20);
-        std::free(block);
-    } else if (kind == "touch") {
+    if (kind == "touch") {
         std::vector<void*> blocks;
         for (unsigned long each = 0; each < megabytes; ++each) {
             blocks.push_back(std::malloc(1ul << 20));
             std::memset(blocks.back(), 1, 1ul << 20);
         }
         for (void* block : blocks) std::free(block);
+    } else {
+        askAndGiveBack(kind, megabytes << 20);
     }
     return 0;
 }

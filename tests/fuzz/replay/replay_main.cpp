@@ -6,11 +6,14 @@
 // Each input is held to the fuzz pass's memory limit (QOR_FUZZ_MEMORY_LIMIT_MB, the pass's
 // -rss_limit_mb), as libFuzzer holds it there: one allocation past it, or a resident size past it,
 // fails the replay naming the input, so that a kept input that would end the pass with its
-// out-of-memory fails here too, however the replay is started.
+// out-of-memory fails here too, however the replay is started and whatever the build's options.
+// Under AddressSanitizer its allocation hook sees every block; without it this driver takes the C
+// library's allocation functions itself and hands them on to the C library's own.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +26,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
-// The sanitizers' allocation hooks and stack printer; absent from a build without them, where only
-// the resident size is checked.
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_REPLAY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOR_REPLAY_SANITIZED 1
+#endif
+#endif
+#ifndef QOR_REPLAY_SANITIZED
+#define QOR_REPLAY_SANITIZED 0
+#endif
+
+// The sanitizers' allocation hooks and stack printer; absent from a build without them.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
                                                          void (*free_hook)(const volatile void*)) __attribute__((weak));
 extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
@@ -48,6 +61,16 @@ void onAllocation(const volatile void*, size_t size)
 
 void onFree(const volatile void*) {}
 
+#if !QOR_REPLAY_SANITIZED
+// n blocks of size bytes each, as one block: past every limit when the product overflows.
+size_t productOrMaximum(size_t count, size_t size)
+{
+    size_t bytes = 0;
+    return __builtin_mul_overflow(count, size, &bytes) ? static_cast<size_t>(-1) : bytes;
+}
+#endif
+
+
 // The peak resident size so far, in bytes.
 unsigned long long peakResidentBytes()
 {
@@ -57,6 +80,57 @@ unsigned long long peakResidentBytes()
 }
 
 } // namespace
+
+#if !QOR_REPLAY_SANITIZED
+// The C library's own allocation functions, which stay in place for free and everything else.
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+extern "C" void* __libc_memalign(size_t, size_t);
+
+// Every way of asking for a block: new and the framework's counted allocator end in these too (its
+// large blocks come from posix_memalign).
+extern "C" void* malloc(size_t size)
+{
+    onAllocation(nullptr, size);
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(size_t count, size_t size)
+{
+    onAllocation(nullptr, productOrMaximum(count, size));
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* block, size_t size)
+{
+    onAllocation(nullptr, size);
+    return __libc_realloc(block, size);
+}
+
+extern "C" void* memalign(size_t alignment, size_t size)
+{
+    onAllocation(nullptr, size);
+    return __libc_memalign(alignment, size);
+}
+
+extern "C" void* aligned_alloc(size_t alignment, size_t size)
+{
+    onAllocation(nullptr, size);
+    return __libc_memalign(alignment, size);
+}
+
+extern "C" int posix_memalign(void** block, size_t alignment, size_t size)
+{
+    // The checks of the C library's own posix_memalign, which cannot be reached past this one.
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0 || alignment == 0) return EINVAL;
+    onAllocation(nullptr, size);
+    void* made = __libc_memalign(alignment, size);
+    if (made == nullptr) return ENOMEM;
+    *block = made;
+    return 0;
+}
+#endif
 
 int main(int argc, char** argv)
 {
