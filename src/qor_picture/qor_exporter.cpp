@@ -137,9 +137,12 @@ bool_t saveImage(IObject* object, ExportFormat format, const IDataFormatInfo* fo
     if (!qor_getPixelFormatDescriptor(workingFormat, workingDescriptor))
         qor_assertFailed(target.signature, "qor_getPixelFormatDescriptor(newFormat, newDesc)");
     IImage* working = qor_createObjectFromAssociatedName<IImage>();
-    if (working != nullptr)
+    if (working != nullptr) {
         working->init(image->getWidth(), image->getHeight(), image->getWidth() * workingDescriptor.bytesPerPixel,
                       workingFormat, COLOR_SPACE_RGB, PIXEL_FORMAT_NONE, 0);
+        // Encoded whole: what the conversion leaves unwritten goes out as zero.
+        qor_clearImagePixels(working);
+    }
     // A working format that the conversion leaves unwritten (two channels) would encode undefined memory.
     const bool prepared = working != nullptr && qor_isPixelFormatConvertDestination(workingFormat) &&
                           working->getFormat() == workingFormat && image->convert(0, working, 0, 0);

@@ -5,6 +5,8 @@
 #include "qor_log.h"
 #include "qor_yuv.h"
 
+#include <cstring>
+
 namespace qor {
 
 namespace {
@@ -131,6 +133,12 @@ bool qor_imageCoversRows(uint64_t size, uint64_t offset, uint32_t rows, uint64_t
     if (rows == 0 || rowBytes == 0) return offset <= size;
     const uint64_t last = offset + static_cast<uint64_t>(rows - 1) * pitch + rowBytes;
     return last >= offset && last <= size;
+}
+
+void qor_clearImagePixels(IImage* image)
+{
+    if (image != nullptr && image->getData() != nullptr && image->getSize() != 0)
+        std::memset(image->getData(), 0, image->getSize());
 }
 
 // ---- names
@@ -429,6 +437,7 @@ bool_t Image::changeFormat(PixelFormatEnum format, PixelFormatEnum paletteFormat
     IImage* self = getTopLevelImage();
     self->init(m_width, m_height, 0, format, m_colorSpace, paletteFormat == 0 ? PIXEL_FORMAT_NONE : paletteFormat,
                paletteSize);
+    qor_clearImagePixels(self);
     const bool_t converted = temporary->convert(0, self, 0, 0);
     temporary->release();
     if (!converted) return 0;

@@ -71,6 +71,10 @@ uint64_t qor_getImageDefaultPitch(uint32_t width, const PixelFormatDescriptor& d
 uint64_t qor_getImagePlaneLayoutSize(uint32_t height, uint64_t pitch, const PixelFormatDescriptor& descriptor);
 // True when an image of size bytes holds rows rows of rowBytes bytes, pitch apart, from offset.
 bool qor_imageCoversRows(uint64_t size, uint64_t offset, uint32_t rows, uint64_t pitch, uint64_t rowBytes);
+// Sets every byte of the image's pixel memory to zero. An image made here and filled only in part
+// (the destination of a conversion, which leaves rows' padding and, for the 4:2:0 layouts, an odd
+// last row and column unwritten) is cleared first, so that it holds nothing of the heap's bytes.
+void qor_clearImagePixels(IImage* image);
 
 // Name callbacks of the serialized "format" and "colorSpace" (exact names of the enumerators).
 bool_t constantMapCallbackPixelFormatEnum(String& name, int32_t& value, bool_t nameToValue);

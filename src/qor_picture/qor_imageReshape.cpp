@@ -111,7 +111,10 @@ bool_t Image::changeVerse(bool_t horizontal, bool_t vertical)
     const uint32_t paletteSize = m_palette != nullptr ? m_palette->getNumOfIndices() : 0;
     temporary->init(m_width, m_height, m_pitch, m_format, m_colorSpace, paletteFormat, paletteSize);
     temporary->m_data.swap(m_data);
-    const bool_t mirrored = temporary->mirror(getTopLevelImage(), horizontal, vertical);
+    // The rows' padding, which mirror does not write, holds zero rather than the new block's bytes.
+    IImage* self = getTopLevelImage();
+    qor_clearImagePixels(self);
+    const bool_t mirrored = temporary->mirror(self, horizontal, vertical);
     temporary->release();
     return mirrored;
 }
@@ -141,6 +144,8 @@ bool_t Image::changeSize(unsigned int width, unsigned int height, bool_t unscale
     if (m_palette != nullptr) temporary->m_palette = dynamic_cast<IPalette*>(m_palette->clone());
     IImage* self = getTopLevelImage();
     self->init(width, height, 0, m_format, m_colorSpace, PIXEL_FORMAT_NONE, 0);
+    // What is not carried over reads as zero.
+    qor_clearImagePixels(self);
     const bool_t converted = temporary->convert(0, self, 0, 0);
     temporary->release();
     return converted;

@@ -352,7 +352,7 @@ IImage* makeAlphaImage(uint32_t width, uint32_t height)
         alpha->release();
         return nullptr;
     }
-    clearBytes(alpha->getData(), alpha->getSize());
+    qor_clearImagePixels(alpha);
     return alpha;
 }
 
@@ -565,7 +565,7 @@ bool_t Image::readSerialized_Backwards(IDeserializer* deserializer)
         const uint64_t storedEntryBytes = m_palette != nullptr ? m_palette->getSize() : 0;
         IImage* self = getTopLevelImage();
         self->init(m_width, m_height, m_pitch, m_format, m_colorSpace, paletteFormat, paletteSize);
-        clearBytes(self->getData(), self->getSize());
+        qor_clearImagePixels(self);
         IPalette* palette = self->getPalette();
         if (palette != nullptr && palette->getSize() > storedEntryBytes)
             clearBytes(static_cast<unsigned char*>(palette->getData()) + storedEntryBytes, palette->getSize() - storedEntryBytes);

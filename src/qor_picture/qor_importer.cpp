@@ -45,8 +45,12 @@ IObject* imageOfPixels(const unsigned char* pixels, int width, int height, int c
         image->release();
         return nullptr;
     }
-    for (int row = 0; row < height; ++row)
-        std::memcpy(rows + static_cast<size_t>(row) * image->getPitch(), pixels + row * rowBytes, rowBytes);
+    // The rows' padding is no decoded byte: zero, not the new block's.
+    const size_t pitch = image->getPitch();
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(rows + static_cast<size_t>(row) * pitch, pixels + row * rowBytes, rowBytes);
+        std::memset(rows + static_cast<size_t>(row) * pitch + rowBytes, 0, pitch - rowBytes);
+    }
     return image;
 }
 

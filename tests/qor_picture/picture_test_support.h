@@ -132,6 +132,16 @@ inline void fillFreedHeap(unsigned char marker)
     for (void* block : blocks) qor_free(block);
 }
 
+// The two markers a heap is left holding by fillFreedHeap: what a module makes holds nothing of the
+// heap's bytes when it is the same after either.
+inline std::vector<unsigned char> heapMarkers() { return {0x11, 0xEE}; }
+
+// The image's pixel memory as one string, for comparisons that print both sides.
+inline std::string pixelMemoryOf(const qor::IImage* image)
+{
+    return std::string(static_cast<const char*>(image->getData()), image->getSize());
+}
+
 // The four serializer families of the documents.
 inline std::vector<std::string> documentFormats() { return {"raw", "qbf", "xml", "json"}; }
 

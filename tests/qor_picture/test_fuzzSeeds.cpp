@@ -83,7 +83,7 @@ TEST_F(FuzzSeeds, TheCommittedSeedsAreWhatTheWriterMakes)
     const char* data = std::getenv("QOR_TEST_DATA");
     ASSERT_NE(nullptr, data) << "QOR_TEST_DATA names tests/data";
     const std::map<std::string, std::string> committed = filesOf(std::string(data) + "/../fuzz/seeds/picture_imageFile");
-    for (const unsigned char marker : {0x11, 0xEE}) {
+    for (const unsigned char marker : heapMarkers()) {
         SCOPED_TRACE("after the heap held " + std::to_string(marker));
         char pattern[] = "/tmp/qor_fuzzSeeds_XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(pattern));

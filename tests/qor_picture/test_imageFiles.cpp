@@ -23,9 +23,12 @@ std::string fixturePath(const char* name)
     return std::string(root != nullptr ? root : "tests/data") + "/picture/" + name;
 }
 
+// A fixture that cannot be read fails the test that asks for it, naming where the fixtures are
+// looked for: a test program started by hand needs QOR_TEST_DATA, which ctest sets.
 qor::Array<unsigned char> fixtureBytes(const char* name)
 {
     std::ifstream file(fixturePath(name), std::ios::binary);
+    if (!file) ADD_FAILURE() << "cannot read " << fixturePath(name) << ": QOR_TEST_DATA names tests/data";
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     qor::Array<unsigned char> array;
     array.pushBackRange(bytes.data(), bytes.size());
@@ -96,6 +99,16 @@ TEST_F(ImageFiles, ImportsEachFormatWithItsChannels)
             EXPECT_EQ(c.firstRow, bytesOf(image, 0, c.firstRow.size())) << c.name;
         }
         image->release();
+        // The rows' padding holds nothing of the heap's bytes.
+        std::vector<std::string> memories;
+        for (const unsigned char marker : heapMarkers()) {
+            fillFreedHeap(marker);
+            qor::IImage* again = load(c.name);
+            ASSERT_NE(again, nullptr) << c.name;
+            memories.push_back(pixelMemoryOf(again));
+            again->release();
+        }
+        EXPECT_EQ(memories[0], memories[1]) << c.name;
     }
     // Rows land at the image's pitch.
     qor::IImage* rgba = load("rgba_3x2.png");
@@ -206,6 +219,7 @@ TEST_F(ImageFiles, BrokenFilesAndDataGiveNull)
     EXPECT_NE(std::string::npos, log.find("Unable to load image from data")) << log;
     // A header announcing a huge picture is refused before decoding.
     qor::Array<unsigned char> huge = fixtureBytes("rgb_2x1.ppm");
+    ASSERT_EQ(17u, huge.getSize());
     const char header[] = "P6\n60000 60000\n255\n";
     qor::Array<unsigned char> claimed;
     claimed.pushBackRange(header, sizeof(header) - 1);

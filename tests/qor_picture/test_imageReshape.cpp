@@ -42,6 +42,16 @@ TEST_F(ImageReshape, ChangeVerseFlipsInPlace)
     dynamic_cast<qor::Image*>(image)->setAllocationModel(6, 0x20000000);
     ASSERT_TRUE(image->changeVerse(1, 0));
     EXPECT_EQ((std::vector<unsigned char>{5, 6, 7, 8, 1, 2, 3, 4}), bytesOf(image, 0, 8));
+    // The rows' padding of the flipped pixels is zero, whatever the heap held.
+    for (const unsigned char marker : heapMarkers()) {
+        qor::IImage* padded = makeImageWithRow(3, qor::PIXEL_FORMAT_RGB_24, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 2);
+        fillFreedHeap(marker);
+        ASSERT_TRUE(padded->changeVerse(0, 1));
+        std::string expected(32, '\0');
+        for (unsigned int at = 0; at < 9; ++at) expected[16 + at] = static_cast<char>(at + 1);
+        EXPECT_EQ(expected, pixelMemoryOf(padded)) << "after the heap held " << int(marker);
+        padded->release();
+    }
     EXPECT_EQ(1u, dynamic_cast<qor::Image*>(image)->m_data.getAllocCondition());
     // A palette stays the same object.
     qor::IImage* indexed = qor_createObjectFromAssociatedName<qor::IImage>();
@@ -85,6 +95,20 @@ TEST_F(ImageReshape, ChangeSizeKeepsTheOverlap)
     });
     EXPECT_EQ(2u, image->getWidth());
     image->release();
+    // Grown, what is not carried over (the rest of every row and the new rows) reads as zero,
+    // whatever the heap held.
+    for (const unsigned char marker : heapMarkers()) {
+        fillFreedHeap(marker);
+        qor::IImage* grown = makeImage(2, 2, qor::PIXEL_FORMAT_RGBA_32);
+        for (unsigned int at = 0; at < grown->getSize(); ++at) static_cast<unsigned char*>(grown->getData())[at] = at + 1;
+        ASSERT_TRUE(grown->changeSize(8, 8, 1, static_cast<qor::InterpolationEnum>(0), static_cast<qor::SubsamplingEnum>(0)));
+        ASSERT_EQ(32u * 8, grown->getSize());
+        std::string expected(32u * 8, '\0');
+        for (unsigned int row = 0; row < 2; ++row)
+            for (unsigned int at = 0; at < 8; ++at) expected[row * 32 + at] = static_cast<char>(row * 16 + at + 1);
+        EXPECT_EQ(expected, pixelMemoryOf(grown)) << "after the heap held " << int(marker);
+        grown->release();
+    }
 }
 
 } // namespace

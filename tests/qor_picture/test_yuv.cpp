@@ -298,4 +298,63 @@ TEST_F(YuvImages, PlanarPathUsesTheImagesPlanes)
     for (qor::IImage* image : {rgb, odd, oddYuv, small, read}) image->release();
 }
 
+// The routines leave an odd last column and row unwritten (a width or height of 1: everything).
+// What the picture module makes itself and converts into (an export's working image, the new
+// pixels of changeFormat) is zero there, so an export and a format change are the same bytes
+// whatever the heap held; an image the caller prepares keeps the caller's bytes there.
+TEST_F(YuvImages, WhatTheRoutinesLeaveUnwrittenIsZeroOrTheCallers)
+{
+    const std::pair<unsigned int, unsigned int> sizes[] = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {16, 3}, {33, 5}};
+    for (const qor::PixelFormatEnum format : {qor::PIXEL_FORMAT_YUV_I420, qor::PIXEL_FORMAT_YUV_YV12,
+                                              qor::PIXEL_FORMAT_YUV_NV12, qor::PIXEL_FORMAT_YUV_NV21})
+        for (const auto& size : sizes) {
+            const unsigned int width = size.first, height = size.second;
+            SCOPED_TRACE("format " + std::to_string(format) + ", " + std::to_string(width) + " x " + std::to_string(height));
+            // A YUV image of the size with every byte set, made after the heap held marker.
+            const auto yuvAfter = [&](unsigned char marker) {
+                fillFreedHeap(marker);
+                qor::IImage* yuv = makeImage(width, height, format);
+                for (unsigned long at = 0; at < yuv->getSize(); ++at)
+                    static_cast<unsigned char*>(yuv->getData())[at] = static_cast<unsigned char>(at * 37 + 11);
+                return yuv;
+            };
+            for (const char* exportFormat : {"png", "bmp", "tga", "jpg"}) {
+                std::vector<std::string> exported;
+                for (const unsigned char marker : heapMarkers()) {
+                    qor::IImage* yuv = yuvAfter(marker);
+                    qor::Array<unsigned char> bytes;
+                    EXPECT_TRUE(qor_exportToData(QOR_IMAGE_CLASS_GUID, yuv, bytes, exportFormat, nullptr)) << exportFormat;
+                    exported.emplace_back(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+                    yuv->release();
+                }
+                EXPECT_EQ(exported[0], exported[1]) << exportFormat << " export";
+            }
+            for (const qor::PixelFormatEnum target : {qor::PIXEL_FORMAT_RGB_24, qor::PIXEL_FORMAT_BGR_24}) {
+                // What convert writes into an image prepared as zero, and as 0x5A.
+                qor::IImage* source = yuvAfter(0);
+                qor::IImage* zero = makeImage(width, height, target);
+                qor::IImage* prepared = makeImage(width, height, target);
+                std::memset(zero->getData(), 0, zero->getSize());
+                std::memset(prepared->getData(), 0x5A, prepared->getSize());
+                ASSERT_TRUE(source->convert(0, zero, 0, 0));
+                ASSERT_TRUE(source->convert(0, prepared, 0, 0));
+                for (unsigned int y = 0; y < height; ++y)
+                    for (unsigned int x = 0; x < width; ++x) {
+                        const bool written = x < width / 2 * 2 && y < height / 2 * 2;
+                        const size_t at = y * prepared->getPitch() + x * 3;
+                        EXPECT_EQ(written ? bytesOf(zero, at, 3) : std::vector<unsigned char>(3, 0x5A), bytesOf(prepared, at, 3))
+                            << "pixel " << x << ", " << y;
+                    }
+                for (const unsigned char marker : heapMarkers()) {
+                    qor::IImage* changed = yuvAfter(marker);
+                    ASSERT_TRUE(changed->changeFormat(target, qor::PIXEL_FORMAT_NONE));
+                    EXPECT_EQ(pixelMemoryOf(zero), pixelMemoryOf(changed)) << "changeFormat to " << target << " after "
+                                                                            << int(marker);
+                    changed->release();
+                }
+                for (qor::IImage* image : {source, zero, prepared}) image->release();
+            }
+        }
+}
+
 } // namespace
