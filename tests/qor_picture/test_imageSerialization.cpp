@@ -304,6 +304,64 @@ TEST_F(ImageSerialization, RowsOfNoBytesReadWhateverHeightIsDeclared)
     }
 }
 
+// Every plane's rows read back byte for byte, plain and compressed, in every format: planes of rows
+// without padding (one block each), rows of one byte and of a few bytes (copied byte by byte) and
+// rows padded past their bytes, each plane's bytes unlike the others'. The padding reads as zero,
+// and the pixels' block is asked at the image's size, not at the next power of two.
+TEST_F(ImageSerialization, EveryPlaneReadsBackByteForByte)
+{
+    struct Plane {
+        unsigned long start, pitch, rowBytes, rows;
+    };
+    const struct {
+        const char* label;
+        qor::PixelFormatEnum format;
+        unsigned int width, height;
+        std::vector<Plane> planes;
+    } layouts[] = {
+        {"I420 without padding", qor::PIXEL_FORMAT_YUV_I420, 16, 8, {{0, 16, 16, 8}, {128, 8, 8, 4}, {160, 8, 8, 4}}},
+        {"NV12 without padding", qor::PIXEL_FORMAT_YUV_NV12, 16, 8, {{0, 16, 16, 8}, {128, 16, 16, 4}}},
+        {"I420 of two-byte rows, chroma of one-byte rows", qor::PIXEL_FORMAT_YUV_I420, 2, 4,
+         {{0, 16, 2, 4}, {64, 8, 1, 2}, {80, 8, 1, 2}}},
+        {"one-byte rows", qor::PIXEL_FORMAT_LUMINANCE_8, 1, 5, {{0, 16, 1, 5}}},
+        {"six-byte rows", qor::PIXEL_FORMAT_RGB_24, 2, 3, {{0, 16, 6, 3}}},
+        {"twelve-byte rows", qor::PIXEL_FORMAT_RGBA_32, 3, 3, {{0, 16, 12, 3}}},
+    };
+    for (const auto& layout : layouts) {
+        for (const bool compressed : {false, true}) {
+            qor::IImage* image = makeImage(layout.width, layout.height, layout.format);
+            const Plane& last = layout.planes.back();
+            ASSERT_EQ(last.start + last.rows * last.pitch, image->getSize()) << layout.label;
+            unsigned char* data = static_cast<unsigned char*>(image->getData());
+            std::memset(data, 0, image->getSize());
+            unsigned char next = 0;
+            for (const Plane& plane : layout.planes)
+                for (unsigned long row = 0; row < plane.rows; ++row)
+                    for (unsigned long at = 0; at < plane.rowBytes; ++at)
+                        data[plane.start + row * plane.pitch + at] = ++next;
+            if (compressed) {
+                qor::ICompressionInfo* lz4 = qor_createObject<qor::ILz4CompressionInfo>();
+                lz4->setFormatName("lz4");
+                keepPixelsAs(image, lz4, false);
+            }
+            for (const std::string& format : documentFormats()) {
+                SCOPED_TRACE(std::string(layout.label) + (compressed ? ", lz4" : "") + " in " + format);
+                qor::IImage* read = readBack(image, format);
+                ASSERT_NE(nullptr, read);
+                ASSERT_EQ(image->getSize(), read->getSize());
+                const std::vector<unsigned char> written = bytesOf(image, 0, image->getSize());
+                const std::vector<unsigned char> readBytes = bytesOf(read, 0, read->getSize());
+                const auto off = std::mismatch(written.begin(), written.end(), readBytes.begin()).first - written.begin();
+                EXPECT_EQ(written, readBytes) << "first byte off: " << off;
+                EXPECT_EQ(read->getSize(), dynamic_cast<qor::Image*>(read)->m_data.getAllocatedSize())
+                    << "bytes of the pixels' block";
+                read->release();
+            }
+            image->release();
+        }
+    }
+}
+
 TEST_F(ImageSerialization, StatedSizesBeyondTheStoredBytesAreRefused)
 {
     // A size that the stored bytes cannot back is refused before its buffer is made, with no large
@@ -505,6 +563,43 @@ TEST_F(ImageSerialization, ADocumentBacksSixteenKilobytesOfImageEachByte)
         }
         image->release();
     }
+}
+
+// The 1 x 1 PNG of 70 bytes kept as the image's original file backs 16,384 bytes of image each:
+// 71,680 rows of 4 RGBA pixels without padding (1,146,880 bytes) read, in every format, with the
+// file's pixel; one row more is refused before it is made.
+TEST_F(ImageSerialization, AnOriginalFileBacksSixteenKilobytesOfImageEachByte)
+{
+    qor::IImage* pixel = makeCounted(1, 1);
+    const qor::Array<unsigned char> png = pngOf(pixel);
+    ASSERT_EQ(70u, png.getSize());
+    for (const unsigned int height : {71680u, 71681u}) {
+        qor::IImage* image = makeCounted(4, 1);
+        keepPixelsAs(image, nativeInfo("png", 1, "", &png), false);
+        // Stated after the pixels are kept: the save writes the file, none of the pixels.
+        dynamic_cast<qor::Image*>(image)->m_height = height;
+        for (const std::string& format : documentFormats()) {
+            SCOPED_TRACE(std::to_string(height) + " rows in " + format);
+            qor::IImage* read = nullptr;
+            const std::string log = logOf([&] { read = readBack(image, format); });
+            if (height == 71680u) {
+                ASSERT_NE(nullptr, read) << log;
+                ASSERT_EQ(1146880ul, read->getSize());
+                EXPECT_EQ(bytesOf(pixel, 0, 4), bytesOf(read, 0, 4));
+                read->release();
+            } else {
+                EXPECT_EQ(nullptr, read);
+                EXPECT_NE(std::string::npos,
+                          log.find("Image of 1146896 bytes cannot be made of the 70 bytes of its original file data"))
+                    << log;
+                EXPECT_NE(std::string::npos, log.find("Unable to deserialize color image from original file data with format: png"))
+                    << log;
+                if (read != nullptr) read->release();
+            }
+        }
+        image->release();
+    }
+    pixel->release();
 }
 
 // Every document the writer makes is the same bytes whatever the heap held before the save: the
