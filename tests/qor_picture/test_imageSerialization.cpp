@@ -616,16 +616,20 @@ TEST_F(ImageSerialization, TheWriterSavesNothingOfTheHeap)
         if (info != nullptr) info->setFormatName(kind.c_str());
         return info;
     };
-    // The document of a width x 3 RGBA image made and saved after the heap held marker: only its
-    // pixels are set.
-    const auto documentOf = [&](unsigned char marker, unsigned int width, const std::string& color,
-                                const std::string& alpha, const std::string& format) {
+    // The document of a width x 3 image made and saved after the heap held marker: of an RGBA image
+    // only its pixels are set; of a YUV_I420 one, whose export leaves an odd last column and row
+    // unwritten, every byte.
+    const auto documentOf = [&](unsigned char marker, qor::PixelFormatEnum pixelFormat, unsigned int width,
+                                const std::string& color, const std::string& alpha, const std::string& format) {
         fillFreedHeap(marker);
-        qor::IImage* image = makeImage(width, 3, qor::PIXEL_FORMAT_RGBA_32);
-        for (unsigned int row = 0; row < 3; ++row)
-            for (unsigned int at = 0; at < width * 4; ++at)
-                static_cast<unsigned char*>(image->getData())[row * image->getPitch() + at] =
-                    static_cast<unsigned char>(at * 7 + row * 13 + 1);
+        qor::IImage* image = makeImage(width, 3, pixelFormat);
+        unsigned char* data = static_cast<unsigned char*>(image->getData());
+        if (pixelFormat == qor::PIXEL_FORMAT_YUV_I420)
+            for (unsigned long at = 0; at < image->getSize(); ++at) data[at] = static_cast<unsigned char>(at * 7 + 1);
+        else
+            for (unsigned int row = 0; row < 3; ++row)
+                for (unsigned int at = 0; at < width * 4; ++at)
+                    data[row * image->getPitch() + at] = static_cast<unsigned char>(at * 7 + row * 13 + 1);
         for (const bool isAlpha : {false, true}) {
             qor::IDataFormatInfo* info = infoOf(isAlpha ? alpha : color);
             if (info == nullptr) continue;
@@ -636,15 +640,17 @@ TEST_F(ImageSerialization, TheWriterSavesNothingOfTheHeap)
         image->release();
         return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
     };
-    for (const std::string& format : documentFormats())
-        for (const char* color : kinds)
-            for (const char* alpha : kinds)
-                for (unsigned int width = 1; width <= 17; ++width) {
-                    SCOPED_TRACE(std::string("colour ") + color + ", alpha " + alpha + ", width " + std::to_string(width) +
-                                 " in " + format);
-                    const std::string first = documentOf(0x11, width, color, alpha, format);
-                    EXPECT_EQ(first, documentOf(0xEE, width, color, alpha, format));
-                }
+    for (const qor::PixelFormatEnum pixelFormat : {qor::PIXEL_FORMAT_RGBA_32, qor::PIXEL_FORMAT_YUV_I420})
+        for (const std::string& format : documentFormats())
+            for (const char* color : kinds)
+                for (const char* alpha : kinds)
+                    for (unsigned int width = 1; width <= 17; ++width) {
+                        SCOPED_TRACE("pixel format " + std::to_string(pixelFormat) + ", colour " + color + ", alpha " +
+                                     alpha + ", width " + std::to_string(width) + " in " + format);
+                        const std::vector<unsigned char> markers = heapMarkers();
+                        const std::string first = documentOf(markers[0], pixelFormat, width, color, alpha, format);
+                        EXPECT_EQ(first, documentOf(markers[1], pixelFormat, width, color, alpha, format));
+                    }
 }
 
 // Every document the writer makes reads back as it was written, whatever the image's pixels were
