@@ -1,6 +1,8 @@
 // Math value types: the operations of every scalar instance, written once per type.
 // Results are fixed to the last bit: sums go left to right in the order written, and the
-// build keeps -ffp-contract=off so nothing fuses into FMA.
+// build keeps -ffp-contract=off so nothing fuses into FMA. A NaN result is only a NaN: the
+// compiler may swap the operands of + and *, and with them which of two NaNs (and so which sign)
+// comes out.
 #include "qor_math.h"
 
 #include <cmath>

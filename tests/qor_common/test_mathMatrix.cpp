@@ -34,6 +34,13 @@ template <typename M, typename G> void expectNear(const M& actual, const G& expe
 void expectNear(const Matrix3x3<double>& a, const glm::dmat3& e, double tolerance = 1e-12) { expectNear(a, e, tolerance, 9); }
 void expectNear(const Matrix4x4<double>& a, const glm::dmat4& e, double tolerance = 1e-12) { expectNear(a, e, tolerance, 16); }
 
+// The same bits, signed zeros and infinities included, or both NaN: which of two NaN operands a sum
+// or product passes on, and so the NaN's sign, is the compiler's choice (it swaps the operands of
+// + and * as it likes, and IEEE leaves it open).
+template <typename T> bool sameBitsOrBothNaN(T a, T b) {
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 template <typename M> void expectNearMatrix(const M& a, const M& b, double tolerance, int count) {
     for (int index = 0; index < count; ++index) EXPECT_NEAR(a.v[index], b.v[index], tolerance) << "element " << index;
 }
@@ -90,7 +97,7 @@ TEST(MathMatrix3x3, AffineFastPathsEqualTheFullProduct) {
 
 TEST(MathMatrix3x3, TranslateRotateAndScaleAreTheProductsWithTheirMatricesBitForBit) {
     // Signed zeros, infinities and NaNs in the matrix and the operand come out of translate, scale
-    // and rotate as they come out of the product with the matrix the operand sets up.
+    // and rotate as they come out of the product with the matrix the operand sets up (NaN as NaN).
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Matrix3x3<float> matrices[] = {
@@ -112,8 +119,10 @@ TEST(MathMatrix3x3, TranslateRotateAndScaleAreTheProductsWithTheirMatricesBitFor
             by[2].setRotation(operand.x);
             for (int op = 0; op < 3; ++op) {
                 const Matrix3x3<float> product = matrix * by[op];
-                EXPECT_EQ(std::memcmp(inPlace[op].v, product.v, sizeof product.v), 0)
-                    << "operation " << op << ", operand (" << operand.x << ", " << operand.y << ")";
+                for (int index = 0; index < 9; ++index) {
+                    EXPECT_TRUE(sameBitsOrBothNaN(inPlace[op].v[index], product.v[index]))
+                        << "operation " << op << ", operand (" << operand.x << ", " << operand.y << "), element " << index;
+                }
             }
         }
     }
@@ -266,10 +275,10 @@ TEST(MathMatrix4x4, AffineFastPathsEqualTheFullProduct) {
     }
 }
 
-// The product bit for bit against its scalar statement, element by element, in both scalars and
-// with operands whose special values tell the four paths apart: an infinite linear part (a
-// computed projective row would hold NaN where the affine path stores 0), a NaN or -0 in the
-// projective row (NaN is not affine, -0 is) and a projective row copied as it stands.
+// The product bit for bit (a NaN as a NaN) against its scalar statement, element by element, in
+// both scalars and with operands whose special values tell the four paths apart: an infinite linear
+// part (a computed projective row would hold NaN where the affine path stores 0), a NaN or -0 in
+// the projective row (NaN is not affine, -0 is) and a projective row copied as it stands.
 template <typename T> void scalarProduct(const T* A, const T* B, T* R) {
     auto affine = [](const T* m) { return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1; };
     const bool affineA = affine(A);
@@ -313,7 +322,7 @@ TYPED_TEST(MathMatrix4x4Product, EveryPathMatchesItsScalarStatementBitForBit) {
             T expected[16];
             scalarProduct(a.v, b.v, expected);
             for (int index = 0; index < 16; ++index) {
-                EXPECT_EQ(0, std::memcmp(&product.v[index], &expected[index], sizeof(T)))
+                EXPECT_TRUE(sameBitsOrBothNaN(product.v[index], expected[index]))
                     << "element " << index << ": " << product.v[index] << " instead of " << expected[index];
             }
         }
