@@ -70,7 +70,6 @@ size_t productOrMaximum(size_t count, size_t size)
 }
 #endif
 
-
 // The peak resident size so far, in bytes.
 unsigned long long peakResidentBytes()
 {
