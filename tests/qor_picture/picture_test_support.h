@@ -136,6 +136,17 @@ inline void fillFreedHeap(unsigned char marker)
 // heap's bytes when it is the same after either.
 inline std::vector<unsigned char> heapMarkers() { return {0x11, 0xEE}; }
 
+// What make gives after the heap held each marker, in their order.
+inline std::vector<std::string> madeAfterEachHeapMarker(const std::function<std::string()>& make)
+{
+    std::vector<std::string> made;
+    for (const unsigned char marker : heapMarkers()) {
+        fillFreedHeap(marker);
+        made.push_back(make());
+    }
+    return made;
+}
+
 // The image's pixel memory as one string, for comparisons that print both sides.
 inline std::string pixelMemoryOf(const qor::IImage* image)
 {

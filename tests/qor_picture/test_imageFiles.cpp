@@ -100,14 +100,13 @@ TEST_F(ImageFiles, ImportsEachFormatWithItsChannels)
         }
         image->release();
         // The rows' padding holds nothing of the heap's bytes.
-        std::vector<std::string> memories;
-        for (const unsigned char marker : heapMarkers()) {
-            fillFreedHeap(marker);
+        const std::vector<std::string> memories = madeAfterEachHeapMarker([&] {
             qor::IImage* again = load(c.name);
-            ASSERT_NE(again, nullptr) << c.name;
-            memories.push_back(pixelMemoryOf(again));
-            again->release();
-        }
+            EXPECT_NE(again, nullptr) << c.name;
+            const std::string memory = again != nullptr ? pixelMemoryOf(again) : std::string();
+            if (again != nullptr) again->release();
+            return memory;
+        });
         EXPECT_EQ(memories[0], memories[1]) << c.name;
     }
     // Rows land at the image's pitch.

@@ -616,12 +616,10 @@ TEST_F(ImageSerialization, TheWriterSavesNothingOfTheHeap)
         if (info != nullptr) info->setFormatName(kind.c_str());
         return info;
     };
-    // The document of a width x 3 image made and saved after the heap held marker: of an RGBA image
-    // only its pixels are set; of a YUV_I420 one, whose export leaves an odd last column and row
-    // unwritten, every byte.
-    const auto documentOf = [&](unsigned char marker, qor::PixelFormatEnum pixelFormat, unsigned int width,
-                                const std::string& color, const std::string& alpha, const std::string& format) {
-        fillFreedHeap(marker);
+    // The document of a width x 3 image made and saved: of an RGBA image only its pixels are set; of
+    // a YUV_I420 one, whose export leaves an odd last column and row unwritten, every byte.
+    const auto documentOf = [&](qor::PixelFormatEnum pixelFormat, unsigned int width, const std::string& color,
+                                const std::string& alpha, const std::string& format) {
         qor::IImage* image = makeImage(width, 3, pixelFormat);
         unsigned char* data = static_cast<unsigned char*>(image->getData());
         if (pixelFormat == qor::PIXEL_FORMAT_YUV_I420)
@@ -647,9 +645,9 @@ TEST_F(ImageSerialization, TheWriterSavesNothingOfTheHeap)
                     for (unsigned int width = 1; width <= 17; ++width) {
                         SCOPED_TRACE("pixel format " + std::to_string(pixelFormat) + ", colour " + color + ", alpha " +
                                      alpha + ", width " + std::to_string(width) + " in " + format);
-                        const std::vector<unsigned char> markers = heapMarkers();
-                        const std::string first = documentOf(markers[0], pixelFormat, width, color, alpha, format);
-                        EXPECT_EQ(first, documentOf(markers[1], pixelFormat, width, color, alpha, format));
+                        const std::vector<std::string> documents =
+                            madeAfterEachHeapMarker([&] { return documentOf(pixelFormat, width, color, alpha, format); });
+                        EXPECT_EQ(documents[0], documents[1]);
                     }
 }
 

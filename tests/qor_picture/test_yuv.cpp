@@ -310,28 +310,26 @@ TEST_F(YuvImages, WhatTheRoutinesLeaveUnwrittenIsZeroOrTheCallers)
         for (const auto& size : sizes) {
             const unsigned int width = size.first, height = size.second;
             SCOPED_TRACE("format " + std::to_string(format) + ", " + std::to_string(width) + " x " + std::to_string(height));
-            // A YUV image of the size with every byte set, made after the heap held marker.
-            const auto yuvAfter = [&](unsigned char marker) {
-                fillFreedHeap(marker);
+            // A YUV image of the size with every byte set.
+            const auto makeYuv = [&] {
                 qor::IImage* yuv = makeImage(width, height, format);
                 for (unsigned long at = 0; at < yuv->getSize(); ++at)
                     static_cast<unsigned char*>(yuv->getData())[at] = static_cast<unsigned char>(at * 37 + 11);
                 return yuv;
             };
             for (const char* exportFormat : {"png", "bmp", "tga", "jpg"}) {
-                std::vector<std::string> exported;
-                for (const unsigned char marker : heapMarkers()) {
-                    qor::IImage* yuv = yuvAfter(marker);
+                const std::vector<std::string> exported = madeAfterEachHeapMarker([&] {
+                    qor::IImage* yuv = makeYuv();
                     qor::Array<unsigned char> bytes;
                     EXPECT_TRUE(qor_exportToData(QOR_IMAGE_CLASS_GUID, yuv, bytes, exportFormat, nullptr)) << exportFormat;
-                    exported.emplace_back(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
                     yuv->release();
-                }
+                    return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+                });
                 EXPECT_EQ(exported[0], exported[1]) << exportFormat << " export";
             }
             for (const qor::PixelFormatEnum target : {qor::PIXEL_FORMAT_RGB_24, qor::PIXEL_FORMAT_BGR_24}) {
                 // What convert writes into an image prepared as zero, and as 0x5A.
-                qor::IImage* source = yuvAfter(0);
+                qor::IImage* source = makeYuv();
                 qor::IImage* zero = makeImage(width, height, target);
                 qor::IImage* prepared = makeImage(width, height, target);
                 std::memset(zero->getData(), 0, zero->getSize());
@@ -345,13 +343,15 @@ TEST_F(YuvImages, WhatTheRoutinesLeaveUnwrittenIsZeroOrTheCallers)
                         EXPECT_EQ(written ? bytesOf(zero, at, 3) : std::vector<unsigned char>(3, 0x5A), bytesOf(prepared, at, 3))
                             << "pixel " << x << ", " << y;
                     }
-                for (const unsigned char marker : heapMarkers()) {
-                    qor::IImage* changed = yuvAfter(marker);
-                    ASSERT_TRUE(changed->changeFormat(target, qor::PIXEL_FORMAT_NONE));
-                    EXPECT_EQ(pixelMemoryOf(zero), pixelMemoryOf(changed)) << "changeFormat to " << target << " after "
-                                                                            << int(marker);
-                    changed->release();
-                }
+                const std::vector<std::string> changed = madeAfterEachHeapMarker([&] {
+                    qor::IImage* yuv = makeYuv();
+                    EXPECT_TRUE(yuv->changeFormat(target, qor::PIXEL_FORMAT_NONE));
+                    const std::string memory = pixelMemoryOf(yuv);
+                    yuv->release();
+                    return memory;
+                });
+                for (size_t marker = 0; marker < changed.size(); ++marker)
+                    EXPECT_EQ(pixelMemoryOf(zero), changed[marker]) << "changeFormat to " << target << " after marker " << marker;
                 for (qor::IImage* image : {source, zero, prepared}) image->release();
             }
         }

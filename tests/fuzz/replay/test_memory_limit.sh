@@ -13,11 +13,12 @@ if [ $# -ne 4 ]; then
   exit 2
 fi
 pass_program=$1 fuzz_script=$2 small_program=$3 small_limit=$4
-pass_limit=$(grep -o -e '-rss_limit_mb=[0-9]*' "$fuzz_script" | head -n 1 | cut -d= -f2)
-if [ -z "$pass_limit" ]; then
+# The first figure, as the build reads it; no pipe, so that nothing ends early under pipefail.
+if ! script_text=$(<"$fuzz_script") || ! [[ $script_text =~ -rss_limit_mb=([0-9]+) ]]; then
   echo "FAILED: $fuzz_script sets no -rss_limit_mb"
   exit 1
 fi
+pass_limit=${BASH_REMATCH[1]}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/qor_replayMemory_XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
