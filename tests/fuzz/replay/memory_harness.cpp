@@ -1,7 +1,10 @@
 // A stand-in harness for the replay's memory limit: an input "KIND N" asks for one block of N MB in
-// that way (malloc, calloc, realloc, posix_memalign, aligned_alloc or new, which the framework's
-// counted allocator takes) and gives it back untouched; "touch N" makes N MB resident, one megabyte
-// at a time, so that no single allocation passes any limit.
+// that way (malloc, calloc, realloc, posix_memalign, aligned_alloc, valloc, pvalloc or new, which
+// the framework's counted allocator takes) and gives it back untouched; "KIND N LESS" asks for LESS
+// bytes less than N MB, so that a row can ask just below a limit. "touch N" makes N MB resident, one
+// megabyte at a time, so that no single allocation passes any limit.
+#include <malloc.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +24,9 @@ void askAndGiveBack(const std::string& kind, size_t bytes)
         keep(block);
         std::free(block);
     } else if (kind == "calloc") {
-        // The size as a count of megabytes: the limit holds the product.
-        void* block = std::calloc(bytes >> 20, 1ul << 20);
+        // A whole number of megabytes as a count of them: the limit holds the product.
+        const size_t megabyte = 1ul << 20;
+        void* block = bytes % megabyte == 0 ? std::calloc(bytes / megabyte, megabyte) : std::calloc(bytes, 1);
         keep(block);
         std::free(block);
     } else if (kind == "realloc") {
@@ -37,7 +41,16 @@ void askAndGiveBack(const std::string& kind, size_t bytes)
         keep(block);
         std::free(block);
     } else if (kind == "aligned_alloc") {
-        void* block = std::aligned_alloc(64, bytes);
+        // The size must be a multiple of the alignment.
+        void* block = std::aligned_alloc(bytes % 64 == 0 ? 64 : 1, bytes);
+        keep(block);
+        std::free(block);
+    } else if (kind == "valloc") {
+        void* block = valloc(bytes);
+        keep(block);
+        std::free(block);
+    } else if (kind == "pvalloc") {
+        void* block = pvalloc(bytes);
         keep(block);
         std::free(block);
     } else if (kind == "new") {
@@ -54,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     const size_t blank = text.find(' ');
     if (blank == std::string::npos) return 0;
-    const unsigned long megabytes = std::strtoul(text.c_str() + blank + 1, nullptr, 10);
+    char* end = nullptr;
+    const unsigned long megabytes = std::strtoul(text.c_str() + blank + 1, &end, 10);
+    const unsigned long less = std::strtoul(end, nullptr, 10);
     const std::string kind = text.substr(0, blank);
     if (kind == "touch") {
         std::vector<void*> blocks;
@@ -64,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         for (void* block : blocks) std::free(block);
     } else {
-        askAndGiveBack(kind, megabytes << 20);
+        askAndGiveBack(kind, (megabytes << 20) - less);
     }
     return 0;
 }

@@ -4,8 +4,8 @@
 // AddressSanitizer and UndefinedBehaviorSanitizer with the unit tests.
 //
 // Each input is held to the fuzz pass's memory limit (QOR_FUZZ_MEMORY_LIMIT_MB, the pass's
-// -rss_limit_mb), as libFuzzer holds it there: one allocation past it, or a resident size past it,
-// fails the replay naming the input, so that a kept input that would end the pass with its
+// -rss_limit_mb), as libFuzzer holds it there: one allocation of that many megabytes or more, or a
+// resident size past it, fails the replay naming the input, so that a kept input that would end the pass with its
 // out-of-memory fails here too, however the replay is started and whatever the build's options.
 // Under AddressSanitizer its allocation hook sees every block; without it this driver takes the C
 // library's allocation functions itself and hands them on to the C library's own.
@@ -44,15 +44,18 @@ extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
 
 namespace {
 
+// The resident size the pass allows; a peak past it fails, as in libFuzzer.
 constexpr unsigned long long MEMORY_LIMIT_BYTES = static_cast<unsigned long long>(QOR_FUZZ_MEMORY_LIMIT_MB) << 20;
 
 // The input being replayed, for the hook's message: a fixed buffer, as the hook must not allocate.
 char g_input[4096] = "(before the first input)";
 
+// libFuzzer's malloc limit compares whole megabytes: a block of exactly the limit fails, one byte
+// less passes.
 void onAllocation(const volatile void*, size_t size)
 {
-    if (size <= MEMORY_LIMIT_BYTES) return;
-    std::fprintf(stderr, "==%d== ERROR: out-of-memory (malloc(%zu)): past the fuzz pass's limit of %d MB, in %s\n",
+    if ((size >> 20) < static_cast<size_t>(QOR_FUZZ_MEMORY_LIMIT_MB)) return;
+    std::fprintf(stderr, "==%d== ERROR: out-of-memory (malloc(%zu)): at or past the fuzz pass's limit of %d MB, in %s\n",
                  static_cast<int>(getpid()), size, QOR_FUZZ_MEMORY_LIMIT_MB, g_input);
     if (__sanitizer_print_stack_trace) __sanitizer_print_stack_trace();
     // No exit handlers: the leak check would report the block just made.
@@ -67,6 +70,14 @@ size_t productOrMaximum(size_t count, size_t size)
 {
     size_t bytes = 0;
     return __builtin_mul_overflow(count, size, &bytes) ? static_cast<size_t>(-1) : bytes;
+}
+
+// size rounded up to a whole page, as pvalloc asks: past every limit when that overflows.
+size_t wholePages(size_t size)
+{
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    size_t rounded = 0;
+    return __builtin_add_overflow(size, page - 1, &rounded) ? static_cast<size_t>(-1) : rounded / page * page;
 }
 #endif
 
@@ -86,9 +97,12 @@ extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_calloc(size_t, size_t);
 extern "C" void* __libc_realloc(void*, size_t);
 extern "C" void* __libc_memalign(size_t, size_t);
+extern "C" void* __libc_valloc(size_t);
+extern "C" void* __libc_pvalloc(size_t);
 
 // Every way of asking for a block: new and the framework's counted allocator end in these too (its
-// large blocks come from posix_memalign).
+// large blocks come from posix_memalign), and so does reallocarray, through realloc. valloc and
+// pvalloc go straight to the C library's inner aligned allocator, so they are taken here as well.
 extern "C" void* malloc(size_t size)
 {
     onAllocation(nullptr, size);
@@ -117,6 +131,18 @@ extern "C" void* aligned_alloc(size_t alignment, size_t size)
 {
     onAllocation(nullptr, size);
     return __libc_memalign(alignment, size);
+}
+
+extern "C" void* valloc(size_t size)
+{
+    onAllocation(nullptr, size);
+    return __libc_valloc(size);
+}
+
+extern "C" void* pvalloc(size_t size)
+{
+    onAllocation(nullptr, wholePages(size));
+    return __libc_pvalloc(size);
 }
 
 extern "C" int posix_memalign(void** block, size_t alignment, size_t size)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The replay's memory limit, on a stand-in harness: a replay of PASS_LIMIT_PROGRAM (built at the fuzz
 # pass's limit, the -rss_limit_mb that FUZZ_SCRIPT gives libFuzzer, read here from the script itself
-# so that a replay built at another figure fails) fails on an input that asks for one block past it,
-# in every way of asking, naming the input; SMALL_LIMIT_PROGRAM (built at SMALL_LIMIT_MB, so that a
-# row at the limit asks little of the machine) passes one block at its limit, fails one past it, and
-# fails an input whose resident size passes its limit with no block past it. Every input lies in a
-# scratch folder.
+# so that a replay built at another figure fails) fails on an input that asks for one block of
+# exactly that size, in every way of asking, naming the input; SMALL_LIMIT_PROGRAM (built at
+# SMALL_LIMIT_MB, so that a row just below the limit asks little of the machine) fails one block of
+# its limit and one past it, passes one a byte short of it (pvalloc, which rounds the size up to a
+# page, a page short), and fails an input whose resident size passes its limit with no block past it.
+# The boundary is the pass's: libFuzzer fails a block of the limit's megabytes or more. Every input
+# lies in a scratch folder.
 set -euo pipefail
 unset CDPATH
 if [ $# -ne 4 ]; then
@@ -22,7 +24,7 @@ pass_limit=${BASH_REMATCH[1]}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/qor_replayMemory_XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-# The text of a block of N MB asked past a limit.
+# The text of a block of N MB asked at or past a limit.
 asked() { echo "ERROR: out-of-memory (malloc($(($1 << 20))))"; }
 
 failures=0
@@ -30,16 +32,25 @@ failures=0
 # MB, the status it ends with (0 or "failed") and a text its output holds. A failed replay also
 # names the limit and the input.
 cases=(
-  "$small_program|$small_limit|malloc $small_limit|0|1 inputs replayed"
   "$small_program|$small_limit|touch $((small_limit + 16))|failed|ERROR: out-of-memory (resident "
   "$small_program|$small_limit|touch 1|0|1 inputs replayed"
 )
-for kind in malloc calloc realloc posix_memalign aligned_alloc; do
+page=$(getconf PAGESIZE)
+for kind in malloc calloc realloc posix_memalign aligned_alloc valloc pvalloc; do
   cases+=(
-    "$pass_program|$pass_limit|$kind $((pass_limit + 1))|failed|$(asked $((pass_limit + 1)))"
+    "$pass_program|$pass_limit|$kind $pass_limit|failed|$(asked "$pass_limit")"
     "$small_program|$small_limit|$kind $((small_limit + 1))|failed|$(asked $((small_limit + 1)))"
-    "$small_program|$small_limit|$kind $small_limit|0|1 inputs replayed"
+    "$small_program|$small_limit|$kind $small_limit|failed|$(asked "$small_limit")"
   )
+  if [ "$kind" = pvalloc ]; then
+    # A byte short of the limit is rounded up to it; a page short is not.
+    cases+=(
+      "$small_program|$small_limit|$kind $small_limit 1|failed|$(asked "$small_limit")"
+      "$small_program|$small_limit|$kind $small_limit $page|0|1 inputs replayed"
+    )
+  else
+    cases+=("$small_program|$small_limit|$kind $small_limit 1|0|1 inputs replayed")
+  fi
 done
 # The counted allocator asks for a large block with its header, a few bytes past what new asks.
 cases+=(
@@ -54,7 +65,7 @@ for row in "${cases[@]}"; do
   output=$("$program" "$scratch/input" 2>&1) || status=$?
   [ "$status" -eq 0 ] && ended=0 || ended=failed
   label="\"$input\" replayed by $(basename "$program")"
-  named="): past the fuzz pass's limit of $limit MB, in $scratch/input"
+  named="past the fuzz pass's limit of $limit MB, in $scratch/input"
   if [ "$ended" != "$expected" ] || [[ "$output" != *"$text"* ]] ||
     { [ "$expected" = failed ] && [[ "$output" != *"$named"* ]]; }; then
     echo "FAILED: $label ended with status $status (expected $expected) and printed:"
