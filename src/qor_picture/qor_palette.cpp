@@ -4,6 +4,8 @@
 #include "qor_imagePixelCodec.h"
 #include "qor_serializedField.h"
 
+#include <cstring>
+
 namespace qor {
 
 namespace {
@@ -122,6 +124,9 @@ bool_t Palette::changeFormat(PixelFormatEnum format)
     IPalette* self = dynamic_cast<IPalette*>(getTLIObject());
     if (self == nullptr) self = this;
     self->init(count, format);
+    // The new entries are zero where the conversion writes nothing (the X channel of the 64- and
+    // 128-bit X formats), as an image's new pixels are, rather than the new block's bytes.
+    if (self->getData() != nullptr && self->getSize() != 0) std::memset(self->getData(), 0, self->getSize());
     const bool_t converted = temporary->convert(self);
     temporary->release();
     return converted;

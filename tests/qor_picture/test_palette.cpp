@@ -1,5 +1,8 @@
 #include "picture_test_support.h"
+#include "qor_imagePixelCodec.h"
 #include "qor_palette.h"
+
+#include <set>
 
 using namespace pictureTest;
 
@@ -101,6 +104,61 @@ TEST_F(PaletteTest, ChangeFormatKeepsEntries)
     EXPECT_EQ(qor::PIXEL_FORMAT_RGBA_32, palette->getFormat());
     EXPECT_EQ(16u, palette->getSize());
     palette->release();
+}
+
+// The new entries of a format change are zero where the conversion writes nothing (the X channel of
+// the 64- and 128-bit X formats), whatever the heap held, through the palette and through its image
+// alike, and so in the image's saved document; they are what a row of the same entries changed to
+// that format by the image's own route holds. Every format of whole bytes the conversion writes.
+TEST_F(PaletteTest, NewEntriesOfAFormatChangeHoldNothingOfTheHeap)
+{
+    std::vector<unsigned char> entries(256 * 4);
+    for (size_t at = 0; at < entries.size(); ++at) entries[at] = static_cast<unsigned char>(at * 7 + 3);
+    const qor::PixelFormatEnum formats[] = {
+#define QOR_PALETTE_TEST_FORMAT(formatName, formatValue) qor::PIXEL_FORMAT_##formatName,
+        QOR_PIXEL_FORMATS(QOR_PALETTE_TEST_FORMAT)
+#undef QOR_PALETTE_TEST_FORMAT
+    };
+    std::set<qor::PixelFormatEnum> checked;
+    for (const qor::PixelFormatEnum format : formats) {
+        qor::PixelFormatDescriptor descriptor;
+        if (!qor_getPixelFormatDescriptor(format, descriptor) || descriptor.bitsPerPixel % 8 != 0 ||
+            descriptor.planeCount > 1 || !qor::qor_isPixelFormatConvertDestination(format))
+            continue;
+        checked.insert(format);
+        qor::IImage* row = makeImageWithRow(256, qor::PIXEL_FORMAT_RGBA_32, entries);
+        ASSERT_TRUE(row->changeFormat(format, qor::PIXEL_FORMAT_NONE)) << format;
+        const size_t entryBytes = 256 * descriptor.bytesPerPixel;
+        const std::vector<unsigned char> converted = pictureTest::bytesOf(row, 0, entryBytes);
+        row->release();
+        for (const bool throughImage : {false, true}) {
+            SCOPED_TRACE("format " + std::to_string(format) + (throughImage ? " through the image" : " through the palette"));
+            // The entries and the raw document of a 3 x 3 indexed image whose palette changed format.
+            const std::vector<std::string> made = madeAfterEachHeapMarker([&] {
+                qor::IImage* indexed = qor_createObjectFromAssociatedName<qor::IImage>();
+                indexed->init(3, 3, 0, qor::PIXEL_FORMAT_INDEX_8, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_RGBA_32, 0);
+                std::memcpy(indexed->getPalette()->getData(), entries.data(), entries.size());
+                for (unsigned long at = 0; at < indexed->getSize(); ++at)
+                    static_cast<unsigned char*>(indexed->getData())[at] = static_cast<unsigned char>(at * 29);
+                EXPECT_TRUE(throughImage ? indexed->changeFormat(qor::PIXEL_FORMAT_NONE, format)
+                                         : indexed->getPalette()->changeFormat(format));
+                EXPECT_EQ(format, indexed->getPalette()->getFormat());
+                const std::vector<unsigned char> changed = bytesOf(indexed->getPalette());
+                qor::Array<unsigned char> document;
+                EXPECT_TRUE(qor_saveToData(indexed, document, "raw", 0, ""));
+                indexed->release();
+                return std::string(changed.begin(), changed.end()) +
+                       std::string(reinterpret_cast<const char*>(document.getData()), document.getSize());
+            });
+            EXPECT_EQ(std::string(converted.begin(), converted.end()), made[0].substr(0, entryBytes));
+            EXPECT_EQ(made[0], made[1]) << "the entries and the document after the heap held 0x11 and 0xEE";
+        }
+    }
+    for (const qor::PixelFormatEnum format :
+         {qor::PIXEL_FORMAT_RGBX_64, qor::PIXEL_FORMAT_XRGB_64, qor::PIXEL_FORMAT_BGRX_64, qor::PIXEL_FORMAT_XBGR_64,
+          qor::PIXEL_FORMAT_RGBX_128_FLOAT, qor::PIXEL_FORMAT_XRGB_128_FLOAT, qor::PIXEL_FORMAT_BGRX_128_FLOAT,
+          qor::PIXEL_FORMAT_XBGR_128_FLOAT})
+        EXPECT_EQ(1u, checked.count(format)) << "the X format " << format << " is among those changed to";
 }
 
 TEST_F(PaletteTest, IndexedImageUsesItsPalette)
