@@ -1,6 +1,6 @@
 // The picture module's hot paths at 1920 x 1080 against well-known peers: pixel conversion (pixman),
 // the YUV kernels of each instruction set (libyuv), extractDiffmap, PNG and JPEG export (libpng,
-// libjpeg).
+// libjpeg); and the in-place flip of a 4096 x 4096 image, against the same flip of a plain buffer.
 #include "qor_applicationData.h"
 #include "qor_exporter.h"
 #include "qor_image.h"
@@ -13,8 +13,10 @@
 #include <pixman.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -131,6 +133,41 @@ void BM_ExtractDiffmap(benchmark::State& state)
     previous->release();
 }
 BENCHMARK(BM_ExtractDiffmap);
+
+// A 4096 x 4096 RGBA_32 image flipped in place, horizontally (argument 1) or vertically (2); each
+// flip makes a new buffer, as changeVerse does. The peer flips a std::vector into a new one.
+constexpr unsigned int FLIPPED_SIDE = 4096;
+
+void BM_ChangeVerse(benchmark::State& state)
+{
+    startPicture();
+    qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
+    image->init(FLIPPED_SIDE, FLIPPED_SIDE, 0, qor::PIXEL_FORMAT_RGBA_32, qor::COLOR_SPACE_RGB, qor::PIXEL_FORMAT_NONE, 0);
+    std::memset(image->getData(), 7, image->getSize());
+    const bool horizontal = state.range(0) == 1;
+    for (auto _ : state) benchmark::DoNotOptimize(image->changeVerse(horizontal, !horizontal));
+    image->release();
+}
+void BM_StdFlip(benchmark::State& state)
+{
+    const size_t count = static_cast<size_t>(FLIPPED_SIDE) * FLIPPED_SIDE;
+    std::unique_ptr<uint32_t[]> pixels(new uint32_t[count]);
+    std::fill(pixels.get(), pixels.get() + count, 0x07070707u);
+    const bool horizontal = state.range(0) == 1;
+    for (auto _ : state) {
+        std::unique_ptr<uint32_t[]> flipped(new uint32_t[count]);
+        for (unsigned int y = 0; y < FLIPPED_SIDE; ++y) {
+            const uint32_t* source = pixels.get() + static_cast<size_t>(horizontal ? y : FLIPPED_SIDE - 1 - y) * FLIPPED_SIDE;
+            uint32_t* destination = flipped.get() + static_cast<size_t>(y) * FLIPPED_SIDE;
+            if (horizontal) std::reverse_copy(source, source + FLIPPED_SIDE, destination);
+            else std::copy(source, source + FLIPPED_SIDE, destination);
+        }
+        pixels.swap(flipped);
+        benchmark::DoNotOptimize(pixels.get());
+    }
+}
+BENCHMARK(BM_ChangeVerse)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdFlip)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPng(benchmark::State& state)
 {

@@ -141,6 +141,27 @@ void qor_clearImagePixels(IImage* image)
         std::memset(image->getData(), 0, image->getSize());
 }
 
+void qor_clearImageRowPadding(IImage* image, uint64_t rowBytes)
+{
+    if (image == nullptr || image->getData() == nullptr || image->getSize() == 0) return;
+    unsigned char* data = static_cast<unsigned char*>(image->getData());
+    const uint64_t size = image->getSize();
+    const uint64_t pitch = image->getPitch();
+    const uint32_t height = image->getHeight();
+    if (height == 0 || rowBytes == 0 || !qor_imageCoversRows(size, 0, height, pitch, rowBytes)) {
+        std::memset(data, 0, size);
+        return;
+    }
+    if (pitch > rowBytes)
+        for (uint64_t start = 0; start < static_cast<uint64_t>(height) * pitch; start += pitch) {
+            const uint64_t end = start + pitch < size ? start + pitch : size;
+            std::memset(data + start + rowBytes, 0, end - start - rowBytes);
+        }
+    // Past the last row; rows closer than their length overlap and leave no padding between them.
+    const uint64_t lastRowEnd = static_cast<uint64_t>(height - 1) * pitch + (pitch > rowBytes ? pitch : rowBytes);
+    if (lastRowEnd < size) std::memset(data + lastRowEnd, 0, size - lastRowEnd);
+}
+
 // ---- names
 
 bool_t constantMapCallbackPixelFormatEnum(String& name, int32_t& value, bool_t nameToValue)

@@ -75,6 +75,10 @@ bool qor_imageCoversRows(uint64_t size, uint64_t offset, uint32_t rows, uint64_t
 // (the destination of a conversion, which leaves rows' padding and, for the 4:2:0 layouts, an odd
 // last row and column unwritten) is cleared first, so that it holds nothing of the heap's bytes.
 void qor_clearImagePixels(IImage* image);
+// Sets to zero what rows of rowBytes bytes, one at each of the image's rows, leave of its pixel
+// memory: the rows' padding and whatever follows the last row; everything when the rows do not fit.
+// A destination that is about to be written whole row by row is cleared no further than that.
+void qor_clearImageRowPadding(IImage* image, uint64_t rowBytes);
 
 // Name callbacks of the serialized "format" and "colorSpace" (exact names of the enumerators).
 bool_t constantMapCallbackPixelFormatEnum(String& name, int32_t& value, bool_t nameToValue);

@@ -28,10 +28,16 @@ uint32_t mirroredPixelBytes(const PixelFormatDescriptor& descriptor)
     }
 }
 
+// Pointers rather than 32-bit offsets, which could wrap: the compiler may then move several pixels
+// at a time.
 template <uint32_t Bytes>
 void reverseRow(unsigned char* destination, const unsigned char* source, uint32_t width)
 {
-    for (uint32_t x = 0; x < width; ++x) std::memcpy(destination + x * Bytes, source + (width - 1 - x) * Bytes, Bytes);
+    const unsigned char* from = source + static_cast<uint64_t>(width) * Bytes;
+    for (unsigned char* to = destination; from != source; to += Bytes) {
+        from -= Bytes;
+        std::memcpy(to, from, Bytes);
+    }
 }
 
 typedef void (*ReverseRowFunction)(unsigned char*, const unsigned char*, uint32_t);
@@ -111,9 +117,10 @@ bool_t Image::changeVerse(bool_t horizontal, bool_t vertical)
     const uint32_t paletteSize = m_palette != nullptr ? m_palette->getNumOfIndices() : 0;
     temporary->init(m_width, m_height, m_pitch, m_format, m_colorSpace, paletteFormat, paletteSize);
     temporary->m_data.swap(m_data);
-    // The rows' padding, which mirror does not write, holds zero rather than the new block's bytes.
+    // The rows' padding, which mirror does not write, holds zero rather than the new block's bytes;
+    // the rows themselves mirror writes whole.
     IImage* self = getTopLevelImage();
-    qor_clearImagePixels(self);
+    qor_clearImageRowPadding(self, static_cast<uint64_t>(m_width) * mirroredPixelBytes(descriptor));
     const bool_t mirrored = temporary->mirror(self, horizontal, vertical);
     temporary->release();
     return mirrored;

@@ -42,16 +42,38 @@ TEST_F(ImageReshape, ChangeVerseFlipsInPlace)
     dynamic_cast<qor::Image*>(image)->setAllocationModel(6, 0x20000000);
     ASSERT_TRUE(image->changeVerse(1, 0));
     EXPECT_EQ((std::vector<unsigned char>{5, 6, 7, 8, 1, 2, 3, 4}), bytesOf(image, 0, 8));
-    // The rows' padding of the flipped pixels is zero, whatever the heap held.
-    for (const unsigned char marker : heapMarkers()) {
-        qor::IImage* padded = makeImageWithRow(3, qor::PIXEL_FORMAT_RGB_24, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 2);
-        fillFreedHeap(marker);
-        ASSERT_TRUE(padded->changeVerse(0, 1));
-        std::string expected(32, '\0');
-        for (unsigned int at = 0; at < 9; ++at) expected[16 + at] = static_cast<char>(at + 1);
-        EXPECT_EQ(expected, pixelMemoryOf(padded)) << "after the heap held " << int(marker);
-        padded->release();
-    }
+    // The flipped rows are whole and their padding is zero, whatever the heap held and the old
+    // padding holds: rows with and without padding, a pitch wider than the default, rows of no pixels.
+    const struct {
+        qor::PixelFormatEnum format;
+        unsigned int width, height, pitch, pixelBytes;
+    } flips[] = {
+        {qor::PIXEL_FORMAT_RGB_24, 3, 2, 0, 3},       {qor::PIXEL_FORMAT_RGBA_32, 4, 3, 0, 4},
+        {qor::PIXEL_FORMAT_LUMINANCE_8, 5, 3, 24, 1}, {qor::PIXEL_FORMAT_RGBA_64, 3, 2, 0, 8},
+        {qor::PIXEL_FORMAT_RGBA_32, 0, 2, 16, 4},
+    };
+    for (const auto& flip : flips)
+        for (const unsigned char marker : heapMarkers()) {
+            SCOPED_TRACE("format " + std::to_string(flip.format) + ", width " + std::to_string(flip.width) +
+                         " after the heap held " + std::to_string(marker));
+            qor::IImage* flipped = makeImage(flip.width, flip.height, flip.format, flip.pitch);
+            const unsigned int pitch = flipped->getPitch(), rowBytes = flip.width * flip.pixelBytes;
+            unsigned char* data = static_cast<unsigned char*>(flipped->getData());
+            std::string expected(flipped->getSize(), '\0');
+            for (unsigned int y = 0; y < flip.height; ++y)
+                for (unsigned int at = 0; at < pitch; ++at) {
+                    data[y * pitch + at] = at < rowBytes ? static_cast<unsigned char>(y * pitch + at + 1) : 0x77;
+                    // Pixel x of row y lands at pixel width - 1 - x of row height - 1 - y.
+                    const unsigned int x = at / flip.pixelBytes, byte = at % flip.pixelBytes;
+                    if (at < rowBytes)
+                        expected[(flip.height - 1 - y) * pitch + (flip.width - 1 - x) * flip.pixelBytes + byte] =
+                            static_cast<char>(y * pitch + at + 1);
+                }
+            fillFreedHeap(marker);
+            ASSERT_TRUE(flipped->changeVerse(1, 1));
+            EXPECT_EQ(expected, pixelMemoryOf(flipped));
+            flipped->release();
+        }
     EXPECT_EQ(1u, dynamic_cast<qor::Image*>(image)->m_data.getAllocCondition());
     // A palette stays the same object.
     qor::IImage* indexed = qor_createObjectFromAssociatedName<qor::IImage>();
