@@ -6,6 +6,7 @@
 #include "../qor_core/object_test_support.h"
 #include "qor_applicationData.h"
 #include "qor_pallimexData.h"
+#include "qor_test_ctestVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +64,7 @@ protected:
     }
 };
 
-// A committed file below tests/data: QOR_TEST_DATA under CTest, else beside this source.
-inline std::string testDataPath(const std::string& name)
-{
-    const char* folder = std::getenv("QOR_TEST_DATA");
-    const std::string source = __FILE__;
-    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
-    return base + "/" + name;
-}
+using qorTest::testDataPath;
 
 inline std::string readText(const std::string& path)
 {
@@ -107,10 +101,11 @@ inline double contrastRatio(double first, double second)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// The build folder the tests' environment names, ending in "/"; empty when none is named.
+// The build folder the tests' environment names, ending in "/"; empty, with the failure naming the
+// variable, when none is named.
 inline std::string applicationDirectory()
 {
-    const char* directory = std::getenv("PALLIMEX_APPLICATION_DIRECTORY");
+    const char* directory = qorTest::ctestVariable("PALLIMEX_APPLICATION_DIRECTORY");
     return directory != nullptr ? std::string(directory) + "/" : std::string();
 }
 

@@ -1,6 +1,7 @@
 // Whole documents through the load and save entry points: every value and object form round-trips
 // in the four families, in memory and through files, and the committed documents (tests/data) are
 // what the serializers write, byte for byte, and read back.
+#include "qor_test_ctestVariables.h"
 #include "textFormats_test_support.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,8 @@ protected:
     }
 };
 
-// The committed documents: QOR_TEST_DATA under CTest, else beside this source file.
-std::string dataPath(const char* name)
-{
-    const char* folder = std::getenv("QOR_TEST_DATA");
-    const std::string source = __FILE__;
-    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
-    return base + "/textFormats/" + name;
-}
+// The committed documents (through QOR_TEST_DATA).
+std::string dataPath(const char* name) { return qorTest::testDataPath(std::string("textFormats/") + name); }
 
 Bytes goldenBytes(const char* name)
 {

@@ -2,6 +2,7 @@
 // (byte and token deletions, duplications and swaps, truncations, invalid bytes, nesting bombs)
 // parse to the end without a crash, a leak or an assertion, whatever they give.
 #include "ansiC_test_support.h"
+#include "qor_test_ctestVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,7 @@ namespace {
 
 class AnsiCCorpus : public ansiCTest::StartedLanguage {};
 
-std::string corpusFolder()
-{
-    const char* folder = std::getenv("QOR_TEST_DATA");
-    const std::string source = __FILE__;
-    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
-    return base + "/qor_language/corpus";
-}
+std::string corpusFolder() { return qorTest::testDataPath("qor_language/corpus"); }
 
 std::vector<std::pair<std::string, std::string>> corpusFiles()
 {

@@ -1,6 +1,7 @@
 // The C parser: its configuration, the services of its companion, its diagnostics and the parser's
 // safety on bad input (comments, invalid bytes, deep nesting).
 #include "ansiC_test_support.h"
+#include "qor_test_ctestVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -296,14 +297,8 @@ TEST_F(AnsiCParser, NestingIsCappedWithoutExhaustingTheStack)
 
 namespace {
 
-// The committed trees: QOR_TEST_DATA under CTest, else beside this source file.
-std::string goldenPath(const std::string& name)
-{
-    const char* folder = std::getenv("QOR_TEST_DATA");
-    const std::string source = __FILE__;
-    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
-    return base + "/qor_language/" + name;
-}
+// The committed trees (through QOR_TEST_DATA).
+std::string goldenPath(const std::string& name) { return qorTest::testDataPath("qor_language/" + name); }
 
 std::string readGolden(const std::string& name)
 {

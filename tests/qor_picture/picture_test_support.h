@@ -9,6 +9,7 @@
 #include "qor_image.h"
 #include "qor_memory.h"
 #include "qor_pictureMain.h"
+#include "qor_test_ctestVariables.h"
 
 #include <gtest/gtest.h>
 

@@ -17,18 +17,14 @@ using namespace pictureTest;
 
 namespace {
 
-std::string fixturePath(const char* name)
-{
-    const char* root = std::getenv("QOR_TEST_DATA");
-    return std::string(root != nullptr ? root : "tests/data") + "/picture/" + name;
-}
+std::string fixturePath(const char* name) { return qorTest::testDataPath(std::string("picture/") + name); }
 
-// A fixture that cannot be read fails the test that asks for it, naming where the fixtures are
-// looked for: a test program started by hand needs QOR_TEST_DATA, which ctest sets.
+// A fixture that cannot be read fails the test that asks for it.
 qor::Array<unsigned char> fixtureBytes(const char* name)
 {
-    std::ifstream file(fixturePath(name), std::ios::binary);
-    if (!file) ADD_FAILURE() << "cannot read " << fixturePath(name) << ": QOR_TEST_DATA names tests/data";
+    const std::string path = fixturePath(name);
+    std::ifstream file(path, std::ios::binary);
+    if (!path.empty() && !file) ADD_FAILURE() << "cannot read " << path;
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     qor::Array<unsigned char> array;
     array.pushBackRange(bytes.data(), bytes.size());

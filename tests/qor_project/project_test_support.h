@@ -10,6 +10,7 @@
 #include "qor_projectMain.h"
 #include "qor_serializedField.h"
 #include "qor_stream.h"
+#include "qor_test_ctestVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -102,13 +103,10 @@ T* roundTrip(qor::IObject* object, const char* format)
     return typed;
 }
 
-// A committed file of tests/data/qor_project: QOR_TEST_DATA under CTest, else beside the tests.
+// A committed file of tests/data/qor_project (through QOR_TEST_DATA).
 inline std::string readProjectDataFile(const char* name)
 {
-    const char* folder = std::getenv("QOR_TEST_DATA");
-    const std::string source = __FILE__;
-    const std::string base = folder != nullptr ? folder : source.substr(0, source.rfind('/')) + "/../data";
-    std::ifstream in(base + "/qor_project/" + name, std::ios::binary);
+    std::ifstream in(qorTest::testDataPath(std::string("qor_project/") + name), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
