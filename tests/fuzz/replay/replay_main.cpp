@@ -5,8 +5,9 @@
 //
 // Each input is held to the fuzz pass's memory limit (QOR_FUZZ_MEMORY_LIMIT_MB, the pass's
 // -rss_limit_mb), as libFuzzer holds it there: one allocation of that many megabytes or more, or a
-// resident size past it, fails the replay naming the input, so that a kept input that would end the pass with its
-// out-of-memory fails here too, however the replay is started and whatever the build's options.
+// resident size past it, fails the replay naming the input, so that a kept input that would end the
+// pass with its out-of-memory fails here too, however the replay is started and whatever the build's
+// options.
 // Under AddressSanitizer its allocation hook sees every block; without it this driver takes the C
 // library's allocation functions itself and hands them on to the C library's own.
 #include <sys/resource.h>
