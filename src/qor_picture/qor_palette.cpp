@@ -107,10 +107,15 @@ bool_t Palette::convert(IPalette* dstPalette) const
 
 bool_t Palette::changeFormat(PixelFormatEnum format)
 {
-    // Refused before the entries move: they would be lost or left unwritten.
+    // Refused before the entries move: they would be lost or left unwritten, also where the new
+    // entries would pass the memory cap, which init refuses.
     PixelFormatDescriptor descriptor;
+    PixelFormatDescriptor newDescriptor;
+    uint64_t newBytes = 0;
     if (!qor_getPixelFormatDescriptor(m_format, descriptor) || descriptor.bytesPerPixel == 0 ||
-        !qor_isPixelFormatConvertDestination(format) || m_data.isFixedSizeDataBound()) {
+        !qor_isPixelFormatConvertDestination(format) || m_data.isFixedSizeDataBound() ||
+        !qor_getPixelFormatDescriptor(format, newDescriptor) ||
+        !entryBytes(static_cast<uint32_t>(m_data.getSize() / descriptor.bytesPerPixel), newDescriptor, newBytes)) {
         QOR_PICTURE_WARNING(PALETTE_CHANGE_FORMAT_SIGNATURE,
                      "Unable to convert palette entries from format %d to %d", static_cast<int>(m_format),
                      static_cast<int>(format));

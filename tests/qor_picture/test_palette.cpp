@@ -104,6 +104,18 @@ TEST_F(PaletteTest, ChangeFormatKeepsEntries)
     EXPECT_EQ(qor::PIXEL_FORMAT_RGBA_32, palette->getFormat());
     EXPECT_EQ(16u, palette->getSize());
     palette->release();
+    // Entries that would pass the memory cap in the new format (a byte each now, 16 bytes then: 1 GiB
+    // and 16 bytes) are refused before they move, and keep their bytes.
+    qor::IPalette* large = makePalette(67108865, qor::PIXEL_FORMAT_LUMINANCE_8, {});
+    ASSERT_EQ(67108865ul, large->getSize());
+    static_cast<unsigned char*>(large->getData())[67108864] = 9;
+    EXPECT_EQ("virtual bool_t qor::Palette::changeFormat(qor::PixelFormatEnum): Unable to convert palette entries from format " +
+                  std::to_string(qor::PIXEL_FORMAT_LUMINANCE_8) + " to " + std::to_string(qor::PIXEL_FORMAT_RGBA_128_FLOAT) + "\n",
+              logOf([&] { EXPECT_FALSE(large->changeFormat(qor::PIXEL_FORMAT_RGBA_128_FLOAT)); }));
+    EXPECT_EQ(qor::PIXEL_FORMAT_LUMINANCE_8, large->getFormat());
+    ASSERT_EQ(67108865ul, large->getSize());
+    EXPECT_EQ(9, static_cast<unsigned char*>(large->getData())[67108864]);
+    large->release();
 }
 
 // The new entries of a format change are zero where the conversion writes nothing (the X channel of
