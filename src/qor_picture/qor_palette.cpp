@@ -112,10 +112,10 @@ bool_t Palette::changeFormat(PixelFormatEnum format)
     PixelFormatDescriptor descriptor;
     PixelFormatDescriptor newDescriptor;
     uint64_t newBytes = 0;
-    if (!qor_getPixelFormatDescriptor(m_format, descriptor) || descriptor.bytesPerPixel == 0 ||
-        !qor_isPixelFormatConvertDestination(format) || m_data.isFixedSizeDataBound() ||
-        !qor_getPixelFormatDescriptor(format, newDescriptor) ||
-        !entryBytes(static_cast<uint32_t>(m_data.getSize() / descriptor.bytesPerPixel), newDescriptor, newBytes)) {
+    const bool known = qor_getPixelFormatDescriptor(m_format, descriptor) && descriptor.bytesPerPixel != 0;
+    const uint32_t count = known ? static_cast<uint32_t>(m_data.getSize() / descriptor.bytesPerPixel) : 0;
+    if (!known || !qor_isPixelFormatConvertDestination(format) || m_data.isFixedSizeDataBound() ||
+        !qor_getPixelFormatDescriptor(format, newDescriptor) || !entryBytes(count, newDescriptor, newBytes)) {
         QOR_PICTURE_WARNING(PALETTE_CHANGE_FORMAT_SIGNATURE,
                      "Unable to convert palette entries from format %d to %d", static_cast<int>(m_format),
                      static_cast<int>(format));
@@ -125,7 +125,6 @@ bool_t Palette::changeFormat(PixelFormatEnum format)
     temporary->m_data.swap(m_data);
     temporary->m_format = m_format;
     temporary->m_numOfIndices = m_numOfIndices;
-    const uint32_t count = static_cast<uint32_t>(temporary->getSize() / descriptor.bytesPerPixel);
     IPalette* self = dynamic_cast<IPalette*>(getTLIObject());
     if (self == nullptr) self = this;
     self->init(count, format);

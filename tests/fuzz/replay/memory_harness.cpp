@@ -17,13 +17,23 @@ namespace {
 // it: a block asked for and given back unused may otherwise be dropped altogether.
 void keep(void* block) { asm volatile("" : : "g"(block) : "memory"); }
 
+// The ways of asking that take the size alone.
+struct SizedWay {
+    const char* kind;
+    void* (*ask)(size_t);
+};
+const SizedWay SIZED_WAYS[] = {{"malloc", &malloc}, {"valloc", &valloc}, {"pvalloc", &pvalloc}};
+
 void askAndGiveBack(const std::string& kind, size_t bytes)
 {
-    if (kind == "malloc") {
-        void* block = std::malloc(bytes);
-        keep(block);
-        std::free(block);
-    } else if (kind == "calloc") {
+    for (const SizedWay& way : SIZED_WAYS)
+        if (kind == way.kind) {
+            void* block = way.ask(bytes);
+            keep(block);
+            std::free(block);
+            return;
+        }
+    if (kind == "calloc") {
         // A whole number of megabytes as a count of them: the limit holds the product.
         const size_t megabyte = 1ul << 20;
         void* block = bytes % megabyte == 0 ? std::calloc(bytes / megabyte, megabyte) : std::calloc(bytes, 1);
@@ -43,14 +53,6 @@ void askAndGiveBack(const std::string& kind, size_t bytes)
     } else if (kind == "aligned_alloc") {
         // The size must be a multiple of the alignment.
         void* block = std::aligned_alloc(bytes % 64 == 0 ? 64 : 1, bytes);
-        keep(block);
-        std::free(block);
-    } else if (kind == "valloc") {
-        void* block = valloc(bytes);
-        keep(block);
-        std::free(block);
-    } else if (kind == "pvalloc") {
-        void* block = pvalloc(bytes);
         keep(block);
         std::free(block);
     } else if (kind == "new") {
