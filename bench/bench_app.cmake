@@ -3,6 +3,6 @@
 # support, over the GoogleTest headers) beside cairo drawing the same laid-out shapes directly.
 find_package(GTest REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-set(bench_app_frame_INCLUDES ${CMAKE_SOURCE_DIR}/tests/qor_gui ${CMAKE_SOURCE_DIR}/tests)
+set(bench_app_frame_INCLUDES ${CMAKE_SOURCE_DIR}/tests/qor_gui ${QOR_BENCH_TEST_HELPER_INCLUDES})
 set(bench_app_frame_LIBRARIES qor_lib_cairo qor_engine qor_physics PkgConfig::CAIRO GTest::gtest)
 set(bench_app_frame_DEFINITIONS PALLIMEX_BENCH_APPLICATION_DIRECTORY="${CMAKE_BINARY_DIR}")

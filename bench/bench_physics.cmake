@@ -2,5 +2,5 @@
 # GoogleTest headers) and compares the point-in-rect test with cairo's matrix inversion.
 find_package(GTest REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-set(bench_physics_hitTest_INCLUDES ${CMAKE_SOURCE_DIR}/tests/qor_physics ${CMAKE_SOURCE_DIR}/tests)
+set(bench_physics_hitTest_INCLUDES ${CMAKE_SOURCE_DIR}/tests/qor_physics ${QOR_BENCH_TEST_HELPER_INCLUDES})
 set(bench_physics_hitTest_LIBRARIES PkgConfig::CAIRO GTest::gtest)

@@ -107,20 +107,35 @@ bool_t Image::changeVerse(bool_t horizontal, bool_t vertical)
     if (m_data.isFixedSizeDataBound()) return 0;
     PixelFormatDescriptor descriptor;
     if (!qor_getPixelFormatDescriptor(m_format, descriptor)) return 0;
+    const uint32_t pixelBytes = mirroredPixelBytes(descriptor);
     // Refused before the buffers move: a format mirror does not copy would lose the pixels.
-    if (mirroredPixelBytes(descriptor) == 0) {
+    if (pixelBytes == 0) {
         QOR_PICTURE_WARNING(CHANGE_VERSE_SIGNATURE, "Unable to flip pixels of this format");
+        return 0;
+    }
+    // So would rows that mirror refuses to read from the old block or write into the new one: rows
+    // closer than their length (init takes a pitch shorter than a row), or a new block that could
+    // not be made. Both are the ones mirror checks, asked before anything moves.
+    const uint64_t rowBytes = static_cast<uint64_t>(m_width) * pixelBytes;
+    const char* const uncovered = "Image data does not cover the flipped rows";
+    if (!qor_imageCoversRows(m_data.getSize(), 0, m_height, m_pitch, rowBytes)) {
+        QOR_PICTURE_WARNING(CHANGE_VERSE_SIGNATURE, uncovered);
         return 0;
     }
     Image* temporary = new Image();
     const PixelFormatEnum paletteFormat = m_palette != nullptr ? m_palette->getFormat() : PIXEL_FORMAT_NONE;
     const uint32_t paletteSize = m_palette != nullptr ? m_palette->getNumOfIndices() : 0;
     temporary->init(m_width, m_height, m_pitch, m_format, m_colorSpace, paletteFormat, paletteSize);
+    if (!qor_imageCoversRows(temporary->m_data.getSize(), 0, m_height, m_pitch, rowBytes)) {
+        temporary->release();
+        QOR_PICTURE_WARNING(CHANGE_VERSE_SIGNATURE, uncovered);
+        return 0;
+    }
     temporary->m_data.swap(m_data);
     // The rows' padding, which mirror does not write, holds zero rather than the new block's bytes;
     // the rows themselves mirror writes whole.
     IImage* self = getTopLevelImage();
-    qor_clearImageRowPadding(self, static_cast<uint64_t>(m_width) * mirroredPixelBytes(descriptor));
+    qor_clearImageRowPadding(self, rowBytes);
     const bool_t mirrored = temporary->mirror(self, horizontal, vertical);
     temporary->release();
     return mirrored;

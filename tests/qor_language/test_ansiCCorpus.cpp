@@ -19,6 +19,10 @@ class AnsiCCorpus : public ansiCTest::StartedLanguage {};
 
 std::string corpusFolder() { return qorTest::testDataPath("qor_language/corpus"); }
 
+// The committed corpus holds this many programs or more: a folder with fewer is not the corpus, and a
+// loop over its files would check nothing.
+const size_t CORPUS_FILES_AT_LEAST = 5;
+
 std::vector<std::pair<std::string, std::string>> corpusFiles()
 {
     std::vector<std::pair<std::string, std::string>> files;
@@ -84,7 +88,7 @@ std::string mutate(const std::string& text, std::mt19937& random)
 TEST_F(AnsiCCorpus, InSubsetProgramsParseWithoutDiagnostics)
 {
     const auto files = corpusFiles();
-    ASSERT_GE(files.size(), 5u) << corpusFolder();
+    ASSERT_GE(files.size(), CORPUS_FILES_AT_LEAST) << corpusFolder();
     for (const auto& file : files) {
         ansiCTest::CParser c(file.second);
         ASSERT_TRUE(c.parse()) << file.first;
@@ -102,7 +106,9 @@ TEST_F(AnsiCCorpus, InSubsetProgramsParseWithoutDiagnostics)
 TEST_F(AnsiCCorpus, MutationsParseToTheEnd)
 {
     std::mt19937 random(20261217);
-    for (const auto& file : corpusFiles()) {
+    const auto files = corpusFiles();
+    ASSERT_GE(files.size(), CORPUS_FILES_AT_LEAST) << corpusFolder();
+    for (const auto& file : files) {
         SCOPED_TRACE(file.first);
         std::string text = file.second;
         for (int round = 0; round < 12; ++round) {

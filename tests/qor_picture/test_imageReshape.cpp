@@ -98,6 +98,64 @@ TEST_F(ImageReshape, ChangeVerseFlipsInPlace)
     for (qor::IImage* each : {image, indexed, planar, bound}) each->release();
 }
 
+// init takes a pitch shorter than a row, whose rows the pixel memory does not hold: the flip is
+// refused before the buffers move, and the image keeps its pixels, pitch, memory and palette.
+TEST_F(ImageReshape, ChangeVerseOfRowsThePixelsDoNotHoldKeepsTheImage)
+{
+    const struct {
+        qor::PixelFormatEnum format;
+        unsigned int width, height, pitch;
+        qor::PixelFormatEnum paletteFormat;
+        unsigned int paletteSize;
+    } refusals[] = {
+        {qor::PIXEL_FORMAT_RGBA_32, 4, 4, 12, qor::PIXEL_FORMAT_NONE, 0},
+        {qor::PIXEL_FORMAT_INDEX_8, 2, 1, 1, qor::PIXEL_FORMAT_RGB_24, 2},
+        {qor::PIXEL_FORMAT_RGB_24, 3, 2, 8, qor::PIXEL_FORMAT_NONE, 0},
+    };
+    for (const auto& refusal : refusals)
+        for (const bool_t horizontal : {0, 1})
+            for (const bool_t vertical : {0, 1}) {
+                SCOPED_TRACE("format " + std::to_string(refusal.format) + ", pitch " + std::to_string(refusal.pitch) +
+                             ", flipped " + std::to_string(horizontal) + std::to_string(vertical));
+                qor::IImage* image = qor_createObjectFromAssociatedName<qor::IImage>();
+                image->init(refusal.width, refusal.height, refusal.pitch, refusal.format, qor::COLOR_SPACE_RGB,
+                            refusal.paletteFormat, refusal.paletteSize);
+                ASSERT_EQ(refusal.pitch, image->getPitch());
+                ASSERT_NE(0u, image->getSize());
+                for (unsigned int at = 0; at < image->getSize(); ++at)
+                    static_cast<unsigned char*>(image->getData())[at] = static_cast<unsigned char>(at + 1);
+                qor::IPalette* palette = image->getPalette();
+                std::string entries;
+                if (palette != nullptr) {
+                    for (unsigned int at = 0; at < palette->getSize(); ++at)
+                        static_cast<unsigned char*>(palette->getData())[at] = static_cast<unsigned char>(0xA0 + at);
+                    entries.assign(static_cast<const char*>(palette->getData()), palette->getSize());
+                }
+                const std::string pixels = pixelMemoryOf(image);
+                const void* memory = image->getData();
+                EXPECT_EQ("virtual bool_t qor::Image::changeVerse(bool_t, bool_t): Image data does not cover the "
+                          "flipped rows\n",
+                          logOf([&] { EXPECT_FALSE(image->changeVerse(horizontal, vertical)); }));
+                EXPECT_EQ(memory, image->getData());
+                EXPECT_EQ(pixels, pixelMemoryOf(image));
+                EXPECT_EQ(refusal.pitch, image->getPitch());
+                EXPECT_EQ(refusal.width, image->getWidth());
+                EXPECT_EQ(refusal.height, image->getHeight());
+                ASSERT_EQ(palette, image->getPalette());
+                if (palette != nullptr) {
+                    EXPECT_EQ(refusal.paletteSize, palette->getNumOfIndices());
+                    EXPECT_EQ(entries, std::string(static_cast<const char*>(palette->getData()), palette->getSize()));
+                }
+                image->release();
+            }
+    // Rows exactly as long as their pitch are whole: flipped.
+    qor::IImage* tight = makeImage(2, 2, qor::PIXEL_FORMAT_RGB_24, 6);
+    std::memcpy(tight->getData(), "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12);
+    ASSERT_TRUE(tight->changeVerse(1, 1));
+    EXPECT_EQ((std::vector<unsigned char>{10, 11, 12, 7, 8, 9, 4, 5, 6, 1, 2, 3}), bytesOf(tight, 0, 12));
+    tight->release();
+}
+
 TEST_F(ImageReshape, ChangeSizeKeepsTheOverlap)
 {
     qor::IImage* image = makeImage(4, 4, qor::PIXEL_FORMAT_LUMINANCE_8);
