@@ -26,4 +26,4 @@ fuzz:
 	scripts/run-fuzz.sh $(ARGS)
 
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-test build-bench build-fuzz

@@ -13,6 +13,8 @@
 #   share_compiler_cache TOP BUILD        exports the compiler cache's settings for that build
 #   set_build_generator                   sets "generator" to the generator of the scripts' builds:
 #                                         Ninja where the machine has it, else CMake's default
+#   set_test_build_options                sets "test_build_options" to the options of the test
+#                                         build (make test) that decide how its libraries compile
 #   forget_other_folders_configure BUILD TOP [GENERATOR]
 #                                         removes the cache of BUILD when it was made for another
 #                                         build or source folder (a moved or copied clone), or for
@@ -170,6 +172,12 @@ share_compiler_cache() {
 set_build_generator() {
   generator=Ninja
   command -v ninja >/dev/null || generator="Unix Makefiles"
+}
+
+# The sanitizer tree of make test. The bench check's tree (scripts/build-benches.sh) takes the same,
+# so that the compiler cache serves it every library that build compiled.
+set_test_build_options() {
+  test_build_options=(-DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_WERROR=ON)
 }
 
 # cmake refuses a cache made for another folder ("The current CMakeCache.txt directory … is

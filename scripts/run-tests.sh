@@ -12,6 +12,7 @@ build="$top/build-test"
 jobs=$(nproc 2>/dev/null || echo 2)
 source "$top/scripts/paths.sh"
 set_build_generator
+set_test_build_options
 refuse_unbuildable_clone "$top" "$generator"
 # The dependency check, the end-to-end runs and many tests make scratch folders: a TMPDIR that
 # cannot hold one ends the run before the build.
@@ -30,8 +31,8 @@ phase() {
 # Ninja when the machine has it: a cache made for another folder or generator (a configure typed by
 # hand for Make) is made anew.
 forget_other_folders_configure "$build" "$top" "$generator"
-cmake -G "$generator" -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON \
-  -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF -DQOR_WERROR=ON >/dev/null
+cmake -G "$generator" -S "$top" -B "$build" "${test_build_options[@]}" \
+  -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 phase build
 

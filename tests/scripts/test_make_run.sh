@@ -579,7 +579,7 @@ fuzz: 1 passed, 0 failed"
       build) echo "cmake --build $B -j $jobs" ;;
       fuzz-configure) echo "cmake -G Ninja -S $tree -B $B $fuzz_options" ;;
       fuzz-build) echo "cmake --build $B -j $jobs --target fuzz_all" ;;
-      test-configure) echo "cmake -G Ninja -S $tree -B $B -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF -DQOR_WERROR=ON" ;;
+      test-configure) echo "cmake -G Ninja -S $tree -B $B -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_WERROR=ON -DQOR_BUILD_TESTS=ON -DQOR_BUILD_BENCH=OFF" ;;
       bench-configure) echo "cmake -G Ninja -S $tree -B $B -DCMAKE_BUILD_TYPE=Release -DQOR_BUILD_BENCH=ON" ;;
     esac
   done)
@@ -901,14 +901,14 @@ for tmpdir_case in "${tmpdir_cases[@]}"; do
   fi
 done
 
-echo "== CI runs the tests, then the fuzz pass and the check of its build, and fails where one of them fails"
+echo "== CI runs the tests, builds every bench and checks that build, then the fuzz pass and the check of its build, and fails where one of them fails"
 # FAILING|STATUS|CALLS: .ci/run in a tree whose scripts are stand-ins that note their calls, the one
 # named FAILING (or none) ending with status 1; STATUS is how CI must end and CALLS the scripts it
 # must have called, in this order ("," between them).
 ci_tree="$scratch/ci tree"
 mkdir -p "$ci_tree/.ci" "$ci_tree/scripts"
 cp "$top/.ci/run" "$ci_tree/.ci/"
-for ci_script in install-deps.sh run-tests.sh run-fuzz.sh check-deps.sh; do
+for ci_script in install-deps.sh run-tests.sh build-benches.sh run-fuzz.sh check-deps.sh; do
   cat >"$ci_tree/scripts/$ci_script" <<'STANDIN'
 #!/bin/sh
 echo "${0##*/}${*:+ $*}" >>"$STANDIN_PIDS/ci-calls"
@@ -916,12 +916,14 @@ echo "${0##*/}${*:+ $*}" >>"$STANDIN_PIDS/ci-calls"
 STANDIN
   chmod +x "$ci_tree/scripts/$ci_script"
 done
-ci_calls="install-deps.sh test,run-tests.sh,install-deps.sh fuzz,run-fuzz.sh,check-deps.sh fuzz build-fuzz"
+ci_benches="install-deps.sh test,run-tests.sh,install-deps.sh bench,build-benches.sh"
+ci_calls="$ci_benches,check-deps.sh bench build-bench,install-deps.sh fuzz,run-fuzz.sh,check-deps.sh fuzz build-fuzz"
 ci_cases=(
   "|0|$ci_calls"
   "run-tests.sh|1|install-deps.sh test,run-tests.sh"
+  "build-benches.sh|1|$ci_benches"
   "run-fuzz.sh|1|${ci_calls%,*}"
-  "check-deps.sh|1|$ci_calls"
+  "check-deps.sh|1|$ci_benches,check-deps.sh bench build-bench"
 )
 case_number=0
 for ci_case in "${ci_cases[@]}"; do
@@ -970,8 +972,9 @@ case "$1" in
 esac
 STANDIN
 chmod +x "$affinity_standin/taskset"
-cp "$top/scripts/ci-time.sh" "$top/scripts/run-e2e.sh" "$tree/scripts/"
+cp "$top/scripts/ci-time.sh" "$top/scripts/run-e2e.sh" "$top/scripts/build-benches.sh" "$tree/scripts/"
 ci_usage="usage: scripts/ci-time.sh [--cold] (CI of HEAD on two cores: --cold with an empty compiler cache, CORES=LIST on other cores)"
+build_benches_usage="usage: scripts/build-benches.sh (builds every bench program in build-bench/, a tree of the test build's options)"
 bench_usage="usage: scripts/bench-compare.sh [BUILD_DIR [NAME_FILTER]] (a Release tree, default build, and a regular expression on the operation names)"
 not_regular="is not a regular expression: …\n$bench_usage"
 # COMMAND;STATUS;OUTPUT;AFFINITY;CORES[;CDPATH] (the usage texts hold "|"): COMMAND typed in a tree
@@ -1000,6 +1003,8 @@ usage_cases=(
   "scripts/ci-time.sh -cold;2;$ci_usage;;"
   "scripts/ci-time.sh --cold --cold;2;$ci_usage;;"
   "scripts/bench-compare.sh --help;2;$bench_usage;;"
+  "scripts/build-benches.sh --help;2;$build_benches_usage;;"
+  "scripts/build-benches.sh build-test;2;$build_benches_usage;;"
   "scripts/bench-compare.sh build . more;2;$bench_usage;;"
   "scripts/bench-compare.sh '';2;$bench_usage;;"
   "scripts/bench-compare.sh build '';2;$bench_usage;;"
